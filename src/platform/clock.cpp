@@ -19,8 +19,7 @@ void Clock::waitSeconds(double seconds) {
     } while (!m_waitSignalled);
 }
 
-Timer::Timer(Clock& clock, int intervalMs, bool enabled)
-    : m_clock(clock) {
+Timer::Timer(Clock& clock, int intervalMs, bool enabled) : m_clock(clock) {
     setInterval(intervalMs);
     setEnabled(enabled);
 }
@@ -30,14 +29,16 @@ Timer::~Timer() {
 }
 
 bool Timer::setInterval(int ms) {
-    if (ms < 0 || ms > kMaxInterval) return false;
+    if (ms < 0 || ms > kMaxInterval)
+        return false;
     m_interval = ms;
     rearm();
     return true;
 }
 
 void Timer::setEnabled(bool on) {
-    if (on == m_enabled) return;
+    if (on == m_enabled)
+        return;
     m_enabled = on;
     rearm();
 }
@@ -45,7 +46,8 @@ void Timer::setEnabled(bool on) {
 void Timer::rearm() {
     m_clock.cancel(m_pending);
     m_pending = 0;
-    if (!m_enabled || m_interval == 0) return;
+    if (!m_enabled || m_interval == 0)
+        return;
     m_pending = m_clock.schedule(m_interval, [this] { tick(); });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// Everything of the outside world a window may use, handed over as one bundle.
+// Everything of the outside world a window may use, handed over as one bundle. Later services
+// (processes, tray, keys, ping, HTTP/FTP, secrets, the instance lock) join it as they come.
 
 #include "paths.h"
 

@@ -15,7 +15,8 @@ struct Endpoint {
     quint16 port = 0;
 
     bool operator==(const Endpoint& other) const {
-        return port == other.port && address.isEqual(other.address, QHostAddress::ConvertV4MappedToIPv4);
+        return port == other.port &&
+               address.isEqual(other.address, QHostAddress::ConvertV4MappedToIPv4);
     }
 };
 
@@ -41,7 +42,8 @@ public:
 
 protected:
     void deliver(const QByteArray& datagram, const Endpoint& from) {
-        if (m_onDatagram) m_onDatagram(datagram, from);
+        if (m_onDatagram)
+            m_onDatagram(datagram, from);
     }
 
 private:

@@ -1,2 +1,4 @@
 // simserver --game cod|coduo|cod2|cod4 --port N --rcon PASSWORD [--players N]
-int main() { return 0; }
+int main() {
+    return 0;
+}

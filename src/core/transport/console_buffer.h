@@ -1,0 +1,39 @@
+#pragma once
+// The text of a console box (the visible console, or the hidden ReplyBuffer) as a model object.
+// Appending costs the length of the piece appended, never the length of the whole text; a widget
+// that shows the text follows it through the two handlers.
+
+#include <QString>
+#include <QStringView>
+
+#include <functional>
+
+namespace core {
+
+class ConsoleBuffer {
+public:
+    using AppendHandler = std::function<void(QStringView piece)>;
+    using ResetHandler = std::function<void(const QString& text)>;
+
+    const QString& text() const { return m_text; }
+    bool isEmpty() const { return m_text.isEmpty(); }
+
+    // Plain text at the end (an echo line, a message).
+    void append(QStringView piece);
+    // One reply datagram's cleaned text: CR LF and the text, or, when the previous datagram ended
+    // in the middle of a line and nothing came between, the text joined to that line.
+    void appendReply(QStringView cleaned);
+    void clear() { setText(QString()); }
+    void setText(const QString& text);
+
+    void setOnAppend(AppendHandler handler) { m_onAppend = std::move(handler); }
+    void setOnReset(ResetHandler handler) { m_onReset = std::move(handler); }
+
+private:
+    QString m_text;
+    bool m_replyOpenLine = false;
+    AppendHandler m_onAppend;
+    ResetHandler m_onReset;
+};
+
+}  // namespace core

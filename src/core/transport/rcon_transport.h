@@ -1,0 +1,63 @@
+#pragma once
+// The only road between the program and a game server: SendCommand, SendCommandWithMessage and
+// the reply handler that appends every datagram from the server to the console and ReplyBuffer.
+
+#include "core/transport/console_buffer.h"
+
+#include "platform/services.h"
+#include "platform/udp.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+namespace core {
+
+class RconTransport {
+public:
+    // The main window's fields the transport reads at every send (txtServerRCON, txtServerNAME,
+    // lblAppShortNamer, lblAppVersionr, ckColorNames).
+    struct Fields {
+        std::function<QString()> password;
+        std::function<QString()> adminName;
+        std::function<QString()> shortName = [] { return QStringLiteral("ReZ UV"); };
+        std::function<QString()> version = [] { return QStringLiteral("9.1"); };
+        std::function<bool()> colorNamesChecked = [] { return false; };
+    };
+
+    RconTransport(const platform::Services& services, platform::UdpChannel& udp,
+                  ConsoleBuffer& console, ConsoleBuffer& replyBuffer, Fields fields);
+
+    platform::UdpChannel& channel() { return m_udp; }
+    ConsoleBuffer& console() { return m_console; }
+    ConsoleBuffer& replyBuffer() { return m_replyBuffer; }
+    bool connected() const { return m_udp.state() == platform::UdpChannel::State::Open; }
+
+    // One datagram and its echo; the not-connected box when the channel is closed.
+    void SendCommand(const QString& command);
+    // The announcement, 2 s, then the command (just the command with [Messages] IngameMess=1).
+    void SendCommandWithMessage(const QString& command, const QString& announcement);
+
+    QString SaySignature() const;
+    QString AnnounceLine(const QString& announcement, bool withSignature) const;
+
+    // Clears ReplyBuffer and sends the bare cvar name; read the value a tick later with
+    // cvarValue(name).
+    void beginCvarQuery(const QString& cvar);
+    std::optional<QString> cvarValue(const QString& cvar) const;
+    // beginCvarQuery, WaitSeconds(seconds), cvarValue.
+    std::optional<QString> CvarQuery(const QString& cvar, double seconds = 1.0);
+
+    // The reply handler, run for every datagram the channel receives.
+    void onDatagram(const QByteArray& datagram, const platform::Endpoint& from);
+
+private:
+    const platform::Services& m_services;
+    platform::UdpChannel& m_udp;
+    ConsoleBuffer& m_console;
+    ConsoleBuffer& m_replyBuffer;
+    Fields m_fields;
+};
+
+}  // namespace core

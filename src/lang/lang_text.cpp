@@ -1,0 +1,36 @@
+#include "lang_text.h"
+
+#include "platform/ini.h"
+
+namespace lang {
+
+namespace {
+bool isEnglish(const QString& language) {
+    return language.isEmpty() || language == QLatin1String("English");
+}
+}  // namespace
+
+QString CurrentLanguage(const platform::ProgramFolder& folder) {
+    return platform::ReadINI(folder.preferences(), QStringLiteral("Settings"),
+                             QStringLiteral("Lang"));
+}
+
+QString LangText(const platform::ProgramFolder& folder, const QString& section, const QString& key,
+                 const QString& english) {
+    return LangTexts(folder).text(section, key, english);
+}
+
+LangTexts::LangTexts(const platform::ProgramFolder& folder) : m_folder(folder) {
+    const QString language = CurrentLanguage(folder);
+    m_english = isEnglish(language);
+    if (!m_english)
+        m_file = folder.languageFile(language);
+}
+
+QString LangTexts::text(const QString& section, const QString& key, const QString& english) const {
+    if (m_english)
+        return english;
+    return platform::ReadINI(m_file, section, key);
+}
+
+}  // namespace lang

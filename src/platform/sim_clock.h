@@ -1,0 +1,47 @@
+#pragma once
+// Virtual time for tests: tasks run in the order (due time, order of scheduling); between two
+// tasks Qt's posted events are handled without waiting, as they would be for a user.
+
+#include "clock.h"
+
+#include <functional>
+#include <map>
+#include <utility>
+
+namespace platform {
+
+class SimClock : public Clock {
+public:
+    // Starts at virtual 0 ms; the wall clock starts at start and moves with virtual time.
+    explicit SimClock(QDateTime start = QDateTime(QDate(2026, 1, 1), QTime(12, 0, 0)));
+
+    std::int64_t nowMs() const override { return m_now; }
+    QDateTime wallClock() const override { return m_start.addMSecs(m_now); }
+    TaskId schedule(std::int64_t delayMs, std::function<void()> task) override;
+    void cancel(TaskId id) override;
+
+    // Runs every task due within the next ms milliseconds, then leaves the time at now + ms
+    // (or later, when a task waited past it). Re-entrant: a task may wait or advance itself.
+    void advance(std::int64_t ms);
+    // Advances task by task until pred() holds or maxMs have passed; true when pred() held.
+    bool runUntil(const std::function<bool()>& pred, std::int64_t maxMs);
+    // Handles Qt's posted events (deleteLater, queued calls) without moving time.
+    void flushEvents();
+
+    std::size_t pendingTasks() const { return m_tasks.size(); }
+
+protected:
+    void pumpOnce() override;
+
+private:
+    // Runs the earliest task, moving time to its due time; false when none is queued.
+    bool runNext(std::int64_t limit);
+
+    QDateTime m_start;
+    std::int64_t m_now = 0;
+    TaskId m_nextId = 1;
+    std::map<std::pair<std::int64_t, TaskId>, std::function<void()>> m_tasks;
+    std::map<TaskId, std::int64_t> m_dueOf;
+};
+
+}  // namespace platform

@@ -1,0 +1,38 @@
+#pragma once
+// A window of the program: a QWidget whose controls are members named as the window names them
+// (each widget's objectName is its name, the key of its caption in the language files).
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+namespace platform {
+struct Services;
+}
+
+namespace ui {
+
+class Forms;
+
+class Form : public QWidget {
+public:
+    Form(const QString& name, platform::Services& services, Forms& forms,
+         QWidget* parent = nullptr);
+
+    QString formName() const { return objectName(); }
+    platform::Services& services() { return m_services; }
+    Forms& forms() { return m_forms; }
+
+    // Runs once, when the registry loads the window (before it is first shown).
+    virtual void Form_Load() {}
+    // The window's Tag.
+    QString tag() const { return m_tag; }
+    void setTag(const QString& tag) { m_tag = tag; }
+
+private:
+    platform::Services& m_services;
+    Forms& m_forms;
+    QString m_tag;
+};
+
+}  // namespace ui

@@ -1,0 +1,60 @@
+#include "forms.h"
+
+namespace ui {
+
+Forms::~Forms() {
+    for (auto& form : m_loaded)
+        delete form.data();
+}
+
+void Forms::registerForm(const QString& name, Factory factory) {
+    m_factories.insert(name, std::move(factory));
+}
+
+Form* Forms::find(const QString& name) const {
+    const auto it = m_loaded.constFind(name);
+    return it == m_loaded.cend() ? nullptr : it->data();
+}
+
+Form* Forms::load(const QString& name) {
+    if (Form* form = find(name))
+        return form;
+    const auto factory = m_factories.constFind(name);
+    if (factory == m_factories.cend())
+        return nullptr;
+    Form* form = (*factory)(m_services, *this);
+    m_loaded.insert(name, form);
+    form->Form_Load();
+    // Form_Load may have unloaded the window again.
+    return find(name);
+}
+
+Form* Forms::show(const QString& name, bool modal) {
+    Form* form = load(name);
+    if (!form)
+        return nullptr;
+    form->setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
+    form->show();
+    form->raise();
+    form->activateWindow();
+    return form;
+}
+
+void Forms::hide(const QString& name) {
+    if (Form* form = find(name))
+        form->hide();
+}
+
+void Forms::unload(const QString& name) {
+    const auto it = m_loaded.find(name);
+    if (it == m_loaded.end())
+        return;
+    QPointer<Form> form = *it;
+    m_loaded.erase(it);
+    if (form) {
+        form->hide();
+        form->deleteLater();
+    }
+}
+
+}  // namespace ui

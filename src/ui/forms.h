@@ -1,0 +1,49 @@
+#pragma once
+// The registry of windows: a window is loaded when it is first shown (or named), found by its
+// name while loaded, and destroyed when unloaded; showing it again loads a new one.
+
+#include "ui/form.h"
+
+#include <QHash>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace ui {
+
+class Forms {
+public:
+    using Factory = std::function<Form*(platform::Services&, Forms&)>;
+
+    explicit Forms(platform::Services& services) : m_services(services) {}
+    ~Forms();
+
+    void registerForm(const QString& name, Factory factory);
+    bool isRegistered(const QString& name) const { return m_factories.contains(name); }
+
+    // The loaded window of that name, or null.
+    Form* find(const QString& name) const;
+    // The loaded window, loading it (construct, then Form_Load) when it is not; null for a
+    // name that is not registered.
+    Form* load(const QString& name);
+    // Loads and shows the window; a modal window blocks the other windows of the program but
+    // not the caller. Returns null for a name that is not registered (then nothing happens).
+    Form* show(const QString& name, bool modal = false);
+    void hide(const QString& name);
+    // Destroys the window (later, when the event loop runs: a handler of it may still be running).
+    void unload(const QString& name);
+
+    template <typename T>
+    T* find(const QString& name) const {
+        return dynamic_cast<T*>(find(name));
+    }
+
+private:
+    platform::Services& m_services;
+    QHash<QString, Factory> m_factories;
+    QHash<QString, QPointer<Form>> m_loaded;
+};
+
+}  // namespace ui
