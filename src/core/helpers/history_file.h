@@ -1,0 +1,19 @@
+#pragma once
+// A combo box's history kept in a text file of one entry a line (Windows-1252, CR LF), only ever
+// appended to and loaded whole.
+
+#include <QString>
+
+class QComboBox;
+
+namespace core {
+
+// Empties the combo's list and adds every line of the file, in order (an empty line gives an
+// empty item). A missing or unreadable file leaves the list empty, without a message.
+void LoadComboFromFile(const QString& path, QComboBox* combo);
+// Appends the combo's current text as one line.
+void AppendComboToFile(const QString& path, QComboBox* combo);
+// Appends one line of text.
+void AppendHistoryLine(const QString& path, const QString& text);
+
+}  // namespace core
