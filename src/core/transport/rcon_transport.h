@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace core {
@@ -28,6 +29,10 @@ public:
 
     RconTransport(const platform::Services& services, platform::UdpChannel& udp,
                   ConsoleBuffer& console, ConsoleBuffer& replyBuffer, Fields fields);
+    // Takes the reply handler off the channel, which may outlive the transport.
+    ~RconTransport();
+    RconTransport(const RconTransport&) = delete;
+    RconTransport& operator=(const RconTransport&) = delete;
 
     platform::UdpChannel& channel() { return m_udp; }
     ConsoleBuffer& console() { return m_console; }
@@ -58,6 +63,8 @@ private:
     ConsoleBuffer& m_console;
     ConsoleBuffer& m_replyBuffer;
     Fields m_fields;
+    // Cleared by the destructor, so a send that resumes after a wait can tell its owner is gone.
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
 }  // namespace core

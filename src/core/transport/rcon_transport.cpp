@@ -1,0 +1,106 @@
+#include "rcon_transport.h"
+
+#include "core/transport/rcon_text.h"
+#include "lang/lang_text.h"
+#include "platform/ansi.h"
+#include "platform/clock.h"
+#include "platform/dialogs.h"
+#include "platform/ini.h"
+
+namespace core {
+
+RconTransport::RconTransport(const platform::Services& services, platform::UdpChannel& udp,
+                             ConsoleBuffer& console, ConsoleBuffer& replyBuffer, Fields fields)
+    : m_services(services),
+      m_udp(udp),
+      m_console(console),
+      m_replyBuffer(replyBuffer),
+      m_fields(std::move(fields)) {
+    m_udp.setOnDatagram([this](const QByteArray& datagram, const platform::Endpoint& from) {
+        onDatagram(datagram, from);
+    });
+}
+
+RconTransport::~RconTransport() {
+    *m_alive = false;
+    m_udp.setOnDatagram({});
+}
+
+void RconTransport::SendCommand(const QString& command) {
+    // Looked up before the state test, at every call, so a change of language shows at once.
+    const lang::LangTexts texts(m_services.folder);
+    const QString message =
+        texts.text(QStringLiteral("StatusMessages"), QStringLiteral("NotConnectedError"),
+                   QStringLiteral("You are not connected to a server!"));
+    const QString title =
+        texts.text(QStringLiteral("StatusMessages"), QStringLiteral("NotConnectedError2"),
+                   QStringLiteral("Not connected"));
+    if (!connected()) {
+        m_services.dialogs->messageBox(message, title, platform::MsgIcon::Exclamation,
+                                       platform::MsgButtons::Ok);
+        return;
+    }
+    // A failed send is not reported: the echo stands as if it had gone out.
+    m_udp.send(RconRequest(m_fields.password(), command));
+    m_console.append(CommandEcho(command, m_services.clock->wallClock().time()));
+}
+
+void RconTransport::SendCommandWithMessage(const QString& command, const QString& announcement) {
+    const QString prefs = m_services.folder.preferences();
+    const bool quiet = platform::IniFlag(
+        platform::ReadINI(prefs, QStringLiteral("Messages"), QStringLiteral("IngameMess")));
+    const bool onChange = platform::IniFlag(
+        platform::ReadINI(prefs, QStringLiteral("Messages"), QStringLiteral("IngameMessOnChange")));
+    if (quiet) {
+        SendCommand(command);
+        return;
+    }
+    SendCommand(AnnounceLine(announcement, !onChange));
+    const std::shared_ptr<bool> alive = m_alive;
+    m_services.clock->waitSeconds(2);
+    // The window that owns the transport may have been closed during the wait.
+    if (*alive)
+        SendCommand(command);
+}
+
+QString RconTransport::SaySignature() const {
+    return QLatin1String("^7") + m_fields.shortName() + u' ' + m_fields.version();
+}
+
+QString RconTransport::AnnounceLine(const QString& announcement, bool withSignature) const {
+    return QLatin1String("Say ") + (withSignature ? SaySignature() : QString()) +
+           QLatin1String(" ^4||^7 ") + announcement + QLatin1String(" by ^4") +
+           m_fields.adminName();
+}
+
+void RconTransport::beginCvarQuery(const QString& cvar) {
+    m_replyBuffer.clear();
+    SendCommand(cvar);
+}
+
+std::optional<QString> RconTransport::cvarValue(const QString& cvar) const {
+    return CvarValue(m_replyBuffer.text(), cvar);
+}
+
+std::optional<QString> RconTransport::CvarQuery(const QString& cvar, double seconds) {
+    beginCvarQuery(cvar);
+    const std::shared_ptr<bool> alive = m_alive;
+    m_services.clock->waitSeconds(seconds);
+    if (!*alive)
+        return std::nullopt;
+    return cvarValue(cvar);
+}
+
+void RconTransport::onDatagram(const QByteArray& datagram, const platform::Endpoint& from) {
+    // Only the server's own address and port count as replies; anything else is dropped unseen.
+    if (!(from == m_udp.peer()))
+        return;
+    const bool colorNames = platform::IniFlag(platform::ReadINI(
+        m_services.folder.preferences(), QStringLiteral("Console"), QStringLiteral("ColorNames")));
+    const QString cleaned =
+        CleanReply(platform::fromAnsi(datagram), m_fields.colorNamesChecked() || colorNames);
+    m_console.appendReply(MaskPasswordReplies(cleaned));
+    m_replyBuffer.appendReply(cleaned);
+}
+
+}  // namespace core

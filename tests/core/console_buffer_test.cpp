@@ -1,0 +1,71 @@
+// How reply datagrams and other text join in a console box.
+#include "core/transport/console_buffer.h"
+
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+namespace {
+
+TEST(ConsoleBuffer, ReplyDatagramsJoin) {
+    struct Step {
+        bool reply;  // appendReply, else append
+        QString piece;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+        QString text;
+    } cases[] = {
+        {"each datagram after its own CR LF",
+         {{true, "one\r\n"}, {true, "two\r\n"}},
+         "\r\none\r\n\r\ntwo\r\n"},
+        {"a row cut mid-line is joined whole",
+         {{true, "row 1\r\nro"}, {true, "w 2\r\nrow 3"}, {true, " end\r\n"}},
+         "\r\nrow 1\r\nrow 2\r\nrow 3 end\r\n"},
+        {"an echo in between starts a fresh row",
+         {{true, "cut"}, {false, "[echo]"}, {true, "next\r\n"}},
+         "\r\ncut[echo]\r\nnext\r\n"},
+        {"an empty datagram ends no row", {{true, ""}, {true, "x"}}, "\r\n\r\nx"},
+        {"text appended first", {{false, "echo"}, {true, "r\r\n"}}, "echo\r\nr\r\n"},
+    };
+    for (const Case& c : cases) {
+        core::ConsoleBuffer buffer;
+        for (const Step& step : c.steps) {
+            if (step.reply)
+                buffer.appendReply(step.piece);
+            else
+                buffer.append(step.piece);
+        }
+        EXPECT_EQ(buffer.text(), c.text) << c.name;
+    }
+}
+
+TEST(ConsoleBuffer, ClearingEndsAnOpenRow) {
+    core::ConsoleBuffer buffer;
+    buffer.appendReply(QStringLiteral("cut"));
+    buffer.clear();
+    buffer.appendReply(QStringLiteral("fresh\r\n"));
+    // A query that empties the buffer reads its reply from a leading CR LF.
+    EXPECT_EQ(buffer.text(), "\r\nfresh\r\n");
+}
+
+TEST(ConsoleBuffer, HandlersSeeEveryChange) {
+    core::ConsoleBuffer buffer;
+    QStringList appended;
+    QStringList resets;
+    buffer.setOnAppend([&](QStringView piece) { appended << piece.toString(); });
+    buffer.setOnReset([&](const QString& text) { resets << text; });
+
+    buffer.append(QStringLiteral("a"));
+    buffer.appendReply(QStringLiteral("b"));
+    buffer.appendReply(QStringLiteral("c\r\n"));
+    buffer.setText(QStringLiteral("new"));
+    buffer.clear();
+
+    EXPECT_EQ(appended, QStringList({"a", "\r\nb", "c\r\n"}));
+    EXPECT_EQ(resets, QStringList({"new", ""}));
+    EXPECT_TRUE(buffer.isEmpty());
+}
+
+}  // namespace
