@@ -23,6 +23,10 @@ public:
     // install); else ~/.local/share/rez-uvelvane, seeded from templateDir when it is new.
     static ProgramFolder locate(const QString& executableDir, const QString& templateDir);
 
+    // The shipped folder to seed from: the build tree's data folder beside the program's build
+    // folder (build/src/app/<program> and build/data), else the installed one.
+    static QString defaultTemplateDir(const QString& executableDir, const QString& installedDir);
+
 private:
     QString m_root;
 };

@@ -1,0 +1,96 @@
+#include "ini.h"
+
+#include "ansi.h"
+#include "ini_text.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace platform {
+
+namespace {
+
+std::optional<QByteArray> readFile(const QString& file) {
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return in.readAll();
+}
+
+qsizetype lineBreakAt(QStringView text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'\r' || text[i] == u'\n')
+            return i;
+    }
+    return -1;
+}
+
+// A line break would end the value on the next read and turn the rest into lines of their own,
+// so only the first line of a value is written.
+QStringView firstLine(QStringView text) {
+    const qsizetype end = lineBreakAt(text);
+    return end < 0 ? text : text.first(end);
+}
+
+bool holdsLineBreak(QStringView text) {
+    return lineBreakAt(text) >= 0;
+}
+
+}  // namespace
+
+QString ReadINI(const QString& file, const QString& section, const QString& key,
+                const QString& def) {
+    const std::optional<QByteArray> bytes = readFile(file);
+    if (!bytes)
+        return def;
+    return IniText(fromAnsi(*bytes)).value(section, key).value_or(def);
+}
+
+void WriteINI(const QString& file, const QString& section, const QString& key,
+              const QString& value) {
+    // A section or key name with a line break could only be written as lines of another meaning.
+    if (holdsLineBreak(section) || holdsLineBreak(key))
+        return;
+    const QFileInfo info(file);
+    if (!info.absoluteDir().exists())
+        return;
+    QByteArray before;
+    if (info.exists()) {
+        // A file that is there but cannot be read is not replaced: its settings would be lost.
+        const std::optional<QByteArray> bytes = readFile(file);
+        if (!bytes)
+            return;
+        before = *bytes;
+    }
+    const QByteArray after =
+        toAnsi(IniText(fromAnsi(before)).withValue(section, key, firstLine(value)));
+    if (info.exists() && after == before)
+        return;
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly))
+        return;
+    out.write(after);
+    out.commit();
+}
+
+bool IniFlag(const QString& stored) {
+    return stored == QLatin1String("1");
+}
+
+std::optional<int> SecondsInterval(const QString& stored) {
+    constexpr qlonglong kMaxInterval = 65535;
+    const QString seconds = stored.trimmed();
+    for (const QChar c : seconds) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+    }
+    bool ok = false;
+    const qlonglong ms = (seconds + QStringLiteral("000")).toLongLong(&ok);
+    if (!ok || ms > kMaxInterval)
+        return std::nullopt;
+    return static_cast<int>(ms);
+}
+
+}  // namespace platform
