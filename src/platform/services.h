@@ -4,17 +4,28 @@
 
 #include "paths.h"
 
+#include <functional>
+
 namespace platform {
 
 class Clock;
 class Dialogs;
+class InstanceLock;
+class SecretStore;
+class Tray;
 class UdpFactory;
 
 struct Services {
     Clock* clock = nullptr;
     Dialogs* dialogs = nullptr;
     UdpFactory* udp = nullptr;
+    SecretStore* secrets = nullptr;
+    InstanceLock* instance = nullptr;
     ProgramFolder folder;
+    Tray* tray = nullptr;
+    // Ends the program's event loop; empty means QCoreApplication::quit. A test puts its own
+    // here to see the end without ending.
+    std::function<void()> quit;
 };
 
 }  // namespace platform

@@ -1,0 +1,51 @@
+#pragma once
+// The per-user SecretStore: one random key in a file only the user can read, values sealed with
+// XChaCha20-Poly1305 and kept as "enc1:" and base64, which an INI value holds as it is.
+
+#include "secrets.h"
+
+#include <QByteArray>
+
+#include <array>
+
+namespace platform {
+
+class KeyFileSecretStore : public SecretStore {
+public:
+    static constexpr int kKeyBytes = 32;
+
+    // folder holds the key file; it is made (0700) and the key written (0600) at the first seal.
+    explicit KeyFileSecretStore(QString folder);
+    ~KeyFileSecretStore() override;
+    KeyFileSecretStore(const KeyFileSecretStore&) = delete;
+    KeyFileSecretStore& operator=(const KeyFileSecretStore&) = delete;
+
+    // $XDG_CONFIG_HOME/rez-uvelvane, or ~/.config/rez-uvelvane.
+    static QString defaultFolder();
+
+    QString keyFile() const;
+
+    std::optional<QString> seal(const QString& plain) override;
+    QString open(const QString& stored) override;
+    bool isSealed(const QString& stored) const override;
+    int maxPlainLength() const override;
+    QString lastError() const override { return m_error; }
+
+private:
+    // Reads the key, or with create makes one when there is none yet. Two stores that race to
+    // make it agree on whichever key reached the file first.
+    enum class KeyResult { Ok, Missing, Lost, Failed };
+
+    bool loadKey(bool create);
+    KeyResult readKey();
+    // Lost: another copy's key reached the file first.
+    KeyResult writeNewKey();
+    bool makeFolder();
+
+    QString m_folder;
+    QString m_error;
+    bool m_haveKey = false;
+    std::array<unsigned char, kKeyBytes> m_key{};
+};
+
+}  // namespace platform

@@ -1,0 +1,204 @@
+// Passwords sealed at rest: they open again only with the user's key, damaged or foreign values
+// read empty, plain values of older files pass, and the key file is private and one per folder.
+#include "platform/secret_store.h"
+#include "platform/ini.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <latch>
+#include <memory>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using platform::KeyFileSecretStore;
+
+mode_t modeOf(const QString& path) {
+    struct stat info {};
+    EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0) << path.toStdString();
+    return info.st_mode & 0777;
+}
+
+QStringList filesIn(const QString& folder) {
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden);
+}
+
+class SecretStoreTest : public ::testing::Test {
+protected:
+    QString folder(const QString& name = QStringLiteral("rez-uvelvane")) const {
+        return m_temp.filePath(name);
+    }
+    QTemporaryDir m_temp;
+};
+
+TEST_F(SecretStoreTest, SealedValuesOpenToThePlainText) {
+    KeyFileSecretStore store(folder());
+    const QString longest(store.maxPlainLength(), QLatin1Char('x'));
+    const struct {
+        const char* name;
+        QString plain;
+    } cases[] = {
+        {"empty", QString()},
+        {"word", QStringLiteral("s3cret")},
+        {"ini characters", QStringLiteral("a=b;\"c\" 'd' [e] #f")},
+        {"code page characters", QStringLiteral("p\u00e4ss\u20ac\u00ff")},
+        {"longest that fits", longest},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto sealed = store.seal(c.plain);
+        ASSERT_TRUE(sealed.has_value()) << store.lastError().toStdString();
+        EXPECT_TRUE(store.isSealed(*sealed));
+        EXPECT_TRUE(c.plain.isEmpty() || !sealed->contains(c.plain));
+        EXPECT_EQ(store.open(*sealed), c.plain);
+        // A fresh nonce each time: the same password never looks the same twice.
+        EXPECT_NE(store.seal(c.plain), sealed);
+    }
+}
+
+TEST_F(SecretStoreTest, PlainValuesOfOlderFilesPassAsTheyAre) {
+    KeyFileSecretStore store(folder());
+    for (const QString& plain : {QString(), QStringLiteral("oldpass"), QStringLiteral("enc2:x")}) {
+        EXPECT_FALSE(store.isSealed(plain));
+        EXPECT_EQ(store.open(plain), plain);
+    }
+    // Reading needs no key, so none was made.
+    EXPECT_FALSE(QFileInfo::exists(folder()));
+}
+
+TEST_F(SecretStoreTest, ValuesThatDoNotOpenReadEmpty) {
+    KeyFileSecretStore store(folder());
+    KeyFileSecretStore otherUser(folder(QStringLiteral("other")));
+    const QString sealed = *store.seal(QStringLiteral("s3cret"));
+
+    QString flipped = sealed;
+    const qsizetype middle = flipped.size() / 2;
+    flipped[middle] = flipped[middle] == QLatin1Char('A') ? QLatin1Char('B') : QLatin1Char('A');
+
+    const struct {
+        const char* name;
+        QString stored;
+    } cases[] = {
+        {"another key", *otherUser.seal(QStringLiteral("s3cret"))},
+        {"one character changed", flipped},
+        {"cut short", sealed.left(sealed.size() - 4)},
+        {"cut to the prefix", sealed.left(5)},
+        {"not base64", QStringLiteral("enc1:!!not base64!!")},
+        {"too short to hold a nonce", QStringLiteral("enc1:AAAA")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_TRUE(store.isSealed(c.stored));
+        EXPECT_EQ(store.open(c.stored), QString());
+    }
+    // Without its key a store opens nothing at all, and reading makes no key.
+    KeyFileSecretStore keyless(folder(QStringLiteral("keyless")));
+    EXPECT_EQ(keyless.open(sealed), QString());
+    EXPECT_FALSE(QFileInfo::exists(folder(QStringLiteral("keyless"))));
+}
+
+TEST_F(SecretStoreTest, KeyFileIsPrivateAndMadeWhole) {
+    // The parent folder does not exist yet either.
+    const QString where = folder(QStringLiteral("config/rez-uvelvane"));
+    KeyFileSecretStore store(where);
+    ASSERT_TRUE(store.seal(QStringLiteral("x")).has_value());
+
+    EXPECT_EQ(modeOf(where), 0700u);
+    EXPECT_EQ(modeOf(store.keyFile()), 0600u);
+    EXPECT_EQ(QFileInfo(store.keyFile()).size(), KeyFileSecretStore::kKeyBytes);
+    EXPECT_EQ(filesIn(where), QStringList{QStringLiteral("secrets.key")});
+}
+
+TEST_F(SecretStoreTest, StoresOnOneFolderShareOneKey) {
+    KeyFileSecretStore first(folder());
+    KeyFileSecretStore second(folder());
+    const QString fromFirst = *first.seal(QStringLiteral("one"));
+    const QString fromSecond = *second.seal(QStringLiteral("two"));
+    EXPECT_EQ(first.open(fromSecond), "two");
+    EXPECT_EQ(second.open(fromFirst), "one");
+}
+
+TEST_F(SecretStoreTest, CopiesRacingToMakeTheKeyAgreeOnOne) {
+    constexpr int kCopies = 8;
+    for (int round = 0; round < 5; ++round) {
+        const QString where = folder(QStringLiteral("race%1").arg(round));
+        std::vector<std::unique_ptr<KeyFileSecretStore>> stores;
+        for (int i = 0; i < kCopies; ++i)
+            stores.push_back(std::make_unique<KeyFileSecretStore>(where));
+        std::vector<std::optional<QString>> sealed(kCopies);
+        std::latch start(kCopies);
+        std::vector<std::thread> copies;
+        for (int i = 0; i < kCopies; ++i) {
+            copies.emplace_back([&, i] {
+                start.arrive_and_wait();
+                sealed[i] = stores[i]->seal(QStringLiteral("pw%1").arg(i));
+            });
+        }
+        for (auto& copy : copies)
+            copy.join();
+
+        KeyFileSecretStore reader(where);
+        for (int i = 0; i < kCopies; ++i) {
+            ASSERT_TRUE(sealed[i].has_value()) << stores[i]->lastError().toStdString();
+            EXPECT_EQ(reader.open(*sealed[i]), QStringLiteral("pw%1").arg(i)) << "copy " << i;
+        }
+        // No temporary file of a loser is left behind.
+        EXPECT_EQ(filesIn(where), QStringList{QStringLiteral("secrets.key")});
+    }
+}
+
+TEST_F(SecretStoreTest, LongestPasswordStillReadsBackWholeFromAnIniFile) {
+    KeyFileSecretStore store(folder());
+    const QString ini = m_temp.filePath(QStringLiteral("profile.ini"));
+    const QString longest(store.maxPlainLength(), QLatin1Char('p'));
+    const QString sealed = *store.seal(longest);
+    platform::WriteINI(ini, QStringLiteral("p"), QStringLiteral("Rcon"), sealed);
+    EXPECT_EQ(store.open(platform::ReadINI(ini, QStringLiteral("p"), QStringLiteral("Rcon"))),
+              longest);
+
+    EXPECT_EQ(store.seal(longest + QLatin1Char('p')), std::nullopt);
+    EXPECT_TRUE(store.lastError().contains(QString::number(store.maxPlainLength())));
+}
+
+TEST_F(SecretStoreTest, DamagedOrUnreachableKeySealsNothing) {
+    // A damaged key is never replaced: values sealed with it would be lost for good.
+    ASSERT_TRUE(QDir().mkpath(folder()));
+    KeyFileSecretStore damaged(folder());
+    QFile key(damaged.keyFile());
+    ASSERT_TRUE(key.open(QIODevice::WriteOnly));
+    key.write("short");
+    key.close();
+    EXPECT_EQ(damaged.seal(QStringLiteral("x")), std::nullopt);
+    EXPECT_TRUE(damaged.lastError().contains(damaged.keyFile()));
+    EXPECT_EQ(QFileInfo(damaged.keyFile()).size(), 5);
+
+    // A folder that cannot be made: its parent is a file.
+    QFile blocker(m_temp.filePath(QStringLiteral("blocker")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    KeyFileSecretStore unreachable(m_temp.filePath(QStringLiteral("blocker/rez-uvelvane")));
+    EXPECT_EQ(unreachable.seal(QStringLiteral("x")), std::nullopt);
+    EXPECT_FALSE(unreachable.lastError().isEmpty());
+}
+
+TEST(SecretStoreFolder, FollowsXdgConfigHome) {
+    const QByteArray old = qgetenv("XDG_CONFIG_HOME");
+    const bool wasSet = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", "/srv/conf");
+    EXPECT_EQ(KeyFileSecretStore::defaultFolder(), "/srv/conf/rez-uvelvane");
+    qputenv("XDG_CONFIG_HOME", "relative/conf");
+    EXPECT_EQ(KeyFileSecretStore::defaultFolder(), QDir::homePath() + "/.config/rez-uvelvane");
+    qunsetenv("XDG_CONFIG_HOME");
+    EXPECT_EQ(KeyFileSecretStore::defaultFolder(), QDir::homePath() + "/.config/rez-uvelvane");
+    if (wasSet)
+        qputenv("XDG_CONFIG_HOME", old);
+}
+
+}  // namespace
