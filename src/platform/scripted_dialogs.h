@@ -19,17 +19,22 @@ public:
 
     struct Shown {
         Kind kind;
-        QString text;  // message or prompt
-        QString title;
+        QString text{};  // message or prompt
+        QString title{};
         MsgIcon icon = MsgIcon::None;
         MsgButtons buttons = MsgButtons::Ok;
+        QString defaultText{};  // input box
+        QString startFolder{};  // file dialogs
+        QString filter{};       // file dialogs
+        QColor initialColor{};  // colour dialog
     };
 
     // With a clock, every box pumps virtual time while it is "open" (holdMs, 0 by default).
     explicit ScriptedDialogs(SimClock* clock = nullptr) : m_clock(clock) {}
 
-    // Answers are taken in order, one per box of their kind. With no answer scripted a message
-    // box answers its first button (OK or Yes), and the other dialogs are cancelled.
+    // Answers are taken in order, one per box of their kind (open and save share one queue), when
+    // the box opens. With no answer scripted a message box answers its first button (OK, Yes,
+    // Retry or Abort), and the other dialogs are cancelled.
     void answerMessage(MsgAnswer answer) { m_messageAnswers.push_back(answer); }
     void answerInput(std::optional<QString> text) { m_inputAnswers.push_back(std::move(text)); }
     void answerFile(std::optional<QString> path) { m_fileAnswers.push_back(std::move(path)); }
@@ -55,6 +60,8 @@ public:
     std::optional<QColor> chooseColor(const QColor& initial) override;
 
 private:
+    std::optional<QString> fileBox(Kind kind, const QString& title, const QString& startFolder,
+                                   const QString& filter);
     void hold();
 
     SimClock* m_clock;

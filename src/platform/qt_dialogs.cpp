@@ -1,0 +1,145 @@
+#include "qt_dialogs.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <utility>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+QMessageBox::Icon qtIcon(MsgIcon icon) {
+    switch (icon) {
+        case MsgIcon::None:
+            return QMessageBox::NoIcon;
+        case MsgIcon::Information:
+            return QMessageBox::Information;
+        case MsgIcon::Exclamation:
+            return QMessageBox::Warning;
+        case MsgIcon::Critical:
+            return QMessageBox::Critical;
+        case MsgIcon::Question:
+            return QMessageBox::Question;
+    }
+    return QMessageBox::NoIcon;
+}
+
+struct Button {
+    QMessageBox::StandardButton qt;
+    MsgAnswer answer;
+};
+
+std::vector<Button> qtButtons(MsgButtons buttons) {
+    using B = QMessageBox;
+    switch (buttons) {
+        case MsgButtons::Ok:
+            return {{B::Ok, MsgAnswer::Ok}};
+        case MsgButtons::OkCancel:
+            return {{B::Ok, MsgAnswer::Ok}, {B::Cancel, MsgAnswer::Cancel}};
+        case MsgButtons::YesNo:
+            return {{B::Yes, MsgAnswer::Yes}, {B::No, MsgAnswer::No}};
+        case MsgButtons::YesNoCancel:
+            return {
+                {B::Yes, MsgAnswer::Yes}, {B::No, MsgAnswer::No}, {B::Cancel, MsgAnswer::Cancel}};
+        case MsgButtons::RetryCancel:
+            return {{B::Retry, MsgAnswer::Retry}, {B::Cancel, MsgAnswer::Cancel}};
+        case MsgButtons::AbortRetryIgnore:
+            return {{B::Abort, MsgAnswer::Abort},
+                    {B::Retry, MsgAnswer::Retry},
+                    {B::Ignore, MsgAnswer::Ignore}};
+    }
+    return {{B::Ok, MsgAnswer::Ok}};
+}
+
+// What closing the box (Escape, the title bar's close button) answers: Cancel where the box has
+// it, else the one button of an OK box. A Yes/No box closed counts as No and an
+// Abort/Retry/Ignore box as Abort, so that closing never lets the caller go on.
+MsgAnswer closeAnswer(MsgButtons buttons) {
+    switch (buttons) {
+        case MsgButtons::Ok:
+            return MsgAnswer::Ok;
+        case MsgButtons::YesNo:
+            return MsgAnswer::No;
+        case MsgButtons::AbortRetryIgnore:
+            return MsgAnswer::Abort;
+        case MsgButtons::OkCancel:
+        case MsgButtons::YesNoCancel:
+        case MsgButtons::RetryCancel:
+            return MsgAnswer::Cancel;
+    }
+    return MsgAnswer::Cancel;
+}
+
+}  // namespace
+
+MsgAnswer QtDialogs::messageBox(const QString& text, const QString& title, MsgIcon icon,
+                                MsgButtons buttons) {
+    QMessageBox box(QApplication::activeWindow());
+    box.setIcon(qtIcon(icon));
+    box.setWindowTitle(title);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(text);
+    const MsgAnswer onClose = closeAnswer(buttons);
+    std::vector<std::pair<QPushButton*, MsgAnswer>> shown;
+    for (const Button& button : qtButtons(buttons)) {
+        QPushButton* widget = box.addButton(button.qt);
+        shown.emplace_back(widget, button.answer);
+        if (button.answer == onClose)
+            box.setEscapeButton(widget);
+    }
+    box.setDefaultButton(shown.front().first);
+    box.exec();
+    for (const auto& [widget, answer] : shown) {
+        if (box.clickedButton() == widget)
+            return answer;
+    }
+    return onClose;
+}
+
+std::optional<QString> QtDialogs::inputBox(const QString& prompt, const QString& title,
+                                           const QString& defaultText) {
+    QInputDialog dialog(QApplication::activeWindow());
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(prompt);
+    if (auto* label = dialog.findChild<QLabel*>())
+        label->setTextFormat(Qt::PlainText);
+    dialog.setTextValue(defaultText);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.textValue();
+}
+
+std::optional<QString> QtDialogs::openFile(const QString& title, const QString& startFolder,
+                                           const QString& filter) {
+    const QString path =
+        QFileDialog::getOpenFileName(QApplication::activeWindow(), title, startFolder, filter);
+    if (path.isEmpty())
+        return std::nullopt;
+    return path;
+}
+
+std::optional<QString> QtDialogs::saveFile(const QString& title, const QString& startFolder,
+                                           const QString& filter) {
+    const QString path =
+        QFileDialog::getSaveFileName(QApplication::activeWindow(), title, startFolder, filter);
+    if (path.isEmpty())
+        return std::nullopt;
+    return path;
+}
+
+std::optional<QColor> QtDialogs::chooseColor(const QColor& initial) {
+    const QColor color = QColorDialog::getColor(initial, QApplication::activeWindow());
+    if (!color.isValid())
+        return std::nullopt;
+    return color;
+}
+
+}  // namespace platform
