@@ -1,0 +1,59 @@
+#include "frm_dialog_general.h"
+
+#include "settings/quoted_argument.h"
+#include "settings/settings_texts.h"
+#include "settings/tables.h"
+
+#include "core/transport/rcon_transport.h"
+#include "lang/texts.h"
+#include "platform/clock.h"
+#include "platform/dialogs.h"
+#include "platform/services.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace settings {
+
+frmDialogGeneral::frmDialogGeneral(platform::Services& services, ui::Forms& forms, ServerLink& link)
+    : SettingsWindow(GeneralWindowTable(), services, forms, link),
+      cmdKillserver(control<QPushButton>(QStringLiteral("cmdKillserver"))),
+      txtTeamNameAllies(control<QLineEdit>(QStringLiteral("txtTeamNameAllies"))),
+      txtTeamNameAxis(control<QLineEdit>(QStringLiteral("txtTeamNameAxis"))),
+      cmdTeamNameAxis(control<QPushButton>(QStringLiteral("cmdTeamNameAxis"))) {
+    connect(cmdKillserver, &QPushButton::clicked, this, &frmDialogGeneral::cmdKillserver_Click);
+    connect(cmdTeamNameAxis, &QPushButton::clicked, this, &frmDialogGeneral::cmdTeamNameAxis_Click);
+}
+
+void frmDialogGeneral::cmdKillserver_Click() {
+    const platform::MsgAnswer answer = services().dialogs->messageBox(
+        lang::Tr(services().folder, texts::kKillserverWarning), QStringLiteral("Killserver!"),
+        platform::MsgIcon::None, platform::MsgButtons::YesNo);
+    if (answer != platform::MsgAnswer::Yes)
+        return;
+    transport().SendCommandWithMessage(QStringLiteral("killserver"),
+                                       QStringLiteral("Server is shutting down"));
+}
+
+bool frmDialogGeneral::refuseTeamName(const char* label, const QLineEdit* box) {
+    return refuseTypedValue(fieldCaption(label, label), box->text(), true, ValueCheck::Typed);
+}
+
+void frmDialogGeneral::cmdTeamNameAxis_Click() {
+    // Both names are checked before the first goes out, so a refused click sends nothing.
+    if (refuseTeamName("lblTeamNameAllies", txtTeamNameAllies) ||
+        refuseTeamName("lblTeamNameAxis", txtTeamNameAxis))
+        return;
+    const QPointer<frmDialogGeneral> self(this);
+    core::RconTransport& rcon = transport();
+    platform::Clock& clock = *services().clock;
+    rcon.SendCommand(QStringLiteral("g_teamname_allies ") +
+                     QuotedArgument(txtTeamNameAllies->text()));
+    clock.waitSeconds(1);
+    // The Axis name is read after the wait, so a change made meanwhile still goes out.
+    if (!self || refuseTeamName("lblTeamNameAxis", txtTeamNameAxis))
+        return;
+    rcon.SendCommand(QStringLiteral("g_teamname_axis ") + QuotedArgument(txtTeamNameAxis->text()));
+}
+
+}  // namespace settings

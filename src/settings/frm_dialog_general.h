@@ -1,0 +1,26 @@
+#pragma once
+// The general server settings window, common to the four games: its table on the engine, plus
+// the two handlers no table holds (Kill server with its question, the two team names 1 s apart).
+
+#include "settings/settings_window.h"
+
+class QLineEdit;
+
+namespace settings {
+
+class frmDialogGeneral : public SettingsWindow {
+public:
+    frmDialogGeneral(platform::Services& services, ui::Forms& forms, ServerLink& link);
+
+    QPushButton* cmdKillserver = nullptr;
+    QLineEdit* txtTeamNameAllies = nullptr;
+    QLineEdit* txtTeamNameAxis = nullptr;
+    QPushButton* cmdTeamNameAxis = nullptr;
+
+private:
+    void cmdKillserver_Click();
+    void cmdTeamNameAxis_Click();
+    bool refuseTeamName(const char* label, const QLineEdit* box);
+};
+
+}  // namespace settings

@@ -1,0 +1,62 @@
+#include "retrieve_run.h"
+
+namespace settings {
+
+RetrieveRun::RetrieveRun(platform::Timer& timer, std::span<const ReadBackRow> rows,
+                         int shortRunQueries, Handlers handlers)
+    : m_timer(timer),
+      m_rows(rows),
+      m_shortRunQueries(shortRunQueries),
+      m_handlers(std::move(handlers)) {
+    m_timer.setInterval(kIntervalMs);
+    m_timer.setOnTick([this] { tick(); });
+}
+
+void RetrieveRun::begin() {
+    if (m_running)
+        return;
+    const bool shortRun = m_shortRunQueries > 0 && m_handlers.shortRunGame();
+    const int queries = shortRun ? m_shortRunQueries : static_cast<int>(m_rows.size());
+    m_lastStep = 2 * queries + 1;
+    m_running = true;
+    show(0);
+    m_timer.setEnabled(true);
+}
+
+void RetrieveRun::finish() {
+    if (!m_running)
+        return;
+    m_running = false;
+    m_timer.setEnabled(false);
+    show(0);
+    m_handlers.end();
+}
+
+void RetrieveRun::tick() {
+    if (!m_running)
+        return;
+    show(m_step + 1);
+    const int rows = static_cast<int>(m_rows.size());
+    if (m_step <= 2 * rows) {
+        const ReadBackRow& row = m_rows[(m_step - 1) / 2];
+        if (m_step % 2 == 1) {
+            m_handlers.query(row);
+        } else {
+            m_handlers.parse(row);
+            // The short run's end is decided by the game of this moment, so a run begun for
+            // another game still stops here, and one begun short goes on when the game changed.
+            if (m_step == 2 * m_shortRunQueries && m_handlers.shortRunGame())
+                show(m_lastStep);
+        }
+    }
+    if (m_running && m_step == m_lastStep)
+        finish();
+}
+
+void RetrieveRun::show(int step) {
+    m_step = step;
+    if (m_handlers.stepShown)
+        m_handlers.stepShown(step);
+}
+
+}  // namespace settings

@@ -1,0 +1,114 @@
+#pragma once
+// The one engine of the settings windows: builds a window from its WindowTable (tabs, switches,
+// values, read-back steps) and runs its setters, its connection poller and its read-back.
+
+#include "settings/retrieve_run.h"
+#include "settings/server_link.h"
+#include "settings/value_check.h"
+#include "settings/window_table.h"
+
+#include "platform/clock.h"
+#include "ui/form.h"
+#include "ui/state_button_pair.h"
+
+#include <QHash>
+#include <QList>
+#include <QPointer>
+
+#include <memory>
+#include <vector>
+
+class QGridLayout;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QTabBar;
+
+namespace core {
+class RconTransport;
+}
+
+namespace settings {
+
+class SettingsWindow : public ui::Form {
+public:
+    SettingsWindow(const WindowTable& table, platform::Services& services, ui::Forms& forms,
+                   ServerLink& link);
+    ~SettingsWindow() override;
+
+    // The opening: captions, then the read-back when connected and the profile asks for it.
+    void Form_Load() override;
+
+    const WindowTable& table() const { return m_table; }
+    const RetrieveRun& run() const { return m_run; }
+    bool retrieving() const { return m_run.running(); }
+
+    // A control of the window by its name, or null.
+    template <typename T = QWidget>
+    T* control(const QString& name) const {
+        return findChild<T*>(name);
+    }
+    // The bold button of the switch that holds button, or null.
+    QAbstractButton* markedOf(const QString& button) const;
+
+    // The controls every settings window has.
+    QLabel* lblWindowTitle = nullptr;
+    QTabBar* ts1 = nullptr;
+    QPushButton* cmdGetServerInfo = nullptr;
+    QPushButton* cmdOK = nullptr;
+    QProgressBar* pbGetServerInfo = nullptr;
+    QLabel* lblGetServerInfo = nullptr;
+    platform::Timer tmrGetServerInfo;
+    platform::Timer tmrCheckIfConnected;
+
+    static constexpr int kPollerIntervalMs = 200;
+
+protected:
+    ServerLink& link() { return m_link; }
+    core::RconTransport& transport();
+
+    // True, after telling the admin with the field's caption, when text may not go out.
+    bool refuseTypedValue(const QString& fieldCaption, const QString& text, bool quoted,
+                          ValueCheck check);
+    // The caption a label shows now (translated), without its colon, for messages.
+    QString fieldCaption(const char* label, const char* fallback) const;
+
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildWindow();
+    QWidget* buildPage(const char* frame);
+    void addRow(QGridLayout& grid, int& gridRow, const FormRow& row);
+    void addSwitch(QGridLayout& grid, int& gridRow, const FormRow& row);
+    QPushButton* makeButton(const ButtonSpec& spec);
+
+    void ts1_Click(int index);
+    void cmdGetServerInfo_Click();
+    void cmdOK_Click();
+    void tmrCheckIfConnected_Timer();
+
+    void ShowSettingsTab(int index);
+    void UpdateConnectedButtons();
+    void BeginRetrieve();
+    void switchClicked(const ButtonSpec& spec, QPushButton* button);
+    void valueSetClicked(const FormRow& row);
+    void valueClearClicked(const FormRow& row);
+    void sliderSetClicked(const FormRow& row);
+    QString prefixOf(const FormRow& row) const;
+    void markButton(const char* name);
+
+    void queryStep(const ReadBackRow& row);
+    void parseStep(const ReadBackRow& row);
+    void endOfRun();
+
+    const WindowTable& m_table;
+    ServerLink& m_link;
+    QList<QPointer<QWidget>> m_frames;
+    QList<QPointer<QWidget>> m_pollerButtons;
+    std::vector<std::unique_ptr<ui::StateButtonPair>> m_switches;
+    QHash<QString, ui::StateButtonPair*> m_switchOf;
+    RetrieveRun m_run;
+    QString m_queried;
+};
+
+}  // namespace settings
