@@ -4,11 +4,9 @@
 
 namespace lang {
 
-namespace {
-bool isEnglish(const QString& language) {
+bool IsEnglish(const QString& language) {
     return language.isEmpty() || language == QLatin1String("English");
 }
-}  // namespace
 
 QString CurrentLanguage(const platform::ProgramFolder& folder) {
     return platform::ReadINI(folder.preferences(), QStringLiteral("Settings"),
@@ -22,7 +20,7 @@ QString LangText(const platform::ProgramFolder& folder, const QString& section, 
 
 LangTexts::LangTexts(const platform::ProgramFolder& folder) : m_folder(folder) {
     const QString language = CurrentLanguage(folder);
-    m_english = isEnglish(language);
+    m_english = IsEnglish(language);
     if (!m_english)
         m_file = folder.languageFile(language);
 }

@@ -10,6 +10,8 @@ namespace lang {
 
 // The chosen language, read afresh from Preferences.ini.
 QString CurrentLanguage(const platform::ProgramFolder& folder);
+// True for the languages that mean the built-in texts: "" and exactly "English".
+bool IsEnglish(const QString& language);
 
 QString LangText(const platform::ProgramFolder& folder, const QString& section, const QString& key,
                  const QString& english);

@@ -2,13 +2,73 @@
 
 #include "ui/form.h"
 
+#include "lang/lang_text.h"
+#include "lang/language_file.h"
 #include "platform/services.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
 
 namespace ui {
 
+namespace {
+
+// Qt's own parts of compound widgets (the line edit of a spin box, the viewport of a scroll
+// area) carry names of this form; they are no controls of the window.
+bool isControlName(const QString& name) {
+    return !name.isEmpty() && !name.startsWith(QLatin1String("qt_"));
+}
+
+bool holdsPicture(const QLabel* label) {
+    return !label->pixmap().isNull() || label->movie() || !label->picture().isNull();
+}
+
+void setCaption(QWidget* control, const QString& caption) {
+    if (auto* label = qobject_cast<QLabel*>(control)) {
+        // A label that shows a picture is an image, which the pass leaves alone.
+        if (holdsPicture(label))
+            return;
+        label->setTextFormat(Qt::PlainText);
+        label->setText(caption);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+        button->setText(caption);
+    } else if (auto* frame = qobject_cast<QGroupBox*>(control)) {
+        frame->setTitle(caption);
+    } else if (auto* menu = qobject_cast<QMenu*>(control)) {
+        menu->setTitle(caption);
+    }
+}
+
+void setCaption(QAction* item, const QString& caption) {
+    // A menu line captioned "-" is a separator; any other caption makes it an item again.
+    const bool separator = caption == QLatin1String("-");
+    item->setSeparator(separator);
+    if (!separator)
+        item->setText(caption);
+}
+
+}  // namespace
+
 void ApplyLanguage(QWidget* window, const platform::ProgramFolder& folder) {
-    Q_UNUSED(window);
-    Q_UNUSED(folder);
+    if (!window)
+        return;
+    const QString language = lang::CurrentLanguage(folder);
+    if (lang::IsEnglish(language))
+        return;
+    // The program never writes a language file, so one read serves the whole pass.
+    const lang::LanguageFile file(folder.languageFile(language));
+    const QString section = window->objectName();
+    for (QWidget* control : window->findChildren<QWidget*>()) {
+        if (isControlName(control->objectName()))
+            setCaption(control, file.text(section, control->objectName()));
+    }
+    for (QAction* item : window->findChildren<QAction*>()) {
+        if (isControlName(item->objectName()))
+            setCaption(item, file.text(section, item->objectName()));
+    }
 }
 
 void ApplyLanguage(Form& form) {

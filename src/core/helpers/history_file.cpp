@@ -1,13 +1,44 @@
 #include "history_file.h"
 
+#include "platform/ansi.h"
+
 #include <QComboBox>
+#include <QFile>
 
 namespace core {
 
+namespace {
+
+// Lines end in CR LF; files written by other tools may end them in LF or CR alone. A line end
+// after the last line opens no further line.
+QStringList splitLines(const QString& text) {
+    QStringList lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c != u'\r' && c != u'\n')
+            continue;
+        lines.append(text.sliced(start, i - start));
+        if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < text.size())
+        lines.append(text.sliced(start));
+    return lines;
+}
+
+}  // namespace
+
 void LoadComboFromFile(const QString& path, QComboBox* combo) {
-    Q_UNUSED(path);
-    if (combo)
-        combo->clear();
+    if (!combo)
+        return;
+    combo->clear();
+    QFile file(path);
+    // A missing history is an empty one; there is nothing to tell the admin.
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    combo->addItems(splitLines(platform::fromAnsi(file.readAll())));
 }
 
 void AppendComboToFile(const QString& path, QComboBox* combo) {
@@ -16,8 +47,13 @@ void AppendComboToFile(const QString& path, QComboBox* combo) {
 }
 
 void AppendHistoryLine(const QString& path, const QString& text) {
-    Q_UNUSED(path);
-    Q_UNUSED(text);
+    QFile file(path);
+    // The history's folder comes with the program; without it the entry is simply not kept.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+        return;
+    QByteArray line = platform::toAnsi(text);
+    line.append("\r\n");
+    file.write(line);
 }
 
 }  // namespace core
