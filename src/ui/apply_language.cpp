@@ -11,15 +11,23 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QTabBar>
 
 namespace ui {
 
 namespace {
 
-// Qt's own parts of compound widgets (the line edit of a spin box, the viewport of a scroll
-// area) carry names of this form; they are no controls of the window.
+// Qt's own parts of compound widgets (the line edit of a spin box, the clear action of a line
+// edit) carry names of these forms; they are no controls of the window.
 bool isControlName(const QString& name) {
-    return !name.isEmpty() && !name.startsWith(QLatin1String("qt_"));
+    return !name.isEmpty() && !name.startsWith(QLatin1String("qt_")) &&
+           !name.startsWith(QLatin1String("_q_"));
+}
+
+// The scroll buttons of a tab strip are named too, but belong to the strip, which the pass
+// leaves alone.
+bool isControl(const QWidget* widget) {
+    return isControlName(widget->objectName()) && !qobject_cast<QTabBar*>(widget->parentWidget());
 }
 
 bool holdsPicture(const QLabel* label) {
@@ -62,7 +70,7 @@ void ApplyLanguage(QWidget* window, const platform::ProgramFolder& folder) {
     const lang::LanguageFile file(folder.languageFile(language));
     const QString section = window->objectName();
     for (QWidget* control : window->findChildren<QWidget*>()) {
-        if (isControlName(control->objectName()))
+        if (isControl(control))
             setCaption(control, file.text(section, control->objectName()));
     }
     for (QAction* item : window->findChildren<QAction*>()) {

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -53,6 +54,7 @@ struct TestWindow : QWidget {
         QPixmap picture(8, 8);
         picture.fill(Qt::red);
         imgLogo->setPixmap(picture);
+        txtName->setClearButtonEnabled(true);
         tabPages->addTab(pageOne, QStringLiteral("Page one"));
     }
 
@@ -83,6 +85,8 @@ const QByteArray kGerman =
     "optFast=Schnell\r\n"
     "txtName=should not be set\r\n"
     "tabPages=should not be set\r\n"
+    "ScrollLeftButton=should not be set\r\n"
+    "_q_qlineeditclearaction=-\r\n"
     "lblOnPage=Auf einer Seite\r\n"
     "[frmOther]\r\n"
     "cmdOK=wrong section\r\n";
@@ -123,6 +127,15 @@ TEST_F(ApplyLanguageTest, ALanguageFileSetsTheCaptionsOfTheTranslatedKindsOnly) 
     EXPECT_EQ(window.lblName->textFormat(), Qt::PlainText);
     EXPECT_EQ(window.txtName->text(), QStringLiteral("typed"));
     EXPECT_EQ(window.tabPages->tabText(0), QStringLiteral("Page one"));
+    // Qt names some parts of its own widgets; they are no controls of the window.
+    const auto* scroll =
+        window.tabPages->findChild<QToolButton*>(QStringLiteral("ScrollLeftButton"));
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_NE(scroll->text(), QStringLiteral("should not be set"));
+    const auto* clear =
+        window.txtName->findChild<QAction*>(QStringLiteral("_q_qlineeditclearaction"));
+    ASSERT_NE(clear, nullptr);
+    EXPECT_FALSE(clear->isSeparator());
     EXPECT_FALSE(window.imgLogo->pixmap().isNull());
 }
 
