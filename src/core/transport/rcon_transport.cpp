@@ -46,6 +46,9 @@ void RconTransport::SendCommand(const QString& command) {
 }
 
 void RconTransport::SendCommandWithMessage(const QString& command, const QString& announcement) {
+    // The not-connected box and the wait both pump: the window that owns the transport may be
+    // closed before they return.
+    const std::shared_ptr<bool> alive = m_alive;
     const QString prefs = m_services.folder.preferences();
     const bool quiet = platform::IniFlag(
         platform::ReadINI(prefs, QStringLiteral("Messages"), QStringLiteral("IngameMess")));
@@ -56,9 +59,9 @@ void RconTransport::SendCommandWithMessage(const QString& command, const QString
         return;
     }
     SendCommand(AnnounceLine(announcement, !onChange));
-    const std::shared_ptr<bool> alive = m_alive;
+    if (!*alive)
+        return;
     m_services.clock->waitSeconds(2);
-    // The window that owns the transport may have been closed during the wait.
     if (*alive)
         SendCommand(command);
 }
@@ -83,8 +86,10 @@ std::optional<QString> RconTransport::cvarValue(const QString& cvar) const {
 }
 
 std::optional<QString> RconTransport::CvarQuery(const QString& cvar, double seconds) {
-    beginCvarQuery(cvar);
     const std::shared_ptr<bool> alive = m_alive;
+    beginCvarQuery(cvar);
+    if (!*alive)
+        return std::nullopt;
     m_services.clock->waitSeconds(seconds);
     if (!*alive)
         return std::nullopt;

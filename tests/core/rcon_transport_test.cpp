@@ -1,0 +1,306 @@
+// The transport in the simulated world: what goes on the wire, what the console and ReplyBuffer
+// receive, the announcement's wait and the not-connected box.
+#include "support/sim_world.h"
+
+#include "core/transport/console_buffer.h"
+#include "core/transport/rcon_text.h"
+#include "core/transport/rcon_transport.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+using simserver::Game;
+
+const QByteArray kHeader("\xFF\xFF\xFF\xFFprint\n");
+const platform::Endpoint kServer{QHostAddress(QStringLiteral("127.0.0.1")), 28960};
+
+// Records when each box opened, then lets the scripted dialogs answer.
+class TimedDialogs : public platform::Dialogs {
+public:
+    TimedDialogs(platform::ScriptedDialogs& inner, platform::Clock& clock)
+        : m_inner(inner), m_clock(clock) {}
+    platform::MsgAnswer messageBox(const QString& text, const QString& title,
+                                   platform::MsgIcon icon, platform::MsgButtons buttons) override {
+        openedAtMs.push_back(m_clock.nowMs());
+        return m_inner.messageBox(text, title, icon, buttons);
+    }
+    std::optional<QString> inputBox(const QString& p, const QString& t, const QString& d) override {
+        return m_inner.inputBox(p, t, d);
+    }
+    std::optional<QString> openFile(const QString& t, const QString& s, const QString& f) override {
+        return m_inner.openFile(t, s, f);
+    }
+    std::optional<QString> saveFile(const QString& t, const QString& s, const QString& f) override {
+        return m_inner.saveFile(t, s, f);
+    }
+    std::optional<QColor> chooseColor(const QColor& initial) override {
+        return m_inner.chooseColor(initial);
+    }
+
+    std::vector<std::int64_t> openedAtMs;
+
+private:
+    platform::ScriptedDialogs& m_inner;
+    platform::Clock& m_clock;
+};
+
+// The main window's part in small: a CoD4 server, the open channel, both boxes, the transport.
+struct Rig {
+    Rig() : server(world.addServer(Game::CoD4, QStringLiteral("pw"))) {
+        // The shipped preferences strip colours; most cases want the replies as sent.
+        world.setPref("Console", "ColorNames", "0");
+        channel = world.udpFactory.createChannel();
+        channel->open(QStringLiteral("127.0.0.1"), 28960);
+        transport = std::make_unique<core::RconTransport>(
+            world.services, *channel, console, replyBuffer,
+            core::RconTransport::Fields{[this] { return password; }, [this] { return adminName; },
+                                        [] { return QStringLiteral("ReZ UV"); },
+                                        [] { return QStringLiteral("9.1"); },
+                                        [this] { return colorNamesChecked; }});
+    }
+
+    // The program's own address on the simulated network, known once it has sent something.
+    platform::Endpoint client() const { return world.network.sent().front().from; }
+
+    // A datagram to the program, from the server unless said otherwise.
+    void receive(const QByteArray& datagram, const platform::Endpoint& from = kServer) {
+        world.network.send(from, client(), datagram);
+        world.run(100);
+    }
+
+    SimWorld world;
+    simserver::SimGameServer& server;
+    std::unique_ptr<platform::UdpChannel> channel;
+    core::ConsoleBuffer console;
+    core::ConsoleBuffer replyBuffer;
+    QString password = QStringLiteral("pw");
+    QString adminName = QStringLiteral("Admin");
+    bool colorNamesChecked = false;
+    std::unique_ptr<core::RconTransport> transport;
+};
+
+TEST(RconTransport, SendsOneRequestAndItsEcho) {
+    Rig rig;
+    rig.password.clear();
+    rig.world.run(1500);
+    rig.transport->SendCommand(QString());
+
+    ASSERT_EQ(rig.world.network.sent().size(), 1u);
+    EXPECT_EQ(rig.world.network.sent()[0].to, kServer);
+    EXPECT_EQ(rig.world.network.sent()[0].datagram, QByteArray("\xFF\xFF\xFF\xFFrcon  "));
+    // The echo carries the desktop's time of day, which moves with virtual time.
+    EXPECT_EQ(rig.console.text(), core::CommandEcho(QString(), QTime(12, 0, 1)));
+    EXPECT_TRUE(rig.replyBuffer.isEmpty());
+}
+
+TEST(RconTransport, RepliesCleanedIntoBothBoxes) {
+    struct Case {
+        const char* name;
+        QList<QByteArray> datagrams;
+        const char* colorNames;  // [Console] ColorNames
+        bool checked;            // ckColorNames
+        QString text;
+    } cases[] = {
+        {"ColorNames strips", {kHeader + "^1Red^7 text^9\n"}, "1", false, "\r\nRed text^9\r\n"},
+        {"ckColorNames strips", {kHeader + "^1Red^7 text^9\n"}, "0", true, "\r\nRed text^9\r\n"},
+        {"no strip", {kHeader + "^1Red^7 text^9\n"}, "0", false, "\r\n^1Red^7 text^9\r\n"},
+        {"missing ColorNames", {kHeader + "^1R\n"}, "", false, "\r\n^1R\r\n"},
+        {"header mid-text",
+         {kHeader + "one\n" + kHeader + "two\n"},
+         "0",
+         false,
+         "\r\none\r\ntwo\r\n"},
+        {"two datagrams",
+         {kHeader + "one\n", kHeader + "two\n"},
+         "0",
+         false,
+         "\r\none\r\n\r\ntwo\r\n"},
+        {"a row cut mid-line joined whole",
+         {kHeader + "row 1\nro", kHeader + "w 2\n"},
+         "0",
+         false,
+         "\r\nrow 1\r\nrow 2\r\n"},
+        {"no header", {"plain\n"}, "0", false, "\r\nplain\r\n"},
+    };
+    for (const Case& c : cases) {
+        Rig rig;
+        rig.world.setPref("Console", "ColorNames", c.colorNames);
+        rig.colorNamesChecked = c.checked;
+        rig.transport->SendCommand(QStringLiteral("status"));
+        rig.world.run(1000);
+        rig.console.clear();
+        rig.replyBuffer.clear();
+        for (const QByteArray& datagram : c.datagrams)
+            rig.receive(datagram);
+        EXPECT_EQ(rig.console.text(), c.text) << c.name;
+        EXPECT_EQ(rig.replyBuffer.text(), c.text) << c.name;
+    }
+}
+
+TEST(RconTransport, DatagramsFromOtherSendersDropped) {
+    const platform::Endpoint others[] = {
+        {QHostAddress(QStringLiteral("127.0.0.2")), 28960},
+        {QHostAddress(QStringLiteral("127.0.0.1")), 28961},
+    };
+    for (const platform::Endpoint& from : others) {
+        Rig rig;
+        rig.transport->SendCommand(QStringLiteral("status"));
+        rig.world.run(1000);
+        const QString console = rig.console.text();
+        rig.replyBuffer.clear();
+        rig.receive(kHeader + "spoofed\n", from);
+        EXPECT_EQ(rig.console.text(), console) << from.address.toString().toStdString();
+        EXPECT_TRUE(rig.replyBuffer.isEmpty());
+    }
+}
+
+TEST(RconTransport, PasswordsMaskedInTheConsoleOnly) {
+    Rig rig;
+    rig.transport->SendCommand(QStringLiteral("set rcon_password newpw"));
+    rig.world.run(1000);
+    // The server gets the command as typed; the echo hides the value.
+    EXPECT_EQ(rig.server.commands().back(), "set rcon_password newpw");
+    EXPECT_TRUE(rig.console.text().contains("] set rcon_password ********\r\n"));
+    EXPECT_FALSE(rig.console.text().contains("newpw"));
+
+    rig.console.clear();
+    rig.replyBuffer.clear();
+    rig.receive(kHeader + "\"rconPassword\" is:\"secret^7\" default:\"^7\"\n");
+    EXPECT_EQ(rig.console.text(), "\r\n\"rconPassword\" is:\"********\" default:\"^7\"\r\n");
+    EXPECT_EQ(rig.replyBuffer.text(), "\r\n\"rconPassword\" is:\"secret^7\" default:\"^7\"\r\n");
+}
+
+TEST(RconTransport, CvarQueryReadsTheServersValue) {
+    Rig rig;
+    rig.server.setCvar(QStringLiteral("sv_hostname"), QStringLiteral("My Server"));
+    rig.replyBuffer.append(QStringLiteral("\"sv_hostname\" is:\"stale^7\""));
+    EXPECT_EQ(rig.transport->CvarQuery(QStringLiteral("sv_hostname")), "My Server");
+    EXPECT_EQ(rig.server.commands().back(), "sv_hostname");
+    // Waited through the query's second.
+    EXPECT_EQ(rig.world.clock.nowMs(), 1000);
+}
+
+TEST(RconTransport, LongReplyInSeveralDatagramsKeepsEveryRow) {
+    Rig rig;
+    rig.server.setPlayerCount(30);
+    rig.server.setChunkSize(100);  // cuts inside rows
+    rig.transport->SendCommand(QStringLiteral("status"));
+    rig.world.run(1000);
+    // Row for row as the server wrote them: none broken at a datagram boundary.
+    const QStringList rows =
+        rig.server.execute(QStringLiteral("status")).split(u'\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(rig.replyBuffer.text().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts), rows);
+    EXPECT_TRUE(rig.replyBuffer.text().startsWith(QStringLiteral("\r\n")));
+}
+
+TEST(RconTransport, AnnouncementThenTheCommandTwoSecondsLater) {
+    struct Case {
+        const char* name;
+        const char* ingameMess;
+        const char* onChange;
+        QStringList commands;
+        std::int64_t gapMs;  // between the two requests
+    } cases[] = {
+        {"with signature",
+         "0",
+         "0",
+         {"Say ^7ReZ UV 9.1 ^4||^7 Map restart by ^4Admin", "map_restart"},
+         2000},
+        {"settings missing",
+         "",
+         "",
+         {"Say ^7ReZ UV 9.1 ^4||^7 Map restart by ^4Admin", "map_restart"},
+         2000},
+        {"without signature",
+         "0",
+         "1",
+         {"Say  ^4||^7 Map restart by ^4Admin", "map_restart"},
+         2000},
+        {"announcements off", "1", "0", {"map_restart"}, 0},
+    };
+    for (const Case& c : cases) {
+        Rig rig;
+        rig.world.setPref("Messages", "IngameMess", c.ingameMess);
+        rig.world.setPref("Messages", "IngameMessOnChange", c.onChange);
+        rig.transport->SendCommandWithMessage(QStringLiteral("map_restart"),
+                                              QStringLiteral("Map restart"));
+        // The caller is held for the wait, and only for it.
+        EXPECT_EQ(rig.world.clock.nowMs(), c.gapMs) << c.name;
+        rig.world.run(1000);
+        EXPECT_EQ(rig.server.commands(), c.commands) << c.name;
+        const auto& requests = rig.server.requests();
+        if (requests.size() == 2) {
+            EXPECT_EQ(requests[1].atMs - requests[0].atMs, c.gapMs) << c.name;
+        }
+    }
+}
+
+TEST(RconTransport, AnnounceLineForms) {
+    Rig rig;
+    EXPECT_EQ(rig.transport->AnnounceLine("Kick", true), "Say ^7ReZ UV 9.1 ^4||^7 Kick by ^4Admin");
+    EXPECT_EQ(rig.transport->AnnounceLine("Kick", false), "Say  ^4||^7 Kick by ^4Admin");
+    rig.adminName.clear();
+    EXPECT_EQ(rig.transport->AnnounceLine("", true), "Say ^7ReZ UV 9.1 ^4||^7  by ^4");
+}
+
+TEST(RconTransport, ClosedChannelShowsTheBoxAndSendsNothing) {
+    Rig rig;
+    TimedDialogs dialogs(rig.world.dialogs, rig.world.clock);
+    rig.world.services.dialogs = &dialogs;
+    rig.world.dialogs.setHoldMs(500);
+    rig.channel->close();
+
+    rig.transport->SendCommand(QStringLiteral("status"));
+    ASSERT_EQ(rig.world.dialogs.shown().size(), 1u);
+    const platform::ScriptedDialogs::Shown& box = rig.world.dialogs.shown()[0];
+    EXPECT_EQ(box.text, "You are not connected to a server!");
+    EXPECT_EQ(box.title, "Not connected");
+    EXPECT_EQ(box.icon, platform::MsgIcon::Exclamation);
+    EXPECT_EQ(box.buttons, platform::MsgButtons::Ok);
+
+    // Through the announcement: once for the say line, again 2 s after that box closed.
+    dialogs.openedAtMs.clear();
+    const std::int64_t start = rig.world.clock.nowMs();
+    rig.transport->SendCommandWithMessage(QStringLiteral("map_restart"), QStringLiteral("x"));
+    EXPECT_EQ(rig.world.dialogs.shown().size(), 3u);
+    EXPECT_EQ(dialogs.openedAtMs, std::vector<std::int64_t>({start, start + 500 + 2000}));
+
+    EXPECT_TRUE(rig.world.network.sent().empty());
+    EXPECT_TRUE(rig.console.isEmpty());
+}
+
+TEST(RconTransport, NotConnectedBoxInTheChosenLanguage) {
+    Rig rig;
+    QDir().mkpath(rig.world.services.folder.path("Lang"));
+    QFile file(rig.world.services.folder.languageFile("Deutsch"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[StatusMessages]\r\nNotConnectedError=Nicht verbunden!\r\n");
+    file.close();
+    rig.world.setPref("Settings", "Lang", "Deutsch");
+    rig.channel->close();
+
+    rig.transport->SendCommand(QStringLiteral("status"));
+    ASSERT_EQ(rig.world.dialogs.shown().size(), 1u);
+    EXPECT_EQ(rig.world.dialogs.shown()[0].text, "Nicht verbunden!");
+    // No fallback to English for a key the file lacks.
+    EXPECT_EQ(rig.world.dialogs.shown()[0].title, "");
+}
+
+TEST(RconTransport, OwnerGoneDuringTheWait) {
+    Rig rig;
+    rig.world.clock.schedule(1000, [&] { rig.transport.reset(); });
+    core::RconTransport* transport = rig.transport.get();
+    transport->SendCommandWithMessage(QStringLiteral("map_restart"), QStringLiteral("x"));
+    rig.world.run(1000);
+    // The say line went out; the command did not, and later datagrams find no handler.
+    EXPECT_EQ(rig.server.commands().size(), 1u);
+    rig.replyBuffer.clear();
+    rig.receive(kHeader + "late\n");
+    EXPECT_TRUE(rig.replyBuffer.isEmpty());
+}
+
+}  // namespace

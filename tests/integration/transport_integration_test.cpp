@@ -1,0 +1,276 @@
+// The transport on real sockets and the real clock, against the simserver program and, when it is
+// installed, a real Quake-3-engine server (Debian's openarena-server), whose rcon speaks the same
+// datagrams. Every server runs on 127.0.0.1 with a free port and is stopped by its process id.
+#include "support/temp_program_folder.h"
+
+#include "core/transport/console_buffer.h"
+#include "core/transport/rcon_transport.h"
+#include "platform/ini.h"
+#include "platform/qt_clock.h"
+#include "platform/qt_udp.h"
+#include "platform/scripted_dialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QUdpSocket>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+constexpr double kReplySeconds = 3.0;
+
+quint16 freeUdpPort() {
+    QUdpSocket probe;
+    probe.bind(QHostAddress::LocalHost, 0);
+    return probe.localPort();
+}
+
+// A server program this test started; ended by its own process id, never by name.
+class ServerProcess {
+public:
+    ServerProcess(
+        const QString& program, const QStringList& arguments,
+        const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
+        m_process.setProcessEnvironment(environment);
+        m_process.setProcessChannelMode(QProcess::MergedChannels);
+        m_process.start(program, arguments);
+    }
+    ~ServerProcess() {
+        if (m_process.state() == QProcess::NotRunning)
+            return;
+        m_process.terminate();
+        if (!m_process.waitForFinished(3000)) {
+            m_process.kill();
+            m_process.waitForFinished(3000);
+        }
+    }
+
+    bool started() { return m_process.waitForStarted(5000); }
+
+    // The first output line that starts with prefix, within timeoutMs; empty when none came.
+    QString waitForLine(const QString& prefix, int timeoutMs) {
+        QElapsedTimer elapsed;
+        elapsed.start();
+        while (elapsed.elapsed() < timeoutMs) {
+            while (m_process.canReadLine()) {
+                const QString line = QString::fromLocal8Bit(m_process.readLine()).trimmed();
+                if (line.startsWith(prefix))
+                    return line;
+            }
+            if (m_process.state() == QProcess::NotRunning)
+                return QString();
+            m_process.waitForReadyRead(100);
+        }
+        return QString();
+    }
+
+private:
+    QProcess m_process;
+};
+
+// The program's side: real clock, real socket, the transport and its two buffers.
+struct Client {
+    explicit Client(quint16 port, QString password) : m_password(std::move(password)) {
+        services.clock = &clock;
+        services.dialogs = &dialogs;
+        services.folder = home.folder();
+        // Values keep their colour codes, as the servers send them.
+        platform::WriteINI(home.folder().preferences(), QStringLiteral("Console"),
+                           QStringLiteral("ColorNames"), QStringLiteral("0"));
+        udp.open(QStringLiteral("127.0.0.1"), port);
+        replyBuffer.setOnAppend([this](QStringView) { ++replyDatagrams; });
+        transport = std::make_unique<core::RconTransport>(
+            services, udp, console, replyBuffer,
+            core::RconTransport::Fields{[this] { return m_password; }, [] { return QString(); }});
+    }
+
+    // Pumps real time until pred holds or seconds have passed.
+    bool waitFor(const std::function<bool()>& pred, double seconds) {
+        const std::int64_t deadline = clock.nowMs() + static_cast<std::int64_t>(seconds * 1000);
+        while (!pred() && clock.nowMs() < deadline)
+            clock.waitSeconds(0.05);
+        return pred();
+    }
+
+    std::optional<QString> query(const QString& cvar) {
+        transport->beginCvarQuery(cvar);
+        waitFor([&] { return transport->cvarValue(cvar).has_value(); }, kReplySeconds);
+        return transport->cvarValue(cvar);
+    }
+
+    // Sends command and waits for its reply to stop growing (the last datagram in).
+    QString capture(const QString& command, const std::function<bool(const QString&)>& complete) {
+        replyBuffer.clear();
+        replyDatagrams = 0;
+        transport->SendCommand(command);
+        waitFor([&] { return complete(replyBuffer.text()); }, kReplySeconds);
+        return replyBuffer.text();
+    }
+
+    platform::QtClock clock;
+    platform::ScriptedDialogs dialogs;
+    TempProgramFolder home;
+    platform::Services services;
+    platform::QtUdpChannel udp;
+    core::ConsoleBuffer console;
+    core::ConsoleBuffer replyBuffer;
+    int replyDatagrams = 0;
+    std::unique_ptr<core::RconTransport> transport;
+
+private:
+    QString m_password;
+};
+
+// ---- the simserver program ----
+
+class SimServerProgram : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        const QString program = qEnvironmentVariable("REZUV_SIMSERVER");
+        if (program.isEmpty() || !QFileInfo(program).isExecutable())
+            return;
+        s_port = freeUdpPort();
+        s_server = new ServerProcess(program, {"--game", "cod4", "--port", QString::number(s_port),
+                                               "--rcon", "pw", "--players", "40", "--no-throttle"});
+        s_ready = s_server->started() && !s_server->waitForLine("simserver:", 10000).isEmpty();
+    }
+    static void TearDownTestSuite() {
+        delete s_server;
+        s_server = nullptr;
+    }
+    void SetUp() override {
+        if (!s_ready)
+            GTEST_SKIP() << "REZUV_SIMSERVER is not set to a simserver program that starts";
+    }
+
+    static inline ServerProcess* s_server = nullptr;
+    static inline quint16 s_port = 0;
+    static inline bool s_ready = false;
+};
+
+TEST_F(SimServerProgram, CvarValueRead) {
+    Client client(s_port, "pw");
+    EXPECT_EQ(client.query("rcon_password"), "pw");
+    EXPECT_EQ(client.query("gamename"), "Call of Duty 4");
+    // The console shows the password masked; the buffer keeps it for the window that asked.
+    EXPECT_FALSE(client.console.text().contains("\"pw"));
+}
+
+TEST_F(SimServerProgram, WrongPasswordRefused) {
+    Client client(s_port, "wrong");
+    const QString reply =
+        client.capture("status", [](const QString& text) { return text.endsWith('\n'); });
+    EXPECT_EQ(reply, "\r\nInvalid password.\r\n");
+}
+
+// A status row of CoD4's simulated server, whole: slot, score, ping, guid, name, lastmsg,
+// address, qport, rate.
+QRegularExpression statusRow(int player) {
+    return QRegularExpression(
+        QStringLiteral(
+            "\r\n *\\d+ +\\d+ +\\d+ [0-9a-f]{32} Player%1\\^7 +\\d+ 10\\.0\\.0\\.%1:28960 +"
+            "\\d+ \\d+\r\n")
+            .arg(player));
+}
+
+TEST_F(SimServerProgram, LongReplyArrivesWhole) {
+    Client client(s_port, "pw");
+    const QString reply = client.capture(
+        "status", [](const QString& text) { return statusRow(40).match(text).hasMatch(); });
+    EXPECT_GE(client.replyDatagrams, 2);
+    for (int player = 1; player <= 40; ++player)
+        EXPECT_TRUE(statusRow(player).match(reply).hasMatch()) << "Player" << player;
+}
+
+// ---- a real Quake-3-engine server ----
+
+const QString kOpenArena = QStringLiteral("/usr/games/openarena-server");
+
+class OpenArena : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        if (!QFileInfo(kOpenArena).isExecutable())
+            return;
+        s_home = new QTemporaryDir;
+        s_port = freeUdpPort();
+        // Its own home, so that it writes nothing outside the temporary folder.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("HOME"), s_home->path());
+        s_server = new ServerProcess(
+            kOpenArena,
+            {"+set", "dedicated",    "1",         "+set", "sv_master1",  "",
+             "+set", "net_ip",       "127.0.0.1", "+set", "net_port",    QString::number(s_port),
+             "+set", "rconpassword", "oapw",      "+set", "fs_homepath", s_home->path(),
+             "+map", "oa_dm1"},
+            environment);
+        if (!s_server->started())
+            return;
+        // It answers once the map has loaded.
+        Client probe(s_port, "oapw");
+        s_ready = probe.waitFor([&] { return probe.query("sv_hostname").has_value(); }, 20.0);
+    }
+    static void TearDownTestSuite() {
+        delete s_server;
+        s_server = nullptr;
+        delete s_home;
+        s_home = nullptr;
+    }
+    void SetUp() override {
+        if (!QFileInfo(kOpenArena).isExecutable())
+            GTEST_SKIP() << kOpenArena.toStdString() << " is not installed";
+        ASSERT_TRUE(s_ready) << "openarena-server did not answer within 20 s";
+    }
+
+    static inline QTemporaryDir* s_home = nullptr;
+    static inline ServerProcess* s_server = nullptr;
+    static inline quint16 s_port = 0;
+    static inline bool s_ready = false;
+};
+
+TEST_F(OpenArena, WrongPasswordRefused) {
+    Client client(s_port, "wrong");
+    const QString reply =
+        client.capture("status", [](const QString& text) { return text.endsWith('\n'); });
+    EXPECT_EQ(reply, "\r\nBad rconpassword.\r\n");
+}
+
+TEST_F(OpenArena, CvarValueRead) {
+    Client client(s_port, "oapw");
+    EXPECT_EQ(client.query("g_gametype"), "0");
+    EXPECT_EQ(client.query("sv_hostname"), "noname");
+    EXPECT_EQ(client.query("rconpassword"), "oapw");
+}
+
+TEST_F(OpenArena, LongReplyArrivesWhole) {
+    Client client(s_port, "oapw");
+    const QRegularExpression total(
+        QStringLiteral("\r\n(\\d+) total cvars\r\n\\d+ cvar indexes\r\n$"));
+    const QString reply = client.capture(
+        "cvarlist", [&](const QString& text) { return total.match(text).hasMatch(); });
+    const QRegularExpressionMatch counts = total.match(reply);
+    ASSERT_TRUE(counts.hasMatch()) << reply.right(200).toStdString();
+    // The server cuts its output every kilobyte or so, often inside a row.
+    EXPECT_GE(client.replyDatagrams, 2);
+
+    // Flags, name and quoted value: a row broken in two matches neither half.
+    const QRegularExpression row(QStringLiteral("^[ A-Za-z?]{6,12} \\S+ \".*\"$"));
+    int rows = 0;
+    const QStringList lines = reply.split(QStringLiteral("\r\n"));
+    for (const QString& line : lines) {
+        if (line.isEmpty() || line.endsWith(QLatin1String(" total cvars")) ||
+            line.endsWith(QLatin1String(" cvar indexes")))
+            continue;
+        EXPECT_TRUE(row.match(line).hasMatch()) << "broken row: [" << line.toStdString() << "]";
+        ++rows;
+    }
+    EXPECT_EQ(rows, counts.captured(1).toInt());
+}
+
+}  // namespace
