@@ -19,6 +19,7 @@ public:
     // user's own under /tmp. Empty when no such folder can be had.
     static QString defaultPath();
 
+    QString path() const { return m_path; }
     bool alreadyRunning() override;
     // The lock stays held until the object goes.
     bool held() const { return m_fd >= 0; }

@@ -1,0 +1,107 @@
+#include "profile_files.h"
+
+#include "profile_defaults.h"
+#include "profile_name.h"
+
+#include "platform/ini.h"
+#include "platform/secrets.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace core {
+
+namespace {
+
+const QString kIP = QStringLiteral("IP");
+const QString kPort = QStringLiteral("Port");
+const QString kRcon = QStringLiteral("Rcon");
+const QString kName = QStringLiteral("Name");
+const QString kIniSuffix = QStringLiteral(".ini");
+
+}  // namespace
+
+ProfileFiles::ProfileFiles(platform::ProgramFolder folder, platform::SecretStore& secrets)
+    : m_folder(std::move(folder)), m_secrets(secrets) {}
+
+QStringList ProfileFiles::list() const {
+    // Name order, as the Windows folder listing gives it; here the listing's own order is
+    // arbitrary. A name with a separator or the like would lead its paths elsewhere: left out.
+    const QDir profiles(m_folder.path(QStringLiteral("Profiles")));
+    QStringList names;
+    // Case-sensitive: the name of an "X.INI" would lead to an X.ini that is not there.
+    const QStringList files =
+        profiles.entryList({QLatin1Char('*') + kIniSuffix}, QDir::Files | QDir::CaseSensitive,
+                           QDir::Name | QDir::IgnoreCase);
+    for (const QString& file : files) {
+        const QString name = file.chopped(kIniSuffix.size());
+        if (profileNameProblem(name).isEmpty())
+            names.append(name);
+    }
+    return names;
+}
+
+bool ProfileFiles::exists(const QString& name) const {
+    return QFileInfo(profileFile(name)).isFile();
+}
+
+// Paths are joined here rather than through ProgramFolder::path, which would read a '\' in
+// the name as a separator.
+QString ProfileFiles::profileFile(const QString& name) const {
+    return m_folder.path(QStringLiteral("Profiles")) + QLatin1Char('/') + name + kIniSuffix;
+}
+
+QString ProfileFiles::settingsFolder(const QString& name) const {
+    return m_folder.path(QStringLiteral("Profiles")) + QLatin1Char('/') + name;
+}
+
+QString ProfileFiles::settingsFile(const QString& name) const {
+    return settingsFolder(name) + QStringLiteral("/Preferences.ini");
+}
+
+QString ProfileFiles::dialogsFolder(const QString& name) const {
+    return m_folder.path(QStringLiteral("Dialogs")) + QLatin1Char('/') + name;
+}
+
+ServerProfile ProfileFiles::read(const QString& name) const {
+    const QString file = profileFile(name);
+    ServerProfile profile;
+    profile.ip = platform::ReadINI(file, name, kIP);
+    profile.port = platform::ReadINI(file, name, kPort);
+    profile.rcon = m_secrets.open(platform::ReadINI(file, name, kRcon));
+    profile.name = platform::ReadINI(file, name, kName);
+    return profile;
+}
+
+bool ProfileFiles::write(const QString& name, const ServerProfile& profile) {
+    const auto sealed = m_secrets.seal(profile.rcon);
+    if (!sealed)
+        return false;
+    const QString file = profileFile(name);
+    platform::WriteINI(file, name, kIP, profile.ip);
+    platform::WriteINI(file, name, kPort, profile.port);
+    platform::WriteINI(file, name, kRcon, *sealed);
+    platform::WriteINI(file, name, kName, profile.name);
+    return true;
+}
+
+void ProfileFiles::createFolders(const QString& name) {
+    QDir(m_folder.path(QStringLiteral("Dialogs"))).mkdir(name);
+    QDir(m_folder.path(QStringLiteral("Profiles"))).mkdir(name);
+}
+
+void ProfileFiles::writeDefaults(const QString& name) {
+    const QString file = settingsFile(name);
+    for (const ProfileDefault& entry : profileDefaults())
+        platform::WriteINI(file, QString::fromLatin1(entry.section), QString::fromLatin1(entry.key),
+                           QString::fromLatin1(entry.value));
+}
+
+bool ProfileFiles::remove(const QString& name) {
+    QFile::remove(settingsFile(name));
+    QDir(m_folder.path(QStringLiteral("Profiles"))).rmdir(name);
+    return QFile::remove(profileFile(name));
+}
+
+}  // namespace core

@@ -1,0 +1,42 @@
+#include "welcome_banner.h"
+
+#include "welcome_picture.h"
+
+#include <QLabel>
+
+namespace core {
+
+namespace {
+
+QLabel* heading(QWidget* window, const char* name, const char* text, qreal points) {
+    auto* label = new QLabel(QLatin1String(text), window);
+    label->setObjectName(QLatin1String(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    QFont font(QStringLiteral("Verdana"));
+    font.setPointSizeF(points);
+    font.setBold(true);
+    label->setFont(font);
+    // The title-bar text colour of the old desktop, white by default.
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Qt::white);
+    label->setPalette(palette);
+    return label;
+}
+
+}  // namespace
+
+WelcomeBanner addWelcomeBanner(QWidget* window) {
+    WelcomeBanner banner{};
+    banner.Picture1 = new QLabel(window);
+    banner.Picture1->setObjectName(QStringLiteral("Picture1"));
+    banner.Picture1->setPixmap(welcomeBackground());
+    banner.Picture1->setGeometry(0, 0, 300, 200);
+    banner.lblWelcome = heading(window, "lblWelcome", "ReZ Uvelvane", 24);
+    banner.lblWelcome->setGeometry(12, 10, 420, 40);
+    banner.lblWelcome2 = heading(window, "lblWelcome2", "Welcome", 14.25);
+    banner.lblWelcome2->setGeometry(14, 52, 420, 28);
+    return banner;
+}
+
+}  // namespace core

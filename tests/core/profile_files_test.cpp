@@ -1,0 +1,181 @@
+// Server profiles on disk: the name rules, the bytes of a profile file and of a new profile's
+// settings, sealed passwords (and plain ones of older files), listing and deleting.
+#include "core/profiles/profile_files.h"
+#include "core/profiles/connect_on_select.h"
+#include "core/profiles/profile_name.h"
+#include "profile_test_files.h"
+
+#include "platform/secret_store.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using core::ProfileFiles;
+using core::ServerProfile;
+using profiletest::bytesOf;
+using profiletest::putFile;
+
+TEST(ProfileName, RefusesNamesThatCannotBeFilesOrSections) {
+    const struct {
+        const char* why;
+        QString name;
+    } refused[] = {
+        {"empty", QString()},
+        {"dot", QStringLiteral(".")},
+        {"dot dot", QStringLiteral("..")},
+        {"slash", QStringLiteral("a/b")},
+        {"backslash", QStringLiteral("a\\b")},
+        {"climbs out", QStringLiteral("../Preferences")},
+        {"line break", QStringLiteral("a\r\nb")},
+        {"tab", QStringLiteral("a\tb")},
+        {"C1 control", QStringLiteral("a\u0085b")},
+        {"blanks around", QStringLiteral(" x ")},
+        {"full stop at the end", QStringLiteral("x.")},
+    };
+    for (const auto& c : refused)
+        EXPECT_FALSE(core::profileNameProblem(c.name).isEmpty()) << c.why;
+
+    for (const QString& name :
+         {QStringLiteral("My Server"), QStringLiteral("cod4.public"), QStringLiteral("x"),
+          QStringLiteral(" lead"), QStringLiteral("Caf\u00e9")})
+        EXPECT_EQ(core::profileNameProblem(name), QString()) << name.toStdString();
+}
+
+TEST(ProfileName, TypingAdmitsLettersDigitsFullStopBlankAndBackspace) {
+    for (const QChar c : QStringLiteral("azAZ09. \b"))
+        EXPECT_TRUE(core::isNameKey(c)) << int(c.unicode());
+    for (const QChar c : QStringLiteral("/\\:-_\u00e9\r\t\x16\x7f"))
+        EXPECT_FALSE(core::isNameKey(c)) << int(c.unicode());
+}
+
+TEST(ConnectOnSelect, OnForOneAndForWhatIsNoNumber) {
+    const struct {
+        const char* stored;
+        bool on;
+    } cases[] = {
+        {"1", true},  {"0", false},  {"", true},    {"abc", true},
+        {"2", false}, {" 1 ", true}, {"1.0", true}, {"-1", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(core::connectOnSelect(QString::fromLatin1(c.stored)), c.on) << c.stored;
+}
+
+class ProfileFilesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(QDir(m_root.path()).mkpath(QStringLiteral("Profiles")));
+        ASSERT_TRUE(QDir(m_root.path()).mkpath(QStringLiteral("Dialogs")));
+    }
+    QString at(const QString& relative) const { return m_root.filePath(relative); }
+
+    QTemporaryDir m_root;
+    QTemporaryDir m_config;
+    platform::KeyFileSecretStore m_secrets{m_config.filePath(QStringLiteral("rez-uvelvane"))};
+    ProfileFiles m_files{platform::ProgramFolder(m_root.path()), m_secrets};
+    const ServerProfile m_profile{QStringLiteral("10.0.0.5"), QStringLiteral("28960"),
+                                  QStringLiteral("t0p-s3cret"), QStringLiteral("Admin")};
+};
+
+TEST_F(ProfileFilesTest, ProfileFileHoldsOneSectionWithTheSealedPassword) {
+    ASSERT_TRUE(m_files.write(QStringLiteral("My Server"), m_profile));
+    const QByteArray bytes = bytesOf(at(QStringLiteral("Profiles/My Server.ini")));
+    const QRegularExpression layout(QStringLiteral(
+        "^\\[My Server\\]\r\nIP=10\\.0\\.0\\.5\r\nPort=28960\r\nRcon=enc1:[A-Za-z0-9+/=]+\r\n"
+        "Name=Admin\r\n$"));
+    EXPECT_TRUE(layout.match(QString::fromLatin1(bytes)).hasMatch()) << bytes.toStdString();
+    EXPECT_FALSE(bytes.contains("t0p-s3cret"));
+    EXPECT_EQ(m_files.read(QStringLiteral("My Server")), m_profile);
+}
+
+TEST_F(ProfileFilesTest, ReadsWhatOlderFilesHold) {
+    putFile(at(QStringLiteral("Profiles/old.ini")),
+            "[old]\r\nIP=1.2.3.4\r\nPort=28961\r\nRcon=plainpass\r\nName=Me\r\n");
+    EXPECT_EQ(m_files.read(QStringLiteral("old")),
+              (ServerProfile{"1.2.3.4", "28961", "plainpass", "Me"}));
+
+    // A key the file lacks reads empty.
+    putFile(at(QStringLiteral("Profiles/partial.ini")), "[partial]\r\nIP=1.2.3.4\r\n");
+    EXPECT_EQ(m_files.read(QStringLiteral("partial")), (ServerProfile{"1.2.3.4", "", "", ""}));
+}
+
+TEST_F(ProfileFilesTest, PasswordSealedForAnotherUserReadsEmpty) {
+    QTemporaryDir otherConfig;
+    platform::KeyFileSecretStore other(otherConfig.path());
+    ProfileFiles theirs(platform::ProgramFolder(m_root.path()), other);
+    ASSERT_TRUE(theirs.write(QStringLiteral("shared"), m_profile));
+    const ServerProfile read = m_files.read(QStringLiteral("shared"));
+    EXPECT_EQ(read.rcon, QString());
+    EXPECT_EQ(read.ip, m_profile.ip);
+    EXPECT_EQ(read.name, m_profile.name);
+}
+
+TEST_F(ProfileFilesTest, PasswordThatCannotBeSealedWritesNothing) {
+    putFile(m_config.filePath(QStringLiteral("file")), "");
+    platform::KeyFileSecretStore broken(m_config.filePath(QStringLiteral("file/rez-uvelvane")));
+    ProfileFiles files(platform::ProgramFolder(m_root.path()), broken);
+    EXPECT_FALSE(files.write(QStringLiteral("x"), m_profile));
+    EXPECT_FALSE(files.exists(QStringLiteral("x")));
+}
+
+TEST_F(ProfileFilesTest, NewProfileSettingsAreTheSixteenDefaults) {
+    m_files.createFolders(QStringLiteral("srv"));
+    m_files.writeDefaults(QStringLiteral("srv"));
+    EXPECT_TRUE(QDir(at(QStringLiteral("Dialogs/srv"))).exists());
+    EXPECT_EQ(bytesOf(at(QStringLiteral("Profiles/srv/Preferences.ini"))),
+              QByteArray("[Ping Settings]\r\nPingMeterEnable=0\r\nPingMeterTime=5\r\n"
+                         "[FTP Settings]\r\nIP=\r\nPort=\r\nUsername=\r\nPassword=\r\n"
+                         "LogsDirectory=\r\n"
+                         "[IngameChat Settings]\r\nEnabled=0\r\nConnectNotes=0\r\n"
+                         "WelcomeMessage=0\r\n"
+                         "[IngameChatBadWords Settings]\r\nWarnPlayer=0\r\nKickPlayer=0\r\n"
+                         "BanPlayer=0\r\n"
+                         "[IngameChatAdvertising Settings]\r\nWarnPlayer=0\r\nKickPlayer=0\r\n"
+                         "BanPlayer=0\r\n"));
+}
+
+TEST_F(ProfileFilesTest, FoldersAreMadeOnlyWhereTheirParentsCameWithTheProgram) {
+    ASSERT_TRUE(QDir(at(QStringLiteral("Dialogs"))).removeRecursively());
+    m_files.createFolders(QStringLiteral("srv"));
+    m_files.createFolders(QStringLiteral("srv"));  // again: no error, nothing else
+    EXPECT_FALSE(QDir(at(QStringLiteral("Dialogs"))).exists());
+    EXPECT_TRUE(QDir(at(QStringLiteral("Profiles/srv"))).exists());
+}
+
+TEST_F(ProfileFilesTest, ListsProfileFilesByNameLeavingOutImpossibleNames) {
+    for (const char* file :
+         {"b.ini", "A.ini", "c d.ini", "notes.txt", "upper.INI", "a\\b.ini", "trail .ini"})
+        putFile(at(QStringLiteral("Profiles/") + QString::fromLatin1(file)), "");
+    ASSERT_TRUE(QDir(at(QStringLiteral("Profiles"))).mkdir(QStringLiteral("folder.ini")));
+    EXPECT_EQ(m_files.list(), (QStringList{"A", "b", "c d"}));
+
+    ASSERT_TRUE(QDir(at(QStringLiteral("Profiles"))).removeRecursively());
+    EXPECT_EQ(m_files.list(), QStringList());
+}
+
+TEST_F(ProfileFilesTest, RemoveTakesTheProfileAndItsSettingsButKeepsItsDialogsFolder) {
+    const QString name = QStringLiteral("srv");
+    ASSERT_TRUE(m_files.write(name, m_profile));
+    m_files.createFolders(name);
+    m_files.writeDefaults(name);
+    EXPECT_TRUE(m_files.remove(name));
+    EXPECT_FALSE(QFile::exists(at(QStringLiteral("Profiles/srv.ini"))));
+    EXPECT_FALSE(QFile::exists(at(QStringLiteral("Profiles/srv"))));
+    EXPECT_TRUE(QDir(at(QStringLiteral("Dialogs/srv"))).exists());
+
+    // A settings folder holding more stays; the profile goes all the same.
+    ASSERT_TRUE(m_files.write(name, m_profile));
+    m_files.createFolders(name);
+    putFile(at(QStringLiteral("Profiles/srv/other.txt")), "x");
+    EXPECT_TRUE(m_files.remove(name));
+    EXPECT_TRUE(QFile::exists(at(QStringLiteral("Profiles/srv/other.txt"))));
+
+    EXPECT_FALSE(m_files.remove(QStringLiteral("missing")));
+}
+
+}  // namespace
