@@ -19,8 +19,11 @@
 #include <QTemporaryDir>
 #include <QUdpSocket>
 
+#include <csignal>
 #include <functional>
 #include <memory>
+
+#include <sys/prctl.h>
 
 namespace {
 
@@ -40,6 +43,8 @@ public:
         const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
         m_process.setProcessEnvironment(environment);
         m_process.setProcessChannelMode(QProcess::MergedChannels);
+        // Should this test die before its destructor runs, the server goes with it.
+        m_process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
         m_process.start(program, arguments);
     }
     ~ServerProcess() {
