@@ -4,6 +4,7 @@
 
 #include "udp.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <vector>
@@ -20,9 +21,14 @@ public:
     virtual void receive(const QByteArray& datagram, const Endpoint& from, SimNetwork& net) = 0;
 };
 
+// Peers and channels must be unbound (or gone) before the network goes; datagrams still in
+// flight when the network goes are dropped.
 class SimNetwork {
 public:
     explicit SimNetwork(SimClock& clock) : m_clock(clock) {}
+    ~SimNetwork();
+    SimNetwork(const SimNetwork&) = delete;
+    SimNetwork& operator=(const SimNetwork&) = delete;
 
     SimClock& clock() { return m_clock; }
 
@@ -31,15 +37,21 @@ public:
     std::int64_t latencyMs() const { return m_latencyMs; }
 
     // A host name the channels can open, besides dotted addresses ("localhost" is 127.0.0.1).
+    // Names match without regard to case.
     void addHostName(const QString& name, const QHostAddress& address);
+    // A null address for a name nobody added.
     QHostAddress resolve(const QString& host) const;
 
-    // A peer at address:port; the network does not own it. Unbinding a peer drops its datagrams.
+    // A peer at address:port, in place of any peer bound there before; the network does not own
+    // it. Unbinding a peer drops its datagrams, also those already on their way.
     void bind(const Endpoint& at, SimPeer* peer);
     void unbind(const Endpoint& at);
+    SimPeer* peerAt(const Endpoint& at) const;
 
-    // Sends a datagram; it arrives after the latency when something is bound at `to`, or is lost.
-    void send(const Endpoint& from, const Endpoint& to, const QByteArray& datagram);
+    // Sends a datagram; it arrives after the latency (plus extraDelayMs) when something is bound
+    // at `to` by then, or is lost.
+    void send(const Endpoint& from, const Endpoint& to, const QByteArray& datagram,
+              std::int64_t extraDelayMs = 0);
 
     // Every datagram sent so far (from, to, bytes), for tests.
     struct Sent {
@@ -54,12 +66,18 @@ public:
     Endpoint allocateClientEndpoint();
 
 private:
+    void arrive(std::uint64_t delivery, const Endpoint& from, const Endpoint& to,
+                const QByteArray& datagram);
+
     SimClock& m_clock;
     std::int64_t m_latencyMs = 20;
-    std::map<QString, QHostAddress> m_names;
+    std::map<QString, QHostAddress> m_names;  // key: lower-case name
     std::vector<std::pair<Endpoint, SimPeer*>> m_peers;
     std::vector<Sent> m_sent;
     quint16 m_nextClientPort = 50000;
+    // Deliveries on their way, by their own number, with the clock task that brings each.
+    std::map<std::uint64_t, std::uint64_t> m_inFlight;
+    std::uint64_t m_nextDelivery = 1;
 };
 
 class SimUdpFactory : public UdpFactory {

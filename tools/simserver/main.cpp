@@ -1,4 +1,91 @@
-// simserver --game cod|coduo|cod2|cod4 --port N --rcon PASSWORD [--players N]
-int main() {
-    return 0;
+// simserver --game cod|coduo|cod2|cod4 --port N --rcon PASSWORD [--players N] [--bind ADDRESS]
+//           [--chunk-size BYTES] [--no-throttle]
+// A simulated game server on real UDP, for the integration tests and for trying the program
+// without a game installed. Runs until SIGTERM or SIGINT.
+#include "lib/quit_on_signal.h"
+#include "lib/sim_game_server.h"
+#include "lib/udp_server_host.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+#include <cstdio>
+
+namespace {
+
+int fail(const QString& message) {
+    std::fprintf(stderr, "simserver: %s\n", qPrintable(message));
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("A simulated Call of Duty dedicated server."));
+    parser.addHelpOption();
+    const QCommandLineOption gameOption(QStringLiteral("game"),
+                                        QStringLiteral("cod, coduo, cod2 or cod4."),
+                                        QStringLiteral("game"));
+    const QCommandLineOption portOption(QStringLiteral("port"),
+                                        QStringLiteral("UDP port; 0 picks a free one."),
+                                        QStringLiteral("port"));
+    const QCommandLineOption rconOption(QStringLiteral("rcon"),
+                                        QStringLiteral("rcon password; empty sets none."),
+                                        QStringLiteral("password"));
+    const QCommandLineOption playersOption(QStringLiteral("players"),
+                                           QStringLiteral("Generated players."),
+                                           QStringLiteral("n"), QStringLiteral("0"));
+    const QCommandLineOption bindOption(
+        QStringLiteral("bind"), QStringLiteral("Address to listen on (127.0.0.1 unless given)."),
+        QStringLiteral("address"), QStringLiteral("127.0.0.1"));
+    const QCommandLineOption chunkOption(QStringLiteral("chunk-size"),
+                                         QStringLiteral("Reply bytes per datagram."),
+                                         QStringLiteral("bytes"));
+    const QCommandLineOption noThrottleOption(QStringLiteral("no-throttle"),
+                                              QStringLiteral("Answer requests however close."));
+    parser.addOptions({gameOption, portOption, rconOption, playersOption, bindOption, chunkOption,
+                       noThrottleOption});
+    parser.process(app);
+
+    simserver::Game game;
+    if (!simserver::parseGame(parser.value(gameOption), &game))
+        return fail(QStringLiteral("--game must be cod, coduo, cod2 or cod4"));
+    bool ok = false;
+    const uint port = parser.value(portOption).toUInt(&ok);
+    if (!ok || port > 65535)
+        return fail(QStringLiteral("--port must be a number from 0 to 65535"));
+    const int players = parser.value(playersOption).toInt(&ok);
+    if (!ok || players < 0)
+        return fail(QStringLiteral("--players must be a number of 0 or more"));
+    // Listening anywhere but the loopback is never a default: only an explicit --bind does it.
+    const QHostAddress address(parser.value(bindOption));
+    if (address.isNull())
+        return fail(QStringLiteral("--bind must be an address"));
+
+    simserver::SimGameServer server(game, parser.value(rconOption));
+    server.setPlayerCount(players);
+    if (parser.isSet(chunkOption)) {
+        const int chunk = parser.value(chunkOption).toInt(&ok);
+        if (!ok || chunk < 1)
+            return fail(QStringLiteral("--chunk-size must be a number of 1 or more"));
+        server.setChunkSize(chunk);
+    }
+    if (parser.isSet(noThrottleOption))
+        server.setThrottle(false);
+
+    simserver::QuitOnSignal quitOnSignal;
+    if (!quitOnSignal.ok())
+        return fail(QStringLiteral("cannot watch for signals"));
+    simserver::UdpServerHost host(server);
+    QString error;
+    if (!host.listen(address, static_cast<quint16>(port), &error))
+        return fail(error);
+    if (!address.isLoopback())
+        std::fprintf(stderr, "simserver: listening beyond this machine\n");
+    std::printf("simserver: %s on %s:%u\n", qPrintable(simserver::gameTag(game)),
+                qPrintable(host.address().toString()), unsigned(host.port()));
+    std::fflush(stdout);
+    return app.exec();
 }

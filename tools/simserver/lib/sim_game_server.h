@@ -5,11 +5,11 @@
 
 #include <QByteArray>
 #include <QList>
-#include <QMap>
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace simserver {
@@ -18,6 +18,8 @@ enum class Game { CoD, CoDUO, CoD2, CoD4 };
 
 // "cod", "coduo", "cod2", "cod4"; false for any other text.
 bool parseGame(const QString& tag, Game* game);
+// The tag parseGame reads.
+QString gameTag(Game game);
 
 struct Player {
     int slot = 0;
@@ -25,8 +27,14 @@ struct Player {
     int score = 0;
     int ping = 50;
     QString address = QStringLiteral("10.0.0.1:28960");
+    // A number on the first three games, 32 hex digits on CoD4; empty prints as 0.
     QString guid;
+    int lastMsg = 0;
+    int qport = 12345;
+    int rate = 25000;
 };
+
+struct ServerState;
 
 class SimGameServer {
 public:
@@ -34,61 +42,77 @@ public:
         std::int64_t atMs;
         QString password;
         QString command;
+        // False when the throttle or the silence dropped it.
+        bool answered = true;
     };
 
     enum class RefusalMode { Standard, CoD4xBadRcon };
 
     SimGameServer(Game game, QString rconPassword);
+    ~SimGameServer();
+    SimGameServer(const SimGameServer&) = delete;
+    SimGameServer& operator=(const SimGameServer&) = delete;
 
     Game game() const { return m_game; }
 
     // One request datagram in, the reply datagrams out (none when dropped or silent).
     QList<QByteArray> handle(const QByteArray& request, std::int64_t nowMs);
 
-    // Cvars, as the console would set them. Names match without regard to case.
+    // Cvars as the engine sets them: past read-only flags and latches (the console's own rules
+    // apply to what comes in by rcon). Names match without regard to case.
     void setCvar(const QString& name, const QString& value);
     QString cvar(const QString& name) const;
     bool hasCvar(const QString& name) const;
 
     void setPlayers(QList<Player> players);
-    // n generated players named Player1..Playern.
+    // n generated players named Player1..Playern in slots 0..n-1.
     void setPlayerCount(int n);
-    const QList<Player>& players() const { return m_players; }
+    const QList<Player>& players() const;
+    // Names banned by banUser and banClient, less those unbanned.
+    const QStringList& bannedNames() const;
 
-    // Files listed by `dir <path> <ext>`, by folder ("maps", "main").
+    // Files listed by `dir <path> <ext>`, by folder ("maps/mp", "" or "/" for the main folder).
+    // The stock maps and config files are there from the start.
     void setFiles(const QString& folder, QStringList files);
 
     // Knobs.
-    void setRconPassword(const QString& password) { m_password = password; }
+    // The password cvar (rconpassword or rcon_password); empty means none is set.
+    void setRconPassword(const QString& password);
+    // Receives and logs, answers nothing. killserver and quit switch it on, too.
     void setSilent(bool silent) { m_silent = silent; }
+    bool silent() const { return m_silent; }
     void setChunkSize(int bytes) { m_chunkSize = bytes; }
     int chunkSize() const { return m_chunkSize; }
-    // Drop a request that comes less than 500 ms after the previous one (on for CoD2 and CoD4).
+    // Drop a request that comes less than 500 ms after the last one let through (on for CoD2
+    // and CoD4, as those servers do).
     void setThrottle(bool on) { m_throttle = on; }
+    bool throttle() const { return m_throttle; }
     void setRefusalMode(RefusalMode mode) { m_refusalMode = mode; }
 
     // Every request received (answered or not), in order.
     const std::vector<Request>& requests() const { return m_requests; }
     // The commands received, in order.
     QStringList commands() const;
+    // Every single command the console ran, after a request's text was split at ";" and line
+    // breaks.
+    const QStringList& executed() const { return m_executed; }
 
     // The text a command produces, before it is cut into datagrams (for tests and the program).
     QString execute(const QString& command);
 
 private:
+    QString refusal(const QString& password) const;
+    QString runOne(const QString& command);
+
     Game m_game;
-    QString m_password;
-    QMap<QString, QString> m_cvars;  // key: lower-case name
-    QMap<QString, QString> m_cvarNames;
-    QMap<QString, QString> m_defaults;
-    QMap<QString, QStringList> m_files;
-    QList<Player> m_players;
+    std::unique_ptr<ServerState> m_state;
     int m_chunkSize = 16368;
     bool m_silent = false;
     bool m_throttle = false;
     RefusalMode m_refusalMode = RefusalMode::Standard;
     std::int64_t m_lastRequestMs = -1000000;
     std::vector<Request> m_requests;
+    QStringList m_executed;
 };
 
 }  // namespace simserver

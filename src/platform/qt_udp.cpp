@@ -1,0 +1,104 @@
+#include "qt_udp.h"
+
+#include <QHostInfo>
+#include <QNetworkDatagram>
+#include <QUdpSocket>
+
+namespace platform {
+
+namespace {
+
+QHostAddress resolveHost(const QString& host) {
+    QHostAddress address;
+    if (address.setAddress(host))
+        return address;
+    const QList<QHostAddress> found = QHostInfo::fromName(host).addresses();
+    for (const QHostAddress& candidate : found) {
+        if (candidate.protocol() == QAbstractSocket::IPv4Protocol)
+            return candidate;
+    }
+    return found.isEmpty() ? QHostAddress() : found.first();
+}
+
+// A dual-stack socket reports IPv4 senders as ::ffff:a.b.c.d; the channel speaks plain IPv4.
+QHostAddress plainAddress(const QHostAddress& address) {
+    bool isV4 = false;
+    const quint32 v4 = address.toIPv4Address(&isV4);
+    return isV4 ? QHostAddress(v4) : address;
+}
+
+}  // namespace
+
+QtUdpChannel::QtUdpChannel() = default;
+
+QtUdpChannel::~QtUdpChannel() {
+    *m_alive = false;
+    if (!m_socket)
+        return;
+    // A datagram handler may destroy the channel from inside the socket's own readyRead; the
+    // socket must outlive that emission.
+    if (m_reading) {
+        m_socket->disconnect();
+        m_socket->close();
+        m_socket->deleteLater();
+    } else {
+        delete m_socket;
+    }
+}
+
+void QtUdpChannel::open(const QString& host, quint16 port) {
+    m_peer = {resolveHost(host), port};
+    m_open = bindFor(m_peer.address);
+}
+
+bool QtUdpChannel::bindFor(const QHostAddress& peer) {
+    const bool wantsV6 = peer.protocol() == QAbstractSocket::IPv6Protocol;
+    if (m_socket && m_socket->state() == QAbstractSocket::BoundState) {
+        const bool boundV6 = m_socket->localAddress().protocol() != QAbstractSocket::IPv4Protocol;
+        if (boundV6 || !wantsV6)
+            return true;
+        m_socket->close();
+    }
+    if (!m_socket) {
+        m_socket = new QUdpSocket;
+        QObject::connect(m_socket, &QUdpSocket::readyRead, m_socket, [this] { readPending(); });
+    }
+    return m_socket->bind(wantsV6 ? QHostAddress::Any : QHostAddress::AnyIPv4, 0);
+}
+
+void QtUdpChannel::close() {
+    if (m_socket)
+        m_socket->close();
+    m_open = false;
+}
+
+bool QtUdpChannel::send(const QByteArray& datagram) {
+    if (!m_open || m_peer.address.isNull())
+        return false;
+    return m_socket->writeDatagram(datagram, m_peer.address, m_peer.port) == datagram.size();
+}
+
+quint16 QtUdpChannel::localPort() const {
+    return m_open && m_socket ? m_socket->localPort() : 0;
+}
+
+void QtUdpChannel::readPending() {
+    const std::shared_ptr<bool> alive = m_alive;
+    m_reading = true;
+    while (m_open && m_socket->hasPendingDatagrams()) {
+        const QNetworkDatagram datagram = m_socket->receiveDatagram();
+        if (!datagram.isValid())
+            break;
+        deliver(datagram.data(), {plainAddress(datagram.senderAddress()),
+                                  static_cast<quint16>(datagram.senderPort())});
+        if (!*alive)
+            return;
+    }
+    m_reading = false;
+}
+
+std::unique_ptr<UdpChannel> QtUdpFactory::createChannel() {
+    return std::make_unique<QtUdpChannel>();
+}
+
+}  // namespace platform

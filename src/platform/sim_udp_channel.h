@@ -1,0 +1,36 @@
+#pragma once
+// The rcon socket on the simulated network: bound at a fresh client endpoint while open, it
+// takes every datagram sent there, from whatever sender.
+
+#include "sim_network.h"
+
+namespace platform {
+
+class SimUdpChannel : public UdpChannel, private SimPeer {
+public:
+    explicit SimUdpChannel(SimNetwork& net) : m_net(net) {}
+    ~SimUdpChannel() override;
+    SimUdpChannel(const SimUdpChannel&) = delete;
+    SimUdpChannel& operator=(const SimUdpChannel&) = delete;
+
+    // Opening a closed channel takes a new local endpoint, so nothing meant for the old one
+    // arrives; opening an open one only changes the peer.
+    void open(const QString& host, quint16 port) override;
+    void close() override;
+    State state() const override { return m_open ? State::Open : State::Closed; }
+    Endpoint peer() const override { return m_peer; }
+    bool send(const QByteArray& datagram) override;
+
+    // Where the channel sends from and receives at (port 0 before the first open).
+    Endpoint localEndpoint() const { return m_local; }
+
+private:
+    void receive(const QByteArray& datagram, const Endpoint& from, SimNetwork& net) override;
+
+    SimNetwork& m_net;
+    bool m_open = false;
+    Endpoint m_peer;
+    Endpoint m_local;
+};
+
+}  // namespace platform

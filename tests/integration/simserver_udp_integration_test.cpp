@@ -1,0 +1,171 @@
+// The simserver program on real UDP at 127.0.0.1, spoken to through the program's own channel.
+// Every wait is bounded; the server is stopped by its process id.
+#include "platform/qt_udp.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QUdpSocket>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <functional>
+
+namespace {
+
+const QByteArray kPrint = QByteArrayLiteral("\xFF\xFF\xFF\xFFprint\n");
+
+bool waitFor(const std::function<bool()>& done, int maxMs) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!done() && timer.elapsed() < maxMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
+}
+
+quint16 freePort() {
+    QUdpSocket probe;
+    if (!probe.bind(QHostAddress::LocalHost, 0))
+        return 0;
+    const quint16 port = probe.localPort();
+    probe.close();
+    return port;
+}
+
+QByteArray rcon(const QByteArray& password, const QByteArray& command) {
+    return QByteArrayLiteral("\xFF\xFF\xFF\xFFrcon ") + password + ' ' + command;
+}
+
+class SimserverProgram : public testing::Test {
+protected:
+    void SetUp() override {
+        program = qEnvironmentVariable("REZUV_SIMSERVER");
+        if (program.isEmpty())
+            GTEST_SKIP() << "REZUV_SIMSERVER is not set";
+    }
+
+    // Starts the program with the game options and waits for its ready line.
+    void start(const QStringList& extra) {
+        port = freePort();
+        ASSERT_NE(port, 0);
+        process.start(program, QStringList{QStringLiteral("--port"), QString::number(port),
+                                           QStringLiteral("--rcon"), QStringLiteral("secret")} +
+                                   extra);
+        ASSERT_TRUE(process.waitForStarted(5000)) << process.errorString().toStdString();
+        const QByteArray ready = QStringLiteral("simserver: %1 on 127.0.0.1:%2\n")
+                                     .arg(extra.value(1))
+                                     .arg(port)
+                                     .toLatin1();
+        QByteArray output;
+        const bool started = waitFor(
+            [&] {
+                output += process.readAllStandardOutput();
+                return output.contains(ready) || process.state() == QProcess::NotRunning;
+            },
+            5000);
+        ASSERT_TRUE(started && output.contains(ready))
+            << output.constData() << process.readAllStandardError().constData();
+
+        channel.setOnDatagram([this](const QByteArray& datagram, const platform::Endpoint& from) {
+            replies.append(datagram);
+            senders.append(from);
+        });
+        channel.open(QStringLiteral("127.0.0.1"), port);
+        ASSERT_EQ(channel.state(), platform::UdpChannel::State::Open);
+    }
+
+    void TearDown() override {
+        channel.close();
+        if (process.state() == QProcess::NotRunning)
+            return;
+        ::kill(static_cast<pid_t>(process.processId()), SIGTERM);
+        if (!process.waitForFinished(5000)) {
+            process.kill();
+            process.waitForFinished(2000);
+            ADD_FAILURE() << "simserver ignored SIGTERM";
+            return;
+        }
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(process.exitCode(), 0);
+    }
+
+    QString program;
+    QProcess process;
+    quint16 port = 0;
+    platform::QtUdpChannel channel;
+    QList<QByteArray> replies;
+    QList<platform::Endpoint> senders;
+};
+
+TEST_F(SimserverProgram, AnswersACvarQueryFromItsOwnAddress) {
+    ASSERT_NO_FATAL_FAILURE(start({QStringLiteral("--game"), QStringLiteral("cod4")}));
+    ASSERT_TRUE(channel.send(rcon("secret", "gamename")));
+    ASSERT_TRUE(waitFor([&] { return !replies.isEmpty(); }, 3000));
+    EXPECT_EQ(replies[0], kPrint +
+                              "\"gamename\" is: \"Call of Duty 4^7\" default: \"Call of Duty "
+                              "4^7\"\n  Domain is any text\n");
+    EXPECT_EQ(senders[0], (platform::Endpoint{QHostAddress(QHostAddress::LocalHost), port}));
+}
+
+TEST_F(SimserverProgram, RefusesAWrongPassword) {
+    ASSERT_NO_FATAL_FAILURE(start({QStringLiteral("--game"), QStringLiteral("coduo")}));
+    ASSERT_TRUE(channel.send(rcon("guess", "status")));
+    ASSERT_TRUE(waitFor([&] { return !replies.isEmpty(); }, 3000));
+    EXPECT_EQ(replies[0], kPrint + "Bad rconpassword.\n");
+}
+
+TEST_F(SimserverProgram, LongReplyComesInSeveralDatagrams) {
+    ASSERT_NO_FATAL_FAILURE(
+        start({QStringLiteral("--game"), QStringLiteral("cod2"), QStringLiteral("--players"),
+               QStringLiteral("8"), QStringLiteral("--chunk-size"), QStringLiteral("200")}));
+    ASSERT_TRUE(channel.send(rcon("secret", "status")));
+    // 3 header lines and 8 rows of about 80 bytes: at least four datagrams, ending in the empty
+    // line after the last row.
+    ASSERT_TRUE(
+        waitFor([&] { return replies.size() >= 4 && replies.last().endsWith("\n\n"); }, 3000));
+    QByteArray text;
+    for (const QByteArray& reply : replies) {
+        ASSERT_TRUE(reply.startsWith(kPrint));
+        EXPECT_LE(reply.size(), kPrint.size() + 200);
+        text += reply.mid(kPrint.size());
+    }
+    EXPECT_TRUE(text.startsWith("map: mp_toujane\n"));
+    EXPECT_TRUE(text.contains(" Player8^7 "));
+}
+
+TEST(QtUdpChannel, ClosedOrUnresolvedChannelSendsNothing) {
+    platform::QtUdpChannel channel;
+    EXPECT_EQ(channel.state(), platform::UdpChannel::State::Closed);
+    EXPECT_FALSE(channel.send(QByteArrayLiteral("x")));
+
+    channel.open(QStringLiteral("localhost"), 9);
+    EXPECT_EQ(channel.state(), platform::UdpChannel::State::Open);
+    EXPECT_EQ(channel.peer().address, QHostAddress(QHostAddress::LocalHost));
+    EXPECT_NE(channel.localPort(), 0);
+    channel.close();
+    EXPECT_EQ(channel.state(), platform::UdpChannel::State::Closed);
+    EXPECT_FALSE(channel.send(QByteArrayLiteral("x")));
+}
+
+TEST(QtUdpChannel, DeliversEverySenderAndNothingOnceClosed) {
+    platform::QtUdpChannel channel;
+    QList<platform::Endpoint> senders;
+    channel.setOnDatagram(
+        [&](const QByteArray&, const platform::Endpoint& from) { senders.append(from); });
+    channel.open(QStringLiteral("127.0.0.1"), 9);
+    const quint16 local = channel.localPort();
+    QUdpSocket stranger;
+    ASSERT_TRUE(stranger.bind(QHostAddress::LocalHost, 0));
+    stranger.writeDatagram(QByteArrayLiteral("hello"), QHostAddress::LocalHost, local);
+    ASSERT_TRUE(waitFor([&] { return !senders.isEmpty(); }, 3000));
+    EXPECT_EQ(senders[0],
+              (platform::Endpoint{QHostAddress(QHostAddress::LocalHost), stranger.localPort()}));
+
+    channel.close();
+    stranger.writeDatagram(QByteArrayLiteral("late"), QHostAddress::LocalHost, local);
+    waitFor([] { return false; }, 200);
+    EXPECT_EQ(senders.size(), 1);
+}
+
+}  // namespace

@@ -1,0 +1,165 @@
+// The simulated network: a program channel talking to a simulated server through latency,
+// closing, unknown names and replies from foreign senders.
+#include "rcon_exchange.h"
+
+#include "lib/sim_server_peer.h"
+#include "platform/sim_clock.h"
+#include "platform/sim_network.h"
+#include "platform/sim_udp_channel.h"
+
+#include <gtest/gtest.h>
+
+using platform::Endpoint;
+using platform::SimClock;
+using platform::SimNetwork;
+using platform::UdpChannel;
+using simserver::Game;
+using simserver::SimServerPeer;
+
+namespace {
+
+struct Received {
+    std::int64_t atMs;
+    QByteArray datagram;
+    Endpoint from;
+};
+
+// A server at 10.0.0.5:28960 and one program channel whose arrivals are recorded.
+class SimNetworkTest : public testing::Test {
+protected:
+    SimNetworkTest() {
+        channel = factory.createChannel();
+        channel->setOnDatagram([this](const QByteArray& datagram, const Endpoint& from) {
+            received.push_back({clock.nowMs(), datagram, from});
+        });
+    }
+
+    void openAndQuery(const QString& host = QStringLiteral("10.0.0.5")) {
+        channel->open(host, 28960);
+        channel->send(simtest::rconRequest(QStringLiteral("pw"), QStringLiteral("mapname")));
+    }
+
+    SimClock clock;
+    SimNetwork net{clock};
+    const Endpoint serverAt{QHostAddress(QStringLiteral("10.0.0.5")), 28960};
+    SimServerPeer peer{net, serverAt, Game::CoD4, QStringLiteral("pw")};
+    platform::SimUdpFactory factory{net};
+    std::unique_ptr<UdpChannel> channel;
+    std::vector<Received> received;
+};
+
+TEST_F(SimNetworkTest, RequestAndReplyEachTakeTheLatency) {
+    net.setLatencyMs(35);
+    openAndQuery();
+    clock.advance(34);
+    EXPECT_TRUE(peer.server().requests().empty());
+    clock.advance(1);
+    ASSERT_EQ(peer.server().requests().size(), 1u);
+    EXPECT_EQ(peer.server().requests()[0].atMs, 35);
+    clock.advance(100);
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0].atMs, 70);
+    EXPECT_EQ(received[0].from, serverAt);
+    EXPECT_TRUE(received[0].datagram.startsWith(simtest::kPrint));
+    EXPECT_TRUE(received[0].datagram.contains("\"mapname\" is: \"mp_crash^7\""));
+}
+
+TEST_F(SimNetworkTest, ExtraServerLatencyDelaysOnlyTheReply) {
+    peer.setExtraLatencyMs(500);
+    openAndQuery();
+    clock.advance(539);
+    EXPECT_EQ(peer.server().requests().size(), 1u);
+    EXPECT_TRUE(received.empty());
+    clock.advance(1);
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0].atMs, 540);
+}
+
+TEST_F(SimNetworkTest, ChannelSendsFromItsOwnEndpointAndTheLogShowsIt) {
+    openAndQuery();
+    clock.advance(100);
+    const auto* sim = static_cast<platform::SimUdpChannel*>(channel.get());
+    ASSERT_EQ(net.sent().size(), 2u);
+    EXPECT_EQ(net.sent()[0].from, sim->localEndpoint());
+    EXPECT_EQ(net.sent()[0].to, serverAt);
+    EXPECT_EQ(net.sent()[1].from, serverAt);
+    EXPECT_EQ(net.sent()[1].to, sim->localEndpoint());
+}
+
+TEST_F(SimNetworkTest, ClosedChannelDeliversNothingAndSendsNothing) {
+    openAndQuery();
+    clock.advance(30);
+    channel->close();
+    EXPECT_EQ(channel->state(), UdpChannel::State::Closed);
+    clock.advance(1000);
+    EXPECT_TRUE(received.empty());
+    EXPECT_FALSE(channel->send(QByteArrayLiteral("x")));
+
+    // Reopened, it listens at a new endpoint: the reply meant for the old one stays lost.
+    openAndQuery();
+    clock.advance(100);
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0].atMs, 1070);
+}
+
+TEST_F(SimNetworkTest, NamesResolveOnlyWhenKnown) {
+    net.addHostName(QStringLiteral("game.example"), serverAt.address);
+    openAndQuery(QStringLiteral("GAME.example"));
+    clock.advance(100);
+    EXPECT_EQ(channel->peer(), serverAt);
+    EXPECT_EQ(received.size(), 1u);
+
+    channel->close();
+    channel->open(QStringLiteral("nowhere.example"), 28960);
+    EXPECT_EQ(channel->state(), UdpChannel::State::Open);
+    EXPECT_TRUE(channel->peer().address.isNull());
+    const std::size_t sentBefore = net.sent().size();
+    EXPECT_FALSE(channel->send(QByteArrayLiteral("lost")));
+    EXPECT_EQ(net.sent().size(), sentBefore);
+
+    EXPECT_EQ(net.resolve(QStringLiteral("localhost")), QHostAddress(QHostAddress::LocalHost));
+}
+
+TEST_F(SimNetworkTest, ForeignSendersReachTheHandlerWithTheirRealAddress) {
+    const Endpoint otherPort{serverAt.address, 28961};
+    const Endpoint otherHost{QHostAddress(QStringLiteral("10.0.0.66")), 28960};
+    peer.setForeignCopySender(otherHost);
+    openAndQuery();
+    clock.advance(100);
+    ASSERT_EQ(received.size(), 2u);
+    EXPECT_EQ(received[0].from, serverAt);
+    EXPECT_EQ(received[1].from, otherHost);
+    EXPECT_EQ(received[0].datagram, received[1].datagram);
+
+    peer.setForeignCopySender(std::nullopt);
+    peer.setReplySender(otherPort);
+    received.clear();
+    clock.advance(1000);
+    channel->send(simtest::rconRequest(QStringLiteral("pw"), QStringLiteral("mapname")));
+    clock.advance(1000);
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0].from, otherPort);
+}
+
+TEST_F(SimNetworkTest, UnboundPeerLosesWhatIsOnItsWay) {
+    channel->open(QStringLiteral("10.0.0.5"), 28960);
+    channel->send(simtest::rconRequest(QStringLiteral("pw"), QStringLiteral("mapname")));
+    net.unbind(serverAt);
+    clock.advance(100);
+    EXPECT_TRUE(peer.server().requests().empty());
+    EXPECT_TRUE(received.empty());
+}
+
+TEST(SimNetworkLifetime, NetworkGoneBeforeDeliveryCancelsIt) {
+    SimClock clock;
+    {
+        SimNetwork net(clock);
+        net.send({QHostAddress(QHostAddress::LocalHost), 1},
+                 {QHostAddress(QHostAddress::LocalHost), 2}, QByteArrayLiteral("x"));
+        EXPECT_EQ(clock.pendingTasks(), 1u);
+    }
+    EXPECT_EQ(clock.pendingTasks(), 0u);
+    clock.advance(100);
+}
+
+}  // namespace

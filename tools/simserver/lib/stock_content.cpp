@@ -1,0 +1,122 @@
+// The stock multiplayer maps of each game, and the config files in its main folder as `dir / cfg`
+// lists them: the stock ones and the server.cfg an admin writes.
+#include "stock_content.h"
+
+namespace simserver {
+
+namespace {
+
+const StockItem kRows[] = {
+    {Game::CoD, StockKind::Map, "mp_bocage"},
+    {Game::CoD, StockKind::Map, "mp_brecourt"},
+    {Game::CoD, StockKind::Map, "mp_carentan"},
+    {Game::CoD, StockKind::Map, "mp_chateau"},
+    {Game::CoD, StockKind::Map, "mp_dawnville"},
+    {Game::CoD, StockKind::Map, "mp_depot"},
+    {Game::CoD, StockKind::Map, "mp_harbor"},
+    {Game::CoD, StockKind::Map, "mp_hurtgen"},
+    {Game::CoD, StockKind::Map, "mp_neuville"},
+    {Game::CoD, StockKind::Map, "mp_pavlov"},
+    {Game::CoD, StockKind::Map, "mp_powcamp"},
+    {Game::CoD, StockKind::Map, "mp_railyard"},
+    {Game::CoD, StockKind::Map, "mp_rocket"},
+    {Game::CoD, StockKind::Map, "mp_ship"},
+    {Game::CoD, StockKind::Map, "mp_stalingrad"},
+    {Game::CoD, StockKind::Map, "mp_tigertown"},
+    {Game::CoDUO, StockKind::Map, "mp_bocage"},
+    {Game::CoDUO, StockKind::Map, "mp_brecourt"},
+    {Game::CoDUO, StockKind::Map, "mp_carentan"},
+    {Game::CoDUO, StockKind::Map, "mp_chateau"},
+    {Game::CoDUO, StockKind::Map, "mp_dawnville"},
+    {Game::CoDUO, StockKind::Map, "mp_depot"},
+    {Game::CoDUO, StockKind::Map, "mp_harbor"},
+    {Game::CoDUO, StockKind::Map, "mp_hurtgen"},
+    {Game::CoDUO, StockKind::Map, "mp_neuville"},
+    {Game::CoDUO, StockKind::Map, "mp_pavlov"},
+    {Game::CoDUO, StockKind::Map, "mp_powcamp"},
+    {Game::CoDUO, StockKind::Map, "mp_railyard"},
+    {Game::CoDUO, StockKind::Map, "mp_rocket"},
+    {Game::CoDUO, StockKind::Map, "mp_ship"},
+    {Game::CoDUO, StockKind::Map, "mp_stalingrad"},
+    {Game::CoDUO, StockKind::Map, "mp_tigertown"},
+    {Game::CoDUO, StockKind::Map, "mp_arnhem"},
+    {Game::CoDUO, StockKind::Map, "mp_berlin"},
+    {Game::CoDUO, StockKind::Map, "mp_cassino"},
+    {Game::CoDUO, StockKind::Map, "mp_foy"},
+    {Game::CoDUO, StockKind::Map, "mp_italy"},
+    {Game::CoDUO, StockKind::Map, "mp_kharkov"},
+    {Game::CoDUO, StockKind::Map, "mp_kursk"},
+    {Game::CoDUO, StockKind::Map, "mp_ponyri"},
+    {Game::CoDUO, StockKind::Map, "mp_rhinevalley"},
+    {Game::CoDUO, StockKind::Map, "mp_sicily"},
+    {Game::CoDUO, StockKind::Map, "mp_uo_stanjel"},
+    {Game::CoDUO, StockKind::Map, "mp_peaks"},
+    {Game::CoDUO, StockKind::Map, "mp_streets"},
+    {Game::CoDUO, StockKind::Map, "mp_uo_carentan"},
+    {Game::CoDUO, StockKind::Map, "mp_uo_dawnville"},
+    {Game::CoDUO, StockKind::Map, "mp_uo_depot"},
+    {Game::CoDUO, StockKind::Map, "mp_uo_harbor"},
+    {Game::CoDUO, StockKind::Map, "mp_uo_hurtgen"},
+    {Game::CoDUO, StockKind::Map, "mp_uo_powcamp"},
+    {Game::CoD2, StockKind::Map, "mp_breakout"},
+    {Game::CoD2, StockKind::Map, "mp_brecourt"},
+    {Game::CoD2, StockKind::Map, "mp_burgundy"},
+    {Game::CoD2, StockKind::Map, "mp_carentan"},
+    {Game::CoD2, StockKind::Map, "mp_dawnville"},
+    {Game::CoD2, StockKind::Map, "mp_decoy"},
+    {Game::CoD2, StockKind::Map, "mp_downtown"},
+    {Game::CoD2, StockKind::Map, "mp_farmhouse"},
+    {Game::CoD2, StockKind::Map, "mp_leningrad"},
+    {Game::CoD2, StockKind::Map, "mp_matmata"},
+    {Game::CoD2, StockKind::Map, "mp_railyard"},
+    {Game::CoD2, StockKind::Map, "mp_toujane"},
+    {Game::CoD2, StockKind::Map, "mp_trainstation"},
+    {Game::CoD2, StockKind::Map, "mp_harbor"},
+    {Game::CoD2, StockKind::Map, "mp_rhine"},
+    {Game::CoD4, StockKind::Map, "mp_convoy"},
+    {Game::CoD4, StockKind::Map, "mp_backlot"},
+    {Game::CoD4, StockKind::Map, "mp_bloc"},
+    {Game::CoD4, StockKind::Map, "mp_bog"},
+    {Game::CoD4, StockKind::Map, "mp_countdown"},
+    {Game::CoD4, StockKind::Map, "mp_crash"},
+    {Game::CoD4, StockKind::Map, "mp_crash_snow"},
+    {Game::CoD4, StockKind::Map, "mp_crossfire"},
+    {Game::CoD4, StockKind::Map, "mp_citystreets"},
+    {Game::CoD4, StockKind::Map, "mp_farm"},
+    {Game::CoD4, StockKind::Map, "mp_overgrown"},
+    {Game::CoD4, StockKind::Map, "mp_pipeline"},
+    {Game::CoD4, StockKind::Map, "mp_shipment"},
+    {Game::CoD4, StockKind::Map, "mp_showdown"},
+    {Game::CoD4, StockKind::Map, "mp_strike"},
+    {Game::CoD4, StockKind::Map, "mp_vacant"},
+    {Game::CoD4, StockKind::Map, "mp_cargoship"},
+    {Game::CoD, StockKind::Config, "default_mp.cfg"},
+    {Game::CoD, StockKind::Config, "language.cfg"},
+    {Game::CoD, StockKind::Config, "server.cfg"},
+    {Game::CoD, StockKind::Config, "dm.cfg"},
+    {Game::CoDUO, StockKind::Config, "default_mp.cfg"},
+    {Game::CoDUO, StockKind::Config, "uoconfig_mp.cfg"},
+    {Game::CoDUO, StockKind::Config, "server.cfg"},
+    {Game::CoDUO, StockKind::Config, "ctf.cfg"},
+    {Game::CoD2, StockKind::Config, "default_mp.cfg"},
+    {Game::CoD2, StockKind::Config, "language.cfg"},
+    {Game::CoD2, StockKind::Config, "server.cfg"},
+    {Game::CoD2, StockKind::Config, "tdm.cfg"},
+    {Game::CoD4, StockKind::Config, "default_mp.cfg"},
+    {Game::CoD4, StockKind::Config, "dvar_defaults.cfg"},
+    {Game::CoD4, StockKind::Config, "server.cfg"},
+    {Game::CoD4, StockKind::Config, "war.cfg"},
+};
+
+}  // namespace
+
+QStringList stockContent(Game game, StockKind kind) {
+    QStringList names;
+    for (const StockItem& row : kRows) {
+        if (row.game == game && row.kind == kind)
+            names.append(QString::fromLatin1(row.name));
+    }
+    return names;
+}
+
+}  // namespace simserver

@@ -1,0 +1,43 @@
+#include "udp_server_host.h"
+
+#include <QNetworkDatagram>
+#include <QUdpSocket>
+
+namespace simserver {
+
+UdpServerHost::UdpServerHost(SimGameServer& server)
+    : m_server(server), m_socket(std::make_unique<QUdpSocket>()) {
+    m_sinceStart.start();
+    QObject::connect(m_socket.get(), &QUdpSocket::readyRead, m_socket.get(),
+                     [this] { readPending(); });
+}
+
+UdpServerHost::~UdpServerHost() = default;
+
+bool UdpServerHost::listen(const QHostAddress& address, quint16 port, QString* error) {
+    if (m_socket->bind(address, port))
+        return true;
+    *error = m_socket->errorString();
+    return false;
+}
+
+QHostAddress UdpServerHost::address() const {
+    return m_socket->localAddress();
+}
+
+quint16 UdpServerHost::port() const {
+    return m_socket->localPort();
+}
+
+void UdpServerHost::readPending() {
+    while (m_socket->hasPendingDatagrams()) {
+        const QNetworkDatagram request = m_socket->receiveDatagram();
+        if (!request.isValid())
+            break;
+        const QList<QByteArray> replies = m_server.handle(request.data(), m_sinceStart.elapsed());
+        for (const QByteArray& reply : replies)
+            m_socket->writeDatagram(reply, request.senderAddress(), request.senderPort());
+    }
+}
+
+}  // namespace simserver

@@ -1,0 +1,37 @@
+#pragma once
+// Puts a SimGameServer on a real UDP socket: every datagram in goes to the server with the
+// time since start, every reply goes back to its sender.
+
+#include "sim_game_server.h"
+
+#include <QElapsedTimer>
+#include <QHostAddress>
+#include <QString>
+
+#include <memory>
+
+class QUdpSocket;
+
+namespace simserver {
+
+class UdpServerHost {
+public:
+    explicit UdpServerHost(SimGameServer& server);
+    ~UdpServerHost();
+    UdpServerHost(const UdpServerHost&) = delete;
+    UdpServerHost& operator=(const UdpServerHost&) = delete;
+
+    // Binds address:port (port 0 picks a free one); false with the socket's error text.
+    bool listen(const QHostAddress& address, quint16 port, QString* error);
+    QHostAddress address() const;
+    quint16 port() const;
+
+private:
+    void readPending();
+
+    SimGameServer& m_server;
+    std::unique_ptr<QUdpSocket> m_socket;
+    QElapsedTimer m_sinceStart;
+};
+
+}  // namespace simserver
