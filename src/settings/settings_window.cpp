@@ -1,5 +1,6 @@
 #include "settings_window.h"
 
+#include "settings/page_builder.h"
 #include "settings/quoted_argument.h"
 #include "settings/settings_texts.h"
 
@@ -11,10 +12,11 @@
 #include "platform/services.h"
 #include "ui/apply_language.h"
 #include "ui/forms.h"
+#include "ui/pictures.h"
 
 #include <QCloseEvent>
-#include <QFrame>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -27,28 +29,10 @@ namespace settings {
 
 namespace {
 
+constexpr int kCornerPictureHeight = 67;
+
 QString text(const char* latin1) {
     return QString::fromLatin1(latin1);
-}
-
-QFont boldened(QFont font) {
-    font.setBold(true);
-    return font;
-}
-
-// The buttons of one switch; the group has two to four.
-std::unique_ptr<ui::StateButtonPair> makeGroup(const QList<QAbstractButton*>& buttons) {
-    switch (buttons.size()) {
-        case 2:
-            return std::make_unique<ui::StateButtonPair>(
-                std::initializer_list<QAbstractButton*>{buttons[0], buttons[1]});
-        case 3:
-            return std::make_unique<ui::StateButtonPair>(
-                std::initializer_list<QAbstractButton*>{buttons[0], buttons[1], buttons[2]});
-        default:
-            return std::make_unique<ui::StateButtonPair>(std::initializer_list<QAbstractButton*>{
-                buttons.value(0), buttons.value(1), buttons.value(2), buttons.value(3)});
-    }
 }
 
 bool inRange(const QSlider* slider, int position) {
@@ -109,7 +93,15 @@ void SettingsWindow::buildWindow() {
     lblWindowTitle->setFont(titleFont);
     lblWindowTitle->setTextFormat(Qt::PlainText);
     lblWindowTitle->setText(text(m_table.title.fixed) + text(m_table.title.langEnglish));
-    outer->addWidget(lblWindowTitle);
+    // The corner picture every settings window shows: the program's logo at 100 x 67.
+    auto* picture = new QLabel(this);
+    picture->setObjectName(QStringLiteral("picCorner"));
+    picture->setPixmap(ui::Picture(QStringLiteral("Logo"), kCornerPictureHeight));
+    picture->setFixedSize(100, kCornerPictureHeight);
+    auto* header = new QHBoxLayout;
+    header->addWidget(picture);
+    header->addWidget(lblWindowTitle, 1);
+    outer->addLayout(header);
 
     ts1 = new QTabBar(this);
     ts1->setObjectName(QStringLiteral("ts1"));
@@ -120,6 +112,12 @@ void SettingsWindow::buildWindow() {
     connect(ts1, &QTabBar::tabBarClicked, this, &SettingsWindow::ts1_Click);
     connect(ts1, &QTabBar::currentChanged, this, &SettingsWindow::ts1_Click);
 
+    PageBuilder builder(
+        *this, m_switches,
+        {.switchClicked = [this](const ButtonSpec& spec,
+                                 QPushButton* button) { switchClicked(spec, button); },
+         .setClicked = [this](const FormRow& row) { setClicked(row); },
+         .clearClicked = [this](const FormRow& row) { clearClicked(row); }});
     // Every page lies in the one cell, so they stand over each other in one place.
     auto* pages = new QWidget(this);
     auto* stack = new QGridLayout(pages);
@@ -127,20 +125,21 @@ void SettingsWindow::buildWindow() {
     for (const TabRow& tab : m_table.tabs) {
         for (const char* frame : {tab.frame, tab.frameCoD2CoD4}) {
             if (frame && !control(text(frame)))
-                stack->addWidget(buildPage(frame), 0, 0);
+                m_frames.append(builder.buildPage(frame, m_table.rows));
+            stack->addWidget(m_frames.last(), 0, 0);
         }
     }
     outer->addWidget(pages, 1);
 
     auto* bottom = new QGridLayout;
-    cmdGetServerInfo = makeButton({"cmdGetServerInfo", "Retrieve info from the server"});
+    cmdGetServerInfo = builder.makeButton({"cmdGetServerInfo", "Retrieve info from the server"});
     pbGetServerInfo = new QProgressBar(this);
     pbGetServerInfo->setObjectName(QStringLiteral("pbGetServerInfo"));
     pbGetServerInfo->setRange(0, 2 * static_cast<int>(m_table.readBack.size()) + 1);
     pbGetServerInfo->setValue(0);
     pbGetServerInfo->setTextVisible(false);
     pbGetServerInfo->hide();
-    cmdOK = makeButton({"cmdOK", "OK"});
+    cmdOK = builder.makeButton({"cmdOK", "OK"});
     lblGetServerInfo = new QLabel(QStringLiteral("Retrieving"), this);
     lblGetServerInfo->setObjectName(QStringLiteral("lblGetServerInfo"));
     lblGetServerInfo->setAlignment(Qt::AlignCenter);
@@ -165,135 +164,8 @@ void SettingsWindow::buildWindow() {
         setFixedSize(sizeHint());
 }
 
-QWidget* SettingsWindow::buildPage(const char* frame) {
-    auto* page = new QWidget(this);
-    page->setObjectName(text(frame));
-    m_frames.append(page);
-    auto* grid = new QGridLayout(page);
-    grid->setContentsMargins(4, 4, 4, 4);
-    grid->setVerticalSpacing(3);
-    grid->setColumnStretch(0, 1);
-    int gridRow = 0;
-    for (const FormRow& row : m_table.rows) {
-        if (qstrcmp(row.page, frame) == 0)
-            addRow(*grid, gridRow, row);
-    }
-    grid->setRowStretch(gridRow, 1);
-    return page;
-}
-
-QPushButton* SettingsWindow::makeButton(const ButtonSpec& spec) {
-    auto* button = new QPushButton(text(spec.caption), this);
-    button->setObjectName(text(spec.name));
-    button->setAutoDefault(false);
-    return button;
-}
-
-void SettingsWindow::addRow(QGridLayout& grid, int& gridRow, const FormRow& row) {
-    QLabel* label = nullptr;
-    if (row.label) {
-        label = new QLabel(text(row.caption), this);
-        label->setObjectName(text(row.label));
-        label->setTextFormat(Qt::PlainText);
-    }
-    switch (row.kind) {
-        case RowKind::Heading:
-            label->setFont(boldened(label->font()));
-            grid.addWidget(label, gridRow++, 0, 1, 3);
-            return;
-        case RowKind::Notice:
-            label->setFont(boldened(label->font()));
-            label->setAlignment(Qt::AlignCenter);
-            label->setWordWrap(true);
-            grid.addWidget(label, gridRow, 0, 1, 3);
-            grid.setRowStretch(gridRow++, 1);
-            return;
-        case RowKind::Line: {
-            auto* line = new QFrame(this);
-            line->setFrameShape(QFrame::HLine);
-            line->setFrameShadow(QFrame::Sunken);
-            grid.addWidget(line, gridRow++, 0, 1, 3);
-            return;
-        }
-        case RowKind::Switch:
-            if (label)
-                grid.addWidget(label, gridRow, 0);
-            addSwitch(grid, gridRow, row);
-            return;
-        case RowKind::Value:
-        case RowKind::Input: {
-            auto* box = new QLineEdit(text(row.design), this);
-            box->setObjectName(text(row.input));
-            if (row.masked)
-                box->setEchoMode(QLineEdit::Password);
-            grid.addWidget(label, gridRow, 0);
-            grid.addWidget(box, gridRow, 1);
-            if (row.kind == RowKind::Value) {
-                QPushButton* set = makeButton(row.buttons[0]);
-                connect(set, &QPushButton::clicked, this, [this, &row] { valueSetClicked(row); });
-                grid.addWidget(set, gridRow, 2);
-                if (row.buttons[1].name) {
-                    QPushButton* clear = makeButton(row.buttons[1]);
-                    connect(clear, &QPushButton::clicked, this,
-                            [this, &row] { valueClearClicked(row); });
-                    grid.addWidget(clear, ++gridRow, 2);
-                }
-            }
-            ++gridRow;
-            return;
-        }
-        case RowKind::Slider: {
-            auto* slider = new QSlider(Qt::Horizontal, this);
-            slider->setObjectName(text(row.input));
-            slider->setRange(0, row.sliderMax);
-            slider->setValue(QByteArray(row.design).toInt());
-            slider->setTickPosition(QSlider::TicksBelow);
-            slider->setPageStep(1);
-            grid.addWidget(label, gridRow++, 0, 1, 3);
-            grid.addWidget(slider, gridRow++, 0, 1, 3);
-            QPushButton* set = makeButton(row.buttons[0]);
-            connect(set, &QPushButton::clicked, this, [this, &row] { sliderSetClicked(row); });
-            grid.addWidget(set, gridRow++, 2);
-            return;
-        }
-        case RowKind::Button:
-            if (label)
-                grid.addWidget(label, gridRow, 0);
-            grid.addWidget(makeButton(row.buttons[0]), gridRow++, 1);
-            return;
-    }
-}
-
-void SettingsWindow::addSwitch(QGridLayout& grid, int& gridRow, const FormRow& row) {
-    QList<QAbstractButton*> group;
-    int column = 1;
-    for (const ButtonSpec& spec : row.buttons) {
-        if (!spec.name)
-            break;
-        QPushButton* button = makeButton(spec);
-        connect(button, &QPushButton::clicked, this,
-                [this, &spec, button] { switchClicked(spec, button); });
-        if (column > 2) {
-            column = 1;
-            ++gridRow;
-        }
-        group.append(button);
-        grid.addWidget(button, gridRow, column++);
-    }
-    // A lone button on the last line of a group takes both columns.
-    if (column == 2 && group.size() > 2)
-        grid.addWidget(group.last(), gridRow, 1, 1, 2);
-    ++gridRow;
-
-    std::unique_ptr<ui::StateButtonPair> pair = makeGroup(group);
-    for (QAbstractButton* button : group)
-        m_switchOf.insert(button->objectName(), pair.get());
-    m_switches.push_back(std::move(pair));
-}
-
 QAbstractButton* SettingsWindow::markedOf(const QString& button) const {
-    const ui::StateButtonPair* pair = m_switchOf.value(button);
-    return pair ? pair->marked() : nullptr;
+    return m_switches.markedOf(button);
 }
 
 void SettingsWindow::Form_Load() {
@@ -359,10 +231,8 @@ void SettingsWindow::switchClicked(const ButtonSpec& spec, QPushButton* button) 
         rcon.SendCommand(text(spec.command));
     // Bold is the only display of what the server holds, so it follows only a command that went
     // out; the window may have been closed during the announcement's wait.
-    if (self && rcon.connected()) {
-        if (ui::StateButtonPair* pair = m_switchOf.value(button->objectName()))
-            pair->mark(button);
-    }
+    if (self && rcon.connected())
+        m_switches.mark(button);
 }
 
 QString SettingsWindow::prefixOf(const FormRow& row) const {
@@ -371,21 +241,20 @@ QString SettingsWindow::prefixOf(const FormRow& row) const {
     return text(row.prefix);
 }
 
-void SettingsWindow::valueSetClicked(const FormRow& row) {
-    const auto* box = control<QLineEdit>(text(row.input));
-    const QString value = box->text();
+void SettingsWindow::setClicked(const FormRow& row) {
+    if (row.kind == RowKind::Slider) {
+        const auto* slider = control<QSlider>(text(row.input));
+        transport().SendCommand(prefixOf(row) + QString::number(slider->value()));
+        return;
+    }
+    const QString value = control<QLineEdit>(text(row.input))->text();
     if (refuseTypedValue(fieldCaption(row.label, row.caption), value, row.quoted, row.check))
         return;
     transport().SendCommand(prefixOf(row) + (row.quoted ? QuotedArgument(value) : value));
 }
 
-void SettingsWindow::valueClearClicked(const FormRow& row) {
+void SettingsWindow::clearClicked(const FormRow& row) {
     transport().SendCommand(prefixOf(row) + QuotedArgument(QString()));
-}
-
-void SettingsWindow::sliderSetClicked(const FormRow& row) {
-    const auto* slider = control<QSlider>(text(row.input));
-    transport().SendCommand(prefixOf(row) + QString::number(slider->value()));
 }
 
 QString SettingsWindow::fieldCaption(const char* label, const char* fallback) const {
@@ -480,9 +349,7 @@ void SettingsWindow::parseStep(const ReadBackRow& row) {
 void SettingsWindow::markButton(const char* name) {
     if (!name)
         return;
-    const QString buttonName = text(name);
-    if (ui::StateButtonPair* pair = m_switchOf.value(buttonName))
-        pair->mark(control<QAbstractButton>(buttonName));
+    m_switches.mark(control<QAbstractButton>(text(name)));
 }
 
 void SettingsWindow::endOfRun() {

@@ -4,21 +4,17 @@
 
 #include "settings/retrieve_run.h"
 #include "settings/server_link.h"
+#include "settings/switch_groups.h"
 #include "settings/value_check.h"
 #include "settings/window_table.h"
 
 #include "platform/clock.h"
 #include "ui/form.h"
-#include "ui/state_button_pair.h"
 
-#include <QHash>
 #include <QList>
 #include <QPointer>
 
-#include <memory>
-#include <vector>
-
-class QGridLayout;
+class QAbstractButton;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -77,10 +73,6 @@ protected:
 
 private:
     void buildWindow();
-    QWidget* buildPage(const char* frame);
-    void addRow(QGridLayout& grid, int& gridRow, const FormRow& row);
-    void addSwitch(QGridLayout& grid, int& gridRow, const FormRow& row);
-    QPushButton* makeButton(const ButtonSpec& spec);
 
     void ts1_Click(int index);
     void cmdGetServerInfo_Click();
@@ -91,9 +83,8 @@ private:
     void UpdateConnectedButtons();
     void BeginRetrieve();
     void switchClicked(const ButtonSpec& spec, QPushButton* button);
-    void valueSetClicked(const FormRow& row);
-    void valueClearClicked(const FormRow& row);
-    void sliderSetClicked(const FormRow& row);
+    void setClicked(const FormRow& row);
+    void clearClicked(const FormRow& row);
     QString prefixOf(const FormRow& row) const;
     void markButton(const char* name);
 
@@ -105,8 +96,7 @@ private:
     ServerLink& m_link;
     QList<QPointer<QWidget>> m_frames;
     QList<QPointer<QWidget>> m_pollerButtons;
-    std::vector<std::unique_ptr<ui::StateButtonPair>> m_switches;
-    QHash<QString, ui::StateButtonPair*> m_switchOf;
+    SwitchGroups m_switches;
     RetrieveRun m_run;
     QString m_queried;
 };

@@ -1,0 +1,43 @@
+#include "switch_groups.h"
+
+#include <QAbstractButton>
+
+namespace settings {
+
+namespace {
+
+std::unique_ptr<ui::StateButtonPair> makeGroup(const QList<QAbstractButton*>& buttons) {
+    switch (buttons.size()) {
+        case 2:
+            return std::make_unique<ui::StateButtonPair>(
+                std::initializer_list<QAbstractButton*>{buttons[0], buttons[1]});
+        case 3:
+            return std::make_unique<ui::StateButtonPair>(
+                std::initializer_list<QAbstractButton*>{buttons[0], buttons[1], buttons[2]});
+        default:
+            return std::make_unique<ui::StateButtonPair>(std::initializer_list<QAbstractButton*>{
+                buttons.value(0), buttons.value(1), buttons.value(2), buttons.value(3)});
+    }
+}
+
+}  // namespace
+
+void SwitchGroups::add(const QList<QAbstractButton*>& buttons) {
+    m_groups.push_back(makeGroup(buttons));
+    for (QAbstractButton* button : buttons)
+        m_groupOf.insert(button->objectName(), m_groups.back().get());
+}
+
+void SwitchGroups::mark(QAbstractButton* button) {
+    if (!button)
+        return;
+    if (ui::StateButtonPair* group = m_groupOf.value(button->objectName()))
+        group->mark(button);
+}
+
+QAbstractButton* SwitchGroups::markedOf(const QString& button) const {
+    const ui::StateButtonPair* group = m_groupOf.value(button);
+    return group ? group->marked() : nullptr;
+}
+
+}  // namespace settings
