@@ -1,11 +1,43 @@
 // Wires the real services and starts the program.
+#include "core/main/frm_main.h"
+#include "platform/paths.h"
+#include "platform/qt_clock.h"
+#include "platform/qt_dialogs.h"
+#include "platform/qt_tray.h"
+#include "platform/qt_udp.h"
+#include "platform/services.h"
+#include "ui/forms.h"
+
 #include <QApplication>
-#include <QWidget>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("ReZ Uvelvane"));
-    window.show();
+    QApplication::setApplicationName(QStringLiteral("rez-uvelvane"));
+    QApplication::setApplicationDisplayName(QStringLiteral("ReZ Uvelvane"));
+    // The program lives on in the tray with no window shown; only its own shutdown ends it.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    platform::QtClock clock;
+    platform::QtDialogs dialogs;
+    platform::QtUdpFactory udp;
+    platform::QtTray tray;
+
+    const QString exeDir = QCoreApplication::applicationDirPath();
+    platform::Services services;
+    services.clock = &clock;
+    services.dialogs = &dialogs;
+    services.udp = &udp;
+    services.tray = &tray;
+    services.folder = platform::ProgramFolder::locate(
+        exeDir,
+        platform::ProgramFolder::defaultTemplateDir(exeDir, QStringLiteral(REZUV_TEMPLATE_DIR)));
+    services.quit = [] { QCoreApplication::quit(); };
+
+    ui::Forms forms(services);
+    forms.registerForm(
+        QLatin1String(core::frmMain::kName),
+        [](platform::Services& s, ui::Forms& f) -> ui::Form* { return new core::frmMain(s, f); });
+    // Start-up through the profiles window comes with it; until then the main window opens.
+    forms.show(QLatin1String(core::frmMain::kName));
     return app.exec();
 }

@@ -1,0 +1,29 @@
+#include "console_color.h"
+
+#include "core/main/setting_number.h"
+
+#include <cmath>
+
+namespace core {
+
+namespace {
+
+constexpr qint64 kSystemColorFlag = 0x80000000LL;
+
+}  // namespace
+
+QColor ConsoleBackColor(const QString& stored) {
+    const std::optional<double> number = SettingNumber(stored);
+    if (!number || *number != std::floor(*number))
+        return kDesktopColor;
+    qint64 value = static_cast<qint64>(*number);
+    // A colour number is a signed 32-bit value: "&H80000001" may also be stored as its decimal.
+    if (value < 0)
+        value += 0x100000000LL;
+    if (value >= kSystemColorFlag || value > 0xFFFFFF)
+        return kDesktopColor;
+    return QColor(static_cast<int>(value & 0xFF), static_cast<int>((value >> 8) & 0xFF),
+                  static_cast<int>((value >> 16) & 0xFF));
+}
+
+}  // namespace core

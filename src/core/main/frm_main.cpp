@@ -1,0 +1,776 @@
+#include "frm_main.h"
+
+#include "core/helpers/always_on_top.h"
+#include "core/helpers/history_file.h"
+#include "core/helpers/menu_icon.h"
+#include "core/helpers/text_file.h"
+#include "core/main/close_box.h"
+#include "core/main/console_color.h"
+#include "core/main/console_view.h"
+#include "core/main/line_control.h"
+#include "core/main/main_design.h"
+#include "core/main/main_status_bar.h"
+#include "core/main/setting_number.h"
+#include "core/services/basic_chat_monitor.h"
+#include "core/services/basic_ping_meter.h"
+#include "core/services/basic_tray_menu.h"
+#include "core/services/chat_monitor.h"
+#include "core/services/no_own_processes.h"
+#include "core/services/ping_meter.h"
+#include "core/services/shortcut_keys.h"
+#include "core/services/tray_menu.h"
+#include "lang/texts.h"
+#include "platform/ini.h"
+#include "platform/services.h"
+#include "platform/tray.h"
+#include "ui/apply_language.h"
+#include "ui/pictures.h"
+#include "ui/twips.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabBar>
+#include <QTextEdit>
+#include <QUrl>
+
+#include <algorithm>
+#include <cmath>
+
+namespace core {
+
+namespace {
+
+const QString kAppName = QStringLiteral("ReZ Uvelvane");
+const QString kAppShortName = QStringLiteral("ReZ UV");
+const QString kAppVersion = QStringLiteral("9.1");
+// The built-in addresses of the product's site and forum; the update and help Parts may make
+// them settings.
+const QString kWebsite = QStringLiteral("https://rez-uvelvane.example");
+const QString kWebsiteForum = QStringLiteral("https://forum.rez-uvelvane.example");
+const QString kUconClient = QStringLiteral("pbucon.exe");
+
+const QString kSettings = QStringLiteral("Settings");
+
+template <typename T>
+T* named(QWidget* parent, const char* name) {
+    auto* widget = new T(parent);
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
+QLabel* label(QWidget* parent, const char* name, const QString& caption) {
+    auto* widget = named<QLabel>(parent, name);
+    widget->setTextFormat(Qt::PlainText);
+    widget->setText(caption);
+    return widget;
+}
+
+QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
+    auto* widget = named<QPushButton>(parent, name);
+    widget->setText(caption);
+    return widget;
+}
+
+// A frame with a bold caption whose controls sit in a borderless box inside it; the box keeps
+// the window's plain font, so only the caption is bold.
+QGroupBox* frame(QWidget* parent, const char* name, const QString& caption, const char* boxName,
+                 QWidget** box) {
+    auto* widget = named<QGroupBox>(parent, name);
+    widget->setTitle(caption);
+    QFont bold = parent->font();
+    bold.setBold(true);
+    widget->setFont(bold);
+    *box = named<QWidget>(widget, boxName);
+    QFont plain = parent->font();
+    plain.setBold(false);
+    (*box)->setFont(plain);
+    return widget;
+}
+
+QFont fontOf(const QString& family, double points, QFont::StyleHint hint) {
+    QFont font(family);
+    font.setPointSizeF(points);
+    font.setStyleHint(hint);
+    return font;
+}
+
+QPlainTextEdit* consoleBox(QWidget* parent, const char* name) {
+    auto* box = named<QPlainTextEdit>(parent, name);
+    box->setReadOnly(true);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    box->setFont(fontOf(QStringLiteral("Courier New"), 8.25, QFont::Monospace));
+    return box;
+}
+
+void setBox(QWidget* widget, const TwipsBox& box) {
+    widget->setGeometry(ui::TwipsRect(box.left, box.top, box.width, box.height));
+}
+
+int twipsOf(int pixels) {
+    return ui::PixelsToTwips(pixels);
+}
+
+// A stored size in twips; nothing for a value that is not a number.
+std::optional<int> storedTwips(const QString& stored) {
+    const std::optional<double> number = SettingNumber(stored);
+    if (!number)
+        return std::nullopt;
+    constexpr double kMax = double(QWIDGETSIZE_MAX) * ui::kTwipsPerPixel;
+    return static_cast<int>(std::lround(std::clamp(*number, 0.0, kMax)));
+}
+
+}  // namespace
+
+frmMain::frmMain(platform::Services& services, ui::Forms& forms, Neighbours neighbours)
+    : ui::Form(QLatin1String(kName), services, forms),
+      imgOverig({QString(), QStringLiteral("ServerNotConnected"),
+                 QStringLiteral("StatusNotConnected"), QStringLiteral("ServerPrivate"),
+                 QStringLiteral("StatusPrivate"), QStringLiteral("ServerPublic"),
+                 QStringLiteral("StatusPublic"), QString(), QStringLiteral("Donate"), QString(),
+                 QStringLiteral("Sponsor")}),
+      imgMenu({QStringLiteral("MenuConnect"), QStringLiteral("MenuDisconnect"),
+               QStringLiteral("MenuExit"), QStringLiteral("MenuPreferences"),
+               QStringLiteral("MenuUpdate"), QStringLiteral("MenuAbout")},
+              13),
+      menuPics({QStringLiteral("GameCoD"), QStringLiteral("GameCoDUO"), QStringLiteral("GameCoD2"),
+                QStringLiteral("GameCoD4")},
+               13),
+      imgMain({QStringLiteral("GameCoD"), QStringLiteral("GameCoDUO"), QStringLiteral("GameCoD2"),
+               QStringLiteral("GameCoD4")},
+              16),
+      tmrConnectProcess(*services.clock, 800),
+      tmrCOS(*services.clock, 300),
+      tmrConsoleClear(*services.clock, 0),
+      tmrConsoleStatus(*services.clock, 65000),
+      tmrCheckUpdate(*services.clock, 1000),
+      tmrCheckUpdateFlash(*services.clock, 700),
+      tmrGameDirectorys(*services.clock, 1000, true),
+      tmrShortKeys(*services.clock, 1),
+      tmrCheckPingMeter(*services.clock, 100),
+      tmrPing(*services.clock, 0),
+      tmrIngameChat(*services.clock, 2000),
+      tmrKillPBUcon(*services.clock, 1),
+      m_neighbours(std::move(neighbours)) {
+    setWindowTitle(kAppName);
+    setWindowIcon(ui::ProgramIcon());
+    setFont(fontOf(QStringLiteral("Verdana"), 8.25, QFont::SansSerif));
+    setGameTag(QLatin1String(kNotConnectedTag));
+    UpdateBlinkState = QStringLiteral("1");
+
+    createMenus();
+    createControls();
+    createHiddenControls();
+    placeDesign();
+
+    UDPClient = services.udp->createChannel();
+    RconTransport::Fields fields;
+    fields.password = [this] { return txtServerRCON->text(); };
+    fields.adminName = [this] { return txtServerNAME->text(); };
+    fields.shortName = [this] { return lblAppShortNamer->text(); };
+    fields.version = [this] { return lblAppVersionr->text(); };
+    fields.colorNamesChecked = [this] { return ckColorNames->isChecked(); };
+    m_transport = std::make_unique<RconTransport>(services, *UDPClient, m_console,
+                                                  txtConsoleCommands, std::move(fields));
+    BindConsoleView(m_console, txtConsole);
+
+    m_ownProcesses = m_neighbours.ownProcesses;
+    if (!m_ownProcesses) {
+        m_noOwnProcesses = std::make_unique<NoOwnProcesses>();
+        m_ownProcesses = m_noOwnProcesses.get();
+    }
+    m_trayMenu = m_neighbours.trayMenu ? m_neighbours.trayMenu(*this)
+                                       : std::make_unique<BasicTrayMenu>(*this);
+    m_chatMonitor = m_neighbours.chatMonitor ? m_neighbours.chatMonitor(*this)
+                                             : std::make_unique<BasicChatMonitor>(*this);
+    m_pingMeter = m_neighbours.pingMeter ? m_neighbours.pingMeter(*this)
+                                         : std::make_unique<BasicPingMeter>(*this);
+    if (m_neighbours.shortcutKeys)
+        m_shortcutKeys = m_neighbours.shortcutKeys(*this);
+    // Designed running; with no poller to run it would only spin.
+    tmrShortKeys.setEnabled(m_shortcutKeys != nullptr);
+
+    connectHandlers();
+
+    m_layout = DesignMainLayout();
+    resize(ui::TwipsToPixels(kMainDesignWidth), ui::TwipsToPixels(kMainDesignHeight));
+    Form_Resize();
+}
+
+frmMain::~frmMain() {
+    // The transport lets go of the channel before the channel goes.
+    m_transport.reset();
+}
+
+void frmMain::createControls() {
+    m_client = new QWidget(this);
+    QWidget* box = nullptr;
+
+    frameConnection = frame(m_client, "frameConnection", QStringLiteral("Server connection"),
+                            "frameConnectionBox", &box);
+    lblServerIP = label(box, "lblServerIP", QStringLiteral("IP Address:"));
+    txtServerIP = named<QLineEdit>(box, "txtServerIP");
+    lblServerPORT = label(box, "lblServerPORT", QStringLiteral("Port:"));
+    txtServerPORT = named<QLineEdit>(box, "txtServerPORT");
+    lblServerRCON = label(box, "lblServerRCON", QStringLiteral("Rcon Password:"));
+    txtServerRCON = named<QLineEdit>(box, "txtServerRCON");
+    // A round bullet for every character, as the design's symbol-font mask shows.
+    txtServerRCON->setEchoMode(QLineEdit::Password);
+    lblCommunicationName = label(box, "lblCommunicationName", QStringLiteral("Name:"));
+    lblCommunicationName->setAttribute(Qt::WA_TranslucentBackground);
+    {
+        QPalette palette = lblCommunicationName->palette();
+        palette.setColor(QPalette::WindowText, Qt::black);
+        lblCommunicationName->setPalette(palette);
+    }
+    txtServerNAME = named<QLineEdit>(box, "txtServerNAME");
+    txtServerNAME->setFont(fontOf(QStringLiteral("MS Sans Serif"), 8.25, QFont::SansSerif));
+
+    cmdConnect = button(m_client, "cmdConnect", QStringLiteral("Connect"));
+    cmdDisconnect = button(m_client, "cmdDisconnect", QStringLiteral("Disconnect"));
+    cmdDisconnect->setEnabled(false);
+    imgServerType = named<QLabel>(m_client, "imgServerType");
+    imgServerType->setAlignment(Qt::AlignCenter);
+    lblServerStatus = label(m_client, "lblServerStatus", QString());
+    lblServerStatus->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    pbConnectProcess = named<QProgressBar>(m_client, "pbConnectProcess");
+    pbConnectProcess->setRange(0, 8);
+    pbConnectProcess->setValue(0);
+    pbConnectProcess->setTextVisible(false);
+    pbConnectProcess->hide();
+
+    // Drawn first so it lies beneath everything it overlaps, as a picture does in the design.
+    imgLogoBottom = named<QLabel>(m_client, "imgLogoBottom");
+    imgLogoBottom->setPixmap(ui::Picture(QStringLiteral("Logo")));
+    imgLogoBottom->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    imgLogoBottom->lower();
+
+    // The strip and its pages are opaque, so the logo shows only where they are not.
+    m_ts1Page = new QFrame(m_client);
+    m_ts1Page->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
+    m_ts1Page->setAutoFillBackground(true);
+    ts1 = named<QTabBar>(m_client, "ts1");
+    ts1->setExpanding(false);
+    ts1->setDrawBase(false);
+    ts1->addTab(QStringLiteral("Console"));
+    ts1->addTab(QStringLiteral("Ingame Chat"));
+
+    frameConsole = named<QFrame>(m_client, "frameConsole");
+    frameConsole->setFrameStyle(QFrame::Box | QFrame::Plain);
+    frameConsole->setAutoFillBackground(true);
+    txtConsole = consoleBox(frameConsole, "txtConsole");
+    cbCommand = named<QComboBox>(frameConsole, "cbCommand");
+    cbCommand->setEditable(true);
+    cbCommand->setInsertPolicy(QComboBox::NoInsert);
+    cbCommand->setFont(fontOf(QStringLiteral("MS Sans Serif"), 8.25, QFont::SansSerif));
+    cmdConsoleClear = button(frameConsole, "cmdConsoleClear", QStringLiteral("Clear"));
+    cmdSystemInfo = button(frameConsole, "cmdSystemInfo", QStringLiteral("System Info"));
+    cmdServerInfo = button(frameConsole, "cmdServerInfo", QStringLiteral("Server Info"));
+    cmdStatus = button(frameConsole, "cmdStatus", QStringLiteral("Status"));
+
+    frameIngameChat = named<QFrame>(m_client, "frameIngameChat");
+    frameIngameChat->setFrameStyle(QFrame::Box | QFrame::Plain);
+    frameIngameChat->setAutoFillBackground(true);
+    txtIngameChat = consoleBox(frameIngameChat, "txtIngameChat");
+    cmdIngameChatClear = button(frameIngameChat, "cmdIngameChatClear", QStringLiteral("Clear"));
+    frameIngameChat->hide();
+
+    frameCommunication = frame(m_client, "frameCommunication", QStringLiteral("Communication"),
+                               "frameCommunicationBox", &box);
+    cbCommunicationSay = named<QComboBox>(box, "cbCommunicationSay");
+    cbCommunicationSay->setEditable(true);
+    cbCommunicationSay->setInsertPolicy(QComboBox::NoInsert);
+    cmdCommunicationSend = button(box, "cmdCommunicationSend", QStringLiteral("Send"));
+    cmdCommunicationSendPM = button(box, "cmdCommunicationSendPM", QStringLiteral("Send PM"));
+    cbCommunicationPlayerList = named<QComboBox>(box, "cbCommunicationPlayerList");
+    cmdCommunicationLoad = button(box, "cmdCommunicationLoad", QStringLiteral("Load playerlist"));
+    cmdCommunicationAdd = button(box, "cmdCommunicationAdd", QStringLiteral("Add"));
+    cmdCommunicationPlayerInfo =
+        button(box, "cmdCommunicationPlayerInfo", QStringLiteral("Get playerinfo"));
+    lstCommunicationID = named<QListWidget>(box, "lstCommunicationID");
+    lstCommunicationID->hide();
+
+    imgGame = named<QLabel>(m_client, "imgGame");
+    imgGame->hide();
+    lblGame = label(m_client, "lblGame", QString());
+    {
+        QFont bold = font();
+        bold.setBold(true);
+        lblGame->setFont(bold);
+    }
+    lblGame->hide();
+    lineSubGame = new LineControl(10200, 3240, 13440, m_client);
+    lineSubGame->setObjectName(QStringLiteral("lineSubGame"));
+
+    const QFont small = fontOf(QStringLiteral("Verdana"), 6.75, QFont::SansSerif);
+    const auto option = [&](const char* name, const QString& caption) {
+        QPushButton* b = button(m_client, name, caption);
+        b->setFont(small);
+        return b;
+    };
+    cmdOptionsGeneral = option("cmdOptionsGeneral", QStringLiteral("General"));
+    cmdOptionsPB = option("cmdOptionsPB", QStringLiteral("Punkbuster"));
+    cmdOptionsMC = option("cmdOptionsMC", QStringLiteral("Messaging Center"));
+    cmdOptionsKickcenter = option("cmdOptionsKickcenter", QStringLiteral("Kick Center"));
+    cmdOptionsSettings = option("cmdOptionsSettings", QStringLiteral("Settings"));
+    cmdOptionsMaps = option("cmdOptionsMaps", QStringLiteral("Maps"));
+    cmdOptionsGametype = option("cmdOptionsGametype", QStringLiteral("Gametype"));
+    cmdOptionsSettings->hide();
+    cmdOptionsMaps->hide();
+    cmdOptionsGametype->hide();
+
+    frameMapOptions = frame(m_client, "frameMapOptions", QStringLiteral("Map options"),
+                            "frameMapOptionsBox", &box);
+    cmdRestartMap = button(box, "cmdRestartMap", QStringLiteral("Restart"));
+    cmdFastRestartMap = button(box, "cmdFastRestartMap", QStringLiteral("Fast Restart"));
+    cmdMapRotate = button(box, "cmdMapRotate", QStringLiteral("Next Map"));
+
+    sb1 = new MainStatusBar(m_client);
+    sb1->setObjectName(QStringLiteral("sb1"));
+}
+
+void frmMain::createHiddenControls() {
+    const auto hidden = [](QWidget* widget) {
+        widget->hide();
+        return widget;
+    };
+    const QString quote = QStringLiteral("\"");
+    txtQuoteMark = named<QLineEdit>(m_client, "txtQuoteMark");
+    txtQuoteMark->setText(quote);
+    txtQuotationMark = named<QLineEdit>(m_client, "txtQuotationMark");
+    txtQuotationMark->setText(quote);
+    lblAppNamer = label(m_client, "lblAppNamer", kAppName);
+    lblAppShortNamer = label(m_client, "lblAppShortNamer", kAppShortName);
+    lblAppVersionr = label(m_client, "lblAppVersionr", kAppVersion);
+    lblWebsiter = label(m_client, "lblWebsiter", kWebsite);
+    lblWebsiteForumr = label(m_client, "lblWebsiteForumr", kWebsiteForum);
+    lblNewVersion = label(m_client, "lblNewVersion", QString());
+    pbCheckUpdate = named<QProgressBar>(m_client, "pbCheckUpdate");
+    ckColorNames = named<QCheckBox>(m_client, "ckColorNames");
+    ckColorNames->setText(QStringLiteral("Color Names Connection"));
+    lstProcess = named<QListWidget>(m_client, "lstProcess");
+    lstProcess->setSortingEnabled(true);
+    rtbTest = named<QTextEdit>(m_client, "rtbTest");
+    rtbTest->setAcceptRichText(false);
+    lblMyCreator = label(m_client, "lblMyCreator", QString());
+    for (QWidget* widget : std::initializer_list<QWidget*>{
+             txtQuoteMark, txtQuotationMark, lblAppNamer, lblAppShortNamer, lblAppVersionr,
+             lblWebsiter, lblWebsiteForumr, lblNewVersion, pbCheckUpdate, ckColorNames, lstProcess,
+             rtbTest, lblMyCreator})
+        hidden(widget);
+
+    mnuHelpVisitWebsite->setText(QStringLiteral("Visit ") + QUrl(kWebsite).host());
+    mnuHelpVisitForum->setText(QStringLiteral("Visit ") + QUrl(kWebsiteForum).host());
+}
+
+void frmMain::placeDesign() {
+    for (const DesignPlace& place : MainDesignPlaces()) {
+        QWidget* widget = findChild<QWidget*>(QLatin1String(place.name));
+        if (!widget)
+            continue;
+        int width = ui::TwipsToPixels(place.width);
+        if (place.width == 0) {
+            widget->adjustSize();
+            width = widget->width();
+        }
+        widget->setGeometry(ui::TwipsToPixels(place.left), ui::TwipsToPixels(place.top), width,
+                            ui::TwipsToPixels(place.height));
+    }
+}
+
+void frmMain::connectHandlers() {
+    connect(mnuFileExit, &QAction::triggered, this, [this] { mnuFileExit_Click(); });
+    connect(mnuExtraAlwaysOnTop, &QAction::triggered, this,
+            [this] { mnuExtraAlwaysOnTop_Click(); });
+    connect(ts1, &QTabBar::currentChanged, this, [this] { ts1_Click(); });
+    connect(cmdIngameChatClear, &QPushButton::clicked, this, [this] { txtIngameChat->clear(); });
+
+    tmrKillPBUcon.setOnTick([this] { tmrKillPBUcon_Timer(); });
+    tmrIngameChat.setOnTick([this] { m_chatMonitor->tmrIngameChat_Timer(); });
+    tmrCheckPingMeter.setOnTick([this] { m_pingMeter->tmrCheckPingMeter_Timer(); });
+    tmrPing.setOnTick([this] { m_pingMeter->tmrPing_Timer(); });
+    tmrShortKeys.setOnTick([this] {
+        if (m_shortcutKeys)
+            m_shortcutKeys->tmrShortKeys_Timer();
+    });
+}
+
+QString frmMain::CurrentProfile() const {
+    return sb1->panelTag(5);
+}
+
+void frmMain::setCurrentProfile(const QString& profile) {
+    sb1->setPanelTag(5, profile);
+}
+
+// --- Load ---------------------------------------------------------------------------------
+
+void frmMain::Form_Load() {
+    const platform::ProgramFolder& folder = services().folder;
+    const QString prefs = folder.preferences();
+
+    ui::ApplyLanguage(*this);
+    platform::WriteINI(prefs, kSettings, QStringLiteral("Version"), kAppVersion);
+    frameConsole->setFrameStyle(QFrame::NoFrame);
+    frameIngameChat->setFrameStyle(QFrame::NoFrame);
+    UpdateBlinkState = QStringLiteral("1");
+    mnuSeperator->setText(QString(11, u' '));
+    mnuExtraShortkeys->setData(QStringLiteral("0"));
+
+    setConsoleBackColor(ConsoleBackColor(
+        platform::ReadINI(prefs, QStringLiteral("Console"), QStringLiteral("BackColor"))));
+
+    if (platform::ReadINI(prefs, kSettings, QStringLiteral("MainOnTop")) == QLatin1String("Yes")) {
+        mnuExtraAlwaysOnTop->setChecked(true);
+        SetAlwaysOnTop(this, true);
+    }
+
+    const int width = storedTwips(platform::ReadINI(prefs, kSettings, QStringLiteral("mWidth")))
+                          .value_or(kMainDesignWidth);
+    const int height = storedTwips(platform::ReadINI(prefs, kSettings, QStringLiteral("mHeight")))
+                           .value_or(kMainDesignHeight);
+    setOuterSize(width, height);
+    if (!m_centred) {
+        m_centred = true;
+        if (const QScreen* where = screen()) {
+            QRect centred(QPoint(), frameGeometry().size());
+            centred.moveCenter(where->availableGeometry().center());
+            move(centred.topLeft());
+        }
+    }
+
+    {
+        const lang::LangTexts texts(folder);
+        namespace msg = lang::StatusMessages;
+        sb1->setPanelText(1, lang::Tr(texts, msg::NotConnectedSB) + u' ');
+        sb1->setPanelPicture(1, imgOverig.picture(3));
+        imgServerType->setPixmap(imgOverig.picture(2));
+        lblServerStatus->setText(lang::Tr(texts, msg::NotConnected));
+        sb1->setPanelText(
+            2, QStringLiteral("Details: ") + lang::Tr(texts, msg::NotConnectedSB2) + u' ');
+    }
+
+    show();
+    matchPendingOuterSize();
+    repaint();
+
+    SetMenuIcon(mnuFileConnect, imgMenu.icon(1));
+    SetMenuIcon(mnuFileDisconnect, imgMenu.icon(2));
+    SetMenuIcon(mnuFileExit, imgMenu.icon(3));
+    SetMenuIcon(mnuExtraPreferences, imgMenu.icon(4));
+    SetMenuIcon(mnuHelpUpdater, imgMenu.icon(5));
+    SetMenuIcon(mnuHelpInfo, imgMenu.icon(6));
+    // A picture in place of a caption.
+    SetMenuIcon(mnuHelpDonate, imgOverig.icon(9));
+    mnuHelpDonate->setText(QString());
+    SetMenuIcon(mnuHelpFMR, imgOverig.icon(11));
+    mnuHelpFMR->setText(QString());
+
+    // The caption pass may have replaced the fixed texts.
+    lblWebsiter->setText(kWebsite);
+    lblWebsiteForumr->setText(kWebsiteForum);
+    lblAppNamer->setText(kAppName);
+    lblAppShortNamer->setText(kAppShortName);
+    lblAppVersionr->setText(kAppVersion);
+
+    setGameTag(QLatin1String(kNotConnectedTag));
+
+    // The tray menu reads the name and version labels, so it comes after they are set again.
+    m_trayMenu->AddToTray(QStringLiteral("none"), QStringLiteral("none"), 1);
+    m_trayMenu->setMainTag(QLatin1String(TrayMenu::kWindowOpen));
+
+    // Only the number 1 checks; a missing or unreadable value does not go on the network.
+    const std::optional<double> check =
+        SettingNumber(platform::ReadINI(prefs, kSettings, QStringLiteral("CheckForUpdate")));
+    tmrCheckUpdate.setEnabled(check && *check == 1);
+
+    sb1->setPanelText(4, QStringLiteral("Shortcut keys: Disabled "));
+
+    LoadComboFromFile(folder.path(QStringLiteral("Logs/Communication/Communication.log")),
+                      cbCommunicationSay);
+    LoadComboFromFile(folder.path(QStringLiteral("Logs/Console/Commands.log")), cbCommand);
+
+    tmrCheckPingMeter.setEnabled(true);
+}
+
+void frmMain::setConsoleBackColor(const QColor& color) {
+    for (QPlainTextEdit* box : {txtConsole, txtIngameChat}) {
+        QPalette palette = box->palette();
+        palette.setColor(QPalette::Base, color);
+        palette.setColor(QPalette::Text, Qt::white);
+        box->setPalette(palette);
+    }
+}
+
+// --- Size and layout ----------------------------------------------------------------------
+
+MainWindowSize frmMain::windowSize() const {
+    const int menuHeight = menuBar->sizeHint().height();
+    MainWindowSize size;
+    size.inner = QSize(twipsOf(width()), twipsOf(std::max(0, height() - menuHeight)));
+    const QSize frame = frameGeometry().size();
+    size.outer = QSize(twipsOf(frame.width()), twipsOf(frame.height()));
+    size.sizable =
+        !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
+    return size;
+}
+
+QSize frmMain::frameMargins() const {
+    return frameGeometry().size() - size();
+}
+
+void frmMain::updateMinimumSize() {
+    const QSize margins = frameMargins();
+    // The minimum is an outer size too; the client's part of it depends on the frame.
+    setMinimumSize(ui::TwipsToPixels(kMainMinWidth) - margins.width(),
+                   ui::TwipsToPixels(kMainMinHeight) - margins.height());
+}
+
+void frmMain::resizeOuter(const QSize& outerTwips) {
+    updateMinimumSize();
+    const QSize margins = frameMargins();
+    resize(ui::TwipsToPixels(outerTwips.width()) - margins.width(),
+           ui::TwipsToPixels(outerTwips.height()) - margins.height());
+}
+
+void frmMain::setOuterSize(int widthTwips, int heightTwips) {
+    m_pendingOuter = QSize(widthTwips, heightTwips);
+    resizeOuter(*m_pendingOuter);
+    Form_Resize();
+    // The frame is known only once the window is shown; until then the size is asked again.
+    if (!frameMargins().isNull())
+        m_pendingOuter.reset();
+}
+
+void frmMain::matchPendingOuterSize() {
+    if (!m_pendingOuter || frameMargins().isNull())
+        return;
+    const QSize outer = *m_pendingOuter;
+    m_pendingOuter.reset();
+    resizeOuter(outer);
+    Form_Resize();
+}
+
+void frmMain::Form_Resize() {
+    const MainWindowSize now = windowSize();
+    m_layout = ResizeRule(m_layout, now);
+    applyLayout();
+    // Where the window can be sized, take the rule's size: never below the minimum.
+    updateMinimumSize();
+    if (now.sizable && m_layout.outer != now.outer)
+        resizeOuter(m_layout.outer);
+}
+
+void frmMain::applyLayout() {
+    const int menuHeight = menuBar->sizeHint().height();
+    menuBar->setGeometry(0, 0, width(), menuHeight);
+    m_client->setGeometry(0, menuHeight, width(), std::max(0, height() - menuHeight));
+
+    const MainLayout& l = m_layout;
+    // The tabs take the top of the strip's place; its page frame the rest, under the pages.
+    const QRect strip = ui::TwipsRect(l.ts1.left, l.ts1.top, l.ts1.width, l.ts1.height);
+    const int tabHeight = std::min(ts1->sizeHint().height(), strip.height());
+    ts1->setGeometry(strip.x(), strip.y(), strip.width(), tabHeight);
+    m_ts1Page->setGeometry(strip.x(), strip.y() + tabHeight - 1, strip.width(),
+                           std::max(0, strip.height() - tabHeight + 1));
+
+    setBox(frameConsole, l.frameConsole);
+    setBox(txtConsole, l.txtConsole);
+    setBox(cbCommand, l.cbCommand);
+    setBox(cmdConsoleClear, l.cmdConsoleClear);
+    setBox(cmdSystemInfo, l.cmdSystemInfo);
+    setBox(cmdServerInfo, l.cmdServerInfo);
+    setBox(cmdStatus, l.cmdStatus);
+    setBox(frameIngameChat, l.frameIngameChat);
+    setBox(txtIngameChat, l.txtIngameChat);
+    setBox(cmdIngameChatClear, l.cmdIngameChatClear);
+    setBox(frameMapOptions, l.frameMapOptions);
+    setBox(frameCommunication, l.frameCommunication);
+    setBox(cmdOptionsGeneral, l.cmdOptionsGeneral);
+    setBox(cmdOptionsPB, l.cmdOptionsPB);
+    setBox(cmdOptionsMC, l.cmdOptionsMC);
+    setBox(cmdOptionsKickcenter, l.cmdOptionsKickcenter);
+    setBox(cmdOptionsSettings, l.cmdOptionsSettings);
+    setBox(cmdOptionsMaps, l.cmdOptionsMaps);
+    setBox(cmdOptionsGametype, l.cmdOptionsGametype);
+    setBox(imgLogoBottom, l.imgLogoBottom);
+    setBox(imgGame, l.imgGame);
+    lblGame->move(ui::TwipsToPixels(l.lblGameLeft), lblGame->y());
+    lineSubGame->setShift(l.gameIndicatorShift);
+
+    const int statusHeight = ui::TwipsToPixels(300);
+    sb1->setGeometry(0, m_client->height() - statusHeight, m_client->width(), statusHeight);
+}
+
+void frmMain::resizeEvent(QResizeEvent* event) {
+    ui::Form::resizeEvent(event);
+    matchPendingOuterSize();
+    Form_Resize();
+}
+
+void frmMain::moveEvent(QMoveEvent* event) {
+    ui::Form::moveEvent(event);
+    // A window manager that frames the window after it is shown reports the frame with a move.
+    matchPendingOuterSize();
+}
+
+// --- Menu items and tabs ------------------------------------------------------------------
+
+void frmMain::mnuExtraAlwaysOnTop_Click() {
+    const bool onTop = mnuExtraAlwaysOnTop->isChecked();
+    SetAlwaysOnTop(this, onTop);
+    platform::WriteINI(services().folder.preferences(), kSettings, QStringLiteral("MainOnTop"),
+                       onTop ? QStringLiteral("Yes") : QStringLiteral("No"));
+}
+
+void frmMain::ts1_Click() {
+    const bool console = ts1->currentIndex() + 1 == 1;
+    frameConsole->setVisible(console);
+    frameIngameChat->setVisible(!console);
+}
+
+void frmMain::mnuFileExit_Click() {
+    if (shuttingDown())
+        return;
+    if (GameTag() != QLatin1String(kNotConnectedTag)) {
+        transport().SendCommand(QStringLiteral("Say ") + lblAppNamer->text() + u' ' +
+                                lblAppVersionr->text() + QStringLiteral(" ^4||^7 Username:^4 ") +
+                                txtServerNAME->text() + QStringLiteral(" ^7disconnecting. ^4||"));
+    }
+    saveWindowSize();
+    // The close box's own handling: "0" ends the program there, with the 1 s wait for the
+    // UCON client; otherwise the program ends here, without the wait.
+    const CloseBoxAction action = CloseBoxActionFor(platform::ReadINI(
+        services().folder.preferences(), kSettings, QStringLiteral("MainCloseButtonFunction")));
+    Shutdown(action == CloseBoxAction::EndProgram);
+}
+
+// --- Close box and shutdown ---------------------------------------------------------------
+
+void frmMain::closeEvent(QCloseEvent* event) {
+    if (m_shutdownStarted) {
+        // A close during the shutdown's wait changes nothing; the shutdown itself ends it.
+        event->setAccepted(m_shutdownDone);
+        return;
+    }
+    bool cancel = false;
+    Form_Unload(cancel);
+    event->setAccepted(!cancel);
+}
+
+void frmMain::Form_Unload(bool& cancel) {
+    const CloseBoxAction action = CloseBoxActionFor(platform::ReadINI(
+        services().folder.preferences(), kSettings, QStringLiteral("MainCloseButtonFunction")));
+    if (action == CloseBoxAction::HideToTray) {
+        cancel = true;
+        hideToTray();
+        return;
+    }
+    cancel = false;
+    Shutdown(true);
+}
+
+void frmMain::hideToTray() {
+    const platform::Tray* tray = services().tray;
+    if (!tray || !tray->available()) {
+        // No tray to come back from: the taskbar gives the window back.
+        showMinimized();
+        return;
+    }
+    m_trayMenu->setMainTag(QLatin1String(TrayMenu::kWindowClosed));
+    hide();
+    m_trayMenu->setMainWindowStatusCaption(QStringLiteral("Show Window"));
+}
+
+void frmMain::saveWindowSize() {
+    const QSize outer = frameGeometry().size();
+    const QString prefs = services().folder.preferences();
+    platform::WriteINI(prefs, kSettings, QStringLiteral("mWidth"),
+                       QString::number(twipsOf(outer.width())));
+    platform::WriteINI(prefs, kSettings, QStringLiteral("mHeight"),
+                       QString::number(twipsOf(outer.height())));
+}
+
+void frmMain::Shutdown(bool waitForClient) {
+    if (m_shutdownStarted)
+        return;
+    m_shutdownStarted = true;
+    saveWindowSize();
+    FillProcessList();
+    tmrKillPBUcon.setEnabled(true);
+    if (waitForClient) {
+        const QPointer<frmMain> self(this);
+        services().clock->waitSeconds(1);
+        if (!self)
+            return;
+    }
+    // The client this copy started goes with the program, whether the wait let the kill timer
+    // finish or not.
+    while (tmrKillPBUcon.enabled())
+        tmrKillPBUcon_Timer();
+    m_trayMenu->RemoveFromTray();
+    m_shutdownDone = true;
+    hide();
+    quit();
+}
+
+void frmMain::quit() {
+    if (services().quit)
+        services().quit();
+    else
+        QCoreApplication::quit();
+}
+
+// --- The chat monitor's operations ----------------------------------------------------------
+
+void frmMain::IngameChatCheck() {
+    m_chatMonitor->IngameChatCheck();
+}
+
+void frmMain::FillProcessList() {
+    lstProcess->clear();
+    for (const OwnProcesses::Entry& entry : m_ownProcesses->running()) {
+        auto* item = new QListWidgetItem(entry.exeName);
+        item->setData(Qt::UserRole, entry.pid);
+        lstProcess->addItem(item);
+    }
+    lstProcess->setCurrentRow(-1);
+}
+
+void frmMain::tmrKillPBUcon_Timer() {
+    const int row = lstProcess->currentRow();
+    bool finished = false;
+    if (row >= 0 && row < lstProcess->count() && lstProcess->item(row)->text() == kUconClient) {
+        m_ownProcesses->terminate(lstProcess->item(row)->data(Qt::UserRole).toLongLong());
+        finished = true;
+    } else if (row + 1 < lstProcess->count()) {
+        lstProcess->setCurrentRow(row + 1);
+    } else {
+        finished = true;
+    }
+    if (!finished)
+        return;
+    lstProcess->setCurrentRow(lstProcess->count() > 0 ? 0 : -1);
+    tmrKillPBUcon.setEnabled(false);
+    tmrIngameChat.setEnabled(false);
+    const QString log = services().folder.path(QStringLiteral("Chat/pbucon.log"));
+    if (FileExists(log))
+        QFile::remove(log);
+}
+
+}  // namespace core

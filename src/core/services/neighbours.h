@@ -1,0 +1,29 @@
+#pragma once
+// The services of the neighbouring subsystems that the main window uses, as the program wires
+// them. An empty entry stands for a subsystem not built yet: the main window then uses the least
+// implementation in this folder.
+
+#include <functional>
+#include <memory>
+
+namespace core {
+
+class ChatMonitor;
+class OwnProcesses;
+class PingMeter;
+class ShortcutKeys;
+class TrayMenu;
+class frmMain;
+
+struct Neighbours {
+    std::function<std::unique_ptr<TrayMenu>(frmMain&)> trayMenu;
+    std::function<std::unique_ptr<ChatMonitor>(frmMain&)> chatMonitor;
+    std::function<std::unique_ptr<PingMeter>(frmMain&)> pingMeter;
+    // No poller: tmrShortKeys stays off, since it would tick every millisecond with nothing to
+    // do.
+    std::function<std::unique_ptr<ShortcutKeys>(frmMain&)> shortcutKeys;
+    // Not owned; it must outlive the main window.
+    OwnProcesses* ownProcesses = nullptr;
+};
+
+}  // namespace core

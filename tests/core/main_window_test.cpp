@@ -1,0 +1,305 @@
+// The main window's load: what a first start with the shipped settings shows, the settings the
+// load reads (always on top, size, console colour, update check, language), the histories, the
+// tray icon, the ping meter check and the tab strip.
+#include "main_window_rig.h"
+
+#include "core/main/console_color.h"
+#include "core/main/main_design.h"
+#include "core/main/main_status_bar.h"
+#include "core/services/tray_menu.h"
+#include "ui/twips.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTabBar>
+
+namespace {
+
+QStringList items(const QComboBox* combo) {
+    QStringList list;
+    for (int i = 0; i < combo->count(); ++i)
+        list << combo->itemText(i);
+    return list;
+}
+
+TEST(MainWindowLoad, FirstStartWithTheShippedSettings) {
+    MainRig rig;
+    core::frmMain& main = rig.load();
+
+    EXPECT_TRUE(main.isVisible());
+    EXPECT_EQ(main.GameTag(), "noco");
+    EXPECT_EQ(rig.pref("Settings", "Version"), "9.1");
+    EXPECT_EQ(main.sb1->panelText(1), "Not connected to a server! ");
+    EXPECT_FALSE(main.sb1->panelPicture(1).isNull());
+    EXPECT_EQ(main.sb1->panelText(2), "Details: select a server and press connect! ");
+    EXPECT_EQ(main.sb1->panelText(3), "");
+    EXPECT_EQ(main.sb1->panelText(4), "Shortcut keys: Disabled ");
+    EXPECT_EQ(main.sb1->panelText(5), "");
+    EXPECT_EQ(main.CurrentProfile(), "");
+    EXPECT_EQ(main.lblServerStatus->text(), "Not connected!");
+    EXPECT_FALSE(main.imgServerType->pixmap().isNull());
+    EXPECT_EQ(main.mnuExtraShortkeys->data().toString(), "0");
+    EXPECT_EQ(main.mnuSeperator->text(), QString(11, u' '));
+    EXPECT_EQ(main.UpdateBlinkState, "1");
+    EXPECT_EQ(main.lblAppNamer->text(), "ReZ Uvelvane");
+    EXPECT_EQ(main.lblAppShortNamer->text(), "ReZ UV");
+    EXPECT_EQ(main.lblAppVersionr->text(), "9.1");
+    EXPECT_EQ(main.txtQuoteMark->text(), "\"");
+    EXPECT_EQ(main.txtQuotationMark->text(), "\"");
+    EXPECT_FALSE(main.mnuExtraAlwaysOnTop->isChecked());
+    EXPECT_FALSE(main.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    // The shipped 13815 x 9420 twips.
+    EXPECT_EQ(main.frameGeometry().size(), QSize(921, 628));
+    EXPECT_EQ(main.txtConsole->palette().color(QPalette::Base), QColor(Qt::black));
+    EXPECT_EQ(main.txtConsole->palette().color(QPalette::Text), QColor(Qt::white));
+    EXPECT_FALSE(main.tmrCheckUpdate.enabled());
+
+    // The tray icon, with the menu titled by the program's name and version.
+    EXPECT_TRUE(rig.tray.shown());
+    ASSERT_NE(rig.tray.menu(), nullptr);
+    EXPECT_EQ(rig.tray.menu()->title(), "ReZ Uvelvane 9.1");
+    EXPECT_TRUE(rig.tray.balloons().isEmpty());
+    EXPECT_EQ(main.trayMenu().mainTag(), "WINDOWOPEN");
+
+    // Nothing in the load lets a timer tick: the ping meter check comes 100 ms later.
+    EXPECT_TRUE(main.tmrCheckPingMeter.enabled());
+    rig.world.run(100);
+    EXPECT_EQ(main.sb1->panelText(3), "Ping meter off ");
+    EXPECT_FALSE(main.tmrCheckPingMeter.enabled());
+    EXPECT_FALSE(main.tmrPing.enabled());
+}
+
+TEST(MainWindowLoad, TimersStartWithTheirDesignIntervals) {
+    MainRig rig;
+    core::frmMain& main = rig.load();
+    struct Row {
+        const char* name;
+        const platform::Timer& timer;
+        int interval;
+        bool enabled;
+    };
+    const Row rows[] = {
+        {"tmrConnectProcess", main.tmrConnectProcess, 800, false},
+        {"tmrCOS", main.tmrCOS, 300, false},
+        {"tmrConsoleClear", main.tmrConsoleClear, 0, false},
+        {"tmrConsoleStatus", main.tmrConsoleStatus, 65000, false},
+        {"tmrCheckUpdate", main.tmrCheckUpdate, 1000, false},
+        {"tmrCheckUpdateFlash", main.tmrCheckUpdateFlash, 700, false},
+        {"tmrGameDirectorys", main.tmrGameDirectorys, 1000, true},
+        // Without a shortcut-key poller it has nothing to run.
+        {"tmrShortKeys", main.tmrShortKeys, 1, false},
+        {"tmrPing", main.tmrPing, 0, false},
+        {"tmrIngameChat", main.tmrIngameChat, 2000, false},
+        {"tmrKillPBUcon", main.tmrKillPBUcon, 1, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(row.timer.interval(), row.interval);
+        EXPECT_EQ(row.timer.enabled(), row.enabled);
+    }
+}
+
+TEST(MainWindowLoad, EveryPlacedControlExistsByName) {
+    MainRig rig;
+    core::frmMain& main = rig.load();
+    for (const core::DesignPlace& place : core::MainDesignPlaces())
+        EXPECT_NE(main.findChild<QWidget*>(QLatin1String(place.name)), nullptr) << place.name;
+}
+
+TEST(MainWindowLoad, AlwaysOnTopOnlyForExactlyYes) {
+    struct Row {
+        const char* name;
+        std::optional<QString> stored;
+        bool onTop;
+    };
+    const Row rows[] = {
+        {"Yes", QStringLiteral("Yes"), true},
+        {"lower case yes", QStringLiteral("yes"), false},
+        {"No", QStringLiteral("No"), false},
+        {"missing", std::nullopt, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        MainRig rig;
+        rig.setOrRemovePref("Settings", "MainOnTop", row.stored);
+        core::frmMain& main = rig.load();
+        EXPECT_EQ(main.mnuExtraAlwaysOnTop->isChecked(), row.onTop);
+        EXPECT_EQ(main.windowFlags().testFlag(Qt::WindowStaysOnTopHint), row.onTop);
+    }
+}
+
+TEST(MainWindowLoad, AlwaysOnTopItemTogglesTheWindowAndTheSetting) {
+    MainRig rig;
+    core::frmMain& main = rig.load();
+    main.mnuExtraAlwaysOnTop->trigger();
+    EXPECT_TRUE(main.mnuExtraAlwaysOnTop->isChecked());
+    EXPECT_TRUE(main.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_EQ(rig.pref("Settings", "MainOnTop"), "Yes");
+    main.mnuExtraAlwaysOnTop->trigger();
+    EXPECT_FALSE(main.mnuExtraAlwaysOnTop->isChecked());
+    EXPECT_FALSE(main.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_EQ(rig.pref("Settings", "MainOnTop"), "No");
+}
+
+TEST(MainWindowLoad, WindowSizeFromTheSettingsNeverBelowTheMinimum) {
+    struct Row {
+        const char* name;
+        std::optional<QString> width;
+        std::optional<QString> height;
+        QSize outerTwips;
+    };
+    const Row rows[] = {
+        {"larger", QStringLiteral("18000"), QStringLiteral("12000"), {18000, 12000}},
+        {"the minimum", QStringLiteral("13815"), QStringLiteral("8355"), {13815, 8355}},
+        {"below it", QStringLiteral("6000"), QStringLiteral("3000"), {13815, 8355}},
+        {"negative", QStringLiteral("-5"), QStringLiteral("-5"), {13815, 8355}},
+        // The design size 13575 x 9390, held to the minimum width.
+        {"missing", std::nullopt, std::nullopt, {13815, 9390}},
+        {"not numbers", QStringLiteral("wide"), QStringLiteral("high"), {13815, 9390}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        MainRig rig;
+        rig.setOrRemovePref("Settings", "mWidth", row.width);
+        rig.setOrRemovePref("Settings", "mHeight", row.height);
+        core::frmMain& main = rig.load();
+        EXPECT_EQ(main.frameGeometry().size(), QSize(ui::TwipsToPixels(row.outerTwips.width()),
+                                                     ui::TwipsToPixels(row.outerTwips.height())));
+        EXPECT_EQ(main.layoutNow().outer, row.outerTwips);
+        // The controls stand where the rule put them.
+        const core::TwipsBox console = main.layoutNow().txtConsole;
+        EXPECT_EQ(main.txtConsole->geometry(),
+                  ui::TwipsRect(console.left, console.top, console.width, console.height));
+    }
+}
+
+TEST(MainWindowLoad, ConsoleColourFromTheSetting) {
+    struct Row {
+        const char* name;
+        const char* stored;
+        QColor colour;
+    };
+    const Row rows[] = {
+        {"decimal blue", "16711680", QColor(0, 0, 255)},
+        {"decimal red", "255", QColor(255, 0, 0)},
+        {"decimal mixed", "1193046", QColor(0x56, 0x34, 0x12)},
+        {"hexadecimal green", "&HFF00", QColor(0, 255, 0)},
+        {"the desktop's colour", "&H80000001", core::kDesktopColor},
+        {"the desktop's colour as a signed number", "-2147483647", core::kDesktopColor},
+        {"empty", "", core::kDesktopColor},
+        {"not a number", "blue", core::kDesktopColor},
+        {"beyond a colour", "16777216", core::kDesktopColor},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(core::ConsoleBackColor(QLatin1String(row.stored)), row.colour);
+    }
+
+    MainRig rig;
+    rig.setPref("Console", "BackColor", "&H80000001");
+    core::frmMain& main = rig.load();
+    EXPECT_EQ(main.txtConsole->palette().color(QPalette::Base), core::kDesktopColor);
+    EXPECT_EQ(main.txtConsole->palette().color(QPalette::Text), QColor(Qt::white));
+}
+
+TEST(MainWindowLoad, UpdateCheckOnlyForTheNumberOne) {
+    struct Row {
+        const char* stored;
+        bool enabled;
+    };
+    const Row rows[] = {{"1", true},  {"1.0", true}, {"0", false},
+                        {"2", false}, {"", false},   {"yes", false}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.stored);
+        MainRig rig;
+        rig.setPref("Settings", "CheckForUpdate", QLatin1String(row.stored));
+        EXPECT_EQ(rig.load().tmrCheckUpdate.enabled(), row.enabled);
+    }
+}
+
+TEST(MainWindowLoad, StatusTextsFromTheChosenLanguage) {
+    MainRig rig;
+    rig.setPref("Settings", "Lang", "Test");
+    // NotConnected is missing from the file: an empty text.
+    rig.writeFile("Lang/Test.ini",
+                  "[StatusMessages]\r\nNotConnectedSB=Nicht verbunden!\r\n"
+                  "NotConnectedSB2=Server waehlen!\r\n[frmMain]\r\nlblAppNamer=Falsch\r\n"
+                  "PingMeter2=Ping aus\r\n");
+    rig.setPref("Settings", "Version", "8.0");
+    core::frmMain& main = rig.load();
+    EXPECT_EQ(main.sb1->panelText(1), "Nicht verbunden! ");
+    EXPECT_EQ(main.sb1->panelText(2), "Details: Server waehlen! ");
+    EXPECT_EQ(main.lblServerStatus->text(), "");
+    // Never translated, and the fixed labels are set again after the caption pass.
+    EXPECT_EQ(main.sb1->panelText(4), "Shortcut keys: Disabled ");
+    EXPECT_EQ(main.lblAppNamer->text(), "ReZ Uvelvane");
+    EXPECT_EQ(rig.pref("Settings", "Version"), "9.1");
+    rig.world.run(100);
+    EXPECT_EQ(main.sb1->panelText(3), "Ping aus ");
+}
+
+TEST(MainWindowLoad, HistoriesFillTheSayAndCommandLists) {
+    MainRig rig;
+    rig.writeFile("Logs/Communication/Communication.log", "hello all\r\n\r\nbye\r\n");
+    rig.writeFile("Logs/Console/Commands.log", "status\r\n/clear\r\n");
+    core::frmMain& main = rig.load();
+    EXPECT_EQ(items(main.cbCommunicationSay), QStringList({"hello all", "", "bye"}));
+    EXPECT_EQ(items(main.cbCommand), QStringList({"status", "/clear"}));
+
+    MainRig none;
+    QFile::remove(none.world.services.folder.path("Logs/Console/Commands.log"));
+    EXPECT_EQ(none.load().cbCommand->count(), 0);
+}
+
+TEST(MainWindowLoad, PingMeterCheckForTheChosenProfile) {
+    MainRig rig;
+    rig.writeFile("Profiles/Home/Preferences.ini",
+                  "[Ping Settings]\r\nPingMeterEnable=1\r\nPingMeterTime=5\r\n");
+    core::frmMain& main = rig.load();
+    // The profiles window fills the fields and panel 5 after the load, before any tick.
+    main.setCurrentProfile("Home");
+    rig.world.run(100);
+    EXPECT_EQ(main.sb1->panelText(3), "Starting ping meter... ");
+    EXPECT_EQ(main.tmrPing.interval(), 5000);
+    EXPECT_TRUE(main.tmrPing.enabled());
+    EXPECT_FALSE(main.tmrCheckPingMeter.enabled());
+}
+
+TEST(MainWindowLoad, TabStripSwitchesPagesAndKeepsTheirText) {
+    MainRig rig;
+    core::frmMain& main = rig.load();
+    main.console().append(QStringLiteral("\r\nline one"));
+    EXPECT_TRUE(main.frameConsole->isVisible());
+    EXPECT_FALSE(main.frameIngameChat->isVisible());
+
+    main.ts1->setCurrentIndex(1);
+    EXPECT_FALSE(main.frameConsole->isVisible());
+    EXPECT_TRUE(main.frameIngameChat->isVisible());
+
+    main.ts1->setCurrentIndex(0);
+    EXPECT_TRUE(main.frameConsole->isVisible());
+    EXPECT_FALSE(main.frameIngameChat->isVisible());
+    EXPECT_EQ(main.txtConsole->toPlainText(), "\nline one");
+}
+
+TEST(MainWindowLoad, ConsoleFollowsItsModelAtTheEnd) {
+    MainRig rig;
+    core::frmMain& main = rig.load();
+    main.console().append(QStringLiteral("first"));
+    // A selection made by the admin goes when text comes in; the caret shows the last line.
+    main.txtConsole->selectAll();
+    main.console().appendReply(QStringLiteral("second\r\n"));
+    EXPECT_EQ(main.txtConsole->toPlainText(), "first\nsecond\n");
+    EXPECT_FALSE(main.txtConsole->textCursor().hasSelection());
+    EXPECT_TRUE(main.txtConsole->textCursor().atEnd());
+    main.console().clear();
+    EXPECT_EQ(main.txtConsole->toPlainText(), "");
+}
+
+}  // namespace
