@@ -58,6 +58,8 @@ TEST(MainWindowLoad, FirstStartWithTheShippedSettings) {
     EXPECT_EQ(main.frameGeometry().size(), QSize(921, 628));
     EXPECT_EQ(main.txtConsole->palette().color(QPalette::Base), QColor(Qt::black));
     EXPECT_EQ(main.txtConsole->palette().color(QPalette::Text), QColor(Qt::white));
+    // The setting is the console's; the chat page keeps the design's look.
+    EXPECT_EQ(main.txtIngameChat->palette().color(QPalette::Base), core::kDesktopColor);
     EXPECT_FALSE(main.tmrCheckUpdate.enabled());
 
     // The tray icon, with the menu titled by the program's name and version.

@@ -109,12 +109,22 @@ QFont fontOf(const QString& family, double points, QFont::StyleHint hint) {
     return font;
 }
 
+// White text on the given colour.
+void setBackColor(QPlainTextEdit* box, const QColor& color) {
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, color);
+    palette.setColor(QPalette::Text, Qt::white);
+    box->setPalette(palette);
+}
+
+// The console's look at design: white text on the desktop's colour.
 QPlainTextEdit* consoleBox(QWidget* parent, const char* name) {
     auto* box = named<QPlainTextEdit>(parent, name);
     box->setReadOnly(true);
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     box->setFont(fontOf(QStringLiteral("Courier New"), 8.25, QFont::Monospace));
+    setBackColor(box, kDesktopColor);
     return box;
 }
 
@@ -509,12 +519,7 @@ void frmMain::Form_Load() {
 }
 
 void frmMain::setConsoleBackColor(const QColor& color) {
-    for (QPlainTextEdit* box : {txtConsole, txtIngameChat}) {
-        QPalette palette = box->palette();
-        palette.setColor(QPalette::Base, color);
-        palette.setColor(QPalette::Text, Qt::white);
-        box->setPalette(palette);
-    }
+    setBackColor(txtConsole, color);
 }
 
 // --- Size and layout ----------------------------------------------------------------------

@@ -20,6 +20,7 @@
 
 class QAction;
 class QCheckBox;
+class QColor;
 class QComboBox;
 class QFrame;
 class QGroupBox;
@@ -91,6 +92,9 @@ public:
     void hideToTray();
     // [Settings] mWidth and mHeight: the outer size in twips.
     void saveWindowSize();
+
+    // The back colour of txtConsole; its text stays white.
+    void setConsoleBackColor(const QColor& color);
 
     // The window's outer size in twips (OW, OH) and its client area under the menu bar (W, H).
     MainWindowSize windowSize() const;
@@ -285,7 +289,6 @@ private:
     void resizeOuter(const QSize& outerTwips);
     // Asks again for an outer size set before the window's frame was known.
     void matchPendingOuterSize();
-    void setConsoleBackColor(const QColor& color);
     void quit();
 
     Neighbours m_neighbours;
