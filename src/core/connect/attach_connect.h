@@ -1,0 +1,13 @@
+#pragma once
+// How the program gives the main window its Connect and Disconnect.
+
+namespace core {
+
+class ConnectSequence;
+class frmMain;
+
+// Creates the window's ConnectSequence (once; a second call returns the first), owned by the
+// window.
+ConnectSequence& AttachConnect(frmMain& main);
+
+}  // namespace core

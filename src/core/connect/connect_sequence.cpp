@@ -1,0 +1,291 @@
+#include "connect_sequence.h"
+
+#include "core/connect/connect_fields.h"
+#include "core/connect/connect_replies.h"
+#include "core/connect/disconnect.h"
+#include "core/connect/game_display.h"
+#include "core/connect/game_table.h"
+#include "core/connect/window_input.h"
+#include "core/main/frm_main.h"
+#include "core/main/main_status_bar.h"
+#include "lang/texts.h"
+#include "platform/dialogs.h"
+#include "platform/ini.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+
+namespace core {
+
+namespace {
+
+namespace msg = lang::StatusMessages;
+
+constexpr char kObjectName[] = "ConnectSequence";
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+}  // namespace
+
+ConnectSequence::ConnectSequence(frmMain& main) : QObject(&main), m_main(main) {
+    setObjectName(QLatin1String(kObjectName));
+    connect(main.cmdConnect, &QPushButton::clicked, this, [this] { Connect(); });
+    connect(main.mnuFileConnect, &QAction::triggered, this, [this] { Connect(); });
+    connect(main.cmdDisconnect, &QPushButton::clicked, this, [this] { Disconnect(); });
+    // A Disconnect item that did nothing would leave the admin connected against the menu's word.
+    connect(main.mnuFileDisconnect, &QAction::triggered, this, [this] { Disconnect(); });
+    main.tmrCOS.setOnTick([this] { tmrCOS_Timer(); });
+    main.tmrConnectProcess.setOnTick([this] { tmrConnectProcess_Timer(); });
+}
+
+ConnectSequence* ConnectSequence::of(frmMain& main) {
+    return main.findChild<ConnectSequence*>(QLatin1String(kObjectName), Qt::FindDirectChildrenOnly);
+}
+
+// --- The Connect action ----------------------------------------------------------------------
+
+void ConnectSequence::Connect() {
+    const ConnectFields fields{m_main.txtServerIP->text(), m_main.txtServerPORT->text(),
+                               m_main.txtServerRCON->text(), m_main.txtServerNAME->text()};
+    const QString prompt = ConnectFieldsPrompt(fields);
+    if (!prompt.isEmpty()) {
+        m_main.services().dialogs->messageBox(prompt, QLatin1String(kForgottenFieldsTitle),
+                                              platform::MsgIcon::Critical,
+                                              platform::MsgButtons::Ok);
+        return;
+    }
+    m_main.cmdConnect->setEnabled(false);
+    m_main.cmdDisconnect->setEnabled(true);
+    // The old server's chat monitor must not run on, and the new server's replies must not be
+    // dropped as coming from a stranger.
+    if (m_main.UDPClient->state() == platform::UdpChannel::State::Open) {
+        m_main.UDPClient->close();
+        EndUconClient(m_main);
+    }
+    m_main.UDPClient->open(fields.ip, *ServerPort(fields.port));
+    m_main.pbConnectProcess->show();
+    m_main.imgServerType->hide();
+    m_main.lblServerStatus->hide();
+    m_main.console().clear();
+    m_main.ReplyBuffer().clear();
+    m_main.ckColorNames->setChecked(true);
+    SetWindowInput(m_main, false);
+    m_main.tmrConsoleClear.setEnabled(false);
+    m_main.tmrConsoleStatus.setEnabled(false);
+    // A new run starts at step 1, 800 ms from now, also when one was still counting.
+    setStep(0);
+    m_main.tmrConnectProcess.setEnabled(false);
+    m_main.tmrConnectProcess.setEnabled(true);
+    SetPunkBusterControls(m_main, true);
+}
+
+void ConnectSequence::tmrCOS_Timer() {
+    // Off first: a box of the Connect action pumps, and the next tick would bring another.
+    m_main.tmrCOS.setEnabled(false);
+    Connect();
+}
+
+void ConnectSequence::Disconnect() {
+    RunDisconnect(m_main);
+}
+
+// --- The step table ------------------------------------------------------------------------
+
+void ConnectSequence::tmrConnectProcess_Timer() {
+    const QPointer<ConnectSequence> self(this);
+    const lang::LangTexts texts(m_main.services().folder);
+    setStep(m_step + 1);
+    // Each test reads the step afresh: a failure at 2 jumps to 8, step 3 goes on to 4.
+    if (m_step == 1)
+        serverCheck(texts);
+    if (m_step == 2)
+        judgeLogin(texts);
+    if (!self)
+        return;
+    if (m_step == 3) {
+        m_main.sb1->setPanelText(1, lang::Tr(texts, msg::ConnectMessage) + u' ');
+        setStep(4);
+    }
+    if (m_step == 4)
+        gameCheck(texts);
+    if (m_step == 5)
+        judgeGame(texts);
+    if (m_step == 6)
+        punkBusterCheck(texts);
+    if (m_step == 7)
+        judgePunkBuster();
+    if (!self)
+        return;
+    if (m_step == kLastStep)
+        finish();
+}
+
+void ConnectSequence::setStep(int step) {
+    m_step = step;
+    m_main.pbConnectProcess->setValue(step);
+}
+
+QString ConnectSequence::peerText() const {
+    const platform::Endpoint peer = m_main.UDPClient->peer();
+    return peer.address.toString() + u':' + QString::number(peer.port);
+}
+
+void ConnectSequence::serverCheck(const lang::LangTexts& texts) {
+    m_main.sb1->setPanelText(1, lang::Tr(texts, msg::ConnectMessage3) + u' ');
+    m_main.transport().beginCvarQuery(QStringLiteral("g_password"));
+}
+
+void ConnectSequence::judgeLogin(const lang::LangTexts& texts) {
+    const LoginReply reply = JudgeLoginReply(m_main.ReplyBuffer().text());
+    MainStatusBar& sb1 = *m_main.sb1;
+    const QString details = QStringLiteral("Details: ");
+    const auto showFailure = [&] {
+        sb1.setPanelPicture(1, m_main.imgOverig.picture(3));
+        m_outcome = lang::Tr(texts, msg::ConnectionError) + u' ';
+        m_main.imgServerType->setPixmap(m_main.imgOverig.picture(2));
+    };
+    QString boxText;
+    QString boxTitle;
+    switch (reply.outcome) {
+        case LoginOutcome::NoReply:
+            sb1.setPanelText(2, details + lang::Tr(texts, msg::CantConnect) + u' ');
+            showFailure();
+            m_main.lblServerStatus->setText(lang::Tr(texts, msg::NotConnected));
+            boxText = lang::Tr(texts, msg::CantConnectBox) + kCrLf + m_main.txtServerIP->text() +
+                      u':' + m_main.txtServerPORT->text() + u' ' +
+                      lang::Tr(texts, msg::CantConnectBox2);
+            boxTitle = lang::Tr(texts, msg::ConnectionErrorW);
+            break;
+        case LoginOutcome::WrongPassword:
+            sb1.setPanelText(2, details + lang::Tr(texts, msg::Wrongpass) + QLatin1String(": ") +
+                                    peerText() + u' ');
+            showFailure();
+            m_main.lblServerStatus->setText(lang::Tr(texts, msg::ConnectionError));
+            boxText =
+                lang::Tr(texts, msg::WrongpassBox) + kCrLf + lang::Tr(texts, msg::WrongpassBox2);
+            boxTitle = lang::Tr(texts, msg::WrongRconPassword);
+            break;
+        case LoginOutcome::NoRconPassword:
+            sb1.setPanelText(
+                2, details + peerText() + u' ' + lang::Tr(texts, msg::HasNoPassSet) + u' ');
+            showFailure();
+            m_main.lblServerStatus->setText(lang::Tr(texts, msg::ConnectionError));
+            boxText = lang::Tr(texts, msg::NoRconSet) + kCrLf + kCrLf +
+                      lang::Tr(texts, msg::NoRconSetOwnServer) + u':' + kCrLf + u'-' +
+                      lang::Tr(texts, msg::NoRconSetOwnServer2) + kCrLf + u'-' +
+                      lang::Tr(texts, msg::NoRconSetOwnServer3) + kCrLf + u'-' +
+                      lang::Tr(texts, msg::NoRconSetOwnServer4);
+            boxTitle = lang::Tr(texts, msg::NoRconPass);
+            break;
+        case LoginOutcome::Public:
+        case LoginOutcome::Private: {
+            const bool isPublic = reply.outcome == LoginOutcome::Public;
+            // The game password stays out of sight, as the console masks it; Join Server reads
+            // it from the Tag.
+            sb1.setPanelText(2, isPublic ? details + lang::Tr(texts, msg::TypePublic) + u' '
+                                         : details + lang::Tr(texts, msg::TypePrivatePass) +
+                                               QLatin1String(": ") + QString(8, u'*') + u' ');
+            sb1.setPanelTag(2, reply.gamePassword);
+            sb1.setPanelPicture(1, m_main.imgOverig.picture(isPublic ? 7 : 5));
+            m_outcome = lang::Tr(texts, msg::ConnectedWith) + QLatin1String(": ") + peerText();
+            m_main.imgServerType->setPixmap(m_main.imgOverig.picture(isPublic ? 6 : 4));
+            m_main.lblServerStatus->setText(lang::Tr(texts, msg::Connected));
+            m_main.cmdConnect->setEnabled(false);
+            m_main.cmdDisconnect->setEnabled(true);
+            return;
+        }
+    }
+
+    // Later steps must not run against a failed login while the box is up.
+    m_main.tmrConnectProcess.setEnabled(false);
+    const QPointer<ConnectSequence> self(this);
+    m_main.services().dialogs->messageBox(boxText, boxTitle, platform::MsgIcon::Critical,
+                                          platform::MsgButtons::Ok);
+    if (!self)
+        return;
+    m_main.UDPClient->close();
+    m_main.cmdConnect->setEnabled(true);
+    m_main.cmdDisconnect->setEnabled(false);
+    HideGame(m_main);
+    SetWarCenter(m_main, true);
+    m_main.setGameTag(QLatin1String(frmMain::kNotConnectedTag));
+    SetNotConnectedCaption(m_main, texts);
+    setStep(kLastStep);
+}
+
+void ConnectSequence::gameCheck(const lang::LangTexts& texts) {
+    m_main.sb1->setPanelText(1, lang::Tr(texts, msg::ConnectMessage2) + u' ');
+    m_main.transport().beginCvarQuery(QStringLiteral("gamename"));
+}
+
+void ConnectSequence::judgeGame(const lang::LangTexts& texts) {
+    const std::optional<QString> gamename =
+        m_main.transport().cvarValue(QStringLiteral("gamename"));
+    if (const GameRow* game = FindGame(gamename.value_or(QString())))
+        ShowGame(m_main, *game);
+    else
+        ShowUnknownGame(m_main, texts);
+}
+
+void ConnectSequence::punkBusterCheck(const lang::LangTexts& texts) {
+    m_main.sb1->setPanelText(1, lang::Tr(texts, msg::ConnectMessage4) + u' ');
+    m_main.transport().beginCvarQuery(QStringLiteral("sv_punkbuster"));
+}
+
+void ConnectSequence::judgePunkBuster() {
+    switch (JudgePunkBuster(m_main.transport().cvarValue(QStringLiteral("sv_punkbuster")))) {
+        case PunkBusterAnswer::Running:
+            SetPunkBusterControls(m_main, true);
+            // May wait for seconds, pumping: the last step's tick can come meanwhile.
+            m_main.IngameChatCheck();
+            break;
+        case PunkBusterAnswer::Off:
+            SetPunkBusterControls(m_main, false);
+            break;
+        case PunkBusterAnswer::Other:
+            break;
+    }
+}
+
+void ConnectSequence::finish() {
+    m_main.sb1->setPanelText(1, m_outcome);
+    m_main.tmrConnectProcess.setEnabled(false);
+    m_main.pbConnectProcess->hide();
+    m_main.pbConnectProcess->setEnabled(false);
+    setStep(0);
+    m_main.imgServerType->show();
+    m_main.lblServerStatus->show();
+    m_main.ckColorNames->setChecked(false);
+    SetWindowInput(m_main, true);
+    m_main.console().clear();
+    if (m_main.GameTag() != QLatin1String(frmMain::kNotConnectedTag))
+        startConsoleTimers();
+}
+
+void ConnectSequence::startConsoleTimers() {
+    const QString prefs = m_main.services().folder.preferences();
+    const auto follow = [&prefs](platform::Timer& timer, const QString& flagKey,
+                                 const QString& timeKey) {
+        const QString flag = platform::ReadINI(prefs, QStringLiteral("Console"), flagKey);
+        if (flag == QLatin1String("1")) {
+            // A time that makes no interval keeps the one the timer had.
+            if (const std::optional<int> interval = platform::SecondsInterval(
+                    platform::ReadINI(prefs, QStringLiteral("Console"), timeKey)))
+                timer.setInterval(*interval);
+            timer.setEnabled(true);
+        } else if (flag == QLatin1String("0")) {
+            timer.setEnabled(false);
+        }
+    };
+    follow(m_main.tmrConsoleClear, QStringLiteral("ConsoleClear"),
+           QStringLiteral("ConsoleClearTime"));
+    follow(m_main.tmrConsoleStatus, QStringLiteral("ConsoleStatus"),
+           QStringLiteral("ConsoleStatusTime"));
+}
+
+}  // namespace core

@@ -1,0 +1,55 @@
+#pragma once
+// The Connect action and the 800 ms step timer behind it, which logs in, tells the game and the
+// PunkBuster state, and Disconnect, which takes the main window back to not connected.
+
+#include "lang/lang_text.h"
+
+#include <QObject>
+#include <QString>
+
+namespace core {
+
+class frmMain;
+
+class ConnectSequence : public QObject {
+public:
+    static constexpr int kLastStep = 8;
+
+    // Owned by the main window; wires its Connect and Disconnect controls and timers.
+    explicit ConnectSequence(frmMain& main);
+
+    // The one attached to that window; null when none is.
+    static ConnectSequence* of(frmMain& main);
+
+    // The Click of cmdConnect, of File > Connect, "/connect" and tmrCOS.
+    void Connect();
+    // The Click of cmdDisconnect, "/disconnect" and File > Profiles List.
+    void Disconnect();
+
+    void tmrCOS_Timer();
+    // One pass of the step table.
+    void tmrConnectProcess_Timer();
+
+    // The number of the step last run; 0 when no sequence runs.
+    int step() const { return m_step; }
+
+private:
+    void setStep(int step);
+    QString peerText() const;
+
+    void serverCheck(const lang::LangTexts& texts);
+    void judgeLogin(const lang::LangTexts& texts);
+    void gameCheck(const lang::LangTexts& texts);
+    void judgeGame(const lang::LangTexts& texts);
+    void punkBusterCheck(const lang::LangTexts& texts);
+    void judgePunkBuster();
+    void finish();
+    void startConsoleTimers();
+
+    frmMain& m_main;
+    int m_step = 0;
+    // Written by the login step, shown in panel 1 by the last step.
+    QString m_outcome;
+};
+
+}  // namespace core

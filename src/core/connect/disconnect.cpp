@@ -1,0 +1,48 @@
+#include "disconnect.h"
+
+#include "core/connect/game_display.h"
+#include "core/main/frm_main.h"
+#include "core/main/main_status_bar.h"
+#include "lang/texts.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace core {
+
+void RunDisconnect(frmMain& main) {
+    namespace msg = lang::StatusMessages;
+    main.cmdConnect->setEnabled(true);
+    main.cmdDisconnect->setEnabled(false);
+    const lang::LangTexts texts(main.services().folder);
+    main.console().clear();
+    main.sb1->setPanelText(2, QStringLiteral("Details: ") + lang::Tr(texts, msg::Disconnect) +
+                                  u' ' + main.txtServerIP->text() + u':' +
+                                  main.txtServerPORT->text() + u' ');
+    main.sb1->setPanelPicture(1, main.imgOverig.picture(3));
+    main.sb1->setPanelText(1, lang::Tr(texts, msg::Disconnect2) + u' ');
+    main.imgServerType->setPixmap(main.imgOverig.picture(2));
+    main.lblServerStatus->setText(lang::Tr(texts, msg::Disconnect3));
+    main.UDPClient->close();
+    HideGame(main);
+    SetPunkBusterControls(main, true);
+    main.mnuOptionsCoD->setEnabled(true);
+    main.mnuOptionsCoDUO->setEnabled(true);
+    main.mnuOptionsCoD2->setEnabled(true);
+    main.mnuOptionsCoD4->setEnabled(true);
+    SetWarCenter(main, true);
+    SetNotConnectedCaption(main, texts);
+    main.setGameTag(QLatin1String(frmMain::kNotConnectedTag));
+    main.tmrConsoleClear.setEnabled(false);
+    main.tmrConsoleStatus.setEnabled(false);
+    EndUconClient(main);
+}
+
+void EndUconClient(frmMain& main) {
+    main.FillProcessList();
+    main.tmrKillPBUcon.setEnabled(true);
+}
+
+}  // namespace core

@@ -1,0 +1,14 @@
+#pragma once
+// Disconnect: the main window back in the not-connected state, the channel closed, the console
+// timers off and the chat monitor's UCON client ended. Sends nothing to the server.
+
+namespace core {
+
+class frmMain;
+
+void RunDisconnect(frmMain& main);
+
+// Ends the UCON client this copy started, if it runs, and with it the chat monitor's timer.
+void EndUconClient(frmMain& main);
+
+}  // namespace core
