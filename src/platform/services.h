@@ -11,6 +11,7 @@ namespace platform {
 class Clock;
 class Dialogs;
 class InstanceLock;
+class ProcessLauncher;
 class SecretStore;
 class Tray;
 class UdpFactory;
@@ -23,6 +24,8 @@ struct Services {
     InstanceLock* instance = nullptr;
     ProgramFolder folder;
     Tray* tray = nullptr;
+    // Starts outside programs; null where none may be started (then every start fails).
+    ProcessLauncher* process = nullptr;
     // Ends the program's event loop; empty means QCoreApplication::quit. A test puts its own
     // here to see the end without ending.
     std::function<void()> quit;

@@ -1,0 +1,20 @@
+#pragma once
+// Starts one of the companion programs that come in the program folder ("Server Status.exe",
+// "Updater.exe") and returns at once. One that is missing, or will not start, gets a box naming
+// it; the program goes on.
+
+#include <QString>
+#include <QStringList>
+
+namespace platform {
+struct Services;
+}
+
+namespace core {
+
+// fileName is relative to the program folder, which is also the program's working folder.
+// False when it did not start.
+bool StartCompanionProgram(platform::Services& services, const QString& fileName,
+                           const QStringList& args = {});
+
+}  // namespace core

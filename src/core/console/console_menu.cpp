@@ -1,0 +1,91 @@
+#include "console_menu.h"
+
+#include "core/main/console_color.h"
+#include "core/main/frm_main.h"
+#include "platform/dialogs.h"
+#include "platform/ini.h"
+#include "platform/services.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextCursor>
+
+namespace core {
+
+namespace {
+
+const QString kConsole = QStringLiteral("Console");
+const QString kBackColor = QStringLiteral("BackColor");
+
+// 0x00BBGGRR, red in the lowest byte.
+qint64 colorValue(const QColor& color) {
+    return qint64(color.red()) | (qint64(color.green()) << 8) | (qint64(color.blue()) << 16);
+}
+
+}  // namespace
+
+ConsoleMenu::ConsoleMenu(frmMain& main) : QObject(&main), m_main(main) {
+    connect(m_main.cmdConsoleClear, &QPushButton::clicked, this,
+            [this] { cmdConsoleClear_Click(); });
+    connect(m_main.mnuConsoleClear, &QAction::triggered, this, [this] { mnuConsoleClear_Click(); });
+    connect(m_main.mnuConsoleColorChange, &QAction::triggered, this,
+            [this] { mnuConsoleColorChange_Click(); });
+    connect(m_main.mnuConsoleColorDefault, &QAction::triggered, this,
+            [this] { mnuConsoleColorDefault_Click(); });
+    connect(m_main.mnuConsoleCopy, &QAction::triggered, this, [this] { mnuConsoleCopy_Click(); });
+    connect(m_main.mnuConsoleSelectAll, &QAction::triggered, this,
+            [this] { mnuConsoleSelectAll_Click(); });
+}
+
+// Both clear only what the console shows; ReplyBuffer is another window's business.
+void ConsoleMenu::cmdConsoleClear_Click() {
+    m_main.console().clear();
+}
+
+void ConsoleMenu::mnuConsoleClear_Click() {
+    cmdConsoleClear_Click();
+}
+
+void ConsoleMenu::mnuConsoleColorChange_Click() {
+    const QColor now = m_main.txtConsole->palette().color(QPalette::Base);
+    const std::optional<QColor> chosen = m_main.services().dialogs->chooseColor(now);
+    // Cancelled: the colour and the setting stay as they were.
+    if (!chosen)
+        return;
+    m_main.setConsoleBackColor(*chosen);
+    platform::WriteINI(m_main.services().folder.preferences(), kConsole, kBackColor,
+                       QString::number(colorValue(*chosen)));
+}
+
+void ConsoleMenu::mnuConsoleColorDefault_Click() {
+    m_main.setConsoleBackColor(kDesktopColor);
+    platform::WriteINI(m_main.services().folder.preferences(), kConsole, kBackColor,
+                       QStringLiteral("&H80000001"));
+}
+
+void ConsoleMenu::mnuConsoleCopy_Click() {
+    if (!consoleActive())
+        return;
+    const QString selected = m_main.txtConsole->textCursor().selectedText();
+    if (selected.isEmpty())
+        return;
+    // The cursor marks line breaks as paragraph separators; the clipboard gets plain ones.
+    QString text = selected;
+    text.replace(QChar::ParagraphSeparator, u'\n');
+    if (QClipboard* clipboard = QGuiApplication::clipboard())
+        clipboard->setText(text);
+}
+
+void ConsoleMenu::mnuConsoleSelectAll_Click() {
+    if (consoleActive())
+        m_main.txtConsole->selectAll();
+}
+
+bool ConsoleMenu::consoleActive() const {
+    return m_main.focusWidget() == m_main.txtConsole;
+}
+
+}  // namespace core

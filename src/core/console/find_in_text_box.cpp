@@ -1,0 +1,46 @@
+#include "find_in_text_box.h"
+
+#include "core/console/text_search.h"
+#include "platform/dialogs.h"
+
+#include <QPlainTextEdit>
+#include <QTextCursor>
+
+namespace core {
+
+qint64 FindInTextBox(QPlainTextEdit* box, qint64 start, const QString& text, bool matchCase,
+                     bool wholeWord, platform::Dialogs& dialogs) {
+    using Outcome = TextSearchResult::Outcome;
+    // Both boxes are English only: they have no key in the language files.
+    const auto fail = [&dialogs] {
+        dialogs.messageBox(QStringLiteral("Unexpected error occured"), QStringLiteral("Error"),
+                           platform::MsgIcon::Critical, platform::MsgButtons::Ok);
+        return qint64(0);
+    };
+    if (!box)
+        return fail();
+    // The box's own text, so positions are the ones its cursor counts (a line break is one).
+    const QString all = box->toPlainText();
+    const TextSearchResult found = SearchText(all, start, text, matchCase, wholeWord);
+    switch (found.outcome) {
+        case Outcome::NotFound:
+            return 0;
+        case Outcome::BadStart:
+            return fail();
+        case Outcome::NoWholeWord:
+            dialogs.messageBox(QStringLiteral("The text you are looking for can not be found."),
+                               QStringLiteral("No results"), platform::MsgIcon::Critical,
+                               platform::MsgButtons::Ok);
+            return 0;
+        case Outcome::Found:
+            break;
+    }
+    box->setFocus();
+    QTextCursor cursor(box->document());
+    cursor.setPosition(static_cast<int>(found.position));
+    cursor.setPosition(static_cast<int>(found.position + text.size()), QTextCursor::KeepAnchor);
+    box->setTextCursor(cursor);
+    return found.position + 1 + text.size();
+}
+
+}  // namespace core

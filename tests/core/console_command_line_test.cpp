@@ -1,0 +1,275 @@
+// The command line: which lines are the program's own commands, what each of them does, what
+// goes to the server, and the history kept in the list and in Logs/Console/Commands.log.
+#include "console_rig.h"
+
+#include "core/console/slash_commands.h"
+#include "core/main/main_layout.h"
+#include "core/services/tray_menu.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+using core::SlashCommand;
+using simserver::Game;
+
+QStringList items(const QComboBox* combo) {
+    QStringList list;
+    for (int i = 0; i < combo->count(); ++i)
+        list << combo->itemText(i);
+    return list;
+}
+
+// Each command's effect has its own case below; here the near misses that are no command.
+TEST(ConsoleCommandLine, SlashCommandsComparedExactly) {
+    struct Row {
+        const char* line;
+        std::optional<SlashCommand> command;
+    };
+    const Row rows[] = {
+        {"/clear", SlashCommand::Clear},
+        {"/clearall", SlashCommand::ClearAll},
+        {"/c", SlashCommand::Credits},
+        {"/Clear", std::nullopt},
+        {" /clear", std::nullopt},
+        {"/clear ", std::nullopt},
+        {"/CLEARALL", std::nullopt},
+        {"/unknown", std::nullopt},
+        {"clear", std::nullopt},
+        {"/", std::nullopt},
+        {"/C", std::nullopt},
+        {"/quit\r", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.line);
+        EXPECT_EQ(core::FindSlashCommand(QString::fromLatin1(row.line)), row.command);
+    }
+}
+
+TEST(ConsoleCommandLine, OtherLinesGoToTheServerAsTheyStand) {
+    ConsoleRig rig;
+    core::frmMain& main = rig.load();
+    simserver::SimGameServer& server = rig.connect();
+    const QStringList lines = {"/Clear", " /clear", "/unknown", "", "sv_hostname"};
+
+    for (const QString& line : lines) {
+        rig.enter(line);
+        rig.world.run(100);
+    }
+
+    EXPECT_EQ(server.commands(), lines);
+    // "/Clear" cleared nothing: every echo and reply is still there.
+    EXPECT_EQ(main.console().text().count(QStringLiteral("] /Clear\r\n")), 1);
+    EXPECT_TRUE(main.console().text().contains(QStringLiteral("] /unknown\r\n")));
+    EXPECT_TRUE(rig.world.dialogs.shown().empty());
+}
+
+TEST(ConsoleCommandLine, OnlyEnterCarriesTheLineOut) {
+    ConsoleRig rig;
+    core::frmMain& main = rig.load();
+    simserver::SimGameServer& server = rig.connect();
+
+    main.cbCommand->setEditText(QStringLiteral("status"));
+    QTest::keyClick(main.cbCommand, Qt::Key_Tab);
+    QTest::keyClick(main.cbCommand->lineEdit(), Qt::Key_Space);
+    EXPECT_TRUE(server.commands().isEmpty());
+
+    // Either Enter key, whatever shift keys are held.
+    main.cbCommand->setEditText(QStringLiteral("status"));
+    QTest::keyClick(main.cbCommand->lineEdit(), Qt::Key_Enter, Qt::ShiftModifier);
+    main.cbCommand->setEditText(QStringLiteral("serverinfo"));
+    QTest::keyClick(main.cbCommand, Qt::Key_Return, Qt::ControlModifier);
+    rig.world.run(100);
+
+    EXPECT_EQ(server.commands(), QStringList({"status", "serverinfo"}));
+    EXPECT_EQ(main.cbCommand->currentText(), "");
+}
+
+TEST(ConsoleCommandLine, HistoryKeepsEveryLineWithPasswordsMasked) {
+    ConsoleRig rig;
+    rig.load();
+    simserver::SimGameServer& server = rig.connect();
+
+    for (const char* line : {"status", "", "status", "rcon_password secret", "set g_password abc",
+                             "g_password", "/clear", "/?"})
+        rig.enter(QLatin1String(line));
+    rig.world.run(100);
+
+    const QStringList history = {
+        "status",     "",       "status", "rcon_password ********", "set g_password ********",
+        "g_password", "/clear", "/?"};
+    EXPECT_EQ(rig.commandsLog(), history.join("\r\n").toLatin1() + "\r\n");
+    EXPECT_EQ(items(rig.main()->cbCommand), history);
+    // The server needs the passwords as typed.
+    EXPECT_TRUE(server.commands().contains("rcon_password secret"));
+    EXPECT_TRUE(server.commands().contains("set g_password abc"));
+
+    // The next start shows the same history, and the file only grows.
+    rig.forms.unload(QLatin1String(core::frmMain::kName));
+    rig.world.clock.flushEvents();
+    rig.load();
+    EXPECT_EQ(items(rig.main()->cbCommand), history);
+    rig.enter("status");
+    EXPECT_EQ(rig.commandsLog(),
+              (history + QStringList{"status"}).join("\r\n").toLatin1() + "\r\n");
+}
+
+TEST(ConsoleCommandLine, NotConnectedLineStillKept) {
+    ConsoleRig rig;
+    core::frmMain& main = rig.load();
+
+    rig.enter("status");
+
+    EXPECT_EQ(rig.world.dialogs.messages(), QStringList{"You are not connected to a server!"});
+    EXPECT_EQ(rig.commandsLog(), "status\r\n");
+    EXPECT_EQ(items(main.cbCommand), QStringList{"status"});
+    EXPECT_EQ(main.cbCommand->currentText(), "");
+}
+
+TEST(ConsoleCommandLine, HelpBlockWithNoLanguage) {
+    ConsoleRig rig;
+    core::frmMain& main = rig.load();
+    main.console().append(QStringLiteral("before"));
+
+    rig.enter("/?");
+
+    const QString rule(30, u'=');
+    EXPECT_EQ(main.console().text(),
+              "before\r\n"
+              "ReZ Uvelvane 9.1 commandlist::\r\n" +
+                  rule +
+                  "\r\n"
+                  "/clear - clears the console\r\n"
+                  "/clearall - clears all the fields in the main window\r\n"
+                  "/mini - minimizes application to the system tray\r\n"
+                  "/def - goes back to default width and height for the mainwindow\r\n"
+                  "/connect - connects to the given ip and port\r\n"
+                  "/disconnect - disconnects from the current server\r\n"
+                  "/quit - shuts down the application\r\n" +
+                  rule + "\r\n");
+    EXPECT_TRUE(main.txtConsole->toPlainText().endsWith(rule + "\n"));
+}
+
+TEST(ConsoleCommandLine, ClearAndClearAll) {
+    struct Row {
+        const char* line;
+        bool fieldsEmptied;
+    };
+    for (const Row row : {Row{"/clear", false}, Row{"/clearall", true}}) {
+        SCOPED_TRACE(row.line);
+        ConsoleRig rig;
+        core::frmMain& main = rig.load();
+        simserver::SimGameServer& server = rig.connect();
+        rig.enter("status");
+        rig.world.run(100);
+        ASSERT_FALSE(main.ReplyBuffer().isEmpty());
+
+        rig.enter(QLatin1String(row.line));
+
+        EXPECT_TRUE(main.console().isEmpty());
+        EXPECT_TRUE(main.txtConsole->toPlainText().isEmpty());
+        EXPECT_TRUE(main.ReplyBuffer().isEmpty());
+        for (const QLineEdit* field :
+             {main.txtServerIP, main.txtServerPORT, main.txtServerRCON, main.txtServerNAME})
+            EXPECT_EQ(field->text().isEmpty(), row.fieldsEmptied)
+                << field->objectName().toStdString();
+        // The connection stays; what follows goes out with the password the field now holds.
+        EXPECT_EQ(main.UDPClient->state(), platform::UdpChannel::State::Open);
+        rig.enter("serverinfo");
+        rig.world.run(100);
+        EXPECT_EQ(server.requests().back().command, "serverinfo");
+        EXPECT_EQ(server.requests().back().password, row.fieldsEmptied ? "" : "pw");
+    }
+}
+
+TEST(ConsoleCommandLine, DefGivesTheMinimumLayout) {
+    ConsoleRig rig;
+    core::frmMain& main = rig.load();
+    main.setOuterSize(16000, 11000);
+    ASSERT_NE(main.layoutNow().outer, QSize(core::kMainMinWidth, core::kMainMinHeight));
+
+    rig.enter("/def");
+
+    EXPECT_EQ(main.layoutNow().outer, QSize(core::kMainMinWidth, core::kMainMinHeight));
+    // At the minimum height the console column is pinned.
+    EXPECT_EQ(main.layoutNow().txtConsole.height, 3730);
+    EXPECT_EQ(main.layoutNow().frameMapOptions.top, 6400);
+}
+
+TEST(ConsoleCommandLine, MiniHidesOnlyTheWindow) {
+    for (const bool trayAvailable : {true, false}) {
+        SCOPED_TRACE(trayAvailable ? "tray" : "no tray");
+        ConsoleRig rig;
+        rig.tray.setAvailable(trayAvailable);
+        core::frmMain& main = rig.load();
+        const QString caption = main.trayMenu().mainWindowStatusCaption();
+
+        rig.enter("/mini");
+
+        // Without a tray nothing could give a hidden window back: it is minimised.
+        EXPECT_EQ(main.isVisible(), !trayAvailable);
+        EXPECT_EQ(main.isMinimized(), !trayAvailable);
+        EXPECT_EQ(main.trayMenu().mainTag(), "WINDOWOPEN");
+        EXPECT_EQ(main.trayMenu().mainWindowStatusCaption(), caption);
+    }
+}
+
+TEST(ConsoleCommandLine, QuitEndsTheProgram) {
+    struct Row {
+        const char* closeButton;
+        std::int64_t endsAfterMs;
+    };
+    // The window's own close handling: "0" waits a second for the UCON client.
+    for (const Row row : {Row{"1", 0}, Row{"0", 1000}}) {
+        SCOPED_TRACE(row.closeButton);
+        ConsoleRig rig;
+        rig.world.setPref("Settings", "MainCloseButtonFunction", row.closeButton);
+        core::frmMain& main = rig.load();
+        ASSERT_TRUE(rig.tray.shown());
+        const std::int64_t start = rig.world.clock.nowMs();
+
+        rig.enter("/quit");
+
+        EXPECT_EQ(rig.quits, 1);
+        EXPECT_EQ(rig.world.clock.nowMs() - start, row.endsAfterMs);
+        EXPECT_FALSE(rig.tray.shown());
+        EXPECT_EQ(rig.commandsLog(), "/quit\r\n");
+        // The line never reaches the list.
+        EXPECT_EQ(main.cbCommand->count(), 0);
+    }
+}
+
+TEST(ConsoleCommandLine, ConnectAndDisconnectRunEvenWithTheButtonsDisabled) {
+    ConsoleRig rig;
+    core::frmMain& main = rig.load();
+    main.cmdConnect->setEnabled(false);
+    main.cmdDisconnect->setEnabled(false);
+
+    rig.enter("/connect");
+    rig.enter("/disconnect");
+    rig.enter("/disconnect");
+
+    EXPECT_EQ(rig.connects, 1);
+    EXPECT_EQ(rig.disconnects, 2);
+    EXPECT_TRUE(rig.world.dialogs.shown().empty());
+}
+
+TEST(ConsoleCommandLine, CreditsInAnInformationBox) {
+    ConsoleRig rig;
+    rig.load();
+
+    rig.enter("/c");
+
+    ASSERT_EQ(rig.world.dialogs.shown().size(), 1u);
+    const auto& box = rig.world.dialogs.shown()[0];
+    EXPECT_EQ(box.icon, platform::MsgIcon::Information);
+    EXPECT_EQ(box.buttons, platform::MsgButtons::Ok);
+    EXPECT_TRUE(box.text.startsWith("ReZ Uvelvane 9.1"));
+}
+
+}  // namespace
