@@ -1,0 +1,58 @@
+#pragma once
+// A game server program an integration test starts on 127.0.0.1 and ends by its own process id
+// (never by name), and a free UDP port to start it on.
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QUdpSocket>
+
+inline quint16 FreeUdpPort() {
+    QUdpSocket probe;
+    if (!probe.bind(QHostAddress::LocalHost, 0))
+        return 0;
+    return probe.localPort();
+}
+
+class ServerProcess {
+public:
+    ServerProcess(
+        const QString& program, const QStringList& arguments,
+        const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
+        m_process.setProcessEnvironment(environment);
+        m_process.setProcessChannelMode(QProcess::MergedChannels);
+        m_process.start(program, arguments);
+    }
+    ~ServerProcess() {
+        if (m_process.state() == QProcess::NotRunning)
+            return;
+        m_process.terminate();
+        if (!m_process.waitForFinished(3000)) {
+            m_process.kill();
+            m_process.waitForFinished(3000);
+        }
+    }
+    ServerProcess(const ServerProcess&) = delete;
+    ServerProcess& operator=(const ServerProcess&) = delete;
+
+    bool started() { return m_process.waitForStarted(5000); }
+    bool running() const { return m_process.state() != QProcess::NotRunning; }
+
+    // Waits for an output line that starts with prefix; false when none came within timeoutMs.
+    bool waitForLine(const QString& prefix, int timeoutMs) {
+        QElapsedTimer elapsed;
+        elapsed.start();
+        while (elapsed.elapsed() < timeoutMs) {
+            while (m_process.canReadLine()) {
+                if (QString::fromLocal8Bit(m_process.readLine()).startsWith(prefix))
+                    return true;
+            }
+            if (!running())
+                return false;
+            m_process.waitForReadyRead(100);
+        }
+        return false;
+    }
+
+private:
+    QProcess m_process;
+};
