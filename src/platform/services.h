@@ -10,6 +10,7 @@ namespace platform {
 
 class Clock;
 class Dialogs;
+class Http;
 class InstanceLock;
 class ProcessLauncher;
 class SecretStore;
@@ -26,6 +27,9 @@ struct Services {
     Tray* tray = nullptr;
     // Starts outside programs; null where none may be started (then every start fails).
     ProcessLauncher* process = nullptr;
+    // Fetches texts over HTTP; null where the program may not go on the network (then nothing
+    // is fetched).
+    Http* http = nullptr;
     // Ends the program's event loop; empty means QCoreApplication::quit. A test puts its own
     // here to see the end without ending.
     std::function<void()> quit;

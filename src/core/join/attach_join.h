@@ -1,0 +1,12 @@
+#pragma once
+// The Join game menu, attached to a constructed main window: Join Server, the game folder items,
+// "Set Directory's" and the upkeep timer tmrGameDirectorys.
+
+namespace core {
+
+class frmMain;
+
+// The parts live as children of the window and go with it. Attach once per window.
+void AttachJoinGame(frmMain& main);
+
+}  // namespace core

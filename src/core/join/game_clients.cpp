@@ -1,0 +1,51 @@
+#include "game_clients.h"
+
+#include "core/main/frm_main.h"
+#include "platform/ini.h"
+
+namespace core {
+
+namespace {
+
+constexpr GameClient kClients[4] = {
+    {"cod", "JoinGame", "CoDMP.exe", "+rconpassword",
+     "Call of Duty: ", &frmMain::mnuJoinGameDirectorysCoD},
+    {"coduo", "JoinGameUO", "CoDUOMP.exe", "+rconpassword",
+     "Call of Duty UO: ", &frmMain::mnuJoinGameDirectorysCoDUO},
+    {"cod2", "JoinGame2", "CoD2MP_s.exe", "+rcon_password",
+     "Call of Duty 2: ", &frmMain::mnuJoinGameDirectorysCoD2},
+    {"cod4", "JoinGame4", "iw3mp.exe", "+rcon_password",
+     "Call of Duty 4: ", &frmMain::mnuJoinGameDirectorysCoD4},
+};
+
+}  // namespace
+
+std::span<const GameClient> GameClients() {
+    return kClients;
+}
+
+const GameClient* GameClientFor(const QString& gameTag) {
+    for (const GameClient& client : kClients) {
+        if (gameTag == QLatin1String(client.gameTag))
+            return &client;
+    }
+    return nullptr;
+}
+
+QString GameFolder(const platform::ProgramFolder& folder, const GameClient& client) {
+    return platform::ReadINI(folder.preferences(), QStringLiteral("Directory"),
+                             QLatin1String(client.folderKey));
+}
+
+std::array<QString, 4> GameFolders(const platform::ProgramFolder& folder) {
+    std::array<QString, 4> folders;
+    for (std::size_t i = 0; i < folders.size(); ++i)
+        folders[i] = GameFolder(folder, kClients[i]);
+    return folders;
+}
+
+std::size_t GameClientIndex(const GameClient& client) {
+    return std::size_t(&client - kClients);
+}
+
+}  // namespace core

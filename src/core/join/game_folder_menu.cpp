@@ -1,0 +1,83 @@
+#include "game_folder_menu.h"
+
+#include "core/join/client_arguments.h"
+#include "core/join/game_client_launch.h"
+#include "core/join/game_clients.h"
+#include "core/join/join_menu_upkeep.h"
+#include "core/main/frm_main.h"
+#include "platform/services.h"
+#include "ui/forms.h"
+
+#include <QAction>
+#include <QListWidget>
+
+namespace core {
+
+namespace {
+
+constexpr char kPreferences[] = "frmPreferences";
+// The preferences window's page list, and the row of its "Game Directory's" page.
+constexpr char kPageList[] = "lstMenu";
+constexpr int kGameFoldersPage = 5;
+
+}  // namespace
+
+GameFolderMenu::GameFolderMenu(frmMain& main) : QObject(&main), m_main(main) {
+    connect(m_main.mnuJoinGameDirectorysCoD, &QAction::triggered, this,
+            [this] { mnuJoinGameDirectorysCoD_Click(); });
+    connect(m_main.mnuJoinGameDirectorysCoDUO, &QAction::triggered, this,
+            [this] { mnuJoinGameDirectorysCoDUO_Click(); });
+    connect(m_main.mnuJoinGameDirectorysCoD2, &QAction::triggered, this,
+            [this] { mnuJoinGameDirectorysCoD2_Click(); });
+    connect(m_main.mnuJoinGameDirectorysCoD4, &QAction::triggered, this,
+            [this] { mnuJoinGameDirectorysCoD4_Click(); });
+    connect(m_main.mnuJoinGameDirectorysSetDirectorys, &QAction::triggered, this,
+            [this] { mnuJoinGameDirectorysSetDirectorys_Click(); });
+    m_main.tmrGameDirectorys.setOnTick([this] { tmrGameDirectorys_Timer(); });
+}
+
+void GameFolderMenu::mnuJoinGameDirectorysCoD_Click() {
+    startClient(GameClients()[0]);
+}
+
+void GameFolderMenu::mnuJoinGameDirectorysCoDUO_Click() {
+    startClient(GameClients()[1]);
+}
+
+void GameFolderMenu::mnuJoinGameDirectorysCoD2_Click() {
+    startClient(GameClients()[2]);
+}
+
+void GameFolderMenu::mnuJoinGameDirectorysCoD4_Click() {
+    startClient(GameClients()[3]);
+}
+
+void GameFolderMenu::startClient(const GameClient& client) {
+    platform::Services& services = m_main.services();
+    GameClientLaunch(services, GameFolder(services.folder, client), QLatin1String(client.program),
+                     ClientArguments());
+}
+
+void GameFolderMenu::mnuJoinGameDirectorysSetDirectorys_Click() {
+    ui::Form* preferences = m_main.forms().show(QLatin1String(kPreferences));
+    if (!preferences)
+        return;
+    if (auto* pages = preferences->findChild<QListWidget*>(QLatin1String(kPageList)))
+        pages->setCurrentRow(kGameFoldersPage);
+}
+
+void GameFolderMenu::tmrGameDirectorys_Timer() {
+    const std::span<const GameClient> clients = GameClients();
+    const JoinMenuState state =
+        JoinMenuUpkeep(m_main.GameTag(), GameFolders(m_main.services().folder));
+    m_main.mnuJoinGameJoinServer->setEnabled(state.joinServerEnabled);
+    for (std::size_t i = 0; i < clients.size(); ++i) {
+        QAction* item = m_main.*clients[i].folderItem;
+        item->setVisible(state.folderVisible[i]);
+        if (state.folderVisible[i])
+            item->setText(state.folderCaption[i]);
+    }
+    m_main.mnuJoinGameSep2->setVisible(state.separatorVisible);
+}
+
+}  // namespace core

@@ -1,0 +1,108 @@
+#include "join_server.h"
+
+#include "core/join/client_arguments.h"
+#include "core/join/game_client_launch.h"
+#include "core/join/game_clients.h"
+#include "core/join/join_texts.h"
+#include "core/main/frm_main.h"
+#include "core/main/main_status_bar.h"
+#include "platform/clock.h"
+#include "platform/dialogs.h"
+#include "platform/ini.h"
+#include "platform/services.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+
+#include <array>
+
+namespace core {
+
+namespace {
+
+const QString kGameSettings = QStringLiteral("GameSettings");
+
+bool flagOn(const QString& prefs, const QString& key) {
+    return platform::ReadINI(prefs, kGameSettings, key) == QLatin1String("1");
+}
+
+// The first value the client would read as commands of its own, or null when all are safe.
+const lang::Text* unsafeValue(const ClientJoin& join, bool gamePassword) {
+    const std::pair<const QString*, const lang::Text*> values[] = {
+        {&join.address, &join_texts::kAddress},
+        {&join.port, &join_texts::kPort},
+        {&join.password, gamePassword ? &join_texts::kGamePassword : &join_texts::kPrivatePassword},
+        {&join.rconPassword, &join_texts::kRconPassword},
+    };
+    for (const auto& [value, name] : values) {
+        if (!SafeClientValue(*value))
+            return name;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+JoinServer::JoinServer(frmMain& main) : QObject(&main), m_main(main) {
+    connect(m_main.mnuJoinGameJoinServer, &QAction::triggered, this,
+            [this] { mnuJoinGameJoinServer_Click(); });
+}
+
+void JoinServer::mnuJoinGameJoinServer_Click() {
+    // The waits pump messages: after each one the window, and this object with it, may be gone,
+    // so from here on only the guarded pointer is used.
+    const QPointer<frmMain> main(&m_main);
+    platform::Services& services = main->services();
+    const QString prefs = services.folder.preferences();
+    const bool bringToTray = flagOn(prefs, QStringLiteral("BringToTray"));
+    const bool messageJoin = flagOn(prefs, QStringLiteral("MessageJoin"));
+    const std::array<QString, 4> folders = GameFolders(services.folder);
+
+    if (bringToTray)
+        main->hideToTray();
+    if (messageJoin) {
+        main->transport().SendCommand(QStringLiteral("Say ") + main->txtServerNAME->text() +
+                                      QStringLiteral(" is joining the server via ^4") +
+                                      main->lblAppShortNamer->text() + QStringLiteral(" ^7") +
+                                      main->lblAppVersionr->text());
+    }
+    if (!main)
+        return;
+    services.clock->waitSeconds(1);
+    if (!main)
+        return;
+    // Asked for a private server too, though its game password is what the client gets.
+    const std::optional<QString> privateSlot =
+        main->transport().CvarQuery(QStringLiteral("sv_privatePassword"), 1);
+    if (!main)
+        return;
+    services.clock->waitSeconds(1);
+    if (!main)
+        return;
+
+    const GameClient* client = GameClientFor(main->GameTag());
+    if (!client)
+        return;
+    const QString gamePassword = main->sb1->panelTag(2);
+    const bool usesGamePassword = !gamePassword.isEmpty();
+    // No reply within the second leaves the private-slot password empty; a public server lets
+    // the client in without one.
+    const ClientJoin join{main->txtServerIP->text(), main->txtServerPORT->text(),
+                          usesGamePassword ? gamePassword : privateSlot.value_or(QString()),
+                          QLatin1String(client->rconOption), main->txtServerRCON->text()};
+    const QString program = QLatin1String(client->program);
+    if (const lang::Text* unsafe = unsafeValue(join, usesGamePassword)) {
+        const lang::LangTexts texts(services.folder);
+        services.dialogs->messageBox(
+            lang::Tr(texts, join_texts::kUnsafeValue).arg(program, lang::Tr(texts, *unsafe)),
+            lang::Tr(texts, join_texts::kTitle), platform::MsgIcon::Exclamation,
+            platform::MsgButtons::Ok);
+        return;
+    }
+    GameClientLaunch(services, folders[GameClientIndex(*client)], program,
+                     ClientJoinArguments(join));
+}
+
+}  // namespace core

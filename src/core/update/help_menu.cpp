@@ -1,0 +1,79 @@
+#include "help_menu.h"
+
+#include "core/main/frm_main.h"
+#include "core/update/updater_start.h"
+#include "core/update/web_addresses.h"
+#include "ui/forms.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QUrl>
+
+namespace core {
+
+namespace {
+
+constexpr char kInfoWindow[] = "frmInfo";
+
+}  // namespace
+
+HelpMenu::HelpMenu(frmMain& main, WebPageOpener openWebPage)
+    : QObject(&main), m_main(main), m_openWebPage(std::move(openWebPage)) {
+    const WebAddresses web = ReadWebAddresses(m_main.services().folder);
+    m_main.lblWebsiter->setText(web.website);
+    m_main.lblWebsiteForumr->setText(web.forum);
+    m_main.mnuHelpVisitWebsite->setText(QStringLiteral("Visit ") + QUrl(web.website).host());
+    m_main.mnuHelpVisitForum->setText(QStringLiteral("Visit ") + QUrl(web.forum).host());
+
+    const std::pair<QAction*, void (HelpMenu::*)()> items[] = {
+        {m_main.mnuHelpVisitWebsite, &HelpMenu::mnuHelpVisitWebsite_Click},
+        {m_main.mnuHelpVisitForum, &HelpMenu::mnuHelpVisitForum_Click},
+        {m_main.mnuHelpDonate, &HelpMenu::mnuHelpDonate_Click},
+        {m_main.mnuHelpFMR, &HelpMenu::mnuHelpFMR_Click},
+        {m_main.mnuHelpBugReport, &HelpMenu::mnuHelpBugReport_Click},
+        {m_main.mnuHelpManual, &HelpMenu::mnuHelpManual_Click},
+        {m_main.mnuHelpUpdater, &HelpMenu::mnuHelpUpdater_Click},
+        {m_main.mnuHelpInfo, &HelpMenu::mnuHelpInfo_Click},
+        {m_main.mnuMainSponsor, &HelpMenu::mnuMainSponsor_Click},
+    };
+    for (const auto& [item, handler] : items)
+        connect(item, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+}
+
+void HelpMenu::mnuHelpVisitWebsite_Click() {
+    m_openWebPage(m_main.lblWebsiter->text().trimmed());
+}
+
+void HelpMenu::mnuHelpVisitForum_Click() {
+    m_openWebPage(m_main.lblWebsiteForumr->text().trimmed());
+}
+
+void HelpMenu::mnuHelpDonate_Click() {
+    m_openWebPage(ReadWebAddresses(m_main.services().folder).donation);
+}
+
+void HelpMenu::mnuHelpFMR_Click() {
+    m_openWebPage(ReadWebAddresses(m_main.services().folder).sponsor);
+}
+
+void HelpMenu::mnuMainSponsor_Click() {
+    mnuHelpFMR_Click();
+}
+
+void HelpMenu::mnuHelpBugReport_Click() {
+    m_openWebPage(ReadWebAddresses(m_main.services().folder).forum);
+}
+
+void HelpMenu::mnuHelpManual_Click() {
+    m_openWebPage(ReadWebAddresses(m_main.services().folder).manual);
+}
+
+void HelpMenu::mnuHelpUpdater_Click() {
+    StartUpdater(m_main);
+}
+
+void HelpMenu::mnuHelpInfo_Click() {
+    m_main.forms().show(QLatin1String(kInfoWindow), true);
+}
+
+}  // namespace core

@@ -1,0 +1,35 @@
+#include "updater_start.h"
+
+#include "core/commands/companion_program.h"
+#include "core/main/close_box.h"
+#include "core/main/frm_main.h"
+#include "core/services/tray_menu.h"
+#include "lang/texts.h"
+#include "platform/dialogs.h"
+#include "platform/ini.h"
+#include "platform/services.h"
+
+#include <QLabel>
+
+namespace core {
+
+bool StartUpdater(frmMain& main) {
+    platform::Services& services = main.services();
+    const platform::MsgAnswer answer = services.dialogs->messageBox(
+        lang::Tr(services.folder, lang::frmMain::UpdateMessage), main.lblAppNamer->text(),
+        platform::MsgIcon::None, platform::MsgButtons::OkCancel);
+    if (answer != platform::MsgAnswer::Ok)
+        return false;
+    if (!StartCompanionProgram(services, QStringLiteral("Updater.exe")))
+        return false;
+    main.trayMenu().RemoveFromTray();
+    // The main window's unload ends the program as its close box does when it is set to end
+    // it, with the second for the UCON client.
+    const CloseBoxAction action = CloseBoxActionFor(
+        platform::ReadINI(services.folder.preferences(), QStringLiteral("Settings"),
+                          QStringLiteral("MainCloseButtonFunction")));
+    main.Shutdown(action == CloseBoxAction::EndProgram);
+    return true;
+}
+
+}  // namespace core

@@ -1,0 +1,13 @@
+#pragma once
+// StartUpdater: after the admin agrees, starts the companion "Updater.exe" and ends the program
+// so the updater can replace it.
+
+namespace core {
+
+class frmMain;
+
+// True when the program is ending: the admin chose OK and the updater started. Cancel, or an
+// updater that is missing or will not start (a box says so), leaves the program running.
+bool StartUpdater(frmMain& main);
+
+}  // namespace core
