@@ -49,6 +49,7 @@ TEST(MaskPasswordCommand, PasswordValuesHidden) {
         {"set rcon_password newpass", "set rcon_password ********"},
         {"seta g_password x", "seta g_password ********"},
         {"SETS sv_privatePassword x", "SETS sv_privatePassword ********"},
+        {"setu rcon_password x", "setu rcon_password ********"},
         {"  rcon_password  newpass", "rcon_password ********"},
         // Nothing to hide: a query, or another cvar.
         {"rcon_password", "rcon_password"},
@@ -81,6 +82,9 @@ TEST(MaskPasswordReplies, ValueOfAPasswordCvarHidden) {
         {"other cvar", "\"sv_hostname\" is:\"rcon_password\"\r\n",
          "\"sv_hostname\" is:\"rcon_password\"\r\n"},
         {"too few quotes", "\"rcon_password\" is:\r\n", "\"rcon_password\" is:\r\n"},
+        {"cvar list rows",
+         "S     A  rcon_password \"secret\"\r\n   sv_hostname \"rcon_password\"\r\n",
+         "S     A  rcon_password \"********\"\r\n   sv_hostname \"rcon_password\"\r\n"},
         {"no quotes", "Bad rconpassword.\r\n", "Bad rconpassword.\r\n"},
     };
     for (const Case& c : cases)

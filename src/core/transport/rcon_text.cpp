@@ -25,7 +25,8 @@ const QString& replyHeader() {
 bool isSetCommand(QStringView word) {
     return word.compare(u"set", Qt::CaseInsensitive) == 0 ||
            word.compare(u"seta", Qt::CaseInsensitive) == 0 ||
-           word.compare(u"sets", Qt::CaseInsensitive) == 0;
+           word.compare(u"sets", Qt::CaseInsensitive) == 0 ||
+           word.compare(u"setu", Qt::CaseInsensitive) == 0;
 }
 
 // The next blank-separated word of text from pos on; pos moves past it.
@@ -38,12 +39,25 @@ QStringView nextWord(QStringView text, qsizetype& pos) {
     return text.mid(start, pos - start);
 }
 
+// The last blank-separated word of text.
+QStringView lastWord(QStringView text) {
+    text = text.trimmed();
+    const qsizetype blank = text.lastIndexOf(u' ');
+    return blank < 0 ? text : text.mid(blank + 1);
+}
+
 QString maskLine(QStringView line) {
     QStringList pieces = line.toString().split(u'"');
-    if (pieces.size() < 4 || !IsPasswordCvar(pieces[1]))
-        return line.toString();
-    pieces[3] = kMask;
-    return pieces.join(u'"');
+    if (pieces.size() >= 4 && IsPasswordCvar(pieces[1])) {
+        pieces[3] = kMask;
+        return pieces.join(u'"');
+    }
+    // A cvar list row: flags, the name, then its value in quotes.
+    if (pieces.size() >= 3 && IsPasswordCvar(lastWord(pieces[0]))) {
+        pieces[1] = kMask;
+        return pieces.join(u'"');
+    }
+    return line.toString();
 }
 
 }  // namespace
