@@ -59,8 +59,8 @@ TEST(ConnectOnSelect, OnForOneAndForWhatIsNoNumber) {
         const char* stored;
         bool on;
     } cases[] = {
-        {"1", true},  {"0", false},  {"", true},    {"abc", true},
-        {"2", false}, {" 1 ", true}, {"1.0", true}, {"-1", false},
+        {"1", true},   {"0", false},  {"", true},    {"abc", true}, {"2", false},
+        {" 1 ", true}, {"1.0", true}, {"-1", false}, {"&H1", true},
     };
     for (const auto& c : cases)
         EXPECT_EQ(core::connectOnSelect(QString::fromLatin1(c.stored)), c.on) << c.stored;

@@ -1,0 +1,528 @@
+#include "frm_profiles.h"
+
+#include "connect_on_select.h"
+#include "profile_name.h"
+
+#include "core/main/frm_main.h"
+#include "core/main/main_status_bar.h"
+#include "core/startup/frm_first_time_start.h"
+#include "core/startup/startup_plan.h"
+#include "core/startup/welcome_banner.h"
+#include "platform/dialogs.h"
+#include "platform/ini.h"
+#include "platform/instance.h"
+#include "platform/secrets.h"
+#include "platform/services.h"
+#include "ui/forms.h"
+#include "ui/twips.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabBar>
+
+namespace core {
+
+namespace {
+
+const QString kTitle = QStringLiteral("ReZ Uvelvane");
+const QString kSelectingError = QStringLiteral("Selecting error!");
+
+template <typename T>
+T* named(T* widget, const char* name) {
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
+QLineEdit* field(QWidget* parent, const char* name) {
+    auto* edit = named(new QLineEdit(parent), name);
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSizeF(8.25);
+    edit->setFont(font);
+    return edit;
+}
+
+QFrame* separator(QWidget* parent, const char* name, int top) {
+    auto* line = named(new QFrame(parent), name);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    line->setGeometry(16, top, 417, 4);
+    return line;
+}
+
+// The five labelled fields of the Add and Edit pages, labels on the left.
+struct PageFields {
+    QLineEdit* pname;
+    QLineEdit* ip;
+    QLineEdit* port;
+    QLineEdit* rcon;
+    QLineEdit* name;
+};
+
+void placeFields(QFrame* page, const PageFields& fields, const char* const labelNames[5]) {
+    static const char* const kCaptions[] = {"Profile name:", "IP:", "Port:", "Rcon:", "Name:"};
+    const int tops[] = {16, 60, 88, 116, 160};
+    QLineEdit* const edits[] = {fields.pname, fields.ip, fields.port, fields.rcon, fields.name};
+    for (int i = 0; i < 5; ++i) {
+        auto* label = named(new QLabel(QLatin1String(kCaptions[i]), page), labelNames[i]);
+        label->setGeometry(16, tops[i] + 2, 104, 18);
+        edits[i]->setGeometry(124, tops[i], 309, 21);
+    }
+}
+
+}  // namespace
+
+frmProfiles::frmProfiles(platform::Services& services, ui::Forms& forms)
+    : ui::Form(QLatin1String(kName), services, forms),
+      tmrCheckTabs(*services.clock, 100, true),
+      tmrIPPORT(*services.clock, 100, true),
+      tmrClearStatus(*services.clock, 3000, false),
+      m_files(services.folder, *services.secrets) {
+    createControls();
+    connectHandlers();
+}
+
+void frmProfiles::createControls() {
+    setWindowTitle(QStringLiteral("Server profiles"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(ui::TwipsToPixels(6735), ui::TwipsToPixels(8295));
+    QFont verdana(QStringLiteral("Verdana"));
+    verdana.setPointSizeF(8.25);
+    setFont(verdana);
+
+    const WelcomeBanner banner = addWelcomeBanner(this);
+    Picture1 = banner.Picture1;
+    lblWelcome = banner.lblWelcome;
+    lblWelcome2 = banner.lblWelcome2;
+
+    ts1 = named(new QTabBar(this), "ts1");
+    ts1->addTab(QStringLiteral("Profiles"));
+    ts1->addTab(QStringLiteral("Add"));
+    ts1->setDrawBase(true);
+    ts1->setExpanding(false);
+    ts1->setGeometry(8, 92, 433, 24);
+
+    const QRect pageRect(0, 116, 449, 380);
+    frameProfiles = named(new QFrame(this), "frameProfiles");
+    frameAdd = named(new QFrame(this), "frameAdd");
+    frameEdit = named(new QFrame(this), "frameEdit");
+    for (QFrame* page : {frameProfiles, frameAdd, frameEdit}) {
+        page->setFrameShape(QFrame::NoFrame);
+        page->setGeometry(pageRect);
+        page->setAutoFillBackground(true);
+    }
+
+    lstProfiles = named(new QListWidget(frameProfiles), "lstProfiles");
+    lstProfiles->setSelectionMode(QAbstractItemView::SingleSelection);
+    lstProfiles->setSortingEnabled(false);
+    lstProfiles->setGeometry(16, 12, 220, 300);
+    txtIP = field(frameProfiles, "txtIP");
+    txtPort = field(frameProfiles, "txtPort");
+    txtName = field(frameProfiles, "txtName");
+    int top = 12;
+    for (QLineEdit* preview : {txtIP, txtPort, txtName}) {
+        preview->setReadOnly(true);
+        preview->setGeometry(244, top, 189, 21);
+        preview->hide();
+        top += 28;
+    }
+    cmdOK = named(new QPushButton(QStringLiteral("OK"), frameProfiles), "cmdOK");
+    cmdOK->setGeometry(244, 224, 189, 26);
+    cmdNoProfile = named(new QPushButton(QStringLiteral("Start without Profile"), frameProfiles),
+                         "cmdNoProfile");
+    cmdNoProfile->setGeometry(244, 256, 189, 26);
+    cmdRemove = named(new QPushButton(QStringLiteral("Delete"), frameProfiles), "cmdRemove");
+    cmdRemove->setGeometry(244, 288, 189, 26);
+    lblDelError = named(new QLabel(frameProfiles), "lblDelError");
+    lblDelError->setTextFormat(Qt::PlainText);
+    lblDelError->setGeometry(16, 320, 220, 20);
+
+    txtAddPName = field(frameAdd, "txtAddPName");
+    txtAddIP = field(frameAdd, "txtAddIP");
+    txtAddPort = field(frameAdd, "txtAddPort");
+    txtAddRcon = field(frameAdd, "txtAddRcon");
+    txtAddName = field(frameAdd, "txtAddName");
+    txtAddRcon->setEchoMode(QLineEdit::Password);
+    static const char* const kAddLabels[] = {"lblAddPName", "lblAddIP", "lblAddPort", "lblAddRcon",
+                                             "lblAddName"};
+    placeFields(frameAdd, {txtAddPName, txtAddIP, txtAddPort, txtAddRcon, txtAddName}, kAddLabels);
+    separator(frameAdd, "lineAdd1", 46);
+    separator(frameAdd, "lineAdd2", 146);
+    cmdAddAdd = named(new QPushButton(QStringLiteral("Add"), frameAdd), "cmdAddAdd");
+    cmdAddAdd->setGeometry(333, 196, 100, 26);
+    // The key filter; pasted text is checked when the profile is added.
+    txtAddPName->installEventFilter(this);
+
+    txtEditPName = field(frameEdit, "txtEditPName");
+    txtEditIP = field(frameEdit, "txtEditIP");
+    txtEditPort = field(frameEdit, "txtEditPort");
+    txtEditRcon = field(frameEdit, "txtEditRcon");
+    txtEditName = field(frameEdit, "txtEditName");
+    txtEditPName->setEnabled(false);
+    txtEditPName->setReadOnly(true);
+    txtEditPName->setStyleSheet(QStringLiteral("QLineEdit { background: white; }"));
+    txtEditRcon->setEchoMode(QLineEdit::Password);
+    txtEditRcon->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
+    static const char* const kEditLabels[] = {"lblEditPName", "lblEditIP", "lblEditPort",
+                                              "lblEditRcon", "lblEditName"};
+    placeFields(frameEdit, {txtEditPName, txtEditIP, txtEditPort, txtEditRcon, txtEditName},
+                kEditLabels);
+    separator(frameEdit, "lineEdit1", 46);
+    separator(frameEdit, "lineEdit2", 146);
+    cmdEditEdit = named(new QPushButton(QStringLiteral("Save"), frameEdit), "cmdEditEdit");
+    cmdEditEdit->setGeometry(333, 196, 100, 26);
+
+    cmdClose = named(new QPushButton(QStringLiteral("Close"), this), "cmdClose");
+    cmdClose->setGeometry(width() - 96, height() - 40, 88, 26);
+
+    showPage(frameProfiles);
+}
+
+void frmProfiles::connectHandlers() {
+    connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+    connect(cmdNoProfile, &QPushButton::clicked, this, [this] { cmdNoProfile_Click(); });
+    connect(cmdRemove, &QPushButton::clicked, this, [this] { cmdRemove_Click(); });
+    connect(cmdAddAdd, &QPushButton::clicked, this, [this] { cmdAddAdd_Click(); });
+    connect(cmdEditEdit, &QPushButton::clicked, this, [this] { cmdEditEdit_Click(); });
+    connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
+    connect(lstProfiles, &QListWidget::itemClicked, this, [this] { lstProfiles_Click(); });
+    connect(lstProfiles, &QListWidget::itemDoubleClicked, this, [this] { lstProfiles_DblClick(); });
+    connect(ts1, &QTabBar::tabBarClicked, this, [this](int index) { ts1_Click(index); });
+    tmrCheckTabs.setOnTick([this] { tmrCheckTabs_Timer(); });
+    tmrIPPORT.setOnTick([this] { tmrIPPORT_Timer(); });
+    tmrClearStatus.setOnTick([this] { tmrClearStatus_Timer(); });
+}
+
+void frmProfiles::Form_Load() {
+    const QString preferences = services().folder.preferences();
+    const auto setting = [&](const char* key) {
+        return platform::ReadINI(preferences, QStringLiteral("Settings"), QLatin1String(key));
+    };
+    StartupFacts facts;
+    platform::InstanceLock* lock = services().instance;
+    facts.alreadyRunning = lock && lock->alreadyRunning();
+    facts.version = setting("Version");
+    facts.firstTimeStartup = setting("FirstTimeStartup");
+    facts.dontShowProfilesOnStartup = setting("DontShowProfilesOnStartup");
+    const StartupPlan plan = planStartup(facts);
+    platform::Dialogs& dialogs = *services().dialogs;
+
+    if (plan.askAnotherInstance &&
+        dialogs.messageBox(QStringLiteral("ReZ Uvelvane is already running!\r\n"
+                                          "Would you like to start another instance?"),
+                           kTitle, platform::MsgIcon::None,
+                           platform::MsgButtons::YesNo) != platform::MsgAnswer::Yes) {
+        endProgram();
+        return;
+    }
+    if (plan.oldProfilesNotice)
+        dialogs.messageBox(QStringLiteral("If you gonna use old profiles open the preferences "
+                                          "window when selected the profile and click the OK "
+                                          "button."),
+                           kTitle, platform::MsgIcon::Exclamation, platform::MsgButtons::Ok);
+    switch (plan.next) {
+        case StartupPlan::Next::Welcome:
+            forms().show(QLatin1String(frmFirstTimeStart::kName));
+            hide();
+            break;
+        case StartupPlan::Next::MainWindow:
+            forms().show(QLatin1String(frmMain::kName));
+            hide();
+            break;
+        case StartupPlan::Next::ProfileList:
+            LoadingProfiles();
+            show();
+            break;
+    }
+}
+
+void frmProfiles::LoadingProfiles() {
+    lstProfiles->clear();
+    const QStringList names = m_files.list();
+    lstProfiles->addItems(names);
+    m_listFilled = true;
+    if (names.isEmpty())
+        services().dialogs->messageBox(
+            QStringLiteral("No profiles\r") + services().folder.path(QStringLiteral("Profiles")),
+            QStringLiteral("No profiles"), platform::MsgIcon::Exclamation,
+            platform::MsgButtons::Ok);
+}
+
+QString frmProfiles::selectedProfile() const {
+    const QListWidgetItem* item = lstProfiles->currentItem();
+    return item && item->isSelected() ? item->text() : QString();
+}
+
+void frmProfiles::lstProfiles_Click() {
+    const QString name = selectedProfile();
+    if (name.isEmpty())
+        return;
+    const ServerProfile profile = m_files.read(name);
+    txtIP->setText(profile.ip);
+    txtPort->setText(profile.port);
+    txtName->setText(profile.name);
+    for (QLineEdit* preview : {txtIP, txtPort, txtName})
+        preview->show();
+}
+
+void frmProfiles::tmrCheckTabs_Timer() {
+    if (ts1->count() >= 3)
+        return;
+    if (!selectedProfile().isEmpty())
+        ts1->addTab(QStringLiteral("Edit"));
+}
+
+void frmProfiles::showPage(QFrame* page) {
+    for (QFrame* each : {frameProfiles, frameAdd, frameEdit})
+        each->setVisible(each == page);
+}
+
+void frmProfiles::ts1_Click(int index) {
+    const QString tab = ts1->tabText(index);
+    if (tab == QLatin1String("Profiles")) {
+        showPage(frameProfiles);
+    } else if (tab == QLatin1String("Add")) {
+        showPage(frameAdd);
+    } else if (tab == QLatin1String("Edit")) {
+        const QString name = selectedProfile();
+        if (name.isEmpty()) {
+            selectingError(QStringLiteral("Select the profile you want to edit then click Edit."));
+            // The page shown stays; so does its tab.
+            const QSignalBlocker quiet(ts1);
+            ts1->setCurrentIndex(frameAdd->isVisible() ? 1 : frameEdit->isVisible() ? 2 : 0);
+            return;
+        }
+        const ServerProfile profile = m_files.read(name);
+        txtEditPName->setText(name);
+        txtEditIP->setText(profile.ip);
+        txtEditPort->setText(profile.port);
+        txtEditRcon->setText(profile.rcon);
+        txtEditName->setText(profile.name);
+        showPage(frameEdit);
+    }
+}
+
+void frmProfiles::selectingError(const QString& text) {
+    services().dialogs->messageBox(text, kSelectingError, platform::MsgIcon::Critical,
+                                   platform::MsgButtons::Ok);
+}
+
+bool frmProfiles::passwordFits(const QString& rcon, const QString& title) {
+    const int longest = services().secrets->maxPlainLength();
+    if (rcon.size() <= longest)
+        return true;
+    services().dialogs->messageBox(
+        QStringLiteral("The rcon password is too long to be kept: at most %1 characters.")
+            .arg(longest),
+        title, platform::MsgIcon::Exclamation, platform::MsgButtons::Ok);
+    return false;
+}
+
+void frmProfiles::AddProfile() {
+    const QString title = QStringLiteral("Adding error!");
+    platform::Dialogs& dialogs = *services().dialogs;
+    const QString name = txtAddPName->text();
+    // The name becomes file, folder and section names: pasted text is checked here.
+    const QString problem = profileNameProblem(name);
+    if (!problem.isEmpty()) {
+        dialogs.messageBox(problem, title, platform::MsgIcon::Exclamation,
+                           platform::MsgButtons::Ok);
+        return;
+    }
+    const ServerProfile profile{txtAddIP->text(), txtAddPort->text(), txtAddRcon->text(),
+                                txtAddName->text()};
+    if (!passwordFits(profile.rcon, title))
+        return;
+    const bool existed = m_files.exists(name);
+    if (existed &&
+        dialogs.messageBox(QStringLiteral("A profile named \"%1\" already exists.\r\n"
+                                          "Replace its IP, port, rcon password and name? "
+                                          "Its other settings stay as they are.")
+                               .arg(name),
+                           QStringLiteral("Adding profile"), platform::MsgIcon::Question,
+                           platform::MsgButtons::YesNo) != platform::MsgAnswer::Yes)
+        return;
+    if (!m_files.write(name, profile)) {
+        dialogs.messageBox(QStringLiteral("The rcon password could not be protected, so the "
+                                          "profile was not saved.\r\n") +
+                               services().secrets->lastError(),
+                           title, platform::MsgIcon::Critical, platform::MsgButtons::Ok);
+        return;
+    }
+    m_files.createFolders(name);
+    services().clock->waitSeconds(1);
+    // An existing profile keeps its own settings; only a new one starts from the defaults.
+    if (!existed || !QFileInfo::exists(m_files.settingsFile(name)))
+        m_files.writeDefaults(name);
+    if (lstProfiles->findItems(name, Qt::MatchExactly | Qt::MatchCaseSensitive).isEmpty())
+        lstProfiles->addItem(name);
+    for (QLineEdit* edit : {txtAddPName, txtAddIP, txtAddPort, txtAddRcon, txtAddName})
+        edit->clear();
+}
+
+void frmProfiles::cmdEditEdit_Click() {
+    const QString name = txtEditPName->text();
+    // Emptied by the last Save: there is no profile on the page to save.
+    if (name.isEmpty()) {
+        selectingError(QStringLiteral("Select the profile you want to edit then click Edit."));
+        return;
+    }
+    const QString title = QStringLiteral("Saving error!");
+    const ServerProfile profile{txtEditIP->text(), txtEditPort->text(), txtEditRcon->text(),
+                                txtEditName->text()};
+    if (!passwordFits(profile.rcon, title))
+        return;
+    if (!m_files.write(name, profile)) {
+        services().dialogs->messageBox(QStringLiteral("The rcon password could not be protected, "
+                                                      "so the profile was not saved.\r\n") +
+                                           services().secrets->lastError(),
+                                       title, platform::MsgIcon::Critical,
+                                       platform::MsgButtons::Ok);
+        return;
+    }
+    for (QLineEdit* edit : {txtEditPName, txtEditIP, txtEditPort, txtEditRcon, txtEditName})
+        edit->clear();
+}
+
+void frmProfiles::setStatus(const QString& text) {
+    lblDelError->setText(text);
+    tmrClearStatus.setEnabled(true);
+}
+
+void frmProfiles::cmdRemove_Click() {
+    const QString name = selectedProfile();
+    if (name.isEmpty()) {
+        selectingError(QStringLiteral("Select the profile you want to delete then click Delete."));
+        setStatus(QStringLiteral("Error deleting profile"));
+        return;
+    }
+    if (!m_files.remove(name)) {
+        setStatus(QStringLiteral("Error deleting profile"));
+        return;
+    }
+    delete lstProfiles->takeItem(lstProfiles->currentRow());
+    lstProfiles->setCurrentRow(-1);
+    lstProfiles->clearSelection();
+    setStatus(QStringLiteral("Profile deleted"));
+}
+
+void frmProfiles::tmrClearStatus_Timer() {
+    lblDelError->clear();
+}
+
+void frmProfiles::LoadProfileIntoMain() {
+    const QString connect =
+        platform::ReadINI(services().folder.preferences(), QStringLiteral("Settings"),
+                          QStringLiteral("ConnectOnSelect"));
+    const QString name = selectedProfile();
+    if (name.isEmpty()) {
+        selectingError(QStringLiteral("Select the profile you want to load then click OK."));
+        return;
+    }
+    auto* main = dynamic_cast<frmMain*>(forms().show(QLatin1String(frmMain::kName)));
+    if (main) {
+        const ServerProfile profile = m_files.read(name);
+        main->txtServerIP->setText(profile.ip);
+        main->txtServerPORT->setText(profile.port);
+        main->txtServerRCON->setText(profile.rcon);
+        main->txtServerNAME->setText(profile.name);
+        main->sb1->setPanelText(5, QStringLiteral("Profile: ") + name + QLatin1Char(' '));
+        main->setCurrentProfile(name);
+        if (connectOnSelect(connect))
+            main->tmrCOS.setEnabled(true);
+    }
+    hide();
+}
+
+void frmProfiles::cmdNoProfile_Click() {
+    if (auto* main = dynamic_cast<frmMain*>(forms().show(QLatin1String(frmMain::kName)))) {
+        main->sb1->setPanelText(5, QStringLiteral("Profile: none "));
+        main->setCurrentProfile(QString());
+    }
+    hide();
+}
+
+void frmProfiles::BackToList() {
+    if (!m_listFilled)
+        LoadingProfiles();
+    forms().show(formName());
+    forms().hide(QLatin1String(frmMain::kName));
+}
+
+void frmProfiles::cmdClose_Click() {
+    endProgram();
+}
+
+void frmProfiles::endProgram() {
+    m_ending = true;
+    forms().unload(formName());
+    // exit() rather than quit(): a quit request goes round the open windows first, and the
+    // main window's close box would hide it to the tray instead.
+    if (services().quit)
+        services().quit();
+    else
+        QCoreApplication::exit(0);
+}
+
+bool frmProfiles::txtAddPName_KeyPress(QChar typed) {
+    return isNameKey(typed);
+}
+
+void frmProfiles::tmrIPPORT_Timer() {
+    const QString text = txtAddIP->text();
+    if (text.isEmpty())
+        return;
+    const qsizetype colon = text.indexOf(u':');
+    if (colon >= 0) {
+        txtAddIP->setText(text.left(colon));
+        const QString port = text.section(u':', 1, 1);
+        if (!port.isEmpty())
+            txtAddPort->setText(port);
+    }
+    // Only a paste into the empty field is split; typing ends the splitter at once.
+    tmrIPPORT.setEnabled(false);
+}
+
+bool frmProfiles::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == txtAddPName && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        // Keys without a character (arrows, Delete) are no typing and pass. With Ctrl held a
+        // key types a control character, which is refused: the clipboard shortcuts do nothing
+        // here (some platforms report the plain letter instead).
+        if (key->key() != Qt::Key_Delete && !key->text().isEmpty()) {
+            if (key->modifiers().testFlag(Qt::ControlModifier))
+                return true;
+            for (const QChar typed : key->text()) {
+                if (!txtAddPName_KeyPress(typed))
+                    return true;
+            }
+        }
+    }
+    return ui::Form::eventFilter(watched, event);
+}
+
+void frmProfiles::closeEvent(QCloseEvent* event) {
+    // With the main window loaded the list is only put away, and the main window comes back as
+    // it was; before that, closing the only window ends the program.
+    if (m_ending) {
+        event->accept();
+        return;
+    }
+    if (forms().find(QLatin1String(frmMain::kName))) {
+        event->ignore();
+        hide();
+        forms().show(QLatin1String(frmMain::kName));
+        return;
+    }
+    event->accept();
+    endProgram();
+}
+
+}  // namespace core

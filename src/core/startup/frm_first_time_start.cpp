@@ -1,0 +1,95 @@
+#include "frm_first_time_start.h"
+
+#include "first_start_sound.h"
+#include "welcome_banner.h"
+#include "welcome_picture.h"
+
+#include "core/helpers/always_on_top.h"
+#include "core/profiles/frm_profiles.h"
+#include "platform/ini.h"
+#include "platform/services.h"
+#include "ui/forms.h"
+#include "ui/twips.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPushButton>
+
+namespace core {
+
+frmFirstTimeStart::frmFirstTimeStart(platform::Services& services, ui::Forms& forms)
+    : ui::Form(QLatin1String(kName), services, forms) {
+    setWindowTitle(QStringLiteral("Welcome!"));
+    // A fixed dialog, no task bar entry.
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(ui::TwipsToPixels(6735), ui::TwipsToPixels(5175));
+
+    const WelcomeBanner banner = addWelcomeBanner(this);
+    Picture1 = banner.Picture1;
+    lblWelcome = banner.lblWelcome;
+    lblWelcome2 = banner.lblWelcome2;
+
+    QFont small(QStringLiteral("Verdana"));
+    small.setPointSizeF(8.25);
+    small.setBold(true);
+    lblFirstTime =
+        new QLabel(QStringLiteral("This is the first time that you're using ReZ Uvelvane."), this);
+    lblFirstTime->setObjectName(QStringLiteral("lblFirstTime"));
+    lblPrefApply = new QLabel(
+        QStringLiteral(
+            "IF YOU WANT TO USE OLD PROFILES OPEN AND APPLY THE PREFERENCES WINDOW FIRST!"),
+        this);
+    lblPrefApply->setObjectName(QStringLiteral("lblPrefApply"));
+    QPalette green = lblPrefApply->palette();
+    green.setColor(QPalette::WindowText, QColor(0, 192, 0));
+    lblPrefApply->setPalette(green);
+    int top = 215;
+    for (QLabel* label : {lblFirstTime, lblPrefApply}) {
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(true);
+        label->setFont(small);
+        label->setGeometry(12, top, width() - 24, 40);
+        top += 48;
+    }
+
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setPixmap(welcomeEmblem());
+    Image1->setGeometry(12, height() - 44, 32, 32);
+
+    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setGeometry(width() - 100, height() - 40, 88, 26);
+    cmdOK->setDefault(true);
+    connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+}
+
+void frmFirstTimeStart::Form_Load() {
+    SetAlwaysOnTop(this, true);
+    // Shown only once; when the write fails it comes again at the next start.
+    platform::WriteINI(services().folder.preferences(), QStringLiteral("Settings"),
+                       QStringLiteral("FirstTimeStartup"), QStringLiteral("0"));
+    playFirstStartSound();
+}
+
+void frmFirstTimeStart::cmdOK_Click() {
+    if (m_done)
+        return;
+    m_done = true;
+    if (auto* profiles =
+            dynamic_cast<frmProfiles*>(forms().show(QLatin1String(frmProfiles::kName))))
+        profiles->LoadingProfiles();
+    forms().unload(formName());
+}
+
+void frmFirstTimeStart::closeEvent(QCloseEvent* event) {
+    if (!m_done) {
+        event->ignore();
+        cmdOK_Click();
+        return;
+    }
+    event->accept();
+}
+
+}  // namespace core

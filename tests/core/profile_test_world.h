@@ -1,0 +1,79 @@
+#pragma once
+// The simulated world with what the profile window and the start-up need besides: a secret
+// store and an instance lock in folders of their own, the windows registered, and a quit that
+// only counts.
+
+#include "support/sim_world.h"
+
+#include "core/main/frm_main.h"
+#include "core/profiles/frm_profiles.h"
+#include "core/startup/frm_first_time_start.h"
+#include "core/startup/startup_forms.h"
+#include "platform/ini.h"
+#include "platform/instance_lock.h"
+#include "platform/secret_store.h"
+#include "ui/forms.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QTemporaryDir>
+
+class ProfileWorld {
+public:
+    ProfileWorld() {
+        world.services.secrets = &secrets;
+        world.services.instance = &lock;
+        world.services.quit = [this] { ++quits; };
+        core::registerStartupForms(forms);
+        forms.registerForm(QLatin1String(core::frmMain::kName),
+                           [](platform::Services& s, ui::Forms& f) -> ui::Form* {
+                               return new core::frmMain(s, f);
+                           });
+    }
+
+    // The settings of a start that goes straight to the profile list.
+    void listAtStart() {
+        world.setPref(QStringLiteral("Settings"), QStringLiteral("Version"), QStringLiteral("9.1"));
+        world.setPref(QStringLiteral("Settings"), QStringLiteral("FirstTimeStartup"),
+                      QStringLiteral("0"));
+    }
+
+    // Loads the profile window, which runs the start-up; null when the start-up ended the program.
+    core::frmProfiles* start() {
+        return dynamic_cast<core::frmProfiles*>(
+            forms.load(QLatin1String(core::frmProfiles::kName)));
+    }
+    core::frmProfiles* profiles() const {
+        return forms.find<core::frmProfiles>(QLatin1String(core::frmProfiles::kName));
+    }
+    core::frmMain* main() const {
+        return forms.find<core::frmMain>(QLatin1String(core::frmMain::kName));
+    }
+    core::frmFirstTimeStart* welcome() const {
+        return forms.find<core::frmFirstTimeStart>(QLatin1String(core::frmFirstTimeStart::kName));
+    }
+
+    QString at(const QString& relative) const { return world.services.folder.path(relative); }
+
+    // Every byte of every file under the program folder, for looking for a password in clear.
+    QByteArray allBytes() const {
+        QByteArray all;
+        QDirIterator it(world.home.root(), QDir::Files | QDir::Hidden,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile file(it.next());
+            if (file.open(QIODevice::ReadOnly))
+                all += file.readAll();
+        }
+        return all;
+    }
+
+    SimWorld world;
+    QTemporaryDir config;
+    platform::KeyFileSecretStore secrets{config.filePath(QStringLiteral("rez-uvelvane"))};
+    QTemporaryDir runtime;
+    platform::FileInstanceLock lock{runtime.filePath(QStringLiteral("rez-uvelvane.lock"))};
+    int quits = 0;
+    // Last, so the windows go before the services they use.
+    ui::Forms forms{world.services};
+};

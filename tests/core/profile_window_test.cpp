@@ -1,0 +1,370 @@
+// The profile window on a simulated world: Add, Save and Delete on the files, the name rules
+// and the key filter, the Edit tab and preview, the address splitter, and loading a profile
+// into the main window with connect on select.
+#include "profile_test_files.h"
+#include "profile_test_world.h"
+
+#include "core/main/main_status_bar.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTabBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using core::frmProfiles;
+using platform::MsgAnswer;
+using profiletest::bytesOf;
+using profiletest::putFile;
+
+class ProfileWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        w.listAtStart();
+        putFile(w.at(QStringLiteral("Profiles/srv.ini")), kSrvFile);
+        p = w.start();
+        ASSERT_NE(p, nullptr);
+        w.world.dialogs.clearShown();
+    }
+
+    void add(const QString& pname, const QString& ip, const QString& port, const QString& rcon,
+             const QString& name) {
+        p->txtAddPName->setText(pname);
+        p->txtAddIP->setText(ip);
+        p->txtAddPort->setText(port);
+        p->txtAddRcon->setText(rcon);
+        p->txtAddName->setText(name);
+        p->cmdAddAdd->click();
+    }
+    void select(const QString& name) {
+        const auto items = p->lstProfiles->findItems(name, Qt::MatchExactly);
+        ASSERT_EQ(items.size(), 1) << name.toStdString();
+        const QRect rect = p->lstProfiles->visualItemRect(items.front());
+        QTest::mouseClick(p->lstProfiles->viewport(), Qt::LeftButton, {}, rect.center());
+    }
+    void clickTab(const QString& text) {
+        for (int i = 0; i < p->ts1->count(); ++i) {
+            if (p->ts1->tabText(i) == text) {
+                QTest::mouseClick(p->ts1, Qt::LeftButton, {}, p->ts1->tabRect(i).center());
+                return;
+            }
+        }
+        FAIL() << "no tab " << text.toStdString();
+    }
+    QStringList listed() const {
+        QStringList names;
+        for (int i = 0; i < p->lstProfiles->count(); ++i)
+            names << p->lstProfiles->item(i)->text();
+        return names;
+    }
+
+    static constexpr char kSrvFile[] =
+        "[srv]\r\nIP=10.0.0.9\r\nPort=28960\r\nRcon=oldplain\r\nName=Boss\r\n";
+    ProfileWorld w;
+    frmProfiles* p = nullptr;
+};
+
+TEST_F(ProfileWindowTest, AddWritesTheProfileItsDefaultsAndFoldersWithThePasswordSealed) {
+    const qint64 before = w.world.clock.nowMs();
+    add(QStringLiteral("My Server"), QStringLiteral("1.2.3.4"), QStringLiteral("28961"),
+        QStringLiteral("Sup3rS3cret"), QStringLiteral("Admin"));
+    EXPECT_GE(w.world.clock.nowMs() - before, 1000);  // the one-second wait of Add
+
+    const QByteArray profile = bytesOf(w.at(QStringLiteral("Profiles/My Server.ini")));
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\[My Server\\]\r\nIP=1\\.2\\.3\\.4\r\n"
+                                                  "Port=28961\r\nRcon=enc1:[A-Za-z0-9+/=]+\r\n"
+                                                  "Name=Admin\r\n$"))
+                    .match(QString::fromLatin1(profile))
+                    .hasMatch())
+        << profile.toStdString();
+    EXPECT_EQ(platform::ReadINI(w.at(QStringLiteral("Profiles/My Server/Preferences.ini")),
+                                QStringLiteral("Ping Settings"), QStringLiteral("PingMeterTime")),
+              "5");
+    EXPECT_TRUE(QDir(w.at(QStringLiteral("Dialogs/My Server"))).exists());
+    EXPECT_FALSE(w.allBytes().contains("Sup3rS3cret"));
+
+    EXPECT_EQ(listed(), (QStringList{"srv", "My Server"}));
+    EXPECT_EQ(p->selectedProfile(), QString());
+    for (QLineEdit* f : {p->txtAddPName, p->txtAddIP, p->txtAddPort, p->txtAddRcon, p->txtAddName})
+        EXPECT_EQ(f->text(), QString()) << f->objectName().toStdString();
+    EXPECT_TRUE(w.world.dialogs.shown().empty());
+}
+
+TEST_F(ProfileWindowTest, AddRefusesNamesThatCannotBeProfiles) {
+    const QStringList before = QDir(w.at(QStringLiteral("Profiles"))).entryList(QDir::AllEntries);
+    for (const QString& name :
+         {QStringLiteral(".."), QStringLiteral("a/b"), QString(), QStringLiteral(" x "),
+          QStringLiteral("a\\b"), QStringLiteral("x\ny")}) {
+        w.world.dialogs.clearShown();
+        add(name, QStringLiteral("1.2.3.4"), QStringLiteral("1"), QStringLiteral("pw"),
+            QStringLiteral("me"));
+        ASSERT_EQ(w.world.dialogs.shown().size(), 1u) << name.toStdString();
+        EXPECT_EQ(w.world.dialogs.shown().front().title, "Adding error!");
+        // Nothing was written and the fields keep the text to be corrected.
+        EXPECT_EQ(p->txtAddIP->text(), "1.2.3.4");
+    }
+    EXPECT_EQ(QDir(w.at(QStringLiteral("Profiles"))).entryList(QDir::AllEntries), before);
+    EXPECT_EQ(listed(), QStringList{"srv"});
+}
+
+TEST_F(ProfileWindowTest, AddRefusesAPasswordTooLongToBeKept) {
+    const QString tooLong(w.secrets.maxPlainLength() + 1, QLatin1Char('p'));
+    add(QStringLiteral("long"), QStringLiteral("1.2.3.4"), QStringLiteral("1"), tooLong,
+        QStringLiteral("me"));
+    ASSERT_EQ(w.world.dialogs.messages().size(), 1);
+    EXPECT_TRUE(
+        w.world.dialogs.messages().front().contains(QString::number(w.secrets.maxPlainLength())));
+    EXPECT_FALSE(QFile::exists(w.at(QStringLiteral("Profiles/long.ini"))));
+}
+
+TEST_F(ProfileWindowTest, NameFieldTakesOnlyTheAdmittedCharactersAndNoClipboardKeys) {
+    for (const QChar c : QStringLiteral("ab/c:d \u00e9.1_")) {
+        // A key event with the typed character, as a keyboard layout would deliver it.
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(p->txtAddPName, &press);
+    }
+    EXPECT_EQ(p->txtAddPName->text(), "abcd .1");
+    QTest::keyClick(p->txtAddPName, Qt::Key_Backspace);
+    EXPECT_EQ(p->txtAddPName->text(), "abcd .");
+    QApplication::clipboard()->setText(QStringLiteral("pasted"));
+    QTest::keyClick(p->txtAddPName, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(p->txtAddPName->text(), "abcd .");
+}
+
+TEST_F(ProfileWindowTest, AddingANameThatExistsAsksAndKeepsTheProfileSettings) {
+    add(QStringLiteral("one"), QStringLiteral("1.1.1.1"), QStringLiteral("1"),
+        QStringLiteral("pw1"), QStringLiteral("me"));
+    const QString settings = w.at(QStringLiteral("Profiles/one/Preferences.ini"));
+    platform::WriteINI(settings, QStringLiteral("Ping Settings"), QStringLiteral("PingMeterEnable"),
+                       QStringLiteral("1"));
+    const QByteArray file = bytesOf(w.at(QStringLiteral("Profiles/one.ini")));
+
+    w.world.dialogs.clearShown();
+    w.world.dialogs.answerMessage(MsgAnswer::No);
+    add(QStringLiteral("one"), QStringLiteral("2.2.2.2"), QStringLiteral("2"),
+        QStringLiteral("pw2"), QStringLiteral("you"));
+    ASSERT_EQ(w.world.dialogs.shown().size(), 1u);
+    EXPECT_EQ(w.world.dialogs.shown().front().buttons, platform::MsgButtons::YesNo);
+    EXPECT_EQ(bytesOf(w.at(QStringLiteral("Profiles/one.ini"))), file);
+    EXPECT_EQ(p->txtAddIP->text(), "2.2.2.2");
+
+    w.world.dialogs.answerMessage(MsgAnswer::Yes);
+    p->cmdAddAdd->click();
+    EXPECT_EQ(p->files().read(QStringLiteral("one")),
+              (core::ServerProfile{"2.2.2.2", "2", "pw2", "you"}));
+    EXPECT_EQ(platform::ReadINI(settings, QStringLiteral("Ping Settings"),
+                                QStringLiteral("PingMeterEnable")),
+              "1");
+    EXPECT_EQ(listed(), (QStringList{"srv", "one"}));
+}
+
+TEST_F(ProfileWindowTest, EditShowsTheProfileAndSaveSealsWhatOlderFilesHeldInClear) {
+    EXPECT_EQ(p->ts1->count(), 2);
+    w.world.run(100);
+    EXPECT_EQ(p->ts1->count(), 2);  // no selection yet, no Edit tab
+    EXPECT_FALSE(p->txtIP->isVisible());
+
+    select(QStringLiteral("srv"));
+    EXPECT_TRUE(p->txtIP->isVisible());
+    EXPECT_EQ(p->txtIP->text(), "10.0.0.9");
+    EXPECT_EQ(p->txtPort->text(), "28960");
+    EXPECT_EQ(p->txtName->text(), "Boss");
+    w.world.run(100);
+    ASSERT_EQ(p->ts1->count(), 3);
+
+    clickTab(QStringLiteral("Edit"));
+    EXPECT_TRUE(p->frameEdit->isVisible());
+    EXPECT_FALSE(p->frameProfiles->isVisible());
+    EXPECT_EQ(p->txtEditPName->text(), "srv");
+    EXPECT_EQ(p->txtEditRcon->text(), "oldplain");
+    EXPECT_EQ(p->txtEditRcon->echoMode(), QLineEdit::Password);
+
+    p->txtEditIP->setText(QStringLiteral("10.0.0.10"));
+    p->cmdEditEdit->click();
+    EXPECT_EQ(p->files().read(QStringLiteral("srv")),
+              (core::ServerProfile{"10.0.0.10", "28960", "oldplain", "Boss"}));
+    EXPECT_FALSE(w.allBytes().contains("oldplain"));
+    for (QLineEdit* f :
+         {p->txtEditPName, p->txtEditIP, p->txtEditPort, p->txtEditRcon, p->txtEditName})
+        EXPECT_EQ(f->text(), QString()) << f->objectName().toStdString();
+
+    // A second Save has no profile on the page: refused rather than written under no name.
+    p->cmdEditEdit->click();
+    EXPECT_EQ(w.world.dialogs.messages(),
+              QStringList{"Select the profile you want to edit then click Edit."});
+    EXPECT_FALSE(QFile::exists(w.at(QStringLiteral("Profiles/.ini"))));
+}
+
+TEST_F(ProfileWindowTest, PagesFollowTheTabsAndEditWantsASelection) {
+    clickTab(QStringLiteral("Add"));
+    EXPECT_TRUE(p->frameAdd->isVisible());
+    EXPECT_FALSE(p->frameProfiles->isVisible());
+    clickTab(QStringLiteral("Profiles"));
+    EXPECT_TRUE(p->frameProfiles->isVisible());
+
+    select(QStringLiteral("srv"));
+    w.world.run(100);
+    p->cmdRemove->click();
+    // The Edit tab stays after the selection is gone; it now only tells what to do.
+    ASSERT_EQ(p->ts1->count(), 3);
+    w.world.dialogs.clearShown();
+    clickTab(QStringLiteral("Edit"));
+    ASSERT_EQ(w.world.dialogs.shown().size(), 1u);
+    EXPECT_EQ(w.world.dialogs.shown().front().text,
+              "Select the profile you want to edit then click Edit.");
+    EXPECT_EQ(w.world.dialogs.shown().front().title, "Selecting error!");
+    EXPECT_EQ(w.world.dialogs.shown().front().icon, platform::MsgIcon::Critical);
+    EXPECT_TRUE(p->frameProfiles->isVisible());
+    EXPECT_FALSE(p->frameEdit->isVisible());
+}
+
+TEST_F(ProfileWindowTest, DeleteTakesTheProfileAndReportsInTheStatusText) {
+    putFile(w.at(QStringLiteral("Profiles/two.ini")), "[two]\r\nIP=x\r\n");
+    p->LoadingProfiles();
+    ASSERT_EQ(listed(), (QStringList{"srv", "two"}));
+
+    select(QStringLiteral("srv"));
+    p->cmdRemove->click();
+    EXPECT_FALSE(QFile::exists(w.at(QStringLiteral("Profiles/srv.ini"))));
+    EXPECT_EQ(listed(), QStringList{"two"});
+    EXPECT_EQ(p->selectedProfile(), QString());
+    EXPECT_EQ(p->lblDelError->text(), "Profile deleted");
+    w.world.run(3000);
+    EXPECT_EQ(p->lblDelError->text(), QString());
+
+    // Nothing selected: the box, then the status text for one period of the timer.
+    p->cmdRemove->click();
+    EXPECT_EQ(w.world.dialogs.messages(),
+              QStringList{"Select the profile you want to delete then click Delete."});
+    EXPECT_EQ(p->lblDelError->text(), "Error deleting profile");
+    w.world.run(3000);
+    EXPECT_EQ(p->lblDelError->text(), QString());
+
+    // A profile file that cannot be deleted (gone behind the window's back) stays listed.
+    ASSERT_TRUE(QFile::remove(w.at(QStringLiteral("Profiles/two.ini"))));
+    select(QStringLiteral("two"));
+    p->cmdRemove->click();
+    EXPECT_EQ(p->lblDelError->text(), "Error deleting profile");
+    EXPECT_EQ(listed(), QStringList{"two"});
+}
+
+TEST_F(ProfileWindowTest, PastedAddressAndPortAreSplitOnce) {
+    const struct {
+        const char* pasted;
+        const char* ip;
+        const char* port;
+    } cases[] = {
+        {"1.2.3.4:28960", "1.2.3.4", "28960"},
+        {"host:", "host", "keep"},
+        {"h:1:2", "h", "1"},
+        {"10.0.0.1", "10.0.0.1", "keep"},
+    };
+    for (const auto& c : cases) {
+        ProfileWorld fresh;
+        fresh.listAtStart();
+        putFile(fresh.at(QStringLiteral("Profiles/srv.ini")), kSrvFile);
+        frmProfiles* window = fresh.start();
+        window->txtAddPort->setText(QStringLiteral("keep"));
+        window->txtAddIP->setText(QLatin1String(c.pasted));
+        fresh.world.run(100);
+        EXPECT_EQ(window->txtAddIP->text(), c.ip) << c.pasted;
+        EXPECT_EQ(window->txtAddPort->text(), c.port) << c.pasted;
+        // It splits only once: later text stays as it is.
+        window->txtAddIP->setText(QStringLiteral("5.6.7.8:1"));
+        fresh.world.run(200);
+        EXPECT_EQ(window->txtAddIP->text(), "5.6.7.8:1") << c.pasted;
+    }
+}
+
+TEST_F(ProfileWindowTest, ChosenProfileFillsTheMainWindowAndConnectOnSelectFollowsTheSetting) {
+    const struct {
+        const char* stored;  // nullptr: the key is missing
+        bool connects;
+    } cases[] = {{"1", true},   {"0", false}, {"", true},
+                 {"abc", true}, {"2", false}, {nullptr, true}};
+    for (const auto& c : cases) {
+        const char* label = c.stored ? c.stored : "(missing)";
+        ProfileWorld fresh;
+        fresh.listAtStart();
+        platform::WriteINI(fresh.world.prefs(), QStringLiteral("Settings"),
+                           QStringLiteral("ConnectOnSelect"), QStringLiteral("1"));
+        if (c.stored)
+            fresh.world.setPref(QStringLiteral("Settings"), QStringLiteral("ConnectOnSelect"),
+                                QLatin1String(c.stored));
+        else
+            putFile(fresh.world.prefs(), QByteArray("[Settings]\r\nVersion=9.1\r\n"
+                                                    "FirstTimeStartup=0\r\n"));
+        putFile(fresh.at(QStringLiteral("Profiles/srv.ini")), kSrvFile);
+        p = fresh.start();
+        ASSERT_NE(p, nullptr);
+        select(QStringLiteral("srv"));
+
+        p->cmdOK->click();
+        core::frmMain* main = fresh.main();
+        ASSERT_NE(main, nullptr) << label;
+        EXPECT_TRUE(main->isVisible()) << label;
+        EXPECT_FALSE(p->isVisible()) << label;
+        EXPECT_EQ(main->txtServerIP->text(), "10.0.0.9") << label;
+        EXPECT_EQ(main->txtServerPORT->text(), "28960") << label;
+        EXPECT_EQ(main->txtServerRCON->text(), "oldplain") << label;
+        EXPECT_EQ(main->txtServerNAME->text(), "Boss") << label;
+        EXPECT_EQ(main->sb1->panelText(5), "Profile: srv ") << label;
+        EXPECT_EQ(main->CurrentProfile(), "srv") << label;
+        EXPECT_EQ(main->tmrCOS.enabled(), c.connects) << label;
+
+        // The connect hook: when tmrCOS presses Connect, on virtual time.
+        std::int64_t pressedAt = -1;
+        const std::int64_t chosenAt = fresh.world.clock.nowMs();
+        main->tmrCOS.setOnTick([&] {
+            pressedAt = fresh.world.clock.nowMs();
+            main->tmrCOS.setEnabled(false);
+        });
+        fresh.world.run(1000);
+        EXPECT_EQ(pressedAt, c.connects ? chosenAt + 300 : -1) << label;
+        p = nullptr;
+    }
+}
+
+TEST_F(ProfileWindowTest, OkWithoutASelectionOnlyTellsWhatToDo) {
+    p->cmdOK->click();
+    EXPECT_EQ(w.world.dialogs.messages(),
+              QStringList{"Select the profile you want to load then click OK."});
+    EXPECT_EQ(w.main(), nullptr);
+    EXPECT_TRUE(p->isVisible());
+}
+
+TEST_F(ProfileWindowTest, StartWithoutProfileLeavesNoCurrentProfileAndTheFieldsAsTheyWere) {
+    select(QStringLiteral("srv"));
+    w.world.setPref(QStringLiteral("Settings"), QStringLiteral("ConnectOnSelect"),
+                    QStringLiteral("0"));
+    p->cmdOK->click();
+    core::frmMain* main = w.main();
+    ASSERT_NE(main, nullptr);
+
+    p->BackToList();
+    EXPECT_TRUE(p->isVisible());
+    EXPECT_FALSE(main->isVisible());
+    p->cmdNoProfile->click();
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_FALSE(p->isVisible());
+    EXPECT_EQ(main->sb1->panelText(5), "Profile: none ");
+    EXPECT_EQ(main->CurrentProfile(), QString());
+    EXPECT_EQ(main->txtServerIP->text(), "10.0.0.9");
+}
+
+TEST_F(ProfileWindowTest, CloseEndsTheProgram) {
+    p->cmdClose->click();
+    EXPECT_EQ(w.quits, 1);
+    EXPECT_EQ(w.profiles(), nullptr);
+}
+
+}  // namespace
