@@ -6,6 +6,8 @@
 #include "support/sim_world.h"
 
 #include "core/commands/attach_commands.h"
+#include "core/connect/attach_connect.h"
+#include "core/connect/connect_sequence.h"
 #include "core/console/attach_console.h"
 #include "core/main/frm_main.h"
 #include "platform/ini.h"
@@ -34,13 +36,21 @@ public:
                            });
     }
 
-    // Shows the window, which runs its load, and attaches the console and the commands.
-    core::frmMain& load() {
+    // Shows the window, which runs its load, and attaches the console and the commands. The
+    // command line's "/connect" and "/disconnect" count, or with realConnect run the connect
+    // sequence as the program wires it.
+    core::frmMain& load(bool realConnect = false) {
         forms.show(QLatin1String(core::frmMain::kName));
         core::frmMain& window = *main();
         core::ConsoleHooks hooks;
-        hooks.connect = [this] { ++connects; };
-        hooks.disconnect = [this] { ++disconnects; };
+        if (realConnect) {
+            core::ConnectSequence* sequence = &core::AttachConnect(window);
+            hooks.connect = [sequence] { sequence->Connect(); };
+            hooks.disconnect = [sequence] { sequence->Disconnect(); };
+        } else {
+            hooks.connect = [this] { ++connects; };
+            hooks.disconnect = [this] { ++disconnects; };
+        }
         core::AttachConsole(window, std::move(hooks));
         core::AttachCommands(window);
         return window;

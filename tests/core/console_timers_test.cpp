@@ -92,6 +92,42 @@ TEST(ConsoleTimers, TicksClearTheConsoleAndAskForStatus) {
     EXPECT_EQ(server.commands().size(), 2);
 }
 
+// The whole road as the program wires it: "/connect" and "/disconnect" run the connect
+// sequence, whose last step arms the timers and whose Disconnect stops them.
+TEST(ConsoleTimers, StartedByTheConnectSequenceAndStoppedByDisconnect) {
+    ConsoleRig rig;
+    core::frmMain& main = rig.load(true);
+    simserver::SimGameServer& server = rig.world.addServer(simserver::Game::CoD2, "pw");
+    main.txtServerIP->setText(QStringLiteral("127.0.0.1"));
+    main.txtServerPORT->setText(QStringLiteral("28960"));
+    main.txtServerRCON->setText(QStringLiteral("pw"));
+    main.txtServerNAME->setText(QStringLiteral("Admin"));
+    rig.world.setPref("Console", "ConsoleClear", "1");
+    rig.world.setPref("Console", "ConsoleClearTime", "45");
+    rig.world.setPref("Console", "ConsoleStatus", "1");
+    rig.world.setPref("Console", "ConsoleStatusTime", "25");
+
+    rig.enter("/connect");
+    ASSERT_TRUE(rig.world.clock.runUntil(
+        [&main] { return main.isEnabled() && !main.tmrConnectProcess.enabled(); }, 20000));
+    ASSERT_EQ(main.GameTag(), "cod2");
+
+    EXPECT_TRUE(main.tmrConsoleClear.enabled());
+    EXPECT_EQ(main.tmrConsoleClear.interval(), 45000);
+    EXPECT_TRUE(main.tmrConsoleStatus.enabled());
+    EXPECT_EQ(main.tmrConsoleStatus.interval(), 25000);
+    const qsizetype before = server.commands().size();
+    rig.world.run(25100);
+    EXPECT_EQ(server.commands().mid(before), QStringList{"status"});
+
+    rig.enter("/disconnect");
+    EXPECT_FALSE(main.tmrConsoleClear.enabled());
+    EXPECT_FALSE(main.tmrConsoleStatus.enabled());
+    rig.world.run(60000);
+    EXPECT_EQ(server.commands().size(), before + 1);
+    EXPECT_TRUE(rig.world.dialogs.shown().empty());
+}
+
 TEST(ConsoleTimers, OneNotConnectedBoxAtATime) {
     ConsoleRig rig;
     core::frmMain& main = rig.load();
