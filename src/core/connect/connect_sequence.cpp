@@ -6,6 +6,7 @@
 #include "core/connect/game_display.h"
 #include "core/connect/game_table.h"
 #include "core/connect/window_input.h"
+#include "core/console/console_timers.h"
 #include "core/main/frm_main.h"
 #include "core/main/main_status_bar.h"
 #include "lang/texts.h"
@@ -263,29 +264,7 @@ void ConnectSequence::finish() {
     m_main.ckColorNames->setChecked(false);
     SetWindowInput(m_main, true);
     m_main.console().clear();
-    if (m_main.GameTag() != QLatin1String(frmMain::kNotConnectedTag))
-        startConsoleTimers();
-}
-
-void ConnectSequence::startConsoleTimers() {
-    const QString prefs = m_main.services().folder.preferences();
-    const auto follow = [&prefs](platform::Timer& timer, const QString& flagKey,
-                                 const QString& timeKey) {
-        const QString flag = platform::ReadINI(prefs, QStringLiteral("Console"), flagKey);
-        if (flag == QLatin1String("1")) {
-            // A time that makes no interval keeps the one the timer had.
-            if (const std::optional<int> interval = platform::SecondsInterval(
-                    platform::ReadINI(prefs, QStringLiteral("Console"), timeKey)))
-                timer.setInterval(*interval);
-            timer.setEnabled(true);
-        } else if (flag == QLatin1String("0")) {
-            timer.setEnabled(false);
-        }
-    };
-    follow(m_main.tmrConsoleClear, QStringLiteral("ConsoleClear"),
-           QStringLiteral("ConsoleClearTime"));
-    follow(m_main.tmrConsoleStatus, QStringLiteral("ConsoleStatus"),
-           QStringLiteral("ConsoleStatusTime"));
+    ArmConsoleTimers(m_main);
 }
 
 }  // namespace core

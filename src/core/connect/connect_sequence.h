@@ -44,7 +44,6 @@ private:
     void punkBusterCheck(const lang::LangTexts& texts);
     void judgePunkBuster();
     void finish();
-    void startConsoleTimers();
 
     frmMain& m_main;
     int m_step = 0;

@@ -19,6 +19,7 @@
 #include "core/services/ping_meter.h"
 #include "core/services/shortcut_keys.h"
 #include "core/services/tray_menu.h"
+#include "core/update/web_addresses.h"
 #include "lang/texts.h"
 #include "platform/ini.h"
 #include "platform/services.h"
@@ -58,10 +59,6 @@ namespace {
 const QString kAppName = QStringLiteral("ReZ Uvelvane");
 const QString kAppShortName = QStringLiteral("ReZ UV");
 const QString kAppVersion = QStringLiteral("9.1");
-// The built-in addresses of the product's site and forum; the update and help Parts may make
-// them settings.
-const QString kWebsite = QStringLiteral("https://rez-uvelvane.example");
-const QString kWebsiteForum = QStringLiteral("https://forum.rez-uvelvane.example");
 const QString kUconClient = QStringLiteral("pbucon.exe");
 
 const QString kSettings = QStringLiteral("Settings");
@@ -367,10 +364,12 @@ void frmMain::createHiddenControls() {
     lblAppNamer = label(m_client, "lblAppNamer", kAppName);
     lblAppShortNamer = label(m_client, "lblAppShortNamer", kAppShortName);
     lblAppVersionr = label(m_client, "lblAppVersionr", kAppVersion);
-    lblWebsiter = label(m_client, "lblWebsiter", kWebsite);
-    lblWebsiteForumr = label(m_client, "lblWebsiteForumr", kWebsiteForum);
+    const WebAddresses web = ReadWebAddresses(services().folder);
+    lblWebsiter = label(m_client, "lblWebsiter", web.website);
+    lblWebsiteForumr = label(m_client, "lblWebsiteForumr", web.forum);
     lblNewVersion = label(m_client, "lblNewVersion", QString());
     pbCheckUpdate = named<QProgressBar>(m_client, "pbCheckUpdate");
+    pbCheckUpdate->setValue(0);
     ckColorNames = named<QCheckBox>(m_client, "ckColorNames");
     ckColorNames->setText(QStringLiteral("Color Names Connection"));
     lstProcess = named<QListWidget>(m_client, "lstProcess");
@@ -384,8 +383,8 @@ void frmMain::createHiddenControls() {
              rtbTest, lblMyCreator})
         hidden(widget);
 
-    mnuHelpVisitWebsite->setText(QStringLiteral("Visit ") + QUrl(kWebsite).host());
-    mnuHelpVisitForum->setText(QStringLiteral("Visit ") + QUrl(kWebsiteForum).host());
+    mnuHelpVisitWebsite->setText(QStringLiteral("Visit ") + QUrl(web.website).host());
+    mnuHelpVisitForum->setText(QStringLiteral("Visit ") + QUrl(web.forum).host());
 }
 
 void frmMain::placeDesign() {
@@ -492,8 +491,9 @@ void frmMain::Form_Load() {
     mnuHelpFMR->setText(QString());
 
     // The caption pass may have replaced the fixed texts.
-    lblWebsiter->setText(kWebsite);
-    lblWebsiteForumr->setText(kWebsiteForum);
+    const WebAddresses web = ReadWebAddresses(services().folder);
+    lblWebsiter->setText(web.website);
+    lblWebsiteForumr->setText(web.forum);
     lblAppNamer->setText(kAppName);
     lblAppShortNamer->setText(kAppShortName);
     lblAppVersionr->setText(kAppVersion);
