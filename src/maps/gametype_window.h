@@ -1,0 +1,35 @@
+#pragma once
+// The one gametype window of the four games, built from a game's GametypeCatalogue: a button per
+// gametype, which switches the server to it, and per gametype a page of limits set one by one.
+
+#include "maps/gametype_catalogue.h"
+#include "maps/tabbed_dialog.h"
+
+#include <QHash>
+
+namespace maps {
+
+class ServerLink;
+
+class GametypeWindow : public TabbedDialog {
+public:
+    GametypeWindow(const GametypeCatalogue& catalogue, platform::Services& services,
+                   ui::Forms& forms, ServerLink& link);
+
+    void Form_Load() override;
+
+    const GametypeCatalogue& catalogue() const { return m_catalogue; }
+
+    void SetGametype(const Gametype& gametype);
+    void SetGametypeLimit(const LimitRow& row);
+
+private:
+    void buildGametypeButtons(QWidget* page);
+    void buildLimitRows();
+
+    const GametypeCatalogue& m_catalogue;
+    ServerLink& m_link;
+    QHash<QString, QWidget*> m_frames;
+};
+
+}  // namespace maps

@@ -1,0 +1,209 @@
+#include "maps_window.h"
+
+#include "maps/current_map.h"
+#include "maps/installed_map_list.h"
+#include "maps/map_rotation_editor.h"
+#include "maps/server_link.h"
+
+#include "core/transport/rcon_transport.h"
+#include "platform/clock.h"
+#include "platform/services.h"
+#include "ui/apply_language.h"
+#include "ui/twips.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+
+namespace maps {
+
+namespace {
+
+constexpr int kColumnLeft[] = {120, 2160, 4200};
+constexpr int kGridTop = 3840;
+constexpr int kGridStep = 360;
+constexpr int kGridHeight = 255;
+// A picture button overlaps its map button's right edge by a pixel.
+constexpr int kPictureButtonOverlap = 15;
+
+QSize windowSize(const MapCatalogue& catalogue) {
+    return {7335, 9015 + catalogue.extraHeight};
+}
+
+QRect rowButtonRect(const MapRow& row) {
+    return {kColumnLeft[row.column - 1], kGridTop + kGridStep * (row.row - 1), row.width,
+            kGridHeight};
+}
+
+}  // namespace
+
+MapsWindow::MapsWindow(const MapCatalogue& catalogue, platform::Services& services,
+                       ui::Forms& forms, ServerLink& link)
+    : TabbedDialog(QLatin1String(catalogue.name), QLatin1String(catalogue.caption),
+                   windowSize(catalogue), Placement::CentreOnOwner, services, forms),
+      m_catalogue(catalogue),
+      m_link(link),
+      m_pictures(services.folder) {
+    frameMaps = addPage(QStringLiteral("Maps"), QStringLiteral("frameMaps"));
+    buildMapsPage();
+    if (m_catalogue.installedMapsQuery) {
+        frameRetrieveMaps = new InstalledMapList(this, [this](const QString& name) {
+            changeMap(name, QLatin1String("map changed to ") + name);
+        });
+        addPage(QStringLiteral("Retrieve Maps"), frameRetrieveMaps);
+    }
+    frameMapRotation = new MapRotationEditor(m_catalogue, services, m_link, this);
+    addPage(QStringLiteral("Map Rotation"), frameMapRotation);
+
+    const int bottom = 8520 + m_catalogue.extraHeight;
+    ckDevMap = new QCheckBox(QStringLiteral("Change maps with cheatcodes ON"), this);
+    ckDevMap->setObjectName(QStringLiteral("ckDevMap"));
+    ckDevMap->setGeometry(ui::TwipsRect(120, bottom, 5655, 255));
+}
+
+QPushButton* MapsWindow::pageButton(const char* name, const QString& caption, const QRect& twips) {
+    auto* button = new QPushButton(caption, frameMaps);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(ui::TwipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
+    return button;
+}
+
+void MapsWindow::buildMapsPage() {
+    pMaps = new QLabel(frameMaps);
+    pMaps->setObjectName(QStringLiteral("pMaps"));
+    pMaps->setGeometry(ui::TwipsRect(120, 120, 4650, 3375));
+    pMaps->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    lblMapInfo = new QLabel(frameMaps);
+    lblMapInfo->setObjectName(QStringLiteral("lblMapInfo"));
+    // It shows the map's name as the server gives it.
+    lblMapInfo->setTextFormat(Qt::PlainText);
+    QFont bold = font();
+    bold.setBold(true);
+    lblMapInfo->setFont(bold);
+    lblMapInfo->move(ui::TwipsToPixels(120), ui::TwipsToPixels(3480));
+
+    cmdRestart = pageButton("cmdRestart", QStringLiteral("Restart"), {4920, 120, 1815, 375});
+    connect(cmdRestart, &QPushButton::clicked, this, &MapsWindow::cmdRestart_Click);
+    if (m_catalogue.fastRestart) {
+        cmdFastRestart =
+            pageButton("cmdFastRestart", QStringLiteral("Fast Restart"), {4920, 600, 1815, 375});
+        connect(cmdFastRestart, &QPushButton::clicked, this, &MapsWindow::cmdFastRestart_Click);
+    }
+    cmdNext = pageButton("cmdNext", QStringLiteral("Next Map"),
+                         {4920, m_catalogue.fastRestart ? 1200 : 720, 1815, 375});
+    connect(cmdNext, &QPushButton::clicked, this, &MapsWindow::cmdNext_Click);
+    buildMapButtons();
+}
+
+void MapsWindow::buildMapButtons() {
+    for (const MapRow& row : m_catalogue.rows) {
+        const QRect place = rowButtonRect(row);
+        QPushButton* map = pageButton(row.button, QLatin1String(row.code), place);
+        connect(map, &QPushButton::clicked, this, [this, &row] { ChangeMapTo(row); });
+        m_mapButtons.append(map);
+        QPushButton* picture = pageButton(
+            row.pictureButton, QStringLiteral(">"),
+            {place.right() + 1 - kPictureButtonOverlap, place.y(), kGridHeight, kGridHeight});
+        connect(picture, &QPushButton::clicked, this, [this, &row] { ShowMapPicture(row); });
+        m_pictureButtons.append(picture);
+    }
+}
+
+void MapsWindow::InitMapsDialog() {
+    ui::ApplyLanguage(*this);
+    setTitle(QLatin1String(m_catalogue.titlePrefix) + generalWord("Maps", "Maps"));
+    // The captions that are the same in every language, set again after the language's.
+    for (qsizetype i = 0; i < m_mapButtons.size(); ++i)
+        m_mapButtons[i]->setText(QLatin1String(m_catalogue.rows[i].code));
+    for (QPushButton* picture : m_pictureButtons)
+        picture->setText(QStringLiteral(">"));
+    frameMapRotation->fillGametypes();
+    if (m_catalogue.rotationMaps == RotationMaps::Stock) {
+        QStringList codes;
+        for (const MapRow& row : m_catalogue.rows)
+            codes.append(QLatin1String(row.code));
+        frameMapRotation->setMaps(codes);
+    }
+    if (m_link.gameTag() == QLatin1String("noco"))
+        return;
+
+    const QPointer<TabbedDialog> self(this);
+    const std::optional<QString> running =
+        m_link.transport().CvarQuery(QStringLiteral("mapname"), 1.0);
+    if (!StillLoaded(self))
+        return;
+    // Without a value there is no map to show; the picture and its label stay as they are.
+    if (running)
+        ShowCurrentMap(*running);
+    if (frameRetrieveMaps && !RetrieveInstalledMaps())
+        return;
+    if (m_catalogue.statusAtLoad) {
+        m_link.transport().console().clear();
+        m_link.transport().SendCommand(QStringLiteral("status"));
+    }
+}
+
+bool MapsWindow::RetrieveInstalledMaps() {
+    core::RconTransport& transport = m_link.transport();
+    transport.replyBuffer().clear();
+    transport.SendCommand(QLatin1String(m_catalogue.installedMapsQuery));
+    const QPointer<TabbedDialog> self(this);
+    services().clock->waitSeconds(1);
+    if (!StillLoaded(self))
+        return false;
+    const QStringList names = frameRetrieveMaps->showListing(transport.replyBuffer().text(),
+                                                             m_catalogue.installedMapsCut);
+    if (m_catalogue.rotationMaps == RotationMaps::Installed)
+        frameMapRotation->setMaps(names);
+    return true;
+}
+
+void MapsWindow::ShowCurrentMap(const QString& running) {
+    const MapDisplay display = CurrentMapDisplay(m_catalogue, running);
+    showPicture(display.picture);
+    lblMapInfo->setText(display.label);
+    lblMapInfo->adjustSize();
+}
+
+void MapsWindow::ShowMapPicture(const MapRow& row) {
+    showPicture(row.picture);
+    lblMapInfo->setText(QLatin1String(row.label));
+    lblMapInfo->adjustSize();
+}
+
+void MapsWindow::showPicture(int index) {
+    m_shownPicture = index;
+    pMaps->setPixmap(m_pictures.picture(m_catalogue, index));
+}
+
+void MapsWindow::ChangeMapTo(const MapRow& row) {
+    changeMap(QLatin1String(row.code),
+              row.announcement ? QLatin1String(row.announcement) : QString());
+}
+
+void MapsWindow::changeMap(const QString& name, const QString& announcement) {
+    const QString command =
+        (ckDevMap->isChecked() ? QLatin1String("devmap ") : QLatin1String("map ")) + name;
+    if (announcement.isEmpty())
+        m_link.transport().SendCommand(command);
+    else
+        m_link.transport().SendCommandWithMessage(command, announcement);
+}
+
+void MapsWindow::cmdRestart_Click() {
+    m_link.transport().SendCommandWithMessage(QStringLiteral("map_restart"),
+                                              QStringLiteral("map restart"));
+}
+
+void MapsWindow::cmdNext_Click() {
+    m_link.transport().SendCommandWithMessage(QStringLiteral("map_rotate"),
+                                              QStringLiteral("next map"));
+}
+
+void MapsWindow::cmdFastRestart_Click() {
+    m_link.transport().SendCommandWithMessage(QStringLiteral("fast_restart"),
+                                              QStringLiteral("fast map restart"));
+}
+
+}  // namespace maps

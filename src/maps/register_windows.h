@@ -1,0 +1,16 @@
+#pragma once
+// Makes the maps and gametype windows known to the window registry by their names, which the
+// main window's buttons and the Options and tray menus show.
+
+namespace ui {
+class Forms;
+}
+
+namespace maps {
+
+class ServerLink;
+
+// link must outlive every window the registry loads.
+void RegisterWindows(ui::Forms& forms, ServerLink& link);
+
+}  // namespace maps

@@ -1,0 +1,134 @@
+#include "tabbed_dialog.h"
+
+#include "lang/lang_text.h"
+#include "platform/services.h"
+#include "ui/forms.h"
+#include "ui/pictures.h"
+#include "ui/twips.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabBar>
+
+namespace maps {
+
+namespace {
+
+QFont verdana(qreal points, bool bold = false) {
+    QFont font(QStringLiteral("Verdana"));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+}  // namespace
+
+TabbedDialog::TabbedDialog(const QString& name, const QString& caption, QSize size,
+                           Placement placement, platform::Services& services, ui::Forms& forms)
+    : ui::Form(name, services, forms), m_size(size), m_placement(placement) {
+    setWindowTitle(caption);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setFont(verdana(8.25));
+    setFixedSize(ui::TwipsToPixels(size.width()), ui::TwipsToPixels(size.height()));
+
+    // The dialogs' picture, left of the title.
+    auto* picture = new QLabel(this);
+    picture->setPixmap(ui::Picture(QStringLiteral("Program"), 52));
+    picture->setGeometry(6, 6, 52, 52);
+
+    lblWindowTitle = new QLabel(this);
+    lblWindowTitle->setObjectName(QStringLiteral("lblWindowTitle"));
+    lblWindowTitle->setTextFormat(Qt::PlainText);
+    lblWindowTitle->setFont(verdana(20.25, true));
+    lblWindowTitle->move(ui::TwipsToPixels(960), ui::TwipsToPixels(120));
+
+    ts1 = new QTabBar(this);
+    ts1->setObjectName(QStringLiteral("ts1"));
+    ts1->setExpanding(false);
+    ts1->setGeometry(ui::TwipsRect(120, 960, size.width() - 240, size.height() - 1560));
+    connect(ts1, &QTabBar::currentChanged, this, &TabbedDialog::ts1_Click);
+
+    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setGeometry(ui::TwipsRect(size.width() - 1455, size.height() - 495, 1335, 375));
+    connect(cmdOK, &QPushButton::clicked, this, &TabbedDialog::cmdOK_Click);
+}
+
+bool TabbedDialog::StillLoaded(const QPointer<TabbedDialog>& window) {
+    return window && window->forms().find(window->formName()) == window;
+}
+
+QRect TabbedDialog::pageRect() const {
+    return QRect(240, 1440, m_size.width() - 480, m_size.height() - 2160);
+}
+
+void TabbedDialog::addPage(const QString& tabText, QWidget* page) {
+    const QRect rect = pageRect();
+    page->setGeometry(ui::TwipsRect(rect.x(), rect.y(), rect.width(), rect.height()));
+    page->setHidden(!m_pages.isEmpty());
+    m_pages.append(page);
+    // Adding the first tab selects it, which must find its page there already.
+    ts1->addTab(tabText);
+    // The strip is as high as its tabs; the pages lie below them.
+    ts1->resize(ts1->width(), ts1->sizeHint().height());
+}
+
+QWidget* TabbedDialog::addPage(const QString& tabText, const QString& frame) {
+    auto* page = new QWidget(this);
+    page->setObjectName(frame);
+    addPage(tabText, page);
+    return page;
+}
+
+void TabbedDialog::setTitle(const QString& title) {
+    lblWindowTitle->setText(title);
+    lblWindowTitle->adjustSize();
+    lblWindowTitle->raise();
+}
+
+QString TabbedDialog::generalWord(const char* key, const char* english) {
+    return lang::LangText(services().folder, QStringLiteral("General"), QString::fromLatin1(key),
+                          QString::fromLatin1(english));
+}
+
+void TabbedDialog::ts1_Click(int index) {
+    if (index < 0 || index >= m_pages.size())
+        return;
+    for (qsizetype i = 0; i < m_pages.size(); ++i)
+        m_pages[i]->setVisible(i == index);
+}
+
+void TabbedDialog::cmdOK_Click() {
+    forms().unload(formName());
+}
+
+void TabbedDialog::closeEvent(QCloseEvent* event) {
+    event->accept();
+    forms().unload(formName());
+}
+
+void TabbedDialog::showEvent(QShowEvent* event) {
+    ui::Form::showEvent(event);
+    if (!m_placed) {
+        m_placed = true;
+        placeOnFirstShow();
+    }
+}
+
+void TabbedDialog::placeOnFirstShow() {
+    const QWidget* owner =
+        m_placement == Placement::CentreOnOwner ? QApplication::activeWindow() : nullptr;
+    QRect area;
+    if (owner && owner != this)
+        area = owner->frameGeometry();
+    else if (const QScreen* screen = this->screen())
+        area = screen->availableGeometry();
+    if (!area.isEmpty())
+        move(area.center() - rect().center());
+}
+
+}  // namespace maps

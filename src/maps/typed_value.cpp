@@ -1,0 +1,12 @@
+#include "typed_value.h"
+
+namespace maps {
+
+TypedValueProblem CheckTypedValue(QStringView typed, bool quoted) {
+    if (typed.contains(u';') || typed.contains(u'\n') || typed.contains(u'\r'))
+        return TypedValueProblem::BreaksCommand;
+    return quoted && typed.contains(u'"') ? TypedValueProblem::QuoteInQuoted
+                                          : TypedValueProblem::None;
+}
+
+}  // namespace maps
