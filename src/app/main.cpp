@@ -1,15 +1,19 @@
 // Wires the real services and starts the program.
-#include "core/main/frm_main.h"
+#include "app/main_window_link.h"
+#include "core/assembly/core_windows.h"
 #include "core/profiles/frm_profiles.h"
-#include "core/startup/startup_forms.h"
+#include "maps/register_windows.h"
 #include "platform/instance_lock.h"
 #include "platform/paths.h"
 #include "platform/qt_clock.h"
 #include "platform/qt_dialogs.h"
+#include "platform/qt_http.h"
+#include "platform/qt_process_launcher.h"
 #include "platform/qt_tray.h"
 #include "platform/qt_udp.h"
 #include "platform/secret_store.h"
 #include "platform/services.h"
+#include "settings/register_windows.h"
 #include "ui/forms.h"
 
 #include <QApplication>
@@ -25,6 +29,8 @@ int main(int argc, char** argv) {
     platform::QtDialogs dialogs;
     platform::QtUdpFactory udp;
     platform::QtTray tray;
+    platform::QtHttp http;
+    platform::QtProcessLauncher process;
     platform::KeyFileSecretStore secrets(platform::KeyFileSecretStore::defaultFolder());
     platform::FileInstanceLock instance(platform::FileInstanceLock::defaultPath());
 
@@ -34,18 +40,22 @@ int main(int argc, char** argv) {
     services.dialogs = &dialogs;
     services.udp = &udp;
     services.tray = &tray;
+    services.http = &http;
+    services.process = &process;
     services.secrets = &secrets;
     services.instance = &instance;
     services.folder = platform::ProgramFolder::locate(
         exeDir,
         platform::ProgramFolder::defaultTemplateDir(exeDir, QStringLiteral(REZUV_TEMPLATE_DIR)));
-    services.quit = [] { QCoreApplication::quit(); };
+    // exit() rather than quit(): a quit request asks every window to close first, and the main
+    // window's close box would hide it to the tray instead of letting the program end.
+    services.quit = [] { QCoreApplication::exit(0); };
 
     ui::Forms forms(services);
-    forms.registerForm(
-        QLatin1String(core::frmMain::kName),
-        [](platform::Services& s, ui::Forms& f) -> ui::Form* { return new core::frmMain(s, f); });
-    core::registerStartupForms(forms);
+    core::RegisterCoreWindows(forms);
+    app::MainWindowLink link(forms);
+    settings::RegisterWindows(forms, link);
+    maps::RegisterWindows(forms, link);
     // The profile window's load makes every start-up decision and shows the first window. It
     // unloads itself when the admin chose not to run a second copy: then the program ends here.
     if (!forms.load(QLatin1String(core::frmProfiles::kName)))

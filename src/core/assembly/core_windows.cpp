@@ -1,0 +1,51 @@
+#include "core_windows.h"
+
+#include "core/commands/attach_commands.h"
+#include "core/connect/attach_connect.h"
+#include "core/connect/connect_sequence.h"
+#include "core/console/attach_console.h"
+#include "core/join/attach_join.h"
+#include "core/main/frm_main.h"
+#include "core/profiles/frm_profiles.h"
+#include "core/startup/startup_forms.h"
+#include "core/update/attach_update.h"
+#include "core/update/frm_info.h"
+#include "ui/forms.h"
+
+#include <QAction>
+
+namespace core {
+
+namespace {
+
+// File > Profiles List: Disconnect, whether or not a connection stands, then the list.
+void attachProfilesList(frmMain& main, ConnectSequence& connect) {
+    QObject::connect(main.mnuFileProfilesList, &QAction::triggered, &main, [&main, &connect] {
+        connect.Disconnect();
+        if (auto* profiles = main.forms().load(QLatin1String(frmProfiles::kName)))
+            static_cast<frmProfiles*>(profiles)->BackToList();
+    });
+}
+
+}  // namespace
+
+frmMain* CreateMainWindow(platform::Services& services, ui::Forms& forms) {
+    auto* main = new frmMain(services, forms);
+    ConnectSequence& connect = AttachConnect(*main);
+    AttachConsole(*main, {[&connect] { connect.Connect(); }, [&connect] { connect.Disconnect(); }});
+    AttachCommands(*main);
+    AttachJoinGame(*main);
+    AttachUpdateAndHelp(*main);
+    attachProfilesList(*main, connect);
+    return main;
+}
+
+void RegisterCoreWindows(ui::Forms& forms) {
+    forms.registerForm(
+        QLatin1String(frmMain::kName),
+        [](platform::Services& s, ui::Forms& f) -> ui::Form* { return CreateMainWindow(s, f); });
+    registerStartupForms(forms);
+    RegisterInfoWindow(forms);
+}
+
+}  // namespace core
