@@ -119,7 +119,7 @@ public:
     QLabel* lblServerStatus = nullptr;
     QProgressBar* pbConnectProcess = nullptr;
 
-    // Console and chat pages; tab 0 is the spec's index 1, "Console".
+    // Console and chat pages; tab 0 is the strip's index 1, "Console".
     QTabBar* ts1 = nullptr;
     QFrame* frameConsole = nullptr;
     QPlainTextEdit* txtConsole = nullptr;
