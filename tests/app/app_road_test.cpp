@@ -1,0 +1,124 @@
+// The assembled program on the road an admin takes: start, connect to a server, open the game's
+// settings and maps windows from the main window, send a console command, and go back to the
+// profile list. Each window's own behaviour is tested in its own suite; these cases catch the
+// wiring between them.
+#include "app_rig.h"
+
+#include "maps/maps_window.h"
+#include "settings/frm_dialog_cod4.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QTest>
+
+namespace {
+
+using simserver::Game;
+
+TEST(AppRoad, StartsOnTheMainWindowAndConnectsToEachGame) {
+    struct Case {
+        Game game;
+        const char* gameTag;
+    } cases[] = {
+        {Game::CoD, "cod"},
+        {Game::CoDUO, "coduo"},
+        {Game::CoD2, "cod2"},
+        {Game::CoD4, "cod4"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.gameTag);
+        AppRig rig;
+        rig.addServer(c.game);
+        core::frmMain* main = rig.start();
+        ASSERT_NE(main, nullptr);
+        EXPECT_EQ(main->GameTag(), "noco");
+        ASSERT_TRUE(rig.connect(*main));
+        EXPECT_EQ(main->GameTag(), c.gameTag);
+        EXPECT_TRUE(rig.channelOpen());
+        EXPECT_FALSE(main->cmdOptionsSettings->isHidden());
+        EXPECT_EQ(rig.quits, 0);
+    }
+}
+
+TEST(AppRoad, SettingsButtonOpensTheGamesWindowWhoseSwitchesReachTheServer) {
+    AppRig rig;
+    simserver::SimGameServer& server = rig.addServer(Game::CoD4);
+    core::frmMain* main = rig.start();
+    ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(rig.connect(*main));
+    ASSERT_EQ(main->GameTag(), "cod4");
+
+    main->cmdOptionsSettings->click();
+    auto* window = rig.forms.find<settings::frmDialogCoD4>(QStringLiteral("frmDialogCoD4"));
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+
+    const std::size_t before = server.requests().size();
+    auto* button = window->control<QAbstractButton>(QStringLiteral("cmdKillcamON"));
+    ASSERT_NE(button, nullptr);
+    button->click();
+    rig.world.run(2100);
+    const auto& all = server.requests();
+    ASSERT_EQ(all.size(), before + 2);
+    // The announcement carries the admin name typed in the main window, the command its password.
+    EXPECT_EQ(all[before].command, "Say ^7ReZ UV 9.1 ^4||^7 Killcam set to ON by ^4Admin");
+    EXPECT_EQ(all[before + 1].command, "scr_game_allowkillcam 1");
+    EXPECT_EQ(all[before + 1].password, "pw");
+    EXPECT_EQ(all[before + 1].atMs - all[before].atMs, 2000);
+}
+
+TEST(AppRoad, MapsButtonOpensTheGamesMapsWindowOnTheMainWindowsTransport) {
+    AppRig rig;
+    simserver::SimGameServer& server = rig.addServer(Game::CoD);
+    server.setCvar("mapname", "mp_harbor");
+    core::frmMain* main = rig.start();
+    ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(rig.connect(*main));
+    ASSERT_EQ(main->GameTag(), "cod");
+
+    const qsizetype before = server.commands().size();
+    main->cmdOptionsMaps->click();
+    rig.world.run(1000);
+    auto* window = rig.forms.find<maps::MapsWindow>(QStringLiteral("frmDialogCoDMaps"));
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(server.commands().mid(before).value(0), "mapname");
+    EXPECT_EQ(window->lblMapInfo->text(), "Currently running: mp_harbor");
+}
+
+TEST(AppRoad, EnterInTheCommandLineSendsTheCommand) {
+    AppRig rig;
+    simserver::SimGameServer& server = rig.addServer(Game::CoD4);
+    core::frmMain* main = rig.start();
+    ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(rig.connect(*main));
+
+    const qsizetype before = server.commands().size();
+    main->cbCommand->setFocus();
+    QTest::keyClicks(main->cbCommand->lineEdit(), QStringLiteral("status"));
+    QTest::keyClick(main->cbCommand->lineEdit(), Qt::Key_Return);
+    rig.world.run(500);
+    EXPECT_EQ(server.commands().mid(before), QStringList({"status"}));
+}
+
+TEST(AppRoad, ProfilesListDisconnectsAndShowsTheList) {
+    AppRig rig;
+    rig.addServer(Game::CoD4);
+    core::frmMain* main = rig.start();
+    ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(rig.connect(*main));
+    ASSERT_TRUE(rig.channelOpen());
+
+    main->mnuFileProfilesList->trigger();
+    rig.world.run(100);
+    EXPECT_FALSE(rig.channelOpen());
+    EXPECT_EQ(main->GameTag(), "noco");
+    ASSERT_NE(rig.profiles(), nullptr);
+    EXPECT_TRUE(rig.profiles()->isVisible());
+    EXPECT_FALSE(main->isVisible());
+    EXPECT_EQ(rig.quits, 0);
+}
+
+}  // namespace
