@@ -3,13 +3,12 @@
 // loaded profile's settings file, without those windows knowing the main window's class.
 
 #include "core/main/frm_main.h"
-#include "maps/server_link.h"
 #include "settings/server_link.h"
 #include "ui/forms.h"
 
 namespace app {
 
-class MainWindowLink : public settings::ServerLink, public maps::ServerLink {
+class MainWindowLink : public settings::ServerLink {
 public:
     explicit MainWindowLink(ui::Forms& forms) : m_forms(forms) {}
 

@@ -7,14 +7,16 @@
 
 #include <QHash>
 
-namespace maps {
-
+namespace core {
 class ServerLink;
+}
+
+namespace maps {
 
 class GametypeWindow : public TabbedDialog {
 public:
     GametypeWindow(const GametypeCatalogue& catalogue, platform::Services& services,
-                   ui::Forms& forms, ServerLink& link);
+                   ui::Forms& forms, core::ServerLink& link);
 
     void Form_Load() override;
 
@@ -28,7 +30,7 @@ private:
     void buildLimitRows();
 
     const GametypeCatalogue& m_catalogue;
-    ServerLink& m_link;
+    core::ServerLink& m_link;
     QHash<QString, QWidget*> m_frames;
 };
 

@@ -3,12 +3,12 @@
 #include "maps/maps_texts.h"
 #include "maps/not_sent_box.h"
 #include "maps/rotation.h"
-#include "maps/server_link.h"
 #include "maps/sorted_list.h"
 #include "maps/tabbed_dialog.h"
-#include "maps/typed_value.h"
 
+#include "core/services/server_link.h"
 #include "core/transport/rcon_transport.h"
+#include "core/transport/typed_value.h"
 #include "platform/services.h"
 #include "ui/twips.h"
 
@@ -22,7 +22,7 @@
 namespace maps {
 
 MapRotationEditor::MapRotationEditor(const MapCatalogue& catalogue, platform::Services& services,
-                                     ServerLink& link, TabbedDialog* window)
+                                     core::ServerLink& link, TabbedDialog* window)
     : QWidget(window),
       tmrCheckRotationList(*services.clock, kPollerIntervalMs, false),
       m_catalogue(catalogue),
@@ -178,14 +178,14 @@ void MapRotationEditor::RetrieveRotation() {
 
 void MapRotationEditor::SendManualRotation() {
     const QString rotation = txtRetrieveRotation->toPlainText();
-    switch (CheckTypedValue(rotation, true)) {
-        case TypedValueProblem::None:
+    switch (core::CheckTypedValue(rotation, true)) {
+        case core::TypedValueProblem::None:
             m_link.transport().SendCommand(RotationCommand(rotation));
             return;
-        case TypedValueProblem::BreaksCommand:
+        case core::TypedValueProblem::BreaksCommand:
             ShowNotSent(m_services, texts::kRotationBreaksCommand);
             return;
-        case TypedValueProblem::QuoteInQuoted:
+        case core::TypedValueProblem::QuoteInQuoted:
             ShowNotSent(m_services, texts::kRotationQuote);
             return;
     }

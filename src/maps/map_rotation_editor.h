@@ -21,17 +21,20 @@ namespace platform {
 struct Services;
 }
 
+namespace core {
+class ServerLink;
+}
+
 namespace maps {
 
-class ServerLink;
 class TabbedDialog;
 
 class MapRotationEditor : public QWidget {
 public:
     static constexpr int kPollerIntervalMs = 10;
 
-    MapRotationEditor(const MapCatalogue& catalogue, platform::Services& services, ServerLink& link,
-                      TabbedDialog* window);
+    MapRotationEditor(const MapCatalogue& catalogue, platform::Services& services,
+                      core::ServerLink& link, TabbedDialog* window);
     ~MapRotationEditor() override;
 
     // The game's gametypes, the first one chosen.
@@ -74,7 +77,7 @@ private:
 
     const MapCatalogue& m_catalogue;
     platform::Services& m_services;
-    ServerLink& m_link;
+    core::ServerLink& m_link;
     QPointer<TabbedDialog> m_window;
 };
 

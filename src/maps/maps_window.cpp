@@ -3,8 +3,8 @@
 #include "maps/current_map.h"
 #include "maps/installed_map_list.h"
 #include "maps/map_rotation_editor.h"
-#include "maps/server_link.h"
 
+#include "core/services/server_link.h"
 #include "core/transport/rcon_transport.h"
 #include "platform/clock.h"
 #include "platform/services.h"
@@ -38,7 +38,7 @@ QRect rowButtonRect(const MapRow& row) {
 }  // namespace
 
 MapsWindow::MapsWindow(const MapCatalogue& catalogue, platform::Services& services,
-                       ui::Forms& forms, ServerLink& link)
+                       ui::Forms& forms, core::ServerLink& link)
     : TabbedDialog(QLatin1String(catalogue.name), QLatin1String(catalogue.caption),
                    windowSize(catalogue), Placement::CentreOnOwner, services, forms),
       m_catalogue(catalogue),

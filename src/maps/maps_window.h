@@ -13,16 +13,19 @@ class QCheckBox;
 class QLabel;
 class QPushButton;
 
+namespace core {
+class ServerLink;
+}
+
 namespace maps {
 
 class InstalledMapList;
 class MapRotationEditor;
-class ServerLink;
 
 class MapsWindow : public TabbedDialog {
 public:
     MapsWindow(const MapCatalogue& catalogue, platform::Services& services, ui::Forms& forms,
-               ServerLink& link);
+               core::ServerLink& link);
 
     void Form_Load() override { InitMapsDialog(); }
 
@@ -60,7 +63,7 @@ private:
     bool RetrieveInstalledMaps();
 
     const MapCatalogue& m_catalogue;
-    ServerLink& m_link;
+    core::ServerLink& m_link;
     MapPictures m_pictures;
     QList<QPushButton*> m_mapButtons;
     QList<QPushButton*> m_pictureButtons;

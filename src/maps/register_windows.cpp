@@ -4,11 +4,12 @@
 #include "maps/gametype_window.h"
 #include "maps/maps_window.h"
 
+#include "core/services/server_link.h"
 #include "ui/forms.h"
 
 namespace maps {
 
-void RegisterWindows(ui::Forms& forms, ServerLink& link) {
+void RegisterWindows(ui::Forms& forms, core::ServerLink& link) {
     for (const MapCatalogue* catalogue : MapCatalogues()) {
         forms.registerForm(QLatin1String(catalogue->name),
                            [catalogue, &link](platform::Services& services, ui::Forms& registry) {

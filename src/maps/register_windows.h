@@ -6,11 +6,13 @@ namespace ui {
 class Forms;
 }
 
+namespace core {
+class ServerLink;
+}
+
 namespace maps {
 
-class ServerLink;
-
 // link must outlive every window the registry loads.
-void RegisterWindows(ui::Forms& forms, ServerLink& link);
+void RegisterWindows(ui::Forms& forms, core::ServerLink& link);
 
 }  // namespace maps

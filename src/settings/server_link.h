@@ -1,22 +1,15 @@
 #pragma once
-// What a settings window needs of the main window: its rcon transport, its GameTag and the
-// loaded profile's settings file. The program hands the main window in; tests hand a world.
+// What a settings window needs of the main window: besides its transport and GameTag, the loaded
+// profile's settings file. The program hands the main window in; tests hand a world.
+
+#include "core/services/server_link.h"
 
 #include <QString>
 
-namespace core {
-class RconTransport;
-}
-
 namespace settings {
 
-class ServerLink {
+class ServerLink : public core::ServerLink {
 public:
-    virtual ~ServerLink() = default;
-
-    virtual core::RconTransport& transport() = 0;
-    // "noco", "cod", "coduo", "cod2" or "cod4", as of now.
-    virtual QString gameTag() const = 0;
     // ProfilePreferences of the loaded profile; empty while no profile is loaded.
     virtual QString profilePreferences() const = 0;
 };

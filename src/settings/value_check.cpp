@@ -1,14 +1,18 @@
 #include "value_check.h"
 
+#include "core/transport/typed_value.h"
+
 namespace settings {
 
 ValueProblem CheckTypedValue(const QString& text, bool quoted, ValueCheck check) {
-    for (QChar ch : text) {
-        if (ch == u'\r' || ch == u'\n' || ch == u';')
+    switch (core::CheckTypedValue(text, quoted)) {
+        case core::TypedValueProblem::BreaksCommand:
             return ValueProblem::BreaksCommand;
+        case core::TypedValueProblem::QuoteInQuoted:
+            return ValueProblem::QuoteInQuoted;
+        case core::TypedValueProblem::None:
+            break;
     }
-    if (quoted && text.contains(u'"'))
-        return ValueProblem::QuoteInQuoted;
     if (check == ValueCheck::Password) {
         // The engines split words at every character up to the blank.
         for (QChar ch : text) {

@@ -8,11 +8,10 @@
 
 namespace settings {
 
+// The two problems of any typed value (core::TypedValueProblem), and a password's own.
 enum class ValueProblem {
     None,
-    // A line break or ";" ends the command; what follows runs as a command of its own.
     BreaksCommand,
-    // A double quote ends the quoted value early; the rest becomes further arguments.
     QuoteInQuoted,
     // The server keeps only a password's first word, so the admin would lock himself out.
     PasswordWord,

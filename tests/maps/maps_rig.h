@@ -1,15 +1,12 @@
 #pragma once
-// A maps or gametype window's surroundings: the simulated world with one game server, the
-// transport on an open channel, the GameTag, and the registry with the windows registered.
+// A maps or gametype window's surroundings: the transport rig with the maps and gametype windows
+// registered.
 
-#include "support/sim_world.h"
+#include "support/transport_rig.h"
 
-#include "core/transport/console_buffer.h"
-#include "core/transport/rcon_transport.h"
+#include "core/services/server_link.h"
 #include "maps/register_windows.h"
-#include "maps/server_link.h"
 #include "platform/ini.h"
-#include "ui/forms.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -17,26 +14,15 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
-class MapsRig : public maps::ServerLink {
+class MapsRig : public TransportRig, public core::ServerLink {
 public:
     explicit MapsRig(simserver::Game game = simserver::Game::CoD,
                      const QString& tag = QStringLiteral("cod"))
-        : server(world.addServer(game, QStringLiteral("secret"))), tag(tag) {
-        // Replies reach the buffer as the servers send them, colour codes included.
-        world.setPref("Console", "ColorNames", "0");
-        channel = world.udpFactory.createChannel();
-        channel->open(QStringLiteral("127.0.0.1"), 28960);
-        core::RconTransport::Fields fields;
-        fields.password = [] { return QStringLiteral("secret"); };
-        fields.adminName = [] { return QStringLiteral("Admin"); };
-        link = std::make_unique<core::RconTransport>(world.services, *channel, console, replyBuffer,
-                                                     std::move(fields));
+        : TransportRig(game, QStringLiteral("secret"), tag) {
         maps::RegisterWindows(forms, *this);
     }
 
-    core::RconTransport& transport() override { return *link; }
+    core::RconTransport& transport() override { return *rcon; }
     QString gameTag() const override { return tag; }
 
     template <typename Window>
@@ -64,7 +50,7 @@ public:
     }
 
     QString say(const QString& announcement) const {
-        return link->AnnounceLine(announcement, true);
+        return rcon->AnnounceLine(announcement, true);
     }
 
     // A language file of name with text, chosen in Preferences.ini.
@@ -75,15 +61,6 @@ public:
         file.write(text);
         world.setPref("Settings", "Lang", name);
     }
-
-    SimWorld world;
-    simserver::SimGameServer& server;
-    QString tag;
-    std::unique_ptr<platform::UdpChannel> channel;
-    core::ConsoleBuffer console;
-    core::ConsoleBuffer replyBuffer;
-    std::unique_ptr<core::RconTransport> link;
-    ui::Forms forms{world.services};
 
 private:
     qsizetype m_seen = 0;

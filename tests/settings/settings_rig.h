@@ -1,17 +1,13 @@
 #pragma once
-// A settings window's surroundings in small: the simulated world with one game server, the open
-// channel, the transport with its console and ReplyBuffer, the main window's GameTag and profile,
-// and the window registry with the settings windows registered.
+// A settings window's surroundings: the transport rig with the main window's profile and the
+// settings windows registered.
 
-#include "support/sim_world.h"
+#include "support/transport_rig.h"
 
-#include "core/transport/console_buffer.h"
-#include "core/transport/rcon_transport.h"
 #include "platform/ini.h"
 #include "settings/register_windows.h"
 #include "settings/server_link.h"
 #include "settings/settings_window.h"
-#include "ui/forms.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -20,7 +16,6 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <ostream>
 
 // Readable failures.
@@ -45,26 +40,15 @@ inline QString sayLine(const QString& announcement) {
     return QStringLiteral("Say ^7ReZ UV 9.1 ^4||^7 %1 by ^4Admin").arg(announcement);
 }
 
-class SettingsRig : public settings::ServerLink {
+class SettingsRig : public TransportRig, public settings::ServerLink {
 public:
     explicit SettingsRig(simserver::Game game, const QString& tag)
-        : server(world.addServer(game, QStringLiteral("pw"))), tag(tag) {
-        // Replies as the servers send them: the colour codes stay.
-        world.setPref("Console", "ColorNames", "0");
-        channel = world.udpFactory.createChannel();
-        channel->open(QStringLiteral("127.0.0.1"), 28960);
-        transportObject = std::make_unique<core::RconTransport>(
-            world.services, *channel, console, replyBuffer,
-            core::RconTransport::Fields{[] { return QStringLiteral("pw"); },
-                                        [] { return QStringLiteral("Admin"); }});
+        : TransportRig(game, QStringLiteral("pw"), tag) {
         settings::RegisterWindows(forms, *this);
         QDir(world.home.root()).mkpath(QStringLiteral("Profiles/Test"));
     }
 
-    // Windows closed during the test are deleted later; that must happen while their world lives.
-    ~SettingsRig() override { world.clock.flushEvents(); }
-
-    core::RconTransport& transport() override { return *transportObject; }
+    core::RconTransport& transport() override { return *rcon; }
     QString gameTag() const override { return tag; }
     QString profilePreferences() const override {
         return world.services.folder.profilePreferences(QStringLiteral("Test"));
@@ -112,15 +96,6 @@ public:
         m_seen = all.size();
         return since;
     }
-
-    SimWorld world;
-    simserver::SimGameServer& server;
-    QString tag;
-    std::unique_ptr<platform::UdpChannel> channel;
-    core::ConsoleBuffer console;
-    core::ConsoleBuffer replyBuffer;
-    std::unique_ptr<core::RconTransport> transportObject;
-    ui::Forms forms{world.services};
 
 private:
     std::size_t m_seen = 0;

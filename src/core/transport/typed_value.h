@@ -4,7 +4,7 @@
 
 #include <QStringView>
 
-namespace maps {
+namespace core {
 
 enum class TypedValueProblem {
     None,
@@ -16,4 +16,4 @@ enum class TypedValueProblem {
 
 TypedValueProblem CheckTypedValue(QStringView typed, bool quoted);
 
-}  // namespace maps
+}  // namespace core

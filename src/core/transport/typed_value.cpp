@@ -1,6 +1,6 @@
 #include "typed_value.h"
 
-namespace maps {
+namespace core {
 
 TypedValueProblem CheckTypedValue(QStringView typed, bool quoted) {
     if (typed.contains(u';') || typed.contains(u'\n') || typed.contains(u'\r'))
@@ -9,4 +9,4 @@ TypedValueProblem CheckTypedValue(QStringView typed, bool quoted) {
                                           : TypedValueProblem::None;
 }
 
-}  // namespace maps
+}  // namespace core
