@@ -3,9 +3,7 @@
 #include "../platform/clock_contract.h"
 
 #include "platform/qt_clock.h"
-
-#include <QCoreApplication>
-#include <QEventLoop>
+#include "real_wait.h"
 
 namespace {
 
@@ -19,12 +17,7 @@ struct QtDriver {
         runUntil([] { return false; }, ms);
     }
     bool runUntil(const std::function<bool()>& pred, std::int64_t maxMs) {
-        bool timeUp = false;
-        const auto deadline = clock.schedule(maxMs, [&] { timeUp = true; });
-        while (!pred() && !timeUp)
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-        clock.cancel(deadline);
-        return pred();
+        return RunRealUntil(clock, pred, maxMs);
     }
 
     platform::QtClock clock;

@@ -3,6 +3,7 @@
 // (Debian's openarena-server), whose gamename names none of the four games, with the right and
 // a wrong rcon password. Each sequence runs about 5.6 s; every wait is bounded.
 #include "openarena_server.h"
+#include "real_wait.h"
 #include "server_process.h"
 #include "support/temp_program_folder.h"
 
@@ -45,13 +46,6 @@ public:
         core::AttachConnect(*main);
     }
 
-    bool waitFor(const std::function<bool()>& done, double seconds) {
-        const std::int64_t deadline = clock.nowMs() + static_cast<std::int64_t>(seconds * 1000);
-        while (!done() && clock.nowMs() < deadline)
-            clock.waitSeconds(0.05);
-        return done();
-    }
-
     // Fills the fields, presses File > Connect and waits for the last step.
     bool connect(quint16 port, const QString& rcon) {
         main->txtServerIP->setText(QStringLiteral("127.0.0.1"));
@@ -59,8 +53,9 @@ public:
         main->txtServerRCON->setText(rcon);
         main->txtServerNAME->setText(QStringLiteral("Admin"));
         main->mnuFileConnect->trigger();
-        return waitFor([this] { return main->isEnabled() && !main->tmrConnectProcess.enabled(); },
-                       10.0);
+        return RunRealUntil(
+            clock, [this] { return main->isEnabled() && !main->tmrConnectProcess.enabled(); },
+            10000);
     }
 
     bool channelOpen() const {
@@ -117,26 +112,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- a real Quake-3-engine server ----
 
-class ConnectOpenArena : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        if (OpenArenaServer::installed())
-            s_server = new OpenArenaServer("oapw");
-    }
-    static void TearDownTestSuite() {
-        delete s_server;
-        s_server = nullptr;
-    }
-    void SetUp() override {
-        if (!OpenArenaServer::installed())
-            GTEST_SKIP() << OpenArenaServer::kProgram.toStdString() << " is not installed";
-        ASSERT_TRUE(s_server && s_server->ready()) << "openarena-server did not answer within 20 s";
-        s_port = s_server->port();
-    }
-
-    static inline OpenArenaServer* s_server = nullptr;
-    static inline quint16 s_port = 0;
-};
+// The rcon password is "oapw".
+class ConnectOpenArena : public OpenArenaSuite {};
 
 TEST_F(ConnectOpenArena, ConnectsToAGameOfNoneOfTheFour) {
     RealMain rig;

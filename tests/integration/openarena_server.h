@@ -4,6 +4,8 @@
 
 #include "server_process.h"
 
+#include <gtest/gtest.h>
+
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -57,4 +59,27 @@ private:
     quint16 m_port;
     std::unique_ptr<ServerProcess> m_process;
     bool m_ready = false;
+};
+
+// One server for a whole suite: started before its first case, stopped after its last; every case
+// is skipped when the program is not installed.
+class OpenArenaSuite : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        if (OpenArenaServer::installed())
+            s_server = new OpenArenaServer("oapw");
+    }
+    static void TearDownTestSuite() {
+        delete s_server;
+        s_server = nullptr;
+    }
+    void SetUp() override {
+        if (!OpenArenaServer::installed())
+            GTEST_SKIP() << OpenArenaServer::kProgram.toStdString() << " is not installed";
+        ASSERT_TRUE(s_server && s_server->ready()) << "openarena-server did not answer within 20 s";
+        s_port = s_server->port();
+    }
+
+    static inline OpenArenaServer* s_server = nullptr;
+    static inline quint16 s_port = 0;
 };

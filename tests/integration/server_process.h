@@ -6,6 +6,10 @@
 #include <QProcess>
 #include <QUdpSocket>
 
+#include <csignal>
+
+#include <sys/prctl.h>
+
 inline quint16 FreeUdpPort() {
     QUdpSocket probe;
     if (!probe.bind(QHostAddress::LocalHost, 0))
@@ -20,6 +24,8 @@ public:
         const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
         m_process.setProcessEnvironment(environment);
         m_process.setProcessChannelMode(QProcess::MergedChannels);
+        // Should the test die before the destructor runs, the server goes with it.
+        m_process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
         m_process.start(program, arguments);
     }
     ~ServerProcess() {

@@ -1,6 +1,9 @@
 // The transport on real sockets and the real clock, against the simserver program and, when it is
 // installed, a real Quake-3-engine server (Debian's openarena-server), whose rcon speaks the same
 // datagrams. Every server runs on 127.0.0.1 with a free port and is stopped by its process id.
+#include "openarena_server.h"
+#include "real_wait.h"
+#include "server_process.h"
 #include "support/temp_program_folder.h"
 
 #include "core/transport/console_buffer.h"
@@ -12,73 +15,15 @@
 
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QFileInfo>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QTemporaryDir>
-#include <QUdpSocket>
 
-#include <csignal>
 #include <functional>
 #include <memory>
 
-#include <sys/prctl.h>
-
 namespace {
 
-constexpr double kReplySeconds = 3.0;
-
-quint16 freeUdpPort() {
-    QUdpSocket probe;
-    probe.bind(QHostAddress::LocalHost, 0);
-    return probe.localPort();
-}
-
-// A server program this test started; ended by its own process id, never by name.
-class ServerProcess {
-public:
-    ServerProcess(
-        const QString& program, const QStringList& arguments,
-        const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
-        m_process.setProcessEnvironment(environment);
-        m_process.setProcessChannelMode(QProcess::MergedChannels);
-        // Should this test die before its destructor runs, the server goes with it.
-        m_process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
-        m_process.start(program, arguments);
-    }
-    ~ServerProcess() {
-        if (m_process.state() == QProcess::NotRunning)
-            return;
-        m_process.terminate();
-        if (!m_process.waitForFinished(3000)) {
-            m_process.kill();
-            m_process.waitForFinished(3000);
-        }
-    }
-
-    bool started() { return m_process.waitForStarted(5000); }
-
-    // The first output line that starts with prefix, within timeoutMs; empty when none came.
-    QString waitForLine(const QString& prefix, int timeoutMs) {
-        QElapsedTimer elapsed;
-        elapsed.start();
-        while (elapsed.elapsed() < timeoutMs) {
-            while (m_process.canReadLine()) {
-                const QString line = QString::fromLocal8Bit(m_process.readLine()).trimmed();
-                if (line.startsWith(prefix))
-                    return line;
-            }
-            if (m_process.state() == QProcess::NotRunning)
-                return QString();
-            m_process.waitForReadyRead(100);
-        }
-        return QString();
-    }
-
-private:
-    QProcess m_process;
-};
+constexpr std::int64_t kReplyMs = 3000;
 
 // The program's side: real clock, real socket, the transport and its two buffers.
 struct Client {
@@ -96,17 +41,10 @@ struct Client {
             core::RconTransport::Fields{[this] { return m_password; }, [] { return QString(); }});
     }
 
-    // Pumps real time until pred holds or seconds have passed.
-    bool waitFor(const std::function<bool()>& pred, double seconds) {
-        const std::int64_t deadline = clock.nowMs() + static_cast<std::int64_t>(seconds * 1000);
-        while (!pred() && clock.nowMs() < deadline)
-            clock.waitSeconds(0.05);
-        return pred();
-    }
-
     std::optional<QString> query(const QString& cvar) {
         transport->beginCvarQuery(cvar);
-        waitFor([&] { return transport->cvarValue(cvar).has_value(); }, kReplySeconds);
+        RunRealUntil(
+            clock, [&] { return transport->cvarValue(cvar).has_value(); }, kReplyMs);
         return transport->cvarValue(cvar);
     }
 
@@ -115,7 +53,8 @@ struct Client {
         replyBuffer.clear();
         replyDatagrams = 0;
         transport->SendCommand(command);
-        waitFor([&] { return complete(replyBuffer.text()); }, kReplySeconds);
+        RunRealUntil(
+            clock, [&] { return complete(replyBuffer.text()); }, kReplyMs);
         return replyBuffer.text();
     }
 
@@ -141,10 +80,10 @@ protected:
         const QString program = qEnvironmentVariable("REZUV_SIMSERVER");
         if (program.isEmpty() || !QFileInfo(program).isExecutable())
             return;
-        s_port = freeUdpPort();
+        s_port = FreeUdpPort();
         s_server = new ServerProcess(program, {"--game", "cod4", "--port", QString::number(s_port),
                                                "--rcon", "pw", "--players", "40", "--no-throttle"});
-        s_ready = s_server->started() && !s_server->waitForLine("simserver:", 10000).isEmpty();
+        s_ready = s_server->started() && s_server->waitForLine("simserver:", 10000);
     }
     static void TearDownTestSuite() {
         delete s_server;
@@ -196,48 +135,8 @@ TEST_F(SimServerProgram, LongReplyArrivesWhole) {
 
 // ---- a real Quake-3-engine server ----
 
-const QString kOpenArena = QStringLiteral("/usr/games/openarena-server");
-
-class OpenArena : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        if (!QFileInfo(kOpenArena).isExecutable())
-            return;
-        s_home = new QTemporaryDir;
-        s_port = freeUdpPort();
-        // Its own home, so that it writes nothing outside the temporary folder.
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("HOME"), s_home->path());
-        s_server = new ServerProcess(
-            kOpenArena,
-            {"+set", "dedicated",    "1",         "+set", "sv_master1",  "",
-             "+set", "net_ip",       "127.0.0.1", "+set", "net_port",    QString::number(s_port),
-             "+set", "rconpassword", "oapw",      "+set", "fs_homepath", s_home->path(),
-             "+map", "oa_dm1"},
-            environment);
-        if (!s_server->started())
-            return;
-        // It answers once the map has loaded.
-        Client probe(s_port, "oapw");
-        s_ready = probe.waitFor([&] { return probe.query("sv_hostname").has_value(); }, 20.0);
-    }
-    static void TearDownTestSuite() {
-        delete s_server;
-        s_server = nullptr;
-        delete s_home;
-        s_home = nullptr;
-    }
-    void SetUp() override {
-        if (!QFileInfo(kOpenArena).isExecutable())
-            GTEST_SKIP() << kOpenArena.toStdString() << " is not installed";
-        ASSERT_TRUE(s_ready) << "openarena-server did not answer within 20 s";
-    }
-
-    static inline QTemporaryDir* s_home = nullptr;
-    static inline ServerProcess* s_server = nullptr;
-    static inline quint16 s_port = 0;
-    static inline bool s_ready = false;
-};
+// The rcon password is "oapw".
+class OpenArena : public OpenArenaSuite {};
 
 TEST_F(OpenArena, WrongPasswordRefused) {
     Client client(s_port, "wrong");

@@ -3,6 +3,7 @@
 // waits for the answer on the real clock, bounded.
 #include "../core/join_update_rig.h"
 #include "local_http_server.h"
+#include "real_wait.h"
 
 #include "core/update/update_check.h"
 #include "platform/qt_clock.h"
@@ -11,8 +12,6 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QCoreApplication>
-#include <QEventLoop>
 #include <QLabel>
 
 namespace {
@@ -20,12 +19,7 @@ namespace {
 // Handles real events until pred() holds or maxMs of real time have passed.
 bool waitReal(const std::function<bool()>& pred, std::int64_t maxMs) {
     platform::QtClock clock;
-    bool timeUp = false;
-    const auto deadline = clock.schedule(maxMs, [&] { timeUp = true; });
-    while (!pred() && !timeUp)
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-    clock.cancel(deadline);
-    return pred();
+    return RunRealUntil(clock, pred, maxMs);
 }
 
 TEST(UpdateIntegration, TheVersionFileFromALocalServer) {
