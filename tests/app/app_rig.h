@@ -4,6 +4,7 @@
 // place of the tray, HTTP, processes, secret store and instance lock. It starts the way the
 // program starts, through the profile window, with settings that go straight to the main window.
 
+#include "support/program_stores.h"
 #include "support/sim_world.h"
 
 #include "app/main_window_link.h"
@@ -11,9 +12,7 @@
 #include "core/main/frm_main.h"
 #include "core/profiles/frm_profiles.h"
 #include "maps/register_windows.h"
-#include "platform/instance_lock.h"
 #include "platform/recording_process_launcher.h"
-#include "platform/secret_store.h"
 #include "platform/sim_http.h"
 #include "platform/sim_tray.h"
 #include "settings/register_windows.h"
@@ -21,11 +20,10 @@
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-class AppRig {
+class AppRig : public ProgramStores {
 public:
     static constexpr quint16 kPort = 28960;
 
@@ -76,6 +74,13 @@ public:
             [&window] { return window.isEnabled() && !window.tmrConnectProcess.enabled(); }, 20000);
     }
 
+    // The start, then a connect to the server added before; the main window, or null when either
+    // failed.
+    core::frmMain* startConnected() {
+        core::frmMain* window = start();
+        return window && connect(*window) ? window : nullptr;
+    }
+
     bool channelOpen() const {
         return main() && main()->UDPClient->state() == platform::UdpChannel::State::Open;
     }
@@ -84,10 +89,6 @@ public:
     platform::SimTray tray;
     platform::SimHttp http{world.clock};
     platform::RecordingProcessLauncher launcher;
-    QTemporaryDir config;
-    platform::KeyFileSecretStore secrets{config.filePath(QStringLiteral("rez-uvelvane"))};
-    QTemporaryDir runtime;
-    platform::FileInstanceLock lock{runtime.filePath(QStringLiteral("rez-uvelvane.lock"))};
     int quits = 0;
     // Last, so the windows go before the services they use.
     ui::Forms forms{world.services};

@@ -45,9 +45,8 @@ TEST(AppRoad, StartsOnTheMainWindowAndConnectsToEachGame) {
 TEST(AppRoad, SettingsButtonOpensTheGamesWindowWhoseSwitchesReachTheServer) {
     AppRig rig;
     simserver::SimGameServer& server = rig.addServer(Game::CoD4);
-    core::frmMain* main = rig.start();
+    core::frmMain* main = rig.startConnected();
     ASSERT_NE(main, nullptr);
-    ASSERT_TRUE(rig.connect(*main));
     ASSERT_EQ(main->GameTag(), "cod4");
 
     main->cmdOptionsSettings->click();
@@ -73,9 +72,8 @@ TEST(AppRoad, MapsButtonOpensTheGamesMapsWindowOnTheMainWindowsTransport) {
     AppRig rig;
     simserver::SimGameServer& server = rig.addServer(Game::CoD);
     server.setCvar("mapname", "mp_harbor");
-    core::frmMain* main = rig.start();
+    core::frmMain* main = rig.startConnected();
     ASSERT_NE(main, nullptr);
-    ASSERT_TRUE(rig.connect(*main));
     ASSERT_EQ(main->GameTag(), "cod");
 
     const qsizetype before = server.commands().size();
@@ -91,9 +89,8 @@ TEST(AppRoad, MapsButtonOpensTheGamesMapsWindowOnTheMainWindowsTransport) {
 TEST(AppRoad, EnterInTheCommandLineSendsTheCommand) {
     AppRig rig;
     simserver::SimGameServer& server = rig.addServer(Game::CoD4);
-    core::frmMain* main = rig.start();
+    core::frmMain* main = rig.startConnected();
     ASSERT_NE(main, nullptr);
-    ASSERT_TRUE(rig.connect(*main));
 
     const qsizetype before = server.commands().size();
     main->cbCommand->setFocus();
@@ -106,9 +103,8 @@ TEST(AppRoad, EnterInTheCommandLineSendsTheCommand) {
 TEST(AppRoad, ProfilesListDisconnectsAndShowsTheList) {
     AppRig rig;
     rig.addServer(Game::CoD4);
-    core::frmMain* main = rig.start();
+    core::frmMain* main = rig.startConnected();
     ASSERT_NE(main, nullptr);
-    ASSERT_TRUE(rig.connect(*main));
     ASSERT_TRUE(rig.channelOpen());
 
     main->mnuFileProfilesList->trigger();

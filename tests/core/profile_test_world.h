@@ -3,6 +3,7 @@
 // store and an instance lock in folders of their own, the windows registered, and a quit that
 // only counts.
 
+#include "support/program_stores.h"
 #include "support/sim_world.h"
 
 #include "core/main/frm_main.h"
@@ -10,15 +11,12 @@
 #include "core/startup/frm_first_time_start.h"
 #include "core/startup/startup_forms.h"
 #include "platform/ini.h"
-#include "platform/instance_lock.h"
-#include "platform/secret_store.h"
 #include "ui/forms.h"
 
 #include <QDirIterator>
 #include <QFile>
-#include <QTemporaryDir>
 
-class ProfileWorld {
+class ProfileWorld : public ProgramStores {
 public:
     ProfileWorld() {
         world.services.secrets = &secrets;
@@ -69,10 +67,6 @@ public:
     }
 
     SimWorld world;
-    QTemporaryDir config;
-    platform::KeyFileSecretStore secrets{config.filePath(QStringLiteral("rez-uvelvane"))};
-    QTemporaryDir runtime;
-    platform::FileInstanceLock lock{runtime.filePath(QStringLiteral("rez-uvelvane.lock"))};
     int quits = 0;
     // Last, so the windows go before the services they use.
     ui::Forms forms{world.services};
