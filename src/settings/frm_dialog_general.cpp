@@ -1,7 +1,6 @@
 #include "frm_dialog_general.h"
 
 #include "settings/quoted_argument.h"
-#include "settings/settings_texts.h"
 #include "settings/tables.h"
 
 #include "core/transport/rcon_transport.h"
@@ -26,9 +25,10 @@ frmDialogGeneral::frmDialogGeneral(platform::Services& services, ui::Forms& form
 }
 
 void frmDialogGeneral::cmdKillserver_Click() {
+    // The box's title is "Killserver!" in every language.
     const platform::MsgAnswer answer = services().dialogs->messageBox(
-        lang::Tr(services().folder, texts::kKillserverWarning), QStringLiteral("Killserver!"),
-        platform::MsgIcon::None, platform::MsgButtons::YesNo);
+        lang::Tr(services().folder, lang::frmDialogGeneral::KillserverWarning),
+        QStringLiteral("Killserver!"), platform::MsgIcon::None, platform::MsgButtons::YesNo);
     if (answer != platform::MsgAnswer::Yes)
         return;
     transport().SendCommandWithMessage(QStringLiteral("killserver"),

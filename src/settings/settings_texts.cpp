@@ -15,8 +15,5 @@ const lang::Text kRconPasswordWord = {
     "The value of \"%1\" was not sent: the server would take only the part before the first "
     "blank or double quote as the rcon password, and you would be locked out."};
 const lang::Text kValueRefusedTitle = {"SettingsMessages", "ValueRefusedTitle", "Value not sent"};
-// The box's title is "Killserver!" in every language.
-const lang::Text kKillserverWarning = {"frmDialogGeneral", "KillserverWarning",
-                                       "Are you sure you want to shut down the server?"};
 
 }  // namespace settings::texts

@@ -10,6 +10,5 @@ extern const lang::Text kValueBreaksCommand;
 extern const lang::Text kValueQuoteInQuoted;
 extern const lang::Text kRconPasswordWord;
 extern const lang::Text kValueRefusedTitle;
-extern const lang::Text kKillserverWarning;
 
 }  // namespace settings::texts
