@@ -85,6 +85,8 @@ TEST(MaskPasswordReplies, ValueOfAPasswordCvarHidden) {
         {"cvar list rows",
          "S     A  rcon_password \"secret\"\r\n   sv_hostname \"rcon_password\"\r\n",
          "S     A  rcon_password \"********\"\r\n   sv_hostname \"rcon_password\"\r\n"},
+        {"cvar list row ending inside its value", "S     A  rcon_password \"sec",
+         "S     A  rcon_password \"********"},
         {"no quotes", "Bad rconpassword.\r\n", "Bad rconpassword.\r\n"},
     };
     for (const Case& c : cases)

@@ -174,6 +174,28 @@ TEST(RconTransport, PasswordsMaskedInTheConsoleOnly) {
     EXPECT_EQ(rig.replyBuffer.text(), "\r\n\"rconPassword\" is:\"secret^7\" default:\"^7\"\r\n");
 }
 
+TEST(RconTransport, PasswordRowCutBetweenDatagramsStaysMasked) {
+    const QByteArray rows[] = {
+        "\"g_password\" is: \"secret^7\" default: \"^7\"",
+        "S     A  rcon_password \"secret\"",
+    };
+    for (const QByteArray& row : rows) {
+        Rig rig;
+        rig.transport->SendCommand(QStringLiteral("cvarlist"));
+        rig.world.run(1000);
+        // Every place at which the server could cut the row.
+        for (qsizetype cut = 1; cut < row.size(); ++cut) {
+            rig.console.clear();
+            rig.replyBuffer.clear();
+            rig.receive(kHeader + row.left(cut));
+            rig.receive(kHeader + row.mid(cut) + "\n");
+            const QString whole = "\r\n" + QString::fromLatin1(row) + "\r\n";
+            EXPECT_EQ(rig.console.text(), core::MaskPasswordReplies(whole)) << row.left(cut).data();
+            EXPECT_EQ(rig.replyBuffer.text(), whole);
+        }
+    }
+}
+
 TEST(RconTransport, CvarQueryReadsTheServersValue) {
     Rig rig;
     rig.server.setCvar(QStringLiteral("sv_hostname"), QStringLiteral("My Server"));

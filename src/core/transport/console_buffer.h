@@ -23,6 +23,8 @@ public:
     // One reply datagram's cleaned text: CR LF and the text, or, when the previous datagram ended
     // in the middle of a line and nothing came between, the text joined to that line.
     void appendReply(QStringView cleaned);
+    // Whether the next reply datagram would be joined to the last line.
+    bool replyLineOpen() const { return m_replyOpenLine; }
     void clear() { setText(QString()); }
     void setText(const QString& text);
 

@@ -52,8 +52,9 @@ QString maskLine(QStringView line) {
         pieces[3] = kMask;
         return pieces.join(u'"');
     }
-    // A cvar list row: flags, the name, then its value in quotes.
-    if (pieces.size() >= 3 && IsPasswordCvar(lastWord(pieces[0]))) {
+    // A cvar list row: flags, the name, then its value in quotes (up to the line's end when the
+    // closing quote has not come yet).
+    if (pieces.size() >= 2 && IsPasswordCvar(lastWord(pieces[0]))) {
         pieces[1] = kMask;
         return pieces.join(u'"');
     }

@@ -58,11 +58,15 @@ public:
     void onDatagram(const QByteArray& datagram, const platform::Endpoint& from);
 
 private:
+    QString consoleCopy(const QString& cleaned);
+
     const platform::Services& m_services;
     platform::UdpChannel& m_udp;
     ConsoleBuffer& m_console;
     ConsoleBuffer& m_replyBuffer;
     Fields m_fields;
+    // The unmasked text of the console's last line while a reply left it open.
+    QString m_consoleOpenLine;
     // Cleared by the destructor, so a send that resumes after a wait can tell its owner is gone.
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
