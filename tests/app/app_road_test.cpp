@@ -10,7 +10,9 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
+#include <QListWidget>
 #include <QTest>
 
 namespace {
@@ -114,6 +116,49 @@ TEST(AppRoad, ProfilesListDisconnectsAndShowsTheList) {
     ASSERT_NE(rig.profiles(), nullptr);
     EXPECT_TRUE(rig.profiles()->isVisible());
     EXPECT_FALSE(main->isVisible());
+    EXPECT_EQ(rig.quits, 0);
+}
+
+// The profile window stays loaded after the first choice, so the list works again from the
+// menu: the chosen profile fills the main window and, with connect on select, connects anew.
+TEST(AppRoad, ProfileChosenAgainFromTheListConnectsToIt) {
+    AppRig rig;
+    simserver::SimGameServer& server = rig.addServer(Game::CoD4);
+    core::frmMain* main = rig.startConnected();
+    ASSERT_NE(main, nullptr);
+    QFile file(rig.world.services.folder.path(QStringLiteral("Profiles/srv.ini")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[srv]\r\nIP=127.0.0.1\r\nPort=28960\r\nRcon=pw\r\nName=Boss\r\n");
+    file.close();
+
+    main->mnuFileProfilesList->trigger();
+    rig.world.run(100);
+    core::frmProfiles* profiles = rig.profiles();
+    ASSERT_NE(profiles, nullptr);
+    ASSERT_TRUE(profiles->isVisible());
+    const QList<QListWidgetItem*> items =
+        profiles->lstProfiles->findItems(QStringLiteral("srv"), Qt::MatchExactly);
+    ASSERT_EQ(items.size(), 1);
+    profiles->lstProfiles->setCurrentItem(items.front());
+    const qsizetype before = server.commands().size();
+    profiles->cmdOK->click();
+
+    EXPECT_EQ(rig.main(), main);
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_FALSE(profiles->isVisible());
+    EXPECT_EQ(main->CurrentProfile(), "srv");
+    EXPECT_EQ(main->txtServerNAME->text(), "Boss");
+    rig.world.run(299);
+    EXPECT_FALSE(rig.channelOpen());
+    rig.world.run(1);
+    EXPECT_TRUE(rig.channelOpen()) << "Connect is pressed 300 ms after the choice";
+    ASSERT_TRUE(rig.world.clock.runUntil(
+        [&] {
+            return rig.channelOpen() && main->isEnabled() && !main->tmrConnectProcess.enabled();
+        },
+        20000));
+    EXPECT_GT(server.commands().size(), before);
+    EXPECT_EQ(main->GameTag(), "cod4");
     EXPECT_EQ(rig.quits, 0);
 }
 
