@@ -7,7 +7,6 @@
 
 #include <QAction>
 #include <QLabel>
-#include <QUrl>
 
 namespace core {
 
@@ -19,12 +18,6 @@ constexpr char kInfoWindow[] = "frmInfo";
 
 HelpMenu::HelpMenu(frmMain& main, WebPageOpener openWebPage)
     : QObject(&main), m_main(main), m_openWebPage(std::move(openWebPage)) {
-    const WebAddresses web = ReadWebAddresses(m_main.services().folder);
-    m_main.lblWebsiter->setText(web.website);
-    m_main.lblWebsiteForumr->setText(web.forum);
-    m_main.mnuHelpVisitWebsite->setText(QStringLiteral("Visit ") + QUrl(web.website).host());
-    m_main.mnuHelpVisitForum->setText(QStringLiteral("Visit ") + QUrl(web.forum).host());
-
     const std::pair<QAction*, void (HelpMenu::*)()> items[] = {
         {m_main.mnuHelpVisitWebsite, &HelpMenu::mnuHelpVisitWebsite_Click},
         {m_main.mnuHelpVisitForum, &HelpMenu::mnuHelpVisitForum_Click},
