@@ -4,8 +4,9 @@ namespace maps {
 
 namespace {
 
-constexpr const MapCatalogue* kMapCatalogues[] = {&kCoDMaps};
-constexpr const GametypeCatalogue* kGametypeCatalogues[] = {&kCoDGametypes};
+constexpr const MapCatalogue* kMapCatalogues[] = {&kCoDMaps, &kCoDUOMaps, &kCoD2Maps, &kCoD4Maps};
+constexpr const GametypeCatalogue* kGametypeCatalogues[] = {&kCoDGametypes, &kCoDUOGametypes,
+                                                            &kCoD2Gametypes, &kCoD4Gametypes};
 
 }  // namespace
 

@@ -29,10 +29,10 @@ InstalledMapList::InstalledMapList(QWidget* window, std::function<void(const QSt
     lstRetrieveMaps->hide();
 }
 
-QStringList InstalledMapList::showListing(const QString& reply, int cut) {
+QStringList InstalledMapList::showListing(const QString& reply, const QString& extension) {
     lstRetrieveMaps->setPlainText(reply);
     lstRetrieveMaps2->clear();
-    const QStringList names = InstalledMaps(reply, cut);
+    const QStringList names = InstalledMaps(reply, extension);
     for (const QString& name : names)
         AddSorted(*lstRetrieveMaps2, name);
     return names;

@@ -19,8 +19,9 @@ public:
     // changeMap: the window's map change for a name, announced as a change to it.
     InstalledMapList(QWidget* window, std::function<void(const QString&)> changeMap);
 
-    // Empties the list and fills it from the reply to the listing query; the names listed.
-    QStringList showListing(const QString& reply, int cut);
+    // Empties the list and fills it from the reply to the listing query of the game's map
+    // files of extension; the names listed.
+    QStringList showListing(const QString& reply, const QString& extension);
 
     void cmdChangeMap_Click();
 

@@ -4,16 +4,19 @@
 
 namespace maps {
 
-QStringList InstalledMaps(const QString& reply, int cut) {
-    static const QString kHyphens(15, u'-');
+QString InstalledMapsQuery(const QString& extension) {
+    return QLatin1String("dir maps/mp ") + extension.mid(1);
+}
+
+QStringList InstalledMaps(const QString& reply, const QString& extension) {
     QStringList names;
     const QStringList lines = reply.split(QStringLiteral("\r\n"));
     for (qsizetype i = 2; i < lines.size(); ++i) {
         const QString& line = lines[i];
-        if (line == kHyphens || line.isEmpty() || line.size() < cut)
+        if (!line.endsWith(extension, Qt::CaseInsensitive))
             continue;
-        const QString name = line.first(line.size() - cut);
-        if (FitsInCommand(name))
+        const QString name = line.first(line.size() - extension.size());
+        if (!name.isEmpty() && FitsInCommand(name))
             names.append(name);
     }
     return names;

@@ -7,11 +7,15 @@
 
 namespace maps {
 
+// The listing query for the game's map files: "dir maps/mp bsp" for ".bsp".
+QString InstalledMapsQuery(const QString& extension);
+
 // The names in the order listed. The reply buffer starts with the line break put before the
-// first datagram and then the listing's heading, so lines 0 and 1 are passed over; so are the
-// line of hyphens and empty lines. Each other line loses its last cut characters, whatever they
-// are. A line shorter than that is no file of the game's kind and is left out, and so is a name
-// that could not stand in a map command (see FitsInCommand).
-QStringList InstalledMaps(const QString& reply, int cut);
+// first datagram and then the listing's heading, so lines 0 and 1 are passed over. Only a line
+// that ends in extension (its dot included, letters of any case) names a map: the name is the
+// line without it, in the letters the server listed. Any other line, such as another window's
+// reply sharing the buffer, is left out; so is an empty name and one that could not stand in a
+// map command (see FitsInCommand).
+QStringList InstalledMaps(const QString& reply, const QString& extension);
 
 }  // namespace maps

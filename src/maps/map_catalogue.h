@@ -50,10 +50,9 @@ struct MapCatalogue {
     // The picture of a running map that no row names: the last of the list.
     int unknownPicture;
     bool fastRestart;
-    // The Retrieve Maps tab's listing query; none: the window has no such tab.
-    const char* installedMapsQuery;
-    // Characters cut off each listed file name: the extension with its dot.
-    int installedMapsCut;
+    // The extension of the game's map files, its dot included (".bsp"). The Retrieve Maps tab
+    // lists the maps folder's files of that extension; none: the window has no such tab.
+    const char* installedMapsExtension;
     RotationMaps rotationMaps;
     std::span<const RotationGametype> rotationGametypes;
     // The load ends by emptying the console and sending "status".

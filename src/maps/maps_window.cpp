@@ -2,6 +2,7 @@
 
 #include "maps/current_map.h"
 #include "maps/installed_map_list.h"
+#include "maps/installed_maps.h"
 #include "maps/map_rotation_editor.h"
 
 #include "core/services/server_link.h"
@@ -46,7 +47,7 @@ MapsWindow::MapsWindow(const MapCatalogue& catalogue, platform::Services& servic
       m_pictures(services.folder) {
     frameMaps = addPage(QStringLiteral("Maps"), QStringLiteral("frameMaps"));
     buildMapsPage();
-    if (m_catalogue.installedMapsQuery) {
+    if (m_catalogue.installedMapsExtension) {
         frameRetrieveMaps = new InstalledMapList(this, [this](const QString& name) {
             changeMap(name, QLatin1String("map changed to ") + name);
         });
@@ -147,13 +148,14 @@ void MapsWindow::InitMapsDialog() {
 bool MapsWindow::RetrieveInstalledMaps() {
     core::RconTransport& transport = m_link.transport();
     transport.replyBuffer().clear();
-    transport.SendCommand(QLatin1String(m_catalogue.installedMapsQuery));
+    const QString extension = QLatin1String(m_catalogue.installedMapsExtension);
+    transport.SendCommand(InstalledMapsQuery(extension));
     const QPointer<TabbedDialog> self(this);
     services().clock->waitSeconds(1);
     if (!StillLoaded(self))
         return false;
-    const QStringList names = frameRetrieveMaps->showListing(transport.replyBuffer().text(),
-                                                             m_catalogue.installedMapsCut);
+    const QStringList names =
+        frameRetrieveMaps->showListing(transport.replyBuffer().text(), extension);
     if (m_catalogue.rotationMaps == RotationMaps::Installed)
         frameMapRotation->setMaps(names);
     return true;

@@ -70,7 +70,7 @@ TEST(MapCatalogues, EveryNameAndPlaceIsThereOnce) {
                              "cmdRotation"};
         if (catalogue->fastRestart)
             names << "cmdFastRestart";
-        if (catalogue->installedMapsQuery)
+        if (catalogue->installedMapsExtension)
             names << "frameRetrieveMaps"
                   << "lstRetrieveMaps2"
                   << "cmdChangeMap"
@@ -87,7 +87,7 @@ TEST(MapCatalogues, EveryNameAndPlaceIsThereOnce) {
         expectUnique(names, "names");
         expectUnique(codes, "codes");
         expectUnique(places, "places");
-        EXPECT_EQ(window->ts1->count(), catalogue->installedMapsQuery ? 3 : 2);
+        EXPECT_EQ(window->ts1->count(), catalogue->installedMapsExtension ? 3 : 2);
         EXPECT_GT(catalogue->rotationGametypes.size(), 0u);
     }
 }

@@ -18,7 +18,7 @@ struct ListingCase {
     const char* name;
     // After the line break the reply handler puts first: the listing as the buffer holds it.
     QString reply;
-    int cut;
+    const char* extension;
     QStringList names;
 };
 
@@ -27,28 +27,34 @@ const QString kHead = QStringLiteral("\r\nDirectory of maps/mp bsp\r\n----------
 class Listing : public ::testing::TestWithParam<ListingCase> {};
 
 TEST_P(Listing, GivesTheNames) {
-    EXPECT_EQ(maps::InstalledMaps(GetParam().reply, GetParam().cut), GetParam().names);
+    EXPECT_EQ(maps::InstalledMaps(GetParam().reply, QLatin1String(GetParam().extension)),
+              GetParam().names);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Replies, Listing,
     ::testing::Values(
-        ListingCase{"empty", "", 4, {}},
-        ListingCase{"only_the_heading", "\r\nDirectory\r\n---------------\r\n", 4, {}},
+        ListingCase{"empty", "", ".bsp", {}},
+        ListingCase{"only_the_heading", "\r\nDirectory\r\n---------------\r\n", ".bsp", {}},
         ListingCase{
-            "bsp", kHead + "mp_harbor.bsp\r\nmp_depot.bsp\r\n", 4, {"mp_harbor", "mp_depot"}},
-        ListingCase{"d3dbsp", kHead + "mp_toujane.d3dbsp\r\n", 7, {"mp_toujane"}},
-        ListingCase{"capitals_kept", kHead + "MP_Harbor.BSP\r\n", 4, {"MP_Harbor"}},
-        ListingCase{"cut_by_count", kHead + "abcdef\r\n", 4, {"ab"}},
-        ListingCase{"as_long_as_the_cut", kHead + ".bsp\r\n", 4, {""}},
-        ListingCase{"shorter_than_the_cut", kHead + "bsp\r\n", 4, {}},
-        ListingCase{"blanks_are_a_name", kHead + "      \r\n", 4, {"  "}},
-        ListingCase{"twice_listed", kHead + "mp_a.bsp\r\nmp_a.bsp\r\n", 4, {"mp_a", "mp_a"}},
-        ListingCase{"two_datagrams", kHead + "mp_a.bsp\r\n\r\nmp_b.bsp\r\n", 4, {"mp_a", "mp_b"}},
+            "bsp", kHead + "mp_harbor.bsp\r\nmp_depot.bsp\r\n", ".bsp", {"mp_harbor", "mp_depot"}},
+        ListingCase{"d3dbsp", kHead + "mp_toujane.d3dbsp\r\n", ".d3dbsp", {"mp_toujane"}},
+        ListingCase{"capitals_kept", kHead + "MP_Harbor.BSP\r\n", ".bsp", {"MP_Harbor"}},
+        // Another window's reply in the shared buffer, or a file of another kind, is no map.
+        ListingCase{"other_lines_left_out",
+                    kHead + "abcdef\r\n\"sv_hostname\" is:\"x^7\"\r\nmp_a.d3dbsp\r\nmp_b.bsp\r\n",
+                    ".bsp",
+                    {"mp_b"}},
+        ListingCase{"bsp_is_no_d3dbsp", kHead + "mp_a.bsp\r\nmp_b.d3dbsp\r\n", ".d3dbsp", {"mp_b"}},
+        ListingCase{"no_name_before_the_extension", kHead + ".bsp\r\nbsp\r\n", ".bsp", {}},
+        ListingCase{"blanks_are_a_name", kHead + "  .bsp\r\n", ".bsp", {"  "}},
+        ListingCase{"twice_listed", kHead + "mp_a.bsp\r\nmp_a.bsp\r\n", ".bsp", {"mp_a", "mp_a"}},
+        ListingCase{
+            "two_datagrams", kHead + "mp_a.bsp\r\n\r\nmp_b.bsp\r\n", ".bsp", {"mp_a", "mp_b"}},
         // A name that would end the command it goes into is left out.
         ListingCase{"command_breakers_left_out",
                     kHead + "mp_x;quit.bsp\r\nmp_\"q\".bsp\r\nmp_\x01.bsp\r\nmp_ok.bsp\r\n",
-                    4,
+                    ".bsp",
                     {"mp_ok"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
