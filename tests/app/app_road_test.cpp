@@ -1,9 +1,10 @@
 // The assembled program on the road an admin takes: start, connect to a server, open the game's
-// settings and maps windows from the main window, send a console command, and go back to the
-// profile list. Each window's own behaviour is tested in its own suite; these cases catch the
+// settings, maps and gametype windows from the main window, send a console command, and go back to
+// the profile list. Each window's own behaviour is tested in its own suite; these cases catch the
 // wiring between them.
 #include "app_rig.h"
 
+#include "maps/gametype_window.h"
 #include "maps/maps_window.h"
 #include "settings/frm_dialog_cod4.h"
 
@@ -86,6 +87,74 @@ TEST(AppRoad, MapsButtonOpensTheGamesMapsWindowOnTheMainWindowsTransport) {
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(server.commands().mid(before).value(0), "mapname");
     EXPECT_EQ(window->lblMapInfo->text(), "Currently running: mp_harbor");
+}
+
+// Per game, the road from the main window's Maps and Gametype buttons to the server: the game's
+// own windows open, a map button changes the map, a gametype button and a limit reach it.
+TEST(AppRoad, MapsAndGametypeButtonsOpenEachGamesWindowsWhoseButtonsReachTheServer) {
+    struct Case {
+        Game game;
+        const char* mapsWindow;
+        const char* running;
+        const char* mapButton;
+        const char* map;
+        const char* gametypeWindow;
+        const char* gametypeButton;
+        const char* gametype;
+        const char* setButton;
+        const char* limit;
+    } cases[] = {
+        {Game::CoD, "frmDialogCoDMaps", "mp_harbor", "cmdDepot", "mp_depot", "frmDialogCoDGametype",
+         "cmdSD", "sd", "cmdSDRoundLimit", "scr_sd_roundlimit 11"},
+        {Game::CoDUO, "frmDialogCoDUOMaps", "mp_peaks", "cmdKursk", "mp_kursk",
+         "frmDialogCoDUOGametype", "cmdDOM", "dom", "cmdCTFShowCarrier", "scr_ctf_showoncompass 1"},
+        {Game::CoD2, "frmDialogCoD2Maps", "mp_toujane", "cmdStalingrad", "mp_railyard",
+         "frmDialogCoD2Gametype", "cmdCTF", "ctf", "cmdSDBombTimer", "scr_sd_bombtimer 60"},
+        {Game::CoD4, "frmDialogCoD4Maps", "mp_crash_snow", "cmdBacklot", "mp_backlot",
+         "frmDialogcoD4Gametype", "cmdSAB", "sab", "cmdSDMultiBomb", "scr_sd_multibomb 0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mapsWindow);
+        AppRig rig;
+        simserver::SimGameServer& server = rig.addServer(c.game);
+        server.setCvar("mapname", c.running);
+        core::frmMain* main = rig.startConnected();
+        ASSERT_NE(main, nullptr);
+        // Past the throttle of the games that have one.
+        rig.world.run(600);
+
+        main->cmdOptionsMaps->click();
+        rig.world.run(600);
+        auto* mapsWindow = rig.forms.find<maps::MapsWindow>(QLatin1String(c.mapsWindow));
+        ASSERT_NE(mapsWindow, nullptr);
+        EXPECT_TRUE(mapsWindow->isVisible());
+        EXPECT_TRUE(mapsWindow->lblMapInfo->text().startsWith(QLatin1String("Currently running: ") +
+                                                              c.running));
+        mapsWindow->findChild<QAbstractButton*>(QLatin1String(c.mapButton))->click();
+        rig.world.run(600);
+        EXPECT_EQ(server.cvar("mapname"), c.map);
+
+        const qsizetype before = server.commands().size();
+        main->cmdOptionsGametype->click();
+        auto* gametypeWindow =
+            rig.forms.find<maps::GametypeWindow>(QLatin1String(c.gametypeWindow));
+        ASSERT_NE(gametypeWindow, nullptr);
+        EXPECT_TRUE(gametypeWindow->isVisible());
+        gametypeWindow->findChild<QAbstractButton*>(QLatin1String(c.gametypeButton))->click();
+        rig.world.run(600);
+        gametypeWindow->findChild<QAbstractButton*>(QLatin1String(c.setButton))->click();
+        rig.world.run(600);
+        const QStringList sent = server.commands().mid(before);
+        EXPECT_TRUE(sent.contains(QLatin1String("g_gametype ") + c.gametype))
+            << sent.join(", ").toStdString();
+        EXPECT_EQ(sent.last(), c.limit);
+        const QString limit = QLatin1String(c.limit);
+        EXPECT_EQ(server.cvar(limit.section(u' ', 0, 0)), limit.section(u' ', 1));
+        // The new gametype comes with the next map.
+        mapsWindow->cmdRestart->click();
+        rig.world.run(600);
+        EXPECT_EQ(server.cvar("g_gametype"), c.gametype);
+    }
 }
 
 TEST(AppRoad, EnterInTheCommandLineSendsTheCommand) {

@@ -22,6 +22,12 @@ void expectPresent(const QWidget& window, const QStringList& names) {
         EXPECT_NE(window.findChild<QWidget*>(name), nullptr) << name.toStdString();
 }
 
+// The catalogue's window, loaded while no server is connected.
+maps::MapsWindow* openOffline(MapsRig& rig, const maps::MapCatalogue& catalogue) {
+    rig.tag = QStringLiteral("noco");
+    return rig.show<maps::MapsWindow>(QLatin1String(catalogue.name));
+}
+
 TEST(MapCatalogues, PicturesAreOneAPerRowAndTheUnknownOneComesLast) {
     for (const maps::MapCatalogue* catalogue : maps::MapCatalogues()) {
         SCOPED_TRACE(catalogue->name);
@@ -42,8 +48,7 @@ TEST(MapCatalogues, EveryNameAndPlaceIsThereOnce) {
     for (const maps::MapCatalogue* catalogue : maps::MapCatalogues()) {
         SCOPED_TRACE(catalogue->name);
         MapsRig rig;
-        rig.tag = QStringLiteral("noco");
-        auto* window = rig.show<maps::MapsWindow>(QLatin1String(catalogue->name));
+        auto* window = openOffline(rig, *catalogue);
         ASSERT_NE(window, nullptr);
         QStringList names = {"lblWindowTitle",
                              "ts1",
@@ -89,6 +94,57 @@ TEST(MapCatalogues, EveryNameAndPlaceIsThereOnce) {
         expectUnique(places, "places");
         EXPECT_EQ(window->ts1->count(), catalogue->installedMapsExtension ? 3 : 2);
         EXPECT_GT(catalogue->rotationGametypes.size(), 0u);
+    }
+}
+
+TEST(MapCatalogues, EveryButtonFitsTheMapsPageAndNoneCoversAnother) {
+    for (const maps::MapCatalogue* catalogue : maps::MapCatalogues()) {
+        SCOPED_TRACE(catalogue->name);
+        MapsRig rig;
+        auto* window = openOffline(rig, *catalogue);
+        ASSERT_NE(window, nullptr);
+        // Each row's two buttons, which touch by a pixel, and the page's other controls.
+        struct Place {
+            QString name;
+            QRect rect;
+        };
+        std::vector<Place> places;
+        for (const maps::MapRow& row : catalogue->rows) {
+            const QRect map = window->findChild<QWidget*>(row.button)->geometry();
+            const QRect picture = window->findChild<QWidget*>(row.pictureButton)->geometry();
+            EXPECT_EQ(picture.y(), map.y()) << row.pictureButton;
+            places.push_back({row.button, map.united(picture)});
+        }
+        for (const char* other : {"pMaps", "cmdRestart", "cmdNext", "cmdFastRestart"}) {
+            if (const QWidget* control = window->frameMaps->findChild<QWidget*>(other))
+                places.push_back({other, control->geometry()});
+        }
+        const QRect page = window->frameMaps->rect();
+        for (std::size_t i = 0; i < places.size(); ++i) {
+            EXPECT_TRUE(page.contains(places[i].rect)) << places[i].name.toStdString();
+            for (std::size_t j = i + 1; j < places.size(); ++j) {
+                EXPECT_FALSE(places[i].rect.intersects(places[j].rect))
+                    << places[i].name.toStdString() << " and " << places[j].name.toStdString();
+            }
+        }
+    }
+}
+
+TEST(GametypeCatalogues, EveryRowFitsItsFrame) {
+    for (const maps::GametypeCatalogue* catalogue : maps::GametypeCatalogues()) {
+        SCOPED_TRACE(catalogue->name);
+        MapsRig rig;
+        auto* window = rig.show<maps::GametypeWindow>(QLatin1String(catalogue->name));
+        ASSERT_NE(window, nullptr);
+        for (const maps::LimitRow& row : catalogue->limits) {
+            const QWidget* frame = window->findChild<QWidget*>(row.frame);
+            for (const char* name : {row.input, row.setButton}) {
+                const QWidget* control = window->findChild<QWidget*>(name);
+                ASSERT_NE(control, nullptr) << name;
+                EXPECT_EQ(control->parentWidget(), frame) << name;
+                EXPECT_TRUE(frame->rect().contains(control->geometry())) << name;
+            }
+        }
     }
 }
 

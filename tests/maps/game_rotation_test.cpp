@@ -1,0 +1,219 @@
+// The rotation editor and the installed-map list of United Offensive, Call of Duty 2 and Call of
+// Duty 4, each on a simulated server of its game: the gametypes each game offers with the codes
+// its server reads, the maps to choose from, a rotation the server then follows, and Change map.
+#include "maps_rig.h"
+
+#include "maps/catalogues.h"
+#include "maps/installed_map_list.h"
+#include "maps/map_rotation_editor.h"
+#include "maps/maps_window.h"
+#include "maps/sorted_list.h"
+
+#include "lib/stock_content.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+using maps::MapsWindow;
+using simserver::Game;
+
+struct RotationCase {
+    const char* name;
+    Game game;
+    const char* tag;
+    const char* window;
+    // The drop-down list's texts and the code each writes, in list order.
+    std::vector<std::pair<const char*, const char*>> gametypes;
+};
+
+std::vector<RotationCase> rotationCases() {
+    return {
+        {"CoDUO",
+         Game::CoDUO,
+         "coduo",
+         "frmDialogCoDUOMaps",
+         {{"DeathMatch", "dm"},
+          {"Team DeathMatch", "tdm"},
+          {"Search & Destroy", "sd"},
+          {"HeadQuarters", "hq"},
+          {"Behind Enemy Lines", "bel"},
+          {"Retrieval", "re"},
+          {"Domination", "dom"},
+          {"Base Assault", "bas"},
+          {"Capture the Flag", "ctf"}}},
+        {"CoD2",
+         Game::CoD2,
+         "cod2",
+         "frmDialogCoD2Maps",
+         {{"DeathMatch", "dm"},
+          {"Team DeathMatch", "tdm"},
+          {"Search & Destroy", "sd"},
+          {"Capture the Flag", "ctf"},
+          {"HeadQuarters", "hq"}}},
+        // Team Deathmatch as the game's own gametype window sends it.
+        {"CoD4",
+         Game::CoD4,
+         "cod4",
+         "frmDialogCoD4Maps",
+         {{"Free For All", "dm"},
+          {"Team DeathMatch", "war"},
+          {"Search & Destroy", "sd"},
+          {"Domination", "dom"},
+          {"Sabotage", "sab"},
+          {"King of the Hill", "koth"}}},
+    };
+}
+
+QStringList sortedStockMaps(Game game) {
+    QStringList maps = simserver::stockContent(game, simserver::StockKind::Map);
+    std::sort(maps.begin(), maps.end(), [](const QString& a, const QString& b) {
+        return a.compare(b, Qt::CaseInsensitive) < 0;
+    });
+    return maps;
+}
+
+class GameRotation : public ::testing::TestWithParam<RotationCase> {
+protected:
+    void SetUp() override {
+        window = rig.show<MapsWindow>(QLatin1String(GetParam().window));
+        ASSERT_NE(window, nullptr);
+        editor = window->frameMapRotation;
+        rig.world.run(500);
+        rig.received();
+    }
+
+    QStringList entries() const { return maps::Entries(*editor->lstRotation); }
+
+    MapsRig rig{GetParam().game, QLatin1String(GetParam().tag)};
+    MapsWindow* window = nullptr;
+    maps::MapRotationEditor* editor = nullptr;
+};
+
+TEST_P(GameRotation, OffersTheGamesStockMapsAndItsGametypesTheFirstChosen) {
+    EXPECT_EQ(maps::Entries(*editor->lstMaps), sortedStockMaps(GetParam().game));
+    ASSERT_EQ(editor->cbGametype->count(), static_cast<int>(GetParam().gametypes.size()));
+    for (int i = 0; i < editor->cbGametype->count(); ++i)
+        EXPECT_EQ(editor->cbGametype->itemText(i), QLatin1String(GetParam().gametypes[i].first));
+    EXPECT_EQ(editor->cbGametype->currentIndex(), 0);
+}
+
+TEST_P(GameRotation, EveryGametypeWritesItsCodeAndTheServerTakesTheRotation) {
+    const QString map = editor->lstMaps->item(0)->text();
+    editor->lstMaps->setCurrentRow(0);
+    QStringList expected;
+    for (const auto& [display, code] : GetParam().gametypes) {
+        editor->cbGametype->setCurrentText(QLatin1String(display));
+        editor->cmdAdd->click();
+        expected << QStringLiteral("gametype %1 map %2").arg(QLatin1String(code), map);
+    }
+    EXPECT_EQ(entries(), expected);
+    rig.world.run(maps::MapRotationEditor::kPollerIntervalMs + 1);
+    rig.press(*window, "cmdSetRotation");
+    const QString value = expected.join(u' ') + u' ';
+    EXPECT_EQ(rig.received(), QStringList({"sv_maprotation \"" + value + '"'}));
+    EXPECT_EQ(rig.server.cvar("sv_maprotation"), value);
+}
+
+TEST_P(GameRotation, NextMapThenFollowsTheRotationSent) {
+    const QString last = editor->lstMaps->item(editor->lstMaps->count() - 1)->text();
+    editor->cbGametype->setCurrentIndex(1);
+    editor->lstMaps->setCurrentRow(editor->lstMaps->count() - 1);
+    editor->cmdAdd->click();
+    rig.world.run(maps::MapRotationEditor::kPollerIntervalMs + 1);
+    rig.press(*window, "cmdSetRotation");
+    rig.world.run(500);
+    rig.press(*window, "cmdNext");
+    EXPECT_EQ(rig.received().last(), "map_rotate");
+    EXPECT_EQ(rig.server.cvar("mapname"), last);
+    EXPECT_EQ(rig.server.cvar("g_gametype"), QLatin1String(GetParam().gametypes[1].second));
+}
+
+TEST_P(GameRotation, RetrieveReadsTheServersRotationIntoTheBox) {
+    rig.server.setCvar("sv_maprotation", "gametype sd map mp_a gametype dm map mp_b");
+    editor->ckMapRotationManual->setChecked(true);
+    rig.press(*window, "cmdRotation");
+    EXPECT_EQ(rig.received(), QStringList({"sv_maprotation"}));
+    EXPECT_EQ(editor->txtRetrieveRotation->toPlainText(),
+              "gametype sd map mp_a gametype dm map mp_b");
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, GameRotation, ::testing::ValuesIn(rotationCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CoD4Rotation, WithoutAServerTheStockMapsAreThereForAddAll) {
+    MapsRig rig(Game::CoD4, QStringLiteral("noco"));
+    auto* window = rig.show<MapsWindow>(QStringLiteral("frmDialogCoD4Maps"));
+    ASSERT_NE(window, nullptr);
+    maps::MapRotationEditor* editor = window->frameMapRotation;
+    EXPECT_EQ(editor->lstMaps->count(), 17);
+    editor->cbGametype->setCurrentText("Team DeathMatch");
+    editor->cmdAddAll->click();
+    QStringList expected;
+    for (const QString& map : sortedStockMaps(Game::CoD4))
+        expected << "gametype war map " + map;
+    EXPECT_EQ(maps::Entries(*editor->lstRotation), expected);
+    EXPECT_TRUE(rig.received().isEmpty());
+}
+
+struct InstalledCase {
+    const char* name;
+    Game game;
+    const char* tag;
+    const char* window;
+    // The file of a map the admin added to the server's maps folder.
+    const char* custom;
+    // Files the listing shows, for they end in the letters asked for, that are no maps.
+    QStringList strays;
+};
+
+class GameInstalledMaps : public ::testing::TestWithParam<InstalledCase> {};
+
+TEST_P(GameInstalledMaps, ListsTheServersMapFilesAndChangesToTheOneChosen) {
+    MapsRig rig(GetParam().game, QLatin1String(GetParam().tag));
+    QStringList files = rig.server.execute("dir maps/mp").split(u'\n').mid(2);
+    files.removeAll(QString());
+    files << GetParam().custom << GetParam().strays;
+    rig.server.setFiles("maps/mp", files);
+    auto* window = rig.show<MapsWindow>(QLatin1String(GetParam().window));
+    ASSERT_NE(window, nullptr);
+
+    QStringList expected = sortedStockMaps(GetParam().game);
+    const QString custom = QString::fromLatin1(GetParam().custom).section(u'.', 0, 0);
+    expected.insert(maps::SortedPosition(expected, custom), custom);
+    for (const QString& stray : GetParam().strays)
+        EXPECT_TRUE(window->frameRetrieveMaps->lstRetrieveMaps->toPlainText().contains(stray));
+    QListWidget* list = window->frameRetrieveMaps->lstRetrieveMaps2;
+    EXPECT_EQ(maps::Entries(*list), expected);
+    EXPECT_EQ(maps::Entries(*window->frameMapRotation->lstMaps), expected);
+
+    rig.world.run(500);
+    rig.received();
+    list->setCurrentRow(expected.indexOf(custom));
+    window->ckDevMap->setChecked(true);
+    rig.press(*window, "cmdChangeMap");
+    EXPECT_EQ(rig.received(),
+              QStringList({rig.say("map changed to " + custom), "devmap " + custom}));
+    EXPECT_EQ(rig.server.cvar("mapname"), custom);
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, GameInstalledMaps,
+                         ::testing::Values(InstalledCase{"CoDUO",
+                                                         Game::CoDUO,
+                                                         "coduo",
+                                                         "frmDialogCoDUOMaps",
+                                                         "MP_Custom.BSP",
+                                                         {"mp_other.d3dbsp", "readme_bsp"}},
+                                           InstalledCase{"CoD2",
+                                                         Game::CoD2,
+                                                         "cod2",
+                                                         "frmDialogCoD2Maps",
+                                                         "mp_custom.d3dbsp",
+                                                         {"readme_d3dbsp"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
