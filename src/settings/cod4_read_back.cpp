@@ -1,6 +1,7 @@
 // frmDialogCoD4's read-back: 42 cvars in the order of the tabs General, Specials, Voice Chat and
 // Client Settings; each is the cvar its own controls set. No weapon is read back.
 #include "settings/tables.h"
+#include "settings/voice_client_rows.h"
 
 namespace settings {
 
@@ -8,7 +9,7 @@ namespace {
 
 using enum ReadBackRule;
 
-constexpr ReadBackRow kReadBack[] = {
+constexpr ReadBackRow kOwnReadBack[] = {
     // General
     {"scr_team_fftype",
      FourWay,
@@ -54,22 +55,9 @@ constexpr ReadBackRow kReadBack[] = {
     {"scr_hardpoint_allowhelicopter",
      OnOff,
      {"cmdHardpointsHelicopterON", "cmdHardpointsHelicopterOFF"}},
-    // Voice Chat
-    {"sv_voice", OnOff, {"cmdVoiceChatENABLE", "cmdVoiceChatDISABLE"}},
-    {"sv_voicequality", Slider, {"slrVoiceChatQuality"}},
-    {"voice_deadChat", OnOff, {"cmdVoiceDeadChatON", "cmdVoiceDeadChatOFF"}},
-    {"voice_global", OnOff, {"cmdVoiceGlobalON", "cmdVoiceGlobalOFF"}},
-    {"voice_localEcho", OnOff, {"cmdVoiceLocalEchoON", "cmdVoiceLocalEchoOFF"}},
-    {"winvoice_mic_mute", OnOff, {"cmdWinVoiceMicMuteON", "cmdWinVoiceMicMuteOFF"}},
-    // Client Settings
-    {"sv_timeout", Text, {"txtTimeOut"}},
-    {"sv_zombietime", Text, {"txtZombieTime"}},
-    {"g_inactivity", OnOff, {"cmdInactivityON", "cmdInactivityOFF"}},
-    {"g_inactivityspectator", OnOff, {"cmdSpectatorInactivityON", "cmdSpectatorInactivityOFF"}},
-    {"sv_disableClientConsole", OnOff, {"cmdDisableClientConsoleON", "cmdDisableClientConsoleOFF"}},
-    {"g_no_script_spam", OnOff, {"cmdNoScriptSpamON", "cmdNoScriptSpamOFF"}},
-    {"g_antilag", OnOff, {"cmdAntiLagON", "cmdAntiLagOFF"}},
 };
+
+constexpr auto kReadBack = rows::Join(std::to_array(kOwnReadBack), dvar::kReadBack);
 
 }  // namespace
 

@@ -1,28 +1,28 @@
 // frmDialogCoD4: the Call of Duty 4 server settings, tab by tab in the order shown.
-#include "settings/table_rows.h"
+#include "settings/cod4_weapon_rows.h"
 #include "settings/tables.h"
+#include "settings/voice_client_rows.h"
 
 namespace settings {
 
 namespace {
 
 using namespace rows;
+using dvar::kClient;
+using dvar::kVoiceChat;
 
 constexpr const char* kGeneral = "frameGeneral";
 constexpr const char* kSpecials = "frameSpecials";
-constexpr const char* kWeapons = "frameWeapons";
-constexpr const char* kVoiceChat = "frameVoiceChat";
-constexpr const char* kClient = "frameClientSettings";
 
 constexpr TabRow kTabs[] = {
     {"General", kGeneral, nullptr, "tabGeneral"},
     {"Specials", kSpecials, nullptr, "tabSpecials"},
-    {"Weapons", kWeapons, nullptr, "tabWeapons"},
+    {"Weapons", cod4::kWeapons, nullptr, "tabWeapons"},
     {"Voice Chat", kVoiceChat, nullptr, "tabVoiceChat"},
     {"Client Settings", kClient, nullptr, "tabClientSettings"},
 };
 
-constexpr FormRow kRows[] = {
+constexpr std::array kOwnRows = {
     // General
     Switch(
         kGeneral, "lblFriendlyFire", "Friendly Fire:",
@@ -144,53 +144,11 @@ constexpr FormRow kRows[] = {
               "Hardpoints Allow Helicopter set to ON"},
              {"cmdHardpointsHelicopterOFF", "Off", "scr_hardpoint_allowhelicopter 0",
               "Hardpoints Allow Helicopter set to OFF"}}}),
-
-    // Voice Chat
-    Switch(kVoiceChat, nullptr, nullptr,
-           {{{"cmdVoiceChatENABLE", "Enable", "sv_voice 1", "Voice Chat ENABLED"},
-             {"cmdVoiceChatDISABLE", "Disable", "sv_voice 0", "Voice Chat DISABLE"}}}),
-    Slider(kVoiceChat, "lblVoiceChatQuality", "Quality:", "slrVoiceChatQuality", "1", 9,
-           SetButton("cmdVoiceChatQuality"), "sv_voicequality "),
-    Switch(kVoiceChat, "lblVoiceDeadChat", "Voice Deadchat:",
-           {{{"cmdVoiceDeadChatON", "On", "voice_deadChat 1", "Voice Deadchat ENABLED"},
-             {"cmdVoiceDeadChatOFF", "Off", "voice_deadChat 0", "Voice Deadchat DISABLED"}}}),
-    Switch(kVoiceChat, "lblVoiceGlobal", "Voice Global:",
-           {{{"cmdVoiceGlobalON", "On", "voice_global 1", "Voice Global ENABLED"},
-             {"cmdVoiceGlobalOFF", "Off", "voice_global 0", "Voice Global DISABLED"}}}),
-    Switch(kVoiceChat, "lblLocalEcho", "Local Echo:",
-           {{{"cmdVoiceLocalEchoON", "On", "voice_localEcho 1", "Voice Local Echo set to ON"},
-             {"cmdVoiceLocalEchoOFF", "Off", "voice_localEcho 0", "Voice Local Echo set to OFF"}}}),
-    Switch(kVoiceChat, "lblWinVoiceMicMute", "WinVoice Mic Mute:",
-           {{{"cmdWinVoiceMicMuteON", "On", "winvoice_mic_mute 1", "WinVoice Mic Mute set to ON"},
-             {"cmdWinVoiceMicMuteOFF", "Off", "winvoice_mic_mute 0",
-              "WinVoice Mic Mute set to OFF"}}}),
-
-    // Client Settings
-    Heading(kClient, "lblTimedOut", "Timed Out"),
-    Value(kClient, "lblTimeOut", "Time Out:", "txtTimeOut", "240", SetButton("cmdTimeOut"),
-          "sv_timeout "),
-    Value(kClient, "lblZombieTime", "Zombie Time:", "txtZombieTime", "2",
-          SetButton("cmdZombieTime"), "sv_zombietime "),
-    Switch(kClient, "lblInactivity", "Inactivity:",
-           {{{"cmdInactivityON", "On", "g_inactivity 1", "Inactivity Timeout set to ON"},
-             {"cmdInactivityOFF", "Off", "g_inactivity 0", "Inactivity Timeout set to OFF"}}}),
-    Switch(kClient, "lblSpectatorInactivity", "Spectator Inactivity:",
-           {{{"cmdSpectatorInactivityON", "On", "g_inactivityspectator 1",
-              "Inactivity Spectator Timeout set to ON"},
-             {"cmdSpectatorInactivityOFF", "Off", "g_inactivityspectator 0",
-              "Inactivity Spectator Timeout set to OFF"}}}),
-    Switch(kClient, "lblDisableClientConsole", "Disable Clientconsole:",
-           {{{"cmdDisableClientConsoleON", "On", "sv_disableClientConsole 1",
-              "Disable Client Console set to ON"},
-             {"cmdDisableClientConsoleOFF", "Off", "sv_disableClientConsole 0",
-              "Disable Client Console set to OFF"}}}),
-    Switch(kClient, "lblNoScriptSpam", "No Script Spam:",
-           {{{"cmdNoScriptSpamON", "On", "g_no_script_spam 1", "No Script Spam set to ON"},
-             {"cmdNoScriptSpamOFF", "Off", "g_no_script_spam 0", "No Script Spam set to OFF"}}}),
-    Switch(kClient, "lblAntiLag", "Anti Lag:",
-           {{{"cmdAntiLagON", "On", "g_antilag 1", "Anti Lag set to ON"},
-             {"cmdAntiLagOFF", "Off", "g_antilag 0", "Anti Lag set to OFF"}}}),
 };
+
+constexpr auto kRows =
+    Join(kOwnRows, cod4::kWeaponRows, dvar::kVoiceRows, std::array{dvar::kTimedOutHeading},
+         dvar::kTimedOutRows, dvar::kClientRows);
 
 constexpr const char* kPollerButtons[] = {"cmdGetServerInfo"};
 
@@ -205,6 +163,8 @@ const WindowTable& CoD4WindowTable() {
         .rows = kRows,
         .readBack = CoD4ReadBack(),
         .pollerButtons = kPollerButtons,
+        .subTabs = cod4::kSubTabs,
+        .fixedWeaponLabels = true,
     };
     return table;
 }

@@ -2,10 +2,14 @@
 
 #include <QFrame>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSlider>
+#include <QTabWidget>
+#include <QVBoxLayout>
 
 namespace settings {
 
@@ -20,23 +24,43 @@ QFont boldened(QFont font) {
     return font;
 }
 
+// The kinds of the weapons pages, whose rows stand packed to the left.
+bool isWeaponKind(RowKind kind) {
+    return kind == RowKind::Weapon || kind == RowKind::SubTabs || kind == RowKind::Batches ||
+           kind == RowKind::Bar;
+}
+
+// The last column of a page stretches: the label column of a settings page, the empty column
+// after a weapon's label on a weapons page.
+constexpr int kPackedStretchColumn = 3;
+
 }  // namespace
 
-PageBuilder::PageBuilder(QWidget& window, SwitchGroups& switches, Handlers handlers)
-    : m_window(window), m_switches(switches), m_handlers(std::move(handlers)) {}
+PageBuilder::PageBuilder(QWidget& window, SwitchGroups& switches, const WindowTable& table,
+                         Handlers handlers)
+    : m_window(window), m_switches(switches), m_table(table), m_handlers(std::move(handlers)) {}
 
-QWidget* PageBuilder::buildPage(const char* frame, std::span<const FormRow> rows) {
+QWidget* PageBuilder::buildPage(const char* frame) {
     auto* page = new QWidget(&m_window);
     page->setObjectName(text(frame));
     auto* grid = new QGridLayout(page);
     grid->setContentsMargins(4, 4, 4, 4);
     grid->setVerticalSpacing(3);
-    grid->setColumnStretch(0, 1);
+    bool packed = false;
     int gridRow = 0;
-    for (const FormRow& row : rows) {
-        if (qstrcmp(row.page, frame) == 0)
-            addRow(*grid, gridRow, row);
+    for (const FormRow& row : m_table.rows) {
+        if (qstrcmp(row.page, frame) != 0)
+            continue;
+        packed = packed || isWeaponKind(row.kind);
+        QLabel* label = nullptr;
+        if (row.label && row.kind != RowKind::Bar) {
+            label = new QLabel(text(row.caption), &m_window);
+            label->setObjectName(text(row.label));
+            label->setTextFormat(Qt::PlainText);
+        }
+        addRow(*grid, gridRow, row, label);
     }
+    grid->setColumnStretch(packed ? kPackedStretchColumn : 0, 1);
     grid->setRowStretch(gridRow, 1);
     return page;
 }
@@ -48,13 +72,13 @@ QPushButton* PageBuilder::makeButton(const ButtonSpec& spec) {
     return button;
 }
 
-void PageBuilder::addRow(QGridLayout& grid, int& gridRow, const FormRow& row) {
-    QLabel* label = nullptr;
-    if (row.label) {
-        label = new QLabel(text(row.caption), &m_window);
-        label->setObjectName(text(row.label));
-        label->setTextFormat(Qt::PlainText);
-    }
+void PageBuilder::addRow(QGridLayout& grid, int& gridRow, const FormRow& row, QLabel* label) {
+    if (label && row.headed) {
+        label->setFont(boldened(label->font()));
+        grid.addWidget(label, gridRow++, 0, 1, 3);
+    } else if (label && (row.kind == RowKind::Switch || row.kind == RowKind::Value ||
+                         row.kind == RowKind::Input))
+        grid.addWidget(label, gridRow, 0);
     switch (row.kind) {
         case RowKind::Heading:
             label->setFont(boldened(label->font()));
@@ -67,6 +91,10 @@ void PageBuilder::addRow(QGridLayout& grid, int& gridRow, const FormRow& row) {
             grid.addWidget(label, gridRow, 0, 1, 3);
             grid.setRowStretch(gridRow++, 1);
             return;
+        case RowKind::Note:
+            label->setWordWrap(true);
+            grid.addWidget(label, gridRow++, 0, 1, -1);
+            return;
         case RowKind::Line: {
             auto* line = new QFrame(&m_window);
             line->setFrameShape(QFrame::HLine);
@@ -75,8 +103,6 @@ void PageBuilder::addRow(QGridLayout& grid, int& gridRow, const FormRow& row) {
             return;
         }
         case RowKind::Switch:
-            if (label)
-                grid.addWidget(label, gridRow, 0);
             addSwitch(grid, gridRow, row);
             return;
         case RowKind::Value:
@@ -85,7 +111,6 @@ void PageBuilder::addRow(QGridLayout& grid, int& gridRow, const FormRow& row) {
             box->setObjectName(text(row.input));
             if (row.masked)
                 box->setEchoMode(QLineEdit::Password);
-            grid.addWidget(label, gridRow, 0);
             grid.addWidget(box, gridRow, 1);
             if (row.kind == RowKind::Value) {
                 QPushButton* set = makeButton(row.buttons[0]);
@@ -122,6 +147,18 @@ void PageBuilder::addRow(QGridLayout& grid, int& gridRow, const FormRow& row) {
                 grid.addWidget(label, gridRow, 0);
             grid.addWidget(makeButton(row.buttons[0]), gridRow++, 1);
             return;
+        case RowKind::Weapon:
+            addWeapon(grid, gridRow, row, label);
+            return;
+        case RowKind::SubTabs:
+            addSubTabs(grid, gridRow, row);
+            return;
+        case RowKind::Batches:
+            addBatches(grid, gridRow, row, label);
+            return;
+        case RowKind::Bar:
+            addBar(grid, gridRow, row);
+            return;
     }
 }
 
@@ -132,9 +169,10 @@ void PageBuilder::addSwitch(QGridLayout& grid, int& gridRow, const FormRow& row)
         if (!spec.name)
             break;
         QPushButton* button = makeButton(spec);
-        QObject::connect(
-            button, &QPushButton::clicked, &m_window,
-            [handler = m_handlers.switchClicked, &spec, button] { handler(spec, button); });
+        QObject::connect(button, &QPushButton::clicked, &m_window,
+                         [handler = m_handlers.switchClicked, &row, &spec, button] {
+                             handler(row, spec, button);
+                         });
         if (column > 2) {
             column = 1;
             ++gridRow;
@@ -148,6 +186,68 @@ void PageBuilder::addSwitch(QGridLayout& grid, int& gridRow, const FormRow& row)
     ++gridRow;
 
     m_switches.add(group);
+}
+
+void PageBuilder::addWeapon(QGridLayout& grid, int& gridRow, const FormRow& row, QLabel* label) {
+    for (int digit : {1, 0}) {
+        QPushButton* button = makeButton(row.buttons[1 - digit]);
+        QObject::connect(
+            button, &QPushButton::clicked, &m_window,
+            [handler = m_handlers.weaponClicked, &row, digit] { handler(row, digit); });
+        grid.addWidget(button, gridRow, 1 - digit);
+    }
+    if (label)
+        grid.addWidget(label, gridRow, 2);
+    ++gridRow;
+}
+
+void PageBuilder::addSubTabs(QGridLayout& grid, int& gridRow, const FormRow& row) {
+    auto* tabs = new QTabWidget(&m_window);
+    tabs->setObjectName(text(row.input));
+    // Every sub-tab's caption shows, as the window's tab strip shows all of its own.
+    tabs->setUsesScrollButtons(false);
+    int first = 0;
+    for (const SubTabRow& sub : m_table.subTabs) {
+        if (qstrcmp(sub.control, row.input) != 0)
+            continue;
+        const int index = tabs->addTab(buildPage(sub.page), text(sub.caption));
+        if (sub.shownFirst)
+            first = index;
+    }
+    tabs->setCurrentIndex(first);
+    grid.addWidget(tabs, gridRow++, 0, 1, -1);
+}
+
+void PageBuilder::addBatches(QGridLayout& grid, int& gridRow, const FormRow& row, QLabel* label) {
+    int column = 0;
+    if (label)
+        grid.addWidget(label, gridRow, column++);
+    for (const ButtonSpec& spec : row.buttons) {
+        if (!spec.name)
+            break;
+        QPushButton* button = makeButton(spec);
+        QObject::connect(button, &QPushButton::clicked, &m_window,
+                         [handler = m_handlers.batchClicked, &spec] { handler(spec); });
+        grid.addWidget(button, gridRow, column++);
+    }
+    ++gridRow;
+}
+
+void PageBuilder::addBar(QGridLayout& grid, int& gridRow, const FormRow& row) {
+    auto* bar = new QProgressBar(&m_window);
+    bar->setObjectName(text(row.input));
+    bar->setTextVisible(false);
+    bar->setValue(0);
+    QWidget* shown = bar;
+    if (row.label) {
+        auto* frame = new QGroupBox(&m_window);
+        frame->setObjectName(text(row.label));
+        auto* inside = new QVBoxLayout(frame);
+        inside->setContentsMargins(4, 4, 4, 4);
+        inside->addWidget(bar);
+        shown = frame;
+    }
+    grid.addWidget(shown, gridRow++, 0, 1, -1);
 }
 
 }  // namespace settings

@@ -1,14 +1,15 @@
 #pragma once
 // Lays out the pages of a settings window from its table rows: a label column, then each
-// row's buttons or box and its Set button, in the order of the table.
+// row's buttons or box and its Set button, in the order of the table. Pages of weapons stand
+// packed to the left: the two buttons of a weapon, then its label.
 
 #include "settings/switch_groups.h"
 #include "settings/window_table.h"
 
 #include <functional>
-#include <span>
 
 class QGridLayout;
+class QLabel;
 class QPushButton;
 class QWidget;
 
@@ -17,25 +18,34 @@ namespace settings {
 class PageBuilder {
 public:
     struct Handlers {
-        std::function<void(const ButtonSpec&, QPushButton*)> switchClicked;
+        std::function<void(const FormRow&, const ButtonSpec&, QPushButton*)> switchClicked;
         std::function<void(const FormRow&)> setClicked;
         std::function<void(const FormRow&)> clearClicked;
+        // digit: 1 for the Enable button, 0 for Disable.
+        std::function<void(const FormRow&, int digit)> weaponClicked;
+        std::function<void(const ButtonSpec&)> batchClicked;
     };
 
     // Controls are made children of window; switch buttons join switches. The builder may go
     // once the pages are built: the buttons keep copies of the handlers.
-    PageBuilder(QWidget& window, SwitchGroups& switches, Handlers handlers);
+    PageBuilder(QWidget& window, SwitchGroups& switches, const WindowTable& table,
+                Handlers handlers);
 
-    // The page named frame with every row of rows that lies on it.
-    QWidget* buildPage(const char* frame, std::span<const FormRow> rows);
+    // The page named frame with every row of the table that lies on it.
+    QWidget* buildPage(const char* frame);
     QPushButton* makeButton(const ButtonSpec& spec);
 
 private:
-    void addRow(QGridLayout& grid, int& gridRow, const FormRow& row);
+    void addRow(QGridLayout& grid, int& gridRow, const FormRow& row, QLabel* label);
     void addSwitch(QGridLayout& grid, int& gridRow, const FormRow& row);
+    void addWeapon(QGridLayout& grid, int& gridRow, const FormRow& row, QLabel* label);
+    void addSubTabs(QGridLayout& grid, int& gridRow, const FormRow& row);
+    void addBatches(QGridLayout& grid, int& gridRow, const FormRow& row, QLabel* label);
+    void addBar(QGridLayout& grid, int& gridRow, const FormRow& row);
 
     QWidget& m_window;
     SwitchGroups& m_switches;
+    const WindowTable& m_table;
     Handlers m_handlers;
 };
 

@@ -1,7 +1,7 @@
 #include "register_windows.h"
 
-#include "settings/frm_dialog_cod4.h"
 #include "settings/frm_dialog_general.h"
+#include "settings/tables.h"
 
 #include "ui/forms.h"
 
@@ -9,18 +9,23 @@ namespace settings {
 
 namespace {
 
-template <typename Window>
-void registerWindow(ui::Forms& forms, const QString& name, ServerLink& link) {
-    forms.registerForm(name, [&link](platform::Services& services, ui::Forms& registry) {
-        return new Window(services, registry, link);
-    });
+// The general window has handlers of its own; every game window is its table on the engine.
+ui::Form* makeWindow(const WindowTable& table, platform::Services& services, ui::Forms& forms,
+                     ServerLink& link) {
+    if (&table == &GeneralWindowTable())
+        return new frmDialogGeneral(services, forms, link);
+    return new SettingsWindow(table, services, forms, link);
 }
 
 }  // namespace
 
 void RegisterWindows(ui::Forms& forms, ServerLink& link) {
-    registerWindow<frmDialogGeneral>(forms, QStringLiteral("frmDialogGeneral"), link);
-    registerWindow<frmDialogCoD4>(forms, QStringLiteral("frmDialogCoD4"), link);
+    for (const WindowTable* table : WindowTables()) {
+        forms.registerForm(QLatin1String(table->name),
+                           [table, &link](platform::Services& services, ui::Forms& registry) {
+                               return makeWindow(*table, services, registry, link);
+                           });
+    }
 }
 
 }  // namespace settings

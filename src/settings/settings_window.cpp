@@ -53,7 +53,11 @@ SettingsWindow::SettingsWindow(const WindowTable& table, platform::Services& ser
              .parse = [this](const ReadBackRow& row) { parseStep(row); },
              .shortRunGame = [this] { return IsCoD2OrCoD4(m_link.gameTag()); },
              .stepShown = [this](int step) { pbGetServerInfo->setValue(step); },
-             .end = [this] { endOfRun(); }}) {
+             .end = [this] { endOfRun(); }}),
+      m_batches(*services.clock, table.batches,
+                {.connected = [this] { return transport().connected(); },
+                 .send = [this](const QString& command) { transport().SendCommand(command); },
+                 .shown = [this](const QString& bar, int count) { showBatchCount(bar, count); }}) {
     buildWindow();
     ShowSettingsTab(0);
     if (!m_pollerButtons.isEmpty()) {
@@ -113,11 +117,13 @@ void SettingsWindow::buildWindow() {
     connect(ts1, &QTabBar::currentChanged, this, &SettingsWindow::ts1_Click);
 
     PageBuilder builder(
-        *this, m_switches,
-        {.switchClicked = [this](const ButtonSpec& spec,
-                                 QPushButton* button) { switchClicked(spec, button); },
+        *this, m_switches, m_table,
+        {.switchClicked = [this](const FormRow& row, const ButtonSpec& spec,
+                                 QPushButton* button) { switchClicked(row, spec, button); },
          .setClicked = [this](const FormRow& row) { setClicked(row); },
-         .clearClicked = [this](const FormRow& row) { clearClicked(row); }});
+         .clearClicked = [this](const FormRow& row) { clearClicked(row); },
+         .weaponClicked = [this](const FormRow& row, int digit) { weaponClicked(row, digit); },
+         .batchClicked = [this](const ButtonSpec& spec) { batchClicked(spec); }});
     // Every page lies in the one cell, so they stand over each other in one place.
     auto* pages = new QWidget(this);
     auto* stack = new QGridLayout(pages);
@@ -125,7 +131,7 @@ void SettingsWindow::buildWindow() {
     for (const TabRow& tab : m_table.tabs) {
         for (const char* frame : {tab.frame, tab.frameCoD2CoD4}) {
             if (frame && !control(text(frame)))
-                m_frames.append(builder.buildPage(frame, m_table.rows));
+                m_frames.append(builder.buildPage(frame));
             stack->addWidget(m_frames.last(), 0, 0);
         }
     }
@@ -153,6 +159,11 @@ void SettingsWindow::buildWindow() {
     connect(cmdGetServerInfo, &QPushButton::clicked, this, &SettingsWindow::cmdGetServerInfo_Click);
     connect(cmdOK, &QPushButton::clicked, this, &SettingsWindow::cmdOK_Click);
 
+    for (const WeaponBatchRow& batch : m_table.batches) {
+        if (auto* bar = control<QProgressBar>(text(batch.bar)))
+            bar->setRange(0, m_batches.steps(text(batch.bar)));
+    }
+
     for (const char* name : m_table.pollerButtons) {
         if (QWidget* button = control(text(name)))
             m_pollerButtons.append(button);
@@ -170,6 +181,7 @@ QAbstractButton* SettingsWindow::markedOf(const QString& button) const {
 
 void SettingsWindow::Form_Load() {
     ui::ApplyLanguage(*this);
+    fixWeaponLabels();
     // The title and the translated tab captions replace whatever the language pass gave them.
     const lang::LangTexts texts(services().folder);
     QString title = text(m_table.title.fixed);
@@ -192,6 +204,17 @@ void SettingsWindow::Form_Load() {
     if (platform::ReadINI(profile, QStringLiteral("Dialogs"), QStringLiteral("RetrieveWhenDialog"),
                           QString()) == QLatin1String("1"))
         BeginRetrieve();
+}
+
+void SettingsWindow::fixWeaponLabels() {
+    if (!m_table.fixedWeaponLabels)
+        return;
+    for (const FormRow& row : m_table.rows) {
+        if (row.kind != RowKind::Weapon || !row.label)
+            continue;
+        if (auto* label = control<QLabel>(text(row.label)))
+            label->setText(text(row.caption));
+    }
 }
 
 void SettingsWindow::ts1_Click(int index) {
@@ -222,7 +245,8 @@ void SettingsWindow::UpdateConnectedButtons() {
     }
 }
 
-void SettingsWindow::switchClicked(const ButtonSpec& spec, QPushButton* button) {
+void SettingsWindow::switchClicked(const FormRow& row, const ButtonSpec& spec,
+                                   QPushButton* button) {
     const QPointer<SettingsWindow> self(this);
     core::RconTransport& rcon = transport();
     if (spec.announcement)
@@ -231,8 +255,21 @@ void SettingsWindow::switchClicked(const ButtonSpec& spec, QPushButton* button) 
         rcon.SendCommand(text(spec.command));
     // Bold is the only display of what the server holds, so it follows only a command that went
     // out; the window may have been closed during the announcement's wait.
-    if (self && rcon.connected())
+    if (self && row.markOnClick && rcon.connected())
         m_switches.mark(button);
+}
+
+void SettingsWindow::weaponClicked(const FormRow& row, int digit) {
+    transport().SendCommand(text(row.prefix) + u' ' + QString::number(digit));
+}
+
+void SettingsWindow::batchClicked(const ButtonSpec& spec) {
+    m_batches.start(text(spec.name));
+}
+
+void SettingsWindow::showBatchCount(const QString& bar, int count) {
+    if (auto* shown = control<QProgressBar>(bar))
+        shown->setValue(count);
 }
 
 QString SettingsWindow::prefixOf(const FormRow& row) const {
@@ -367,6 +404,13 @@ void SettingsWindow::endOfRun() {
 }
 
 void SettingsWindow::cmdOK_Click() {
+    unloadWindow();
+}
+
+void SettingsWindow::unloadWindow() {
+    // A window closed inside a wait is destroyed only when the wait is over; its batches must
+    // not send meanwhile.
+    m_batches.stopAll();
     forms().unload(formName());
 }
 
@@ -377,7 +421,7 @@ void SettingsWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     event->accept();
-    forms().unload(formName());
+    unloadWindow();
 }
 
 }  // namespace settings

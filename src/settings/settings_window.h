@@ -6,6 +6,7 @@
 #include "settings/server_link.h"
 #include "settings/switch_groups.h"
 #include "settings/value_check.h"
+#include "settings/weapon_batches.h"
 #include "settings/window_table.h"
 
 #include "platform/clock.h"
@@ -37,6 +38,7 @@ public:
 
     const WindowTable& table() const { return m_table; }
     const RetrieveRun& run() const { return m_run; }
+    const WeaponBatches& batches() const { return m_batches; }
     bool retrieving() const { return m_run.running(); }
 
     // A control of the window by its name, or null.
@@ -82,7 +84,13 @@ private:
     void ShowSettingsTab(int index);
     void UpdateConnectedButtons();
     void BeginRetrieve();
-    void switchClicked(const ButtonSpec& spec, QPushButton* button);
+    void switchClicked(const FormRow& row, const ButtonSpec& spec, QPushButton* button);
+    void weaponClicked(const FormRow& row, int digit);
+    void batchClicked(const ButtonSpec& spec);
+    void showBatchCount(const QString& bar, int count);
+    void fixWeaponLabels();
+    // OK and the close box: every batch stops at once, and the window goes.
+    void unloadWindow();
     void setClicked(const FormRow& row);
     void clearClicked(const FormRow& row);
     QString prefixOf(const FormRow& row) const;
@@ -99,6 +107,7 @@ private:
     SwitchGroups m_switches;
     RetrieveRun m_run;
     QString m_queried;
+    WeaponBatches m_batches;
 };
 
 }  // namespace settings

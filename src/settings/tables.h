@@ -1,5 +1,6 @@
 #pragma once
-// The tables of the settings windows, each in its own file.
+// The tables of the settings windows, each in its own file, and the one list of them that the
+// window registry walks.
 
 #include "settings/window_table.h"
 
@@ -10,7 +11,14 @@ namespace settings {
 const WindowTable& GeneralWindowTable();
 std::span<const ReadBackRow> GeneralReadBack();
 
+const WindowTable& CoDWindowTable();
+const WindowTable& CoDUOWindowTable();
+const WindowTable& CoD2WindowTable();
+
 const WindowTable& CoD4WindowTable();
 std::span<const ReadBackRow> CoD4ReadBack();
+
+// Every settings window, the general one first.
+std::span<const WindowTable* const> WindowTables();
 
 }  // namespace settings

@@ -27,6 +27,11 @@ enum class RowKind {
     Slider,   // a label over a slider across the page, and its Set button
     Input,    // a label and a text box that a window's own handler reads
     Button,   // a button whose handler is the window's own
+    Note,     // a plain label across the page that explains the rows above it
+    Weapon,   // an Enable and a Disable button that send the cvar with 1 and 0, then a label
+    SubTabs,  // a tab control whose pages are the window's SubTabRows of that control
+    Batches,  // a row of weapon batch buttons (WeaponBatchRow), after a label when one is given
+    Bar,      // the progress bar of weapon batches, in an untitled frame when one is named
 };
 
 // A button of a switch, or the Set, clear or own button of a row.
@@ -47,6 +52,8 @@ enum class ValueCheck {
 };
 
 // One row of a window, in the order the window shows it. Each kind uses the fields it needs.
+// Weapon: buttons [0] Enable and [1] Disable, prefix the cvar. Batches: up to four batch buttons.
+// SubTabs: input names the tab control. Bar: input the bar, label its frame.
 struct FormRow {
     RowKind kind;
     const char* page;
@@ -68,6 +75,34 @@ struct FormRow {
     bool masked = false;
     ValueCheck check = ValueCheck::Typed;
     int sliderMax = 0;
+    // Switch: a click makes its button bold. A switch without it shows only what a read-back
+    // found.
+    bool markOnClick = true;
+    // Switch, Value: the label is a heading on a line of its own above the controls.
+    bool headed = false;
+};
+
+// A page of a tab control inside a frame. Its caption is fixed in every language.
+struct SubTabRow {
+    const char* control;
+    const char* caption;
+    const char* page;
+    // The page in front when the window opens; the first page when none is.
+    bool shownFirst = false;
+};
+
+// A weapon batch: its button starts a timer of its own that sends one step a tick, counted on a
+// progress bar that every batch of one group shares. Step k (from 1) sends cvars[k - 1], a blank
+// and the digit of step k.
+struct WeaponBatchRow {
+    const char* button;
+    // The timer's name in the window's design.
+    const char* timer;
+    int intervalMs;
+    const char* bar;
+    std::span<const char* const> cvars;
+    // One digit for every step, or one digit a step.
+    const char* digits;
 };
 
 // One cvar of the read-back: queried at step 2k - 1, read at step 2k.
@@ -105,6 +140,10 @@ struct WindowTable {
     int shortRunQueries = 0;
     // The buttons the connection poller enables and disables; none: the window has no poller.
     std::span<const char* const> pollerButtons;
+    std::span<const SubTabRow> subTabs = {};
+    std::span<const WeaponBatchRow> batches = {};
+    // The weapon labels show their table captions in every language.
+    bool fixedWeaponLabels = false;
     // Fixed outer size in pixels; 0 lets the layout decide.
     int width = 0;
     int height = 0;

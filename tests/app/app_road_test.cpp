@@ -6,7 +6,7 @@
 
 #include "maps/gametype_window.h"
 #include "maps/maps_window.h"
-#include "settings/frm_dialog_cod4.h"
+#include "settings/settings_window.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -53,7 +53,7 @@ TEST(AppRoad, SettingsButtonOpensTheGamesWindowWhoseSwitchesReachTheServer) {
     ASSERT_EQ(main->GameTag(), "cod4");
 
     main->cmdOptionsSettings->click();
-    auto* window = rig.forms.find<settings::frmDialogCoD4>(QStringLiteral("frmDialogCoD4"));
+    auto* window = rig.forms.find<settings::SettingsWindow>(QStringLiteral("frmDialogCoD4"));
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
 

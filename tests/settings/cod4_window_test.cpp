@@ -3,7 +3,6 @@
 #include "settings_rig.h"
 
 #include "core/transport/rcon_text.h"
-#include "settings/frm_dialog_cod4.h"
 #include "settings/tables.h"
 
 #include <QDir>
@@ -18,7 +17,8 @@
 
 namespace {
 
-using settings::frmDialogCoD4;
+// The window is its table on the engine.
+using frmDialogCoD4 = settings::SettingsWindow;
 using settings::ReadBackRow;
 using settings::ReadBackRule;
 

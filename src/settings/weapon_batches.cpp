@@ -1,0 +1,109 @@
+#include "weapon_batches.h"
+
+namespace settings {
+
+WeaponBatches::WeaponBatches(platform::Clock& clock, std::span<const WeaponBatchRow> rows,
+                             Link link)
+    : m_link(std::move(link)) {
+    for (const WeaponBatchRow& row : rows) {
+        const QString barName = QString::fromLatin1(row.bar);
+        Bar* bar = barNamed(barName);
+        if (!bar) {
+            m_bars.push_back(std::make_unique<Bar>(Bar{barName, 0, StepCount(row)}));
+            bar = m_bars.back().get();
+        }
+        m_batches.push_back({&row, bar, std::make_unique<platform::Timer>(clock, row.intervalMs)});
+    }
+    // The batches stand still from here on, so each tick handler may hold its own.
+    for (Batch& batch : m_batches)
+        batch.timer->setOnTick([this, &batch] { tick(batch); });
+}
+
+WeaponBatches::~WeaponBatches() {
+    *m_alive = false;
+}
+
+QString WeaponBatches::Command(const WeaponBatchRow& row, int step) {
+    const QByteArray digits(row.digits);
+    const char digit = digits.size() == 1 ? digits[0] : digits.at(step - 1);
+    return QString::fromLatin1(row.cvars[step - 1]) + u' ' + QLatin1Char(digit);
+}
+
+void WeaponBatches::start(const QString& button) {
+    if (const Batch* batch = batchOf(button))
+        batch->timer->setEnabled(true);
+}
+
+void WeaponBatches::stopAll() {
+    for (Batch& batch : m_batches)
+        batch.timer->setEnabled(false);
+}
+
+bool WeaponBatches::running(const QString& button) const {
+    const Batch* batch = batchOf(button);
+    return batch && batch->timer->enabled();
+}
+
+int WeaponBatches::count(const QString& bar) const {
+    const Bar* found = barNamed(bar);
+    return found ? found->count : 0;
+}
+
+int WeaponBatches::steps(const QString& bar) const {
+    const Bar* found = barNamed(bar);
+    return found ? found->steps : 0;
+}
+
+void WeaponBatches::tick(Batch& batch) {
+    const int steps = StepCount(*batch.row);
+    // Every batch on a bar has the bar's step count, so the count reaches steps and no further.
+    const int step = batch.bar->count + 1;
+    if (!m_link.connected()) {
+        refuse(batch, step);
+        return;
+    }
+    show(*batch.bar, step);
+    m_link.send(Command(*batch.row, step));
+    if (step >= steps) {
+        show(*batch.bar, 0);
+        batch.timer->setEnabled(false);
+    }
+}
+
+void WeaponBatches::refuse(Batch& batch, int step) {
+    // Every later step would meet the same closed channel: the batch ends here, with one box.
+    // The timer stops first, for its ticks go on while the box is open.
+    batch.timer->setEnabled(false);
+    show(*batch.bar, 0);
+    if (m_boxOpen)
+        return;
+    m_boxOpen = true;
+    const std::shared_ptr<bool> alive = m_alive;
+    m_link.send(Command(*batch.row, step));
+    if (*alive)
+        m_boxOpen = false;
+}
+
+void WeaponBatches::show(Bar& bar, int count) {
+    bar.count = count;
+    if (m_link.shown)
+        m_link.shown(bar.name, count);
+}
+
+WeaponBatches::Bar* WeaponBatches::barNamed(const QString& name) const {
+    for (const std::unique_ptr<Bar>& bar : m_bars) {
+        if (bar->name == name)
+            return bar.get();
+    }
+    return nullptr;
+}
+
+const WeaponBatches::Batch* WeaponBatches::batchOf(const QString& button) const {
+    for (const Batch& batch : m_batches) {
+        if (QLatin1String(batch.row->button) == button)
+            return &batch;
+    }
+    return nullptr;
+}
+
+}  // namespace settings
