@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QTest>
 
 namespace {
@@ -46,29 +47,77 @@ TEST(AppRoad, StartsOnTheMainWindowAndConnectsToEachGame) {
 }
 
 TEST(AppRoad, SettingsButtonOpensTheGamesWindowWhoseSwitchesReachTheServer) {
+    struct Case {
+        Game game;
+        const char* window;
+        const char* button;
+        const char* announcement;
+        const char* command;
+        const char* weapon;
+        const char* weaponCommand;
+    } cases[] = {
+        {Game::CoD, "frmDialogCoD", "cmdKillcamON", "Killcam set to ON", "setkillcam 1", "cmdBar0",
+         "scr_allow_bar 0"},
+        {Game::CoDUO, "frmDialogCoDUO", "cmdShellshockENABLE", "Shellshock ENABLED",
+         "scr_shellshock 1", "cmdFlak880", "scr_allow_flak88 0"},
+        {Game::CoD2, "frmDialogCoD2", "cmdVoiceChatDISABLE", "Voice Chat DISABLE", "sv_voice 0",
+         "cmdShotgun0", "scr_allow_shotgun 0"},
+        {Game::CoD4, "frmDialogCoD4", "cmdKillcamON", "Killcam set to ON",
+         "scr_game_allowkillcam 1", "cmdM16OFF", "weap_allow_m16 0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window);
+        AppRig rig;
+        simserver::SimGameServer& server = rig.addServer(c.game);
+        core::frmMain* main = rig.startConnected();
+        ASSERT_NE(main, nullptr);
+
+        main->cmdOptionsSettings->click();
+        auto* window = rig.forms.find<settings::SettingsWindow>(QString::fromLatin1(c.window));
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(window->isVisible());
+
+        const std::size_t before = server.requests().size();
+        auto* button = window->control<QAbstractButton>(QString::fromLatin1(c.button));
+        ASSERT_NE(button, nullptr);
+        button->click();
+        rig.world.run(2600);
+        auto* weapon = window->control<QAbstractButton>(QString::fromLatin1(c.weapon));
+        ASSERT_NE(weapon, nullptr);
+        weapon->click();
+        rig.world.run(100);
+        const auto& all = server.requests();
+        ASSERT_EQ(all.size(), before + 3);
+        // The announcement carries the admin name typed in the main window, the command its
+        // password.
+        EXPECT_EQ(all[before].command,
+                  QStringLiteral("Say ^7ReZ UV 9.1 ^4||^7 %1 by ^4Admin").arg(c.announcement));
+        EXPECT_EQ(all[before + 1].command, c.command);
+        EXPECT_EQ(all[before + 1].password, "pw");
+        EXPECT_EQ(all[before + 1].atMs - all[before].atMs, 2000);
+        EXPECT_EQ(all[before + 2].command, c.weaponCommand);
+        EXPECT_TRUE(button->font().bold());
+    }
+}
+
+TEST(AppRoad, AWeaponBatchRunsFromTheMainWindowsSettingsButton) {
     AppRig rig;
-    simserver::SimGameServer& server = rig.addServer(Game::CoD4);
+    simserver::SimGameServer& server = rig.addServer(Game::CoD);
     core::frmMain* main = rig.startConnected();
     ASSERT_NE(main, nullptr);
-    ASSERT_EQ(main->GameTag(), "cod4");
-
     main->cmdOptionsSettings->click();
-    auto* window = rig.forms.find<settings::SettingsWindow>(QStringLiteral("frmDialogCoD4"));
+    auto* window = rig.forms.find<settings::SettingsWindow>(QStringLiteral("frmDialogCoD"));
     ASSERT_NE(window, nullptr);
-    EXPECT_TRUE(window->isVisible());
 
-    const std::size_t before = server.requests().size();
-    auto* button = window->control<QAbstractButton>(QStringLiteral("cmdKillcamON"));
-    ASSERT_NE(button, nullptr);
-    button->click();
-    rig.world.run(2100);
-    const auto& all = server.requests();
-    ASSERT_EQ(all.size(), before + 2);
-    // The announcement carries the admin name typed in the main window, the command its password.
-    EXPECT_EQ(all[before].command, "Say ^7ReZ UV 9.1 ^4||^7 Killcam set to ON by ^4Admin");
-    EXPECT_EQ(all[before + 1].command, "scr_game_allowkillcam 1");
-    EXPECT_EQ(all[before + 1].password, "pw");
-    EXPECT_EQ(all[before + 1].atMs - all[before].atMs, 2000);
+    const qsizetype before = server.commands().size();
+    window->control<QAbstractButton>(QStringLiteral("cmdRusDisableAll"))->click();
+    rig.world.run(3100);
+    EXPECT_EQ(server.commands().mid(before),
+              QStringList({"scr_allow_nagant 0", "scr_allow_nagantsniper 0", "scr_allow_ppsh 0"}));
+    EXPECT_EQ(server.cvar("scr_allow_ppsh"), "0");
+    // Its bar has fallen back, and its lines stand in the main window's console.
+    EXPECT_EQ(window->control<QProgressBar>(QStringLiteral("pbRus"))->value(), 0);
+    EXPECT_TRUE(main->console().text().contains("scr_allow_nagantsniper 0"));
 }
 
 TEST(AppRoad, MapsButtonOpensTheGamesMapsWindowOnTheMainWindowsTransport) {

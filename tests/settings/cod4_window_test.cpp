@@ -1,5 +1,6 @@
 // frmDialogCoD4 against a simulated Call of Duty 4 server: what its buttons send, its bold
 // states, the 42-cvar read-back, its opening and its connection poller.
+#include "read_back_values.h"
 #include "settings_rig.h"
 
 #include "core/transport/rcon_text.h"
@@ -167,27 +168,10 @@ TEST(CoD4Window, BoldOnlyAfterACommandWentOut) {
     }
 }
 
-// A value for each read-back step that tells the steps apart.
-QString serverValue(const ReadBackRow& row, int k) {
-    switch (row.rule) {
-        case ReadBackRule::OnOff:
-            return k % 2 ? "1" : "0";
-        case ReadBackRule::FourWay:
-            return "3";
-        case ReadBackRule::ThreeWay:
-            return "1";
-        case ReadBackRule::Slider:
-            return "5";
-        default:
-            return QString::number(100 + k);
-    }
-}
-
 TEST(CoD4Window, FullReadBackFillsEveryControlAndEndsWithStatus) {
     CoD4Rig rig;
     const auto rows = settings::CoD4ReadBack();
-    for (int k = 0; k < static_cast<int>(rows.size()); ++k)
-        rig.server.setCvar(name(rows[k].query), serverValue(rows[k], k));
+    GiveDistinctValues(rig.server, rows);
     frmDialogCoD4& window = rig.window();
     rig.console.append(u"from before the run");
     rig.fresh();
@@ -204,41 +188,8 @@ TEST(CoD4Window, FullReadBackFillsEveryControlAndEndsWithStatus) {
     EXPECT_FALSE(window.isEnabled());
     rig.world.run(300);
 
-    const auto got = rig.fresh();
-    ASSERT_EQ(got.size(), rows.size() + 1);
-    for (int k = 0; k < static_cast<int>(rows.size()); ++k) {
-        EXPECT_EQ(got[k].command, name(rows[k].query));
-        // Sent at step 2k + 1, 600 ms apart; the network takes its 20 ms.
-        EXPECT_EQ(got[k].atMs - start, 300 * (2 * k + 1) + 20) << rows[k].query;
-        EXPECT_TRUE(got[k].answered) << rows[k].query;
-    }
-    EXPECT_EQ(got.back().command, "status");
-    EXPECT_EQ(got.back().atMs - start, 300 * 85 + 20);
-
-    for (int k = 0; k < static_cast<int>(rows.size()); ++k) {
-        const ReadBackRow& row = rows[k];
-        SCOPED_TRACE(row.query);
-        switch (row.rule) {
-            case ReadBackRule::OnOff:
-                EXPECT_EQ(window.markedOf(name(row.controls[0]))->objectName(),
-                          name(row.controls[k % 2 ? 0 : 1]));
-                break;
-            case ReadBackRule::FourWay:
-                EXPECT_EQ(window.markedOf(name(row.controls[0]))->objectName(),
-                          "cmdFriendlyFireSHARE");
-                break;
-            case ReadBackRule::ThreeWay:
-                EXPECT_EQ(window.markedOf(name(row.controls[0]))->objectName(),
-                          "cmdSpectateTypeTEAMPLAYERSONLY");
-                break;
-            case ReadBackRule::Slider:
-                EXPECT_EQ(window.control<QSlider>(name(row.controls[0]))->value(), 5);
-                break;
-            default:
-                EXPECT_EQ(window.control<QLineEdit>(name(row.controls[0]))->text(),
-                          QString::number(100 + k));
-        }
-    }
+    ExpectQueriesThenStatus(rig.fresh(), rows, start);
+    ExpectDistinctValuesShown(window, rows);
 
     // The end: console emptied before "status", so it holds only that and its answer.
     EXPECT_TRUE(rig.console.text().startsWith(core::CommandEcho("status", QTime(12, 0, 25, 500))))
