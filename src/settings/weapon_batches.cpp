@@ -56,15 +56,21 @@ int WeaponBatches::steps(const QString& bar) const {
 
 void WeaponBatches::tick(Batch& batch) {
     const int steps = StepCount(*batch.row);
-    // Every batch on a bar has the bar's step count, so the count reaches steps and no further.
     const int step = batch.bar->count + 1;
+    // Every batch on a bar has the bar's step count, so the count reaches steps and no further;
+    // a count past it would name no step.
+    if (step > steps) {
+        show(*batch.bar, 0);
+        batch.timer->setEnabled(false);
+        return;
+    }
     if (!m_link.connected()) {
         refuse(batch, step);
         return;
     }
     show(*batch.bar, step);
     m_link.send(Command(*batch.row, step));
-    if (step >= steps) {
+    if (step == steps) {
         show(*batch.bar, 0);
         batch.timer->setEnabled(false);
     }
