@@ -24,6 +24,7 @@ const CvarDefault kRows[] = {
     {"sv_floodProtect", "1", kInfo},
     {"sv_reconnectlimit", "3", kCvarPlain},
     {"sv_kickBanTime", "300", kCvarPlain},
+    {"g_banIPs", "", kCvarPlain},
     {"sv_disableClientConsole", "0", kCvarPlain},
     {"sv_fps", "20", kCvarPlain},
     {"fs_game", "", kInfo},
