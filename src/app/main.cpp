@@ -1,4 +1,6 @@
 // Wires the real services and starts the program.
+#include "admin/register_windows.h"
+#include "app/admin_window_link.h"
 #include "app/main_window_link.h"
 #include "core/assembly/core_windows.h"
 #include "core/profiles/frm_profiles.h"
@@ -56,6 +58,8 @@ int main(int argc, char** argv) {
     app::MainWindowLink link(forms);
     settings::RegisterWindows(forms, link);
     maps::RegisterWindows(forms, link);
+    app::AdminWindowLink adminLink(link);
+    admin::RegisterWindows(forms, adminLink);
     // The profile window's load makes every start-up decision and shows the first window. It
     // unloads itself when the admin chose not to run a second copy: then the program ends here.
     if (!forms.load(QLatin1String(core::frmProfiles::kName)))

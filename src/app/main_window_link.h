@@ -21,12 +21,13 @@ public:
         return main().services().folder.profilePreferences(profile);
     }
 
-private:
-    // The settings windows open from the main window, so it is loaded whenever they ask.
+    // The windows of the other subsystems open from the main window, so it is loaded whenever
+    // they ask.
     core::frmMain& main() const {
         return *static_cast<core::frmMain*>(m_forms.load(QLatin1String(core::frmMain::kName)));
     }
 
+private:
     ui::Forms& m_forms;
 };
 

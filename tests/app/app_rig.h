@@ -1,12 +1,15 @@
 #pragma once
 // The whole program on the simulated world, put together as main.cpp puts it: the same
-// registrations, the main window's link to the settings and maps windows, and test doubles in
-// place of the tray, HTTP, processes, secret store and instance lock. It starts the way the
-// program starts, through the profile window, with settings that go straight to the main window.
+// registrations, the main window's links to the settings, maps and administration windows, and
+// test doubles in place of the tray, HTTP, processes, secret store and instance lock. It starts
+// the way the program starts, through the profile window, with settings that go straight to the
+// main window.
 
 #include "support/program_stores.h"
 #include "support/sim_world.h"
 
+#include "admin/register_windows.h"
+#include "app/admin_window_link.h"
 #include "app/main_window_link.h"
 #include "core/assembly/core_windows.h"
 #include "core/main/frm_main.h"
@@ -40,6 +43,7 @@ public:
         core::RegisterCoreWindows(forms);
         settings::RegisterWindows(forms, link);
         maps::RegisterWindows(forms, link);
+        admin::RegisterWindows(forms, adminLink);
     }
 
     // The program's start; the main window it showed, or null when it showed none.
@@ -93,4 +97,5 @@ public:
     // Last, so the windows go before the services they use.
     ui::Forms forms{world.services};
     app::MainWindowLink link{forms};
+    app::AdminWindowLink adminLink{link};
 };

@@ -1,0 +1,287 @@
+#include "frm_dialog_kick_center.h"
+
+#include "core/helpers/history_file.h"
+#include "platform/services.h"
+#include "ui/apply_language.h"
+#include "ui/forms.h"
+#include "ui/twips.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabBar>
+#include <QTreeWidget>
+
+#include <array>
+
+namespace admin {
+
+namespace {
+
+constexpr int kWidth = 9840;
+constexpr int kHeight = 6915;
+// Both panels lie on this spot, below the tab strip.
+constexpr QRect kPanel{120, 480, 9600, 5760};
+
+struct Column {
+    const char* title;
+    double share;  // of the list's width
+};
+
+constexpr std::array<Column, 9> kColumns = {{
+    {"Num", 0.06},
+    {"Score", 0.07},
+    {"Ping", 0.06},
+    {"Guid", 0.17},
+    {"Player", 0.2},
+    {"Last message", 0.13},
+    {"Address", 0.15},
+    {"Qport", 0.066},
+    {"Rate", 0.064},
+}};
+
+// The action buttons stand in three rows: by client number, by name, then the IP ban and Kick
+// All.
+constexpr int kButtonLeft[] = {120, 2160, 4200};
+constexpr int kButtonTop = 4260;
+constexpr int kButtonStep = 480;
+constexpr int kButtonWidth = 1935;
+constexpr int kButtonHeight = 375;
+
+template <typename Widget, typename... Args>
+Widget* named(const char* name, QWidget* parent, const QRect& twips, Args&&... args) {
+    auto* widget = new Widget(std::forward<Args>(args)..., parent);
+    widget->setObjectName(QLatin1String(name));
+    widget->setGeometry(ui::TwipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
+    return widget;
+}
+
+QLabel* plainLabel(const char* name, QWidget* parent, const QRect& twips, const char* caption) {
+    auto* label = named<QLabel>(name, parent, twips);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(QLatin1String(caption));
+    return label;
+}
+
+QRect actionPlace(int index) {
+    return {kButtonLeft[index % 3], kButtonTop + kButtonStep * (index / 3), kButtonWidth,
+            kButtonHeight};
+}
+
+}  // namespace
+
+frmDialogKickCenter::Running::Running(frmDialogKickCenter& window) : m_window(window) {
+    ++m_window.m_running;
+}
+
+frmDialogKickCenter::Running::~Running() {
+    if (--m_window.m_running == 0 && m_window.m_unloadWhenIdle)
+        m_window.forms().unload(m_window.formName());
+}
+
+frmDialogKickCenter::frmDialogKickCenter(platform::Services& services, ui::Forms& forms,
+                                         AdminLink& link)
+    : ui::Form(QLatin1String(kName), services, forms),
+      tmrFormFunctions(*services.clock, kTimerIntervalMs),
+      tmrLocalBans(*services.clock, kTimerIntervalMs),
+      tmrGetPlayerInfo(*services.clock, kGetPlayerInfoMs),
+      m_link(link),
+      m_sender(*services.clock),
+      m_bans(services.folder.path(QStringLiteral("Bans.lst"))) {
+    setWindowTitle(QStringLiteral("Kick Center"));
+    // A fixed dialog without minimise and maximise boxes, kept out of the taskbar.
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    QFont design(QStringLiteral("Verdana"));
+    design.setPointSizeF(8.25);
+    setFont(design);
+    setFixedSize(ui::TwipsToPixels(kWidth), ui::TwipsToPixels(kHeight));
+
+    ts1 = named<QTabBar>("ts1", this, {120, 120, kPanel.width(), 360});
+    ts1->setExpanding(false);
+    frameKickBan = named<QWidget>("frameKickBan", this, kPanel);
+    frameUnban = named<QWidget>("frameUnban", this, kPanel);
+    frameUnban->hide();
+    ts1->addTab(QStringLiteral("Kick/Ban"));
+    ts1->addTab(QStringLiteral("Unban"));
+    connect(ts1, &QTabBar::currentChanged, this, [this](int index) { ts1_Click(index + 1); });
+    buildKickBanPanel();
+    buildUnbanPanel();
+
+    cmdClose = named<QPushButton>("cmdClose", this, {kWidth - 1575, kHeight - 495, 1455, 375},
+                                  QStringLiteral("Close"));
+    connect(cmdClose, &QPushButton::clicked, this, &frmDialogKickCenter::cmdClose_Click);
+
+    tmrFormFunctions.setOnTick([this] { tmrFormFunctions_Timer(); });
+    tmrLocalBans.setOnTick([this] { tmrLocalBans_Timer(); });
+    tmrGetPlayerInfo.setOnTick([this] { tmrGetPlayerInfo_Timer(); });
+}
+
+frmDialogKickCenter::~frmDialogKickCenter() = default;
+
+void frmDialogKickCenter::buildKickBanPanel() {
+    QWidget* panel = frameKickBan;
+    lv1 = named<QTreeWidget>("lv1", panel, {120, 120, 9360, 3480});
+    cmdGetPlayerInfo = named<QPushButton>("cmdGetPlayerInfo", panel, {120, 3720, 1935, 375},
+                                          QStringLiteral("Get Player Info"));
+    connect(cmdGetPlayerInfo, &QPushButton::clicked, this,
+            &frmDialogKickCenter::cmdGetPlayerInfo_Click);
+    pbGetPlayerInfo = named<QProgressBar>("pbGetPlayerInfo", panel, {120, 3720, 1935, 375});
+    pbGetPlayerInfo->setValue(0);
+    pbGetPlayerInfo->hide();
+
+    lblReason = plainLabel("lblReason", panel, {2280, 3780, 735, 255}, "Reason:");
+    cbReason = named<QComboBox>("cbReason", panel, {3060, 3720, 4455, 315});
+    cbReason->setEditable(true);
+    // The reason goes out as typed: no completion from the history, no entry added by Enter.
+    cbReason->setCompleter(nullptr);
+    cbReason->setInsertPolicy(QComboBox::NoInsert);
+    ckNoReason =
+        named<QCheckBox>("ckNoReason", panel, {7680, 3750, 1695, 255}, QStringLiteral("No reason"));
+
+    const std::span<const KickAction> actions = KickActions();
+    for (qsizetype i = 0; i < qsizetype(actions.size()); ++i) {
+        const KickAction& action = actions[i];
+        auto* button = named<QPushButton>(action.button, panel, actionPlace(int(i)),
+                                          QLatin1String(action.caption));
+        connect(button, &QPushButton::clicked, this, [this, &action] { RunKickAction(action); });
+    }
+    cmdClientKick = panel->findChild<QPushButton*>(QStringLiteral("cmdClientKick"));
+    cmdClientBan = panel->findChild<QPushButton*>(QStringLiteral("cmdClientBan"));
+    cmdClientTempBan = panel->findChild<QPushButton*>(QStringLiteral("cmdClientTempBan"));
+    cmdNameKick = panel->findChild<QPushButton*>(QStringLiteral("cmdNameKick"));
+    cmdNameBan = panel->findChild<QPushButton*>(QStringLiteral("cmdNameBan"));
+    cmdNameTempBan = panel->findChild<QPushButton*>(QStringLiteral("cmdNameTempBan"));
+    cmdIPBan = panel->findChild<QPushButton*>(QStringLiteral("cmdIPBan"));
+    cmdKickAll = named<QPushButton>("cmdKickAll", panel, actionPlace(int(actions.size())),
+                                    QStringLiteral("Kick All"));
+    connect(cmdKickAll, &QPushButton::clicked, this, &frmDialogKickCenter::cmdKickAll_Click);
+
+    frameKickBanTime = named<QGroupBox>("frameKickBanTime", panel, {6360, 4200, 3120, 1395},
+                                        QStringLiteral("Temporary Ban Time"));
+    lblKickBanTime = plainLabel("lblKickBanTime", frameKickBanTime, {120, 360, 2880, 255},
+                                "Temporary Ban Time:");
+    txtKickBanTime = named<QLineEdit>("txtKickBanTime", frameKickBanTime, {120, 750, 1335, 315},
+                                      QStringLiteral("300"));
+    cmdKickBanTime = named<QPushButton>("cmdKickBanTime", frameKickBanTime, {1560, 720, 1335, 375},
+                                        QStringLiteral("Set"));
+    connect(cmdKickBanTime, &QPushButton::clicked, this,
+            &frmDialogKickCenter::cmdKickBanTime_Click);
+}
+
+void frmDialogKickCenter::buildUnbanPanel() {
+    QWidget* panel = frameUnban;
+    Label1 = plainLabel("Label1", panel, {120, 120, 9360, 255},
+                        "This list contains the people you banned when using this tool.");
+    lstLocalBans = named<QListWidget>("lstLocalBans", panel, {120, 480, 4935, 5160});
+    cmdLocalUnban =
+        named<QPushButton>("cmdLocalUnban", panel, {5280, 480, 1935, 375}, QStringLiteral("Unban"));
+    connect(cmdLocalUnban, &QPushButton::clicked, this, &frmDialogKickCenter::cmdLocalUnban_Click);
+    txtUnbanName = named<QLineEdit>("txtUnbanName", panel, {5280, 1200, 3015, 315});
+    cmdUnbanName = named<QPushButton>("cmdUnbanName", panel, {5280, 1620, 1935, 375},
+                                      QStringLiteral("Unban name"));
+    connect(cmdUnbanName, &QPushButton::clicked, this, &frmDialogKickCenter::cmdUnbanName_Click);
+}
+
+void frmDialogKickCenter::Form_Load() {
+    ui::ApplyLanguage(*this);
+
+    lv1->setColumnCount(int(kColumns.size()));
+    QStringList titles;
+    for (const Column& column : kColumns)
+        titles.append(QLatin1String(column.title));
+    lv1->setHeaderLabels(titles);
+    for (int i = 0; i < int(kColumns.size()); ++i)
+        lv1->setColumnWidth(i, int(lv1->width() * kColumns[i].share));
+    // The report view: rows of text, chosen whole, one at a time.
+    lv1->setRootIsDecorated(false);
+    lv1->setItemsExpandable(false);
+    lv1->setSelectionMode(QAbstractItemView::SingleSelection);
+    lv1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lv1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lv1->header()->setStretchLastSection(false);
+
+    core::LoadComboFromFile(services().folder.path(QStringLiteral("Logs/KickCenter/Reason.log")),
+                            cbReason);
+    // Filling the list chose its first reason; the box starts empty, as the admin types it.
+    cbReason->setCurrentIndex(-1);
+    cbReason->clearEditText();
+
+    m_bans.load();
+    showLocalBans();
+
+    tmrFormFunctions.setEnabled(true);
+    tmrLocalBans.setEnabled(true);
+}
+
+void frmDialogKickCenter::ts1_Click(int tabIndex) {
+    if (tabIndex != 1 && tabIndex != 2)
+        return;
+    frameKickBan->setVisible(tabIndex == 1);
+    frameUnban->setVisible(tabIndex == 2);
+}
+
+void frmDialogKickCenter::tmrFormFunctions_Timer() {
+    cbReason->setEnabled(!ckNoReason->isChecked());
+}
+
+void frmDialogKickCenter::tmrLocalBans_Timer() {
+    const bool connected = m_link.gameTag() != QLatin1String("noco");
+    cmdLocalUnban->setEnabled(connected);
+    lstLocalBans->setEnabled(connected);
+}
+
+void frmDialogKickCenter::showLocalBans() {
+    lstLocalBans->clear();
+    lstLocalBans->addItems(m_bans.names());
+}
+
+void frmDialogKickCenter::cmdClose_Click() {
+    requestUnload();
+}
+
+void frmDialogKickCenter::requestUnload() {
+    if (m_running > 0) {
+        hide();
+        m_unloadWhenIdle = true;
+        return;
+    }
+    forms().unload(formName());
+}
+
+void frmDialogKickCenter::closeEvent(QCloseEvent* event) {
+    event->accept();
+    requestUnload();
+}
+
+void frmDialogKickCenter::showEvent(QShowEvent* event) {
+    ui::Form::showEvent(event);
+    // Shown again before a deferred unload: the window stays.
+    m_unloadWhenIdle = false;
+    if (!m_placed) {
+        m_placed = true;
+        placeOnFirstShow();
+    }
+}
+
+void frmDialogKickCenter::placeOnFirstShow() {
+    const QWidget* owner = QApplication::activeWindow();
+    QRect area;
+    if (owner && owner != this)
+        area = owner->frameGeometry();
+    else if (const QScreen* shown = screen())
+        area = shown->availableGeometry();
+    if (!area.isEmpty())
+        move(area.center() - rect().center());
+}
+
+}  // namespace admin

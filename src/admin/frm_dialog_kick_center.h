@@ -1,0 +1,147 @@
+#pragma once
+// Kick Center: the players of the connected server from a fresh `status`, the announced kicks and
+// bans of the selected player by client number, name or address, Kick All, the temporary ban
+// time, the reason history and the local ban list with its unbans.
+
+#include "admin/admin_link.h"
+#include "admin/ban_list.h"
+#include "admin/kick_actions.h"
+#include "admin/paced_sender.h"
+
+#include "platform/clock.h"
+#include "ui/form.h"
+
+#include <QList>
+
+#include <optional>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QProgressBar;
+class QPushButton;
+class QTabBar;
+class QTreeWidget;
+
+namespace lang {
+struct Text;
+}
+
+namespace admin {
+
+class frmDialogKickCenter : public ui::Form {
+public:
+    static constexpr char kName[] = "frmDialogKickCenter";
+    static constexpr int kTimerIntervalMs = 100;
+    static constexpr int kGetPlayerInfoMs = 1000;
+
+    frmDialogKickCenter(platform::Services& services, ui::Forms& forms, AdminLink& link);
+    ~frmDialogKickCenter() override;
+
+    void Form_Load() override;
+
+    // tabIndex counts from 1: 1 shows the Kick/Ban panel, 2 the Unban panel.
+    void ts1_Click(int tabIndex);
+    void cmdGetPlayerInfo_Click();
+    void tmrGetPlayerInfo_Timer();
+    void ParseKickCenterStatus();
+    // The Click of each of the seven buttons of KickActions().
+    void RunKickAction(const KickAction& action);
+    void cmdKickAll_Click();
+    void cmdKickBanTime_Click();
+    void cmdLocalUnban_Click();
+    void cmdUnbanName_Click();
+    void cmdClose_Click();
+    void tmrFormFunctions_Timer();
+    void tmrLocalBans_Timer();
+
+    // True while an action, a listing's send or Kick All runs (inside its waits).
+    bool busy() const { return m_running > 0; }
+
+    QTabBar* ts1 = nullptr;
+    QWidget* frameKickBan = nullptr;
+    QWidget* frameUnban = nullptr;
+
+    QTreeWidget* lv1 = nullptr;
+    QPushButton* cmdGetPlayerInfo = nullptr;
+    QProgressBar* pbGetPlayerInfo = nullptr;
+    QLabel* lblReason = nullptr;
+    QComboBox* cbReason = nullptr;
+    QCheckBox* ckNoReason = nullptr;
+    QPushButton* cmdClientKick = nullptr;
+    QPushButton* cmdClientBan = nullptr;
+    QPushButton* cmdClientTempBan = nullptr;
+    QPushButton* cmdNameKick = nullptr;
+    QPushButton* cmdNameBan = nullptr;
+    QPushButton* cmdNameTempBan = nullptr;
+    QPushButton* cmdIPBan = nullptr;
+    QPushButton* cmdKickAll = nullptr;
+    QGroupBox* frameKickBanTime = nullptr;
+    QLabel* lblKickBanTime = nullptr;
+    QLineEdit* txtKickBanTime = nullptr;
+    QPushButton* cmdKickBanTime = nullptr;
+
+    QListWidget* lstLocalBans = nullptr;
+    QLabel* Label1 = nullptr;
+    QPushButton* cmdLocalUnban = nullptr;
+    QLineEdit* txtUnbanName = nullptr;
+    QPushButton* cmdUnbanName = nullptr;
+
+    QPushButton* cmdClose = nullptr;
+
+    platform::Timer tmrFormFunctions;
+    platform::Timer tmrLocalBans;
+    platform::Timer tmrGetPlayerInfo;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // Counts a handler that waits; a close asked for meanwhile hides the window at once and
+    // unloads it when the last such handler has ended, so every action finishes what it began.
+    class Running {
+    public:
+        explicit Running(frmDialogKickCenter& window);
+        ~Running();
+        Running(const Running&) = delete;
+        Running& operator=(const Running&) = delete;
+
+    private:
+        frmDialogKickCenter& m_window;
+    };
+
+    void buildKickBanPanel();
+    void buildUnbanPanel();
+    void placeOnFirstShow();
+    void requestUnload();
+
+    std::optional<KickedPlayer> selectedPlayer() const;
+    // The reason of the say line: none with "No reason" ticked, else the box's text.
+    std::optional<QString> sayReason() const;
+    // True, after telling the admin, when the reason would add a command to the say line.
+    bool refuseReason(const std::optional<QString>& reason);
+    void showRefusal(const lang::Text& text, const QString& detail = QString());
+    void showUnbanError();
+    // unbanuser with the name; false, after telling the admin, when there is none or it may not
+    // go into the command.
+    bool unban(const QString& name);
+    void recordReason(const QString& reason);
+    void addLocalBan(const QString& name);
+    void showLocalBans();
+    void send(const QString& command);
+    void wait(double seconds);
+
+    AdminLink& m_link;
+    PacedSender m_sender;
+    BanList m_bans;
+    int m_running = 0;
+    bool m_unloadWhenIdle = false;
+    bool m_placed = false;
+    int m_playerInfoStep = 0;
+};
+
+}  // namespace admin

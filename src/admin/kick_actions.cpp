@@ -1,0 +1,84 @@
+#include "kick_actions.h"
+
+#include "admin/admin_texts.h"
+#include "admin/player_checks.h"
+
+namespace admin {
+
+namespace {
+
+constexpr char kKicked[] = " is kicked by ";
+constexpr char kBanned[] = " is banned by ";
+constexpr char kTempBanned[] = " is temporary banned by ";
+
+const KickAction kActions[] = {
+    {"cmdClientKick", "Clientnumber Kick", KickTarget::ClientNumber, kKicked, 1, "clientkick ",
+     nullptr, false},
+    {"cmdClientBan", "Clientnumber Ban", KickTarget::ClientNumber, kBanned, 2, "banClient ",
+     nullptr, true},
+    {"cmdClientTempBan", "Tempban Client", KickTarget::ClientNumber, kTempBanned, 1,
+     "tempBanClient ", nullptr, false},
+    {"cmdNameKick", "Playername Kick", KickTarget::Name, kKicked, 1, "kick ", "clientkick ", false},
+    {"cmdNameBan", "Playername Ban", KickTarget::Name, kBanned, 2, "banUser ", "banClient ", true},
+    {"cmdNameTempBan", "Tempban Name", KickTarget::Name, kTempBanned, 1, "tempBanUser ",
+     "tempBanClient ", false},
+    {"cmdIPBan", "IP Ban", KickTarget::Address, kBanned, 1, "g_banIPs ", nullptr, false},
+};
+
+KickPlan refused(const lang::Text& why, const QString& text = QString()) {
+    return {QString(), &why, text};
+}
+
+KickPlan byNumber(const char* word, const QString& num) {
+    if (!IsClientNumber(num))
+        return refused(texts::kBadClientNumber, num);
+    return {QuotedCommand(word, num), nullptr, QString()};
+}
+
+QString reasonPart(const std::optional<QString>& reason) {
+    return reason ? QLatin1String(" ^4Reason: ^7") + *reason : QString();
+}
+
+}  // namespace
+
+std::span<const KickAction> KickActions() {
+    return kActions;
+}
+
+KickPlan PlanKick(const KickAction& action, const KickedPlayer& player) {
+    switch (action.target) {
+        case KickTarget::ClientNumber:
+            return byNumber(action.command, player.num);
+        case KickTarget::Name:
+            if (player.name.isEmpty())
+                return refused(texts::kNoName);
+            if (!FitsInCommand(player.name))
+                return refused(texts::kNameBreaksCommand, player.name);
+            // The servers would act on every player: this one is taken by number instead.
+            if (IsAllPlayersName(player.name))
+                return byNumber(action.byNumber, player.num);
+            return {QuotedCommand(action.command, player.name), nullptr, QString()};
+        case KickTarget::Address:
+            if (!IsDottedIPv4Address(player.address))
+                return refused(texts::kNotIPv4Address, player.address);
+            return {QuotedCommand(action.command, player.address), nullptr, QString()};
+    }
+    return refused(texts::kSelectPlayer);
+}
+
+QString QuotedCommand(const char* word, const QString& target) {
+    return QLatin1String(word) + u'"' + target + u'"';
+}
+
+QString KickAnnouncement(const QString& name, const char* verb, const QString& admin,
+                         const std::optional<QString>& reason) {
+    return QLatin1String("Say ^4||^7 ") + name + QLatin1String(verb) + admin + reasonPart(reason) +
+           QLatin1String(" ^4||");
+}
+
+QString KickAllAnnouncement(const QString& admin, const std::optional<QString>& reason) {
+    return QLatin1String("Say ^4||^7 Everybody will be kicked by ") + admin + reasonPart(reason) +
+           QLatin1String(" ^4||");
+}
+
+}  // namespace admin

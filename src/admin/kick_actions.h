@@ -1,0 +1,55 @@
+#pragma once
+// Kick Center's seven announced actions as data, and the say lines and commands they send. No
+// widgets: the window reads the selected row and runs what the plan says.
+
+#include "lang/texts.h"
+
+#include <QString>
+
+#include <optional>
+#include <span>
+
+namespace admin {
+
+enum class KickTarget { ClientNumber, Name, Address };
+
+struct KickAction {
+    const char* button;
+    const char* caption;
+    KickTarget target;
+    const char* verb;  // between the player's name and the admin's in the say line
+    double waitSeconds;
+    const char* command;  // ends in a blank; the target follows between double quotes
+    // For a name target: the client-number command that stands in for a player named "all".
+    const char* byNumber;
+    bool addsToLocalBans;
+};
+
+// In the order the window shows them.
+std::span<const KickAction> KickActions();
+
+// The selected row's columns an action reads.
+struct KickedPlayer {
+    QString num;
+    QString name;  // colour codes already removed
+    QString address;
+};
+
+// What an action sends, or why it sends nothing.
+struct KickPlan {
+    QString command;
+    const lang::Text* refusal = nullptr;
+    QString refusedText;  // the %1 of the refusal
+};
+
+KickPlan PlanKick(const KickAction& action, const KickedPlayer& player);
+
+// The word, then the target between double quotes.
+QString QuotedCommand(const char* word, const QString& target);
+// "Say ^4||^7 <name><verb><admin> ^4||", with " ^4Reason: ^7<reason>" before the last "^4||"
+// when there is a reason (an empty one too).
+QString KickAnnouncement(const QString& name, const char* verb, const QString& admin,
+                         const std::optional<QString>& reason);
+QString KickAllAnnouncement(const QString& admin, const std::optional<QString>& reason);
+
+}  // namespace admin

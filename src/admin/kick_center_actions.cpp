@@ -1,0 +1,224 @@
+// What Kick Center's buttons send: the listing, the seven announced actions, Kick All, the ban
+// time and the unbans.
+#include "frm_dialog_kick_center.h"
+
+#include "admin/admin_texts.h"
+#include "admin/player_checks.h"
+#include "admin/status_reply.h"
+
+#include "core/helpers/history_file.h"
+#include "core/transport/rcon_text.h"
+#include "core/transport/rcon_transport.h"
+#include "core/transport/typed_value.h"
+#include "lang/texts.h"
+#include "platform/dialogs.h"
+#include "platform/services.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QTreeWidget>
+
+namespace admin {
+
+namespace {
+
+// The columns of lv1 a row's sub-items hold, after the client number.
+enum Column { kNum, kScore, kPing, kGuid, kPlayer, kLastMessage, kAddress, kQport, kRate };
+
+// Kick All waits as long as a kick by client number between its say line and the listing.
+constexpr double kKickAllWait = 1.0;
+// A status reply is read a second after its command.
+constexpr double kReplyWait = 1.0;
+
+}  // namespace
+
+void frmDialogKickCenter::send(const QString& command) {
+    m_sender.send(m_link.transport(), command);
+}
+
+void frmDialogKickCenter::wait(double seconds) {
+    services().clock->waitSeconds(seconds);
+}
+
+void frmDialogKickCenter::showRefusal(const lang::Text& text, const QString& detail) {
+    const lang::LangTexts language(services().folder);
+    QString message = lang::Tr(language, text);
+    if (message.contains(QLatin1String("%1")))
+        message = message.arg(detail);
+    const bool noSelection = &text == &texts::kSelectPlayer;
+    services().dialogs->messageBox(
+        message, lang::Tr(language, noSelection ? texts::kSelectPlayerTitle : texts::kNotSentTitle),
+        noSelection ? platform::MsgIcon::Information : platform::MsgIcon::Exclamation,
+        platform::MsgButtons::Ok);
+}
+
+void frmDialogKickCenter::showUnbanError() {
+    services().dialogs->messageBox(
+        lang::Tr(services().folder, lang::frmDialogKickCenter::UnbanError), QStringLiteral("Unban"),
+        platform::MsgIcon::Critical, platform::MsgButtons::Ok);
+}
+
+std::optional<KickedPlayer> frmDialogKickCenter::selectedPlayer() const {
+    const QList<QTreeWidgetItem*> rows = lv1->selectedItems();
+    if (rows.isEmpty())
+        return std::nullopt;
+    const QTreeWidgetItem* row = rows.first();
+    return KickedPlayer{row->text(kNum), row->text(kPlayer), row->text(kAddress)};
+}
+
+std::optional<QString> frmDialogKickCenter::sayReason() const {
+    if (ckNoReason->isChecked())
+        return std::nullopt;
+    return cbReason->currentText();
+}
+
+bool frmDialogKickCenter::refuseReason(const std::optional<QString>& reason) {
+    if (!reason || core::CheckTypedValue(*reason, false) != core::TypedValueProblem::BreaksCommand)
+        return false;
+    showRefusal(texts::kReasonBreaksCommand);
+    return true;
+}
+
+void frmDialogKickCenter::recordReason(const QString& reason) {
+    cbReason->addItem(reason);
+    core::AppendHistoryLine(services().folder.path(QStringLiteral("Logs/KickCenter/Reason.log")),
+                            reason);
+}
+
+void frmDialogKickCenter::addLocalBan(const QString& name) {
+    m_bans.add(name);
+    showLocalBans();
+}
+
+void frmDialogKickCenter::cmdGetPlayerInfo_Click() {
+    const Running running(*this);
+    m_sender.waitTurn();
+    m_link.transport().console().clear();
+    lv1->clear();
+    send(QStringLiteral("status"));
+    tmrGetPlayerInfo.setEnabled(true);
+}
+
+void frmDialogKickCenter::tmrGetPlayerInfo_Timer() {
+    pbGetPlayerInfo->setValue(++m_playerInfoStep);
+    // A tick that came while an earlier tick's parse was running.
+    if (m_playerInfoStep != 1)
+        return;
+    ParseKickCenterStatus();
+    tmrGetPlayerInfo.setEnabled(false);
+    m_playerInfoStep = 0;
+    pbGetPlayerInfo->setValue(0);
+}
+
+void frmDialogKickCenter::ParseKickCenterStatus() {
+    const QString console = m_link.transport().console().text();
+    for (const StatusPlayer& player : ParseStatusReply(console)) {
+        auto* row = new QTreeWidgetItem(lv1);
+        row->setText(kNum, player.num);
+        row->setText(kScore, player.score);
+        row->setText(kPing, player.ping);
+        row->setText(kGuid, player.guid);
+        row->setText(kPlayer, core::StripColorCodes(player.name));
+        row->setText(kLastMessage, player.lastMsg);
+        row->setText(kAddress, player.address);
+        row->setText(kQport, player.qport);
+        row->setText(kRate, player.rate);
+    }
+}
+
+void frmDialogKickCenter::RunKickAction(const KickAction& action) {
+    // Everything the action sends is read now and kept across its wait, whatever the list, the
+    // selection or the reason box show by then.
+    const std::optional<KickedPlayer> player = selectedPlayer();
+    if (!player) {
+        showRefusal(texts::kSelectPlayer);
+        return;
+    }
+    const KickPlan plan = PlanKick(action, *player);
+    if (plan.refusal) {
+        showRefusal(*plan.refusal, plan.refusedText);
+        return;
+    }
+    const std::optional<QString> reason = sayReason();
+    if (refuseReason(reason))
+        return;
+    const QString reasonText = cbReason->currentText();
+
+    const Running running(*this);
+    send(KickAnnouncement(SayableText(player->name), action.verb, m_link.adminName(), reason));
+    wait(action.waitSeconds);
+    send(plan.command);
+    recordReason(reasonText);
+    if (action.addsToLocalBans)
+        addLocalBan(player->name);
+}
+
+void frmDialogKickCenter::cmdKickAll_Click() {
+    const std::optional<QString> reason = sayReason();
+    if (refuseReason(reason))
+        return;
+    const platform::MsgAnswer answer = services().dialogs->messageBox(
+        lang::Tr(services().folder, lang::frmDialogKickCenter::SureToKickAll),
+        QStringLiteral("Kick All"), platform::MsgIcon::Question, platform::MsgButtons::YesNo);
+    if (answer != platform::MsgAnswer::Yes)
+        return;
+
+    const Running running(*this);
+    send(KickAllAnnouncement(m_link.adminName(), reason));
+    wait(kKickAllWait);
+    // Everybody on the server now, not the list as it was last listed.
+    m_sender.waitTurn();
+    core::RconTransport& transport = m_link.transport();
+    transport.console().clear();
+    send(QStringLiteral("status"));
+    wait(kReplyWait);
+    for (const StatusPlayer& player : ParseStatusReply(transport.console().text()))
+        send(QuotedCommand("clientkick ", player.num));
+}
+
+void frmDialogKickCenter::cmdKickBanTime_Click() {
+    const QString typed = txtKickBanTime->text();
+    if (core::CheckTypedValue(typed, false) == core::TypedValueProblem::BreaksCommand) {
+        showRefusal(texts::kBanTimeBreaksCommand);
+        return;
+    }
+    const Running running(*this);
+    send(QLatin1String("sv_kickBanTime ") + typed);
+}
+
+bool frmDialogKickCenter::unban(const QString& name) {
+    if (name.isEmpty()) {
+        showUnbanError();
+        return false;
+    }
+    if (!FitsInCommand(name)) {
+        showRefusal(texts::kUnbanNameBreaksCommand, name);
+        return false;
+    }
+    if (IsAllPlayersName(name)) {
+        showRefusal(texts::kAllIsNoName, name);
+        return false;
+    }
+    const Running running(*this);
+    send(QuotedCommand("unbanuser ", name));
+    return true;
+}
+
+void frmDialogKickCenter::cmdLocalUnban_Click() {
+    const QListWidgetItem* selected = lstLocalBans->currentItem();
+    const QString entry = selected && selected->isSelected() ? selected->text() : QString();
+    if (!unban(entry))
+        return;
+    m_bans.remove(entry);
+    showLocalBans();
+}
+
+void frmDialogKickCenter::cmdUnbanName_Click() {
+    // The local ban list stays as it is: the typed name need not be on it.
+    unban(txtUnbanName->text());
+}
+
+}  // namespace admin

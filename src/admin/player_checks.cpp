@@ -1,0 +1,75 @@
+#include "player_checks.h"
+
+#include <QList>
+
+namespace admin {
+
+namespace {
+
+bool breaksCommand(QChar c) {
+    return c == u'"' || c == u';' || c.category() == QChar::Other_Control;
+}
+
+// A decimal of 1 to maxDigits digits no greater than max.
+bool isDecimal(QStringView text, int maxDigits, int max) {
+    if (text.isEmpty() || text.size() > maxDigits)
+        return false;
+    int value = 0;
+    for (QChar c : text) {
+        if (c < u'0' || c > u'9')
+            return false;
+        value = value * 10 + (c.unicode() - u'0');
+    }
+    return value <= max;
+}
+
+}  // namespace
+
+bool FitsInCommand(QStringView serverText) {
+    for (QChar c : serverText) {
+        if (breaksCommand(c))
+            return false;
+    }
+    return true;
+}
+
+QString SayableText(QStringView serverText) {
+    QString text;
+    text.reserve(serverText.size());
+    for (QChar c : serverText) {
+        if (!breaksCommand(c))
+            text.append(c);
+    }
+    return text;
+}
+
+bool IsClientNumber(QStringView text) {
+    if (text.isEmpty())
+        return false;
+    for (QChar c : text) {
+        if (c < u'0' || c > u'9')
+            return false;
+    }
+    return true;
+}
+
+bool IsAllPlayersName(QStringView name) {
+    return name.compare(u"all", Qt::CaseInsensitive) == 0;
+}
+
+bool IsDottedIPv4Address(QStringView address) {
+    const qsizetype colon = address.indexOf(u':');
+    if (colon >= 0 && !isDecimal(address.mid(colon + 1), 5, 65535))
+        return false;
+    const QStringView host = colon >= 0 ? address.left(colon) : address;
+    const QList<QStringView> parts = host.split(u'.');
+    if (parts.size() != 4)
+        return false;
+    for (QStringView part : parts) {
+        if (!isDecimal(part, 3, 255))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace admin

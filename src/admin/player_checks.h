@@ -1,0 +1,24 @@
+#pragma once
+// What of a player's row may go into a command: the servers have no escape character, so a
+// text from the server that could end its quotes or its command is refused or cleaned first.
+
+#include <QString>
+#include <QStringView>
+
+namespace admin {
+
+// True for a text with no double quote, ";", line break or other control character: in a
+// command it would end the argument or the command, and the server would run the rest.
+bool FitsInCommand(QStringView serverText);
+// The text with every double quote, ";" and control character (line breaks among them) removed,
+// for a say line that only names a player.
+QString SayableText(QStringView serverText);
+// Digits only, at least one.
+bool IsClientNumber(QStringView text);
+// The servers read the name "all" (in any letter case) as every player on the server.
+bool IsAllPlayersName(QStringView name);
+// Four dotted decimals of 0 to 255, optionally followed by ":" and a port, as the servers write
+// a player's address.
+bool IsDottedIPv4Address(QStringView address);
+
+}  // namespace admin

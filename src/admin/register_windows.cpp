@@ -1,0 +1,16 @@
+#include "register_windows.h"
+
+#include "admin/frm_dialog_kick_center.h"
+
+#include "ui/forms.h"
+
+namespace admin {
+
+void RegisterWindows(ui::Forms& forms, AdminLink& link) {
+    forms.registerForm(QLatin1String(frmDialogKickCenter::kName),
+                       [&link](platform::Services& services, ui::Forms& registry) {
+                           return new frmDialogKickCenter(services, registry, link);
+                       });
+}
+
+}  // namespace admin
