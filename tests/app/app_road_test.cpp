@@ -4,18 +4,21 @@
 // wiring between them.
 #include "app_rig.h"
 
+#include "admin/frm_dialog_kick_center.h"
 #include "maps/gametype_window.h"
 #include "maps/maps_window.h"
 #include "settings/settings_window.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QTest>
+#include <QTreeWidget>
 
 namespace {
 
@@ -204,6 +207,40 @@ TEST(AppRoad, MapsAndGametypeButtonsOpenEachGamesWindowsWhoseButtonsReachTheServ
         rig.world.run(600);
         EXPECT_EQ(server.cvar("g_gametype"), c.gametype);
     }
+}
+
+// Kick Center from the main window's button: it lists the connected server's players through the
+// main window's console and acts on them in the name typed in the main window.
+TEST(AppRoad, KickCenterButtonListsThePlayersAndKicksOne) {
+    AppRig rig;
+    simserver::SimGameServer& server = rig.addServer(Game::CoD4);
+    server.setPlayerCount(6);
+    core::frmMain* main = rig.startConnected();
+    ASSERT_NE(main, nullptr);
+    rig.world.run(600);
+
+    main->cmdOptionsKickcenter->click();
+    auto* window = rig.forms.find<admin::frmDialogKickCenter>(
+        QLatin1String(admin::frmDialogKickCenter::kName));
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    window->cmdGetPlayerInfo->click();
+    rig.world.run(1100);
+    ASSERT_EQ(window->lv1->topLevelItemCount(), 6);
+    EXPECT_EQ(window->lv1->topLevelItem(2)->text(4), QStringLiteral("Player3"));
+
+    window->lv1->topLevelItem(2)->setSelected(true);
+    window->ckNoReason->setChecked(true);
+    const qsizetype before = server.commands().size();
+    window->cmdClientKick->click();
+    rig.world.run(100);
+    EXPECT_EQ(server.commands().mid(before),
+              QStringList({"Say ^4||^7 Player3 is kicked by Admin ^4||", "clientkick \"2\""}));
+    EXPECT_EQ(server.players().size(), 5);
+    EXPECT_TRUE(main->console().text().contains(QLatin1String("clientkick \"2\"")));
+
+    main->mnuOptionsKickCenter->trigger();
+    EXPECT_EQ(rig.forms.find(QLatin1String(admin::frmDialogKickCenter::kName)), window);
 }
 
 TEST(AppRoad, EnterInTheCommandLineSendsTheCommand) {

@@ -1,0 +1,106 @@
+#pragma once
+// Kick Center's surroundings: the transport rig with the administration windows registered and
+// the admin's name of the main window, and the few moves a test makes on the window.
+
+#include "support/transport_rig.h"
+
+#include "admin/admin_link.h"
+#include "admin/frm_dialog_kick_center.h"
+#include "admin/register_windows.h"
+
+#include <QFile>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+// Readable failures.
+inline void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
+
+inline void PrintTo(const QStringList& list, std::ostream* os) {
+    *os << '{';
+    for (const QString& text : list)
+        *os << " \"" << text.toStdString() << '"';
+    *os << " }";
+}
+
+class AdminRig : public TransportRig, public admin::AdminLink {
+public:
+    explicit AdminRig(simserver::Game game = simserver::Game::CoD,
+                      const QString& tag = QStringLiteral("cod"))
+        : TransportRig(game, QStringLiteral("pw"), tag) {
+        admin::RegisterWindows(forms, *this);
+    }
+
+    core::RconTransport& transport() override { return *rcon; }
+    QString gameTag() const override { return tag; }
+    QString adminName() const override { return QStringLiteral("Admin"); }
+
+    admin::frmDialogKickCenter* kickCenter() {
+        return dynamic_cast<admin::frmDialogKickCenter*>(
+            forms.show(QLatin1String(admin::frmDialogKickCenter::kName)));
+    }
+
+    // Get Player Info, and the second until the list is filled.
+    static void listPlayers(SimWorld& world, admin::frmDialogKickCenter& window) {
+        window.cmdGetPlayerInfo->click();
+        world.run(1050);
+    }
+
+    // Selects the listed row of that client number; false when there is none.
+    static bool select(admin::frmDialogKickCenter& window, const QString& num) {
+        for (int i = 0; i < window.lv1->topLevelItemCount(); ++i) {
+            QTreeWidgetItem* row = window.lv1->topLevelItem(i);
+            if (row->text(0) == num) {
+                window.lv1->setCurrentItem(row);
+                row->setSelected(true);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // What the server received since the last call, with the virtual time each arrived at.
+    std::vector<simserver::SimGameServer::Request> fresh() {
+        const auto& all = server.requests();
+        std::vector<simserver::SimGameServer::Request> since(all.begin() + m_seen, all.end());
+        m_seen = all.size();
+        return since;
+    }
+    QStringList received() {
+        QStringList commands;
+        for (const auto& request : fresh())
+            commands.append(request.command);
+        return commands;
+    }
+
+    QString file(const QString& relative) const {
+        QFile in(world.services.folder.path(relative));
+        return in.open(QIODevice::ReadOnly) ? QString::fromLatin1(in.readAll()) : QString();
+    }
+    void writeFile(const QString& relative, const QByteArray& bytes) {
+        QFile out(world.services.folder.path(relative));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(bytes);
+    }
+
+private:
+    std::size_t m_seen = 0;
+};
+
+// A player of the simulated server.
+inline simserver::Player SimPlayer(int slot, const QString& name,
+                                   const QString& address = QStringLiteral("10.0.0.9:28960")) {
+    simserver::Player player;
+    player.slot = slot;
+    player.name = name;
+    player.score = 12;
+    player.ping = 48;
+    player.address = address;
+    player.guid = QString::number(100000 + slot);
+    return player;
+}

@@ -1,0 +1,335 @@
+// Kick Center's actions on the simulated server: each button's say line, wait and command, the
+// reason history, the local bans, refusals, a second action inside the first one's wait, Kick
+// All and the temporary ban time.
+#include "admin_rig.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+
+using admin::frmDialogKickCenter;
+using simserver::Game;
+
+QPushButton* button(frmDialogKickCenter& window, const char* name) {
+    return window.findChild<QPushButton*>(QLatin1String(name));
+}
+
+QStringList entries(const QListWidget& list) {
+    QStringList texts;
+    for (int i = 0; i < list.count(); ++i)
+        texts.append(list.item(i)->text());
+    return texts;
+}
+
+// A window with the server's players listed.
+struct Listed {
+    explicit Listed(
+        Game game = Game::CoD, const QString& tag = QStringLiteral("cod"),
+        QList<simserver::Player> players = {SimPlayer(3, QStringLiteral("^1Bob^7"),
+                                                      QStringLiteral("192.168.1.20:28960")),
+                                            SimPlayer(5, QStringLiteral("Eve"))})
+        : rig(game, tag) {
+        rig.server.setPlayers(std::move(players));
+        window = rig.kickCenter();
+        if (window)
+            AdminRig::listPlayers(rig.world, *window);
+        rig.received();
+    }
+
+    AdminRig rig;
+    frmDialogKickCenter* window = nullptr;
+};
+
+struct ActionCase {
+    const char* button;
+    const char* say;
+    const char* command;
+    int waitMs;
+    bool bans;
+};
+
+// Failures name the case, not its bytes.
+void PrintTo(const ActionCase& c, std::ostream* os) {
+    *os << c.button;
+}
+
+class KickCenterAction : public testing::TestWithParam<ActionCase> {};
+
+TEST_P(KickCenterAction, SaysThenWaitsThenSendsAndRecordsTheReason) {
+    const ActionCase& c = GetParam();
+    Listed listed;
+    ASSERT_NE(listed.window, nullptr);
+    frmDialogKickCenter& window = *listed.window;
+    AdminRig& rig = listed.rig;
+    ASSERT_TRUE(AdminRig::select(window, QStringLiteral("3")));
+    window.cbReason->setCurrentText(QStringLiteral("camping"));
+
+    // The click returns when the action has ended: its wait runs inside it.
+    button(window, c.button)->click();
+    rig.world.run(100);
+    const auto sent = rig.fresh();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].command, QString::fromLatin1(c.say));
+    EXPECT_EQ(sent[1].command, QString::fromLatin1(c.command));
+    EXPECT_EQ(sent[1].atMs - sent[0].atMs, c.waitMs);
+
+    EXPECT_EQ(window.cbReason->itemText(window.cbReason->count() - 1), QStringLiteral("camping"));
+    EXPECT_EQ(rig.file(QStringLiteral("Logs/KickCenter/Reason.log")),
+              QStringLiteral("camping\r\n"));
+    EXPECT_EQ(entries(*window.lstLocalBans),
+              c.bans ? QStringList{QStringLiteral("Bob")} : QStringList());
+    EXPECT_EQ(rig.file(QStringLiteral("Bans.lst")), c.bans ? QStringLiteral("Bob\r\n") : QString());
+    EXPECT_TRUE(rig.world.dialogs.messages().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, KickCenterAction,
+    testing::Values(
+        ActionCase{"cmdClientKick", "Say ^4||^7 Bob is kicked by Admin ^4Reason: ^7camping ^4||",
+                   "clientkick \"3\"", 1000, false},
+        ActionCase{"cmdClientBan", "Say ^4||^7 Bob is banned by Admin ^4Reason: ^7camping ^4||",
+                   "banClient \"3\"", 2000, true},
+        ActionCase{"cmdClientTempBan",
+                   "Say ^4||^7 Bob is temporary banned by Admin ^4Reason: ^7camping ^4||",
+                   "tempBanClient \"3\"", 1000, false},
+        ActionCase{"cmdNameKick", "Say ^4||^7 Bob is kicked by Admin ^4Reason: ^7camping ^4||",
+                   "kick \"Bob\"", 1000, false},
+        ActionCase{"cmdNameBan", "Say ^4||^7 Bob is banned by Admin ^4Reason: ^7camping ^4||",
+                   "banUser \"Bob\"", 2000, true},
+        ActionCase{"cmdNameTempBan",
+                   "Say ^4||^7 Bob is temporary banned by Admin ^4Reason: ^7camping ^4||",
+                   "tempBanUser \"Bob\"", 1000, false},
+        ActionCase{"cmdIPBan", "Say ^4||^7 Bob is banned by Admin ^4Reason: ^7camping ^4||",
+                   "g_banIPs \"192.168.1.20:28960\"", 1000, false}),
+    [](const testing::TestParamInfo<ActionCase>& info) {
+        return std::string(info.param.button + 3);
+    });
+
+TEST(KickCenterActions, TheServerActsOnTheRightPlayer) {
+    const struct {
+        const char* button;
+        bool bobStays;
+    } cases[] = {{"cmdClientKick", false}, {"cmdNameBan", false}, {"cmdIPBan", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        Listed listed;
+        ASSERT_TRUE(AdminRig::select(*listed.window, QStringLiteral("3")));
+        button(*listed.window, c.button)->click();
+        listed.rig.world.run(2500);
+        const auto& players = listed.rig.server.players();
+        EXPECT_EQ(players.size(), c.bobStays ? 2 : 1);
+        EXPECT_EQ(players.back().name, QStringLiteral("Eve"));
+    }
+    Listed listed;
+    ASSERT_TRUE(AdminRig::select(*listed.window, QStringLiteral("3")));
+    listed.window->cmdIPBan->click();
+    listed.rig.world.run(1500);
+    EXPECT_EQ(listed.rig.server.cvar(QStringLiteral("g_banIPs")),
+              QStringLiteral("192.168.1.20:28960"));
+}
+
+TEST(KickCenterActions, NoReasonAndAnEmptyReasonAreStillRecorded) {
+    Listed listed;
+    frmDialogKickCenter& window = *listed.window;
+    AdminRig& rig = listed.rig;
+    ASSERT_TRUE(AdminRig::select(window, QStringLiteral("5")));
+
+    window.ckNoReason->setChecked(true);
+    window.cbReason->setCurrentText(QStringLiteral("typed anyway"));
+    window.cmdClientKick->click();
+    rig.world.run(1500);
+    EXPECT_FALSE(window.cbReason->isEnabled());
+    window.ckNoReason->setChecked(false);
+    window.cbReason->setCurrentText(QString());
+    window.cmdClientTempBan->click();
+    rig.world.run(1500);
+    window.cmdClientTempBan->click();
+    rig.world.run(1500);
+
+    EXPECT_EQ(rig.received(), (QStringList{QStringLiteral("Say ^4||^7 Eve is kicked by Admin ^4||"),
+                                           QStringLiteral("clientkick \"5\""),
+                                           QStringLiteral("Say ^4||^7 Eve is temporary banned by "
+                                                          "Admin ^4Reason: ^7 ^4||"),
+                                           QStringLiteral("tempBanClient \"5\""),
+                                           QStringLiteral("Say ^4||^7 Eve is temporary banned by "
+                                                          "Admin ^4Reason: ^7 ^4||"),
+                                           QStringLiteral("tempBanClient \"5\"")}));
+    EXPECT_EQ(rig.file(QStringLiteral("Logs/KickCenter/Reason.log")),
+              QStringLiteral("typed anyway\r\n\r\n\r\n"));
+    EXPECT_EQ(window.cbReason->count(), 3);
+}
+
+TEST(KickCenterActions, ASecondActionInsideTheFirstsWaitKeepsEachTarget) {
+    // Call of Duty 4 drops a request that comes within 500 ms of the one before.
+    Listed listed(Game::CoD4, QStringLiteral("cod4"));
+    frmDialogKickCenter& window = *listed.window;
+    AdminRig& rig = listed.rig;
+    ASSERT_TRUE(AdminRig::select(window, QStringLiteral("3")));
+    window.ckNoReason->setChecked(true);
+    // The admin picks another player 300 ms into the ban's 2 s wait and kicks him by name.
+    rig.world.clock.schedule(300, [&window] {
+        AdminRig::select(window, QStringLiteral("5"));
+        window.cmdNameKick->click();
+    });
+    const std::int64_t start = rig.world.clock.nowMs();
+    window.cmdClientBan->click();
+    rig.world.run(100);
+
+    const auto requests = rig.fresh();
+    QStringList commands;
+    QList<std::int64_t> at;
+    for (const auto& request : requests) {
+        commands.append(request.command);
+        at.append(request.atMs - start);
+        EXPECT_TRUE(request.answered) << request.command.toStdString();
+    }
+    EXPECT_EQ(commands,
+              (QStringList{QStringLiteral("Say ^4||^7 Bob is banned by Admin ^4||"),
+                           QStringLiteral("Say ^4||^7 Eve is kicked by Admin ^4||"),
+                           QStringLiteral("kick \"Eve\""), QStringLiteral("banClient \"3\"")}));
+    // The kick's wait ends the ban's with it; each command keeps its distance from the last.
+    const int latency = 20;
+    EXPECT_EQ(at, (QList<std::int64_t>{latency, 600 + latency, 1600 + latency, 2200 + latency}));
+    EXPECT_TRUE(rig.server.players().isEmpty());
+    EXPECT_EQ(entries(*window.lstLocalBans), QStringList{QStringLiteral("Bob")});
+}
+
+TEST(KickCenterActions, WithNoPlayerSelectedEveryActionIsRefused) {
+    Listed listed;
+    for (const admin::KickAction& action : admin::KickActions())
+        button(*listed.window, action.button)->click();
+    listed.rig.world.run(3000);
+    EXPECT_TRUE(listed.rig.received().isEmpty());
+    const QStringList messages = listed.rig.world.dialogs.messages();
+    EXPECT_EQ(messages, QStringList(7, QStringLiteral("Select a player first.")));
+    EXPECT_EQ(listed.rig.file(QStringLiteral("Logs/KickCenter/Reason.log")), QString());
+}
+
+TEST(KickCenterActions, ANameThatWouldChangeTheCommandGoesOnlyByNumber) {
+    for (const char* name : {"Bad\"Guy", "x;quit"}) {
+        SCOPED_TRACE(name);
+        Listed listed(Game::CoD, QStringLiteral("cod"), {SimPlayer(4, QString::fromLatin1(name))});
+        frmDialogKickCenter& window = *listed.window;
+        ASSERT_TRUE(AdminRig::select(window, QStringLiteral("4")));
+        window.ckNoReason->setChecked(true);
+        for (QPushButton* byName : {window.cmdNameKick, window.cmdNameBan, window.cmdNameTempBan})
+            byName->click();
+        listed.rig.world.run(3000);
+        EXPECT_TRUE(listed.rig.received().isEmpty());
+        ASSERT_EQ(listed.rig.world.dialogs.messages().size(), 3);
+        EXPECT_TRUE(listed.rig.world.dialogs.messages()[0].startsWith(
+            QStringLiteral("The name \"%1\" was not sent").arg(QString::fromLatin1(name))));
+
+        window.cmdClientKick->click();
+        listed.rig.world.run(1500);
+        QString clean = QString::fromLatin1(name);
+        clean.remove(u'"').remove(u';');
+        EXPECT_EQ(listed.rig.received(),
+                  (QStringList{QStringLiteral("Say ^4||^7 %1 is kicked by Admin ^4||").arg(clean),
+                               QStringLiteral("clientkick \"4\"")}));
+        EXPECT_TRUE(listed.rig.server.players().isEmpty());
+    }
+}
+
+TEST(KickCenterActions, APlayerNamedAllIsActedOnByClientNumber) {
+    Listed listed(Game::CoD2, QStringLiteral("cod2"),
+                  {SimPlayer(1, QStringLiteral("Ann")), SimPlayer(2, QStringLiteral("all")),
+                   SimPlayer(6, QStringLiteral("Max"))});
+    ASSERT_TRUE(AdminRig::select(*listed.window, QStringLiteral("2")));
+    listed.window->ckNoReason->setChecked(true);
+    listed.window->cmdNameBan->click();
+    listed.rig.world.run(2500);
+    EXPECT_EQ(listed.rig.received(), (QStringList{QStringLiteral("Say ^4||^7 all is banned by "
+                                                                 "Admin ^4||"),
+                                                  QStringLiteral("banClient \"2\"")}));
+    ASSERT_EQ(listed.rig.server.players().size(), 2);
+    EXPECT_EQ(entries(*listed.window->lstLocalBans), QStringList{QStringLiteral("all")});
+}
+
+TEST(KickCenterActions, AReasonThatWouldAddACommandIsRefused) {
+    Listed listed;
+    ASSERT_TRUE(AdminRig::select(*listed.window, QStringLiteral("3")));
+    listed.window->cbReason->setCurrentText(QStringLiteral("bye;quit"));
+    listed.window->cmdClientKick->click();
+    listed.window->cmdKickAll->click();
+    listed.rig.world.run(3000);
+    EXPECT_TRUE(listed.rig.received().isEmpty());
+    EXPECT_EQ(listed.rig.world.dialogs.messages().size(), 2);
+    EXPECT_EQ(listed.rig.file(QStringLiteral("Logs/KickCenter/Reason.log")), QString());
+}
+
+TEST(KickCenterActions, KickAllAnsweredNoSendsNothing) {
+    Listed listed;
+    listed.rig.world.dialogs.answerMessage(platform::MsgAnswer::No);
+    listed.window->cmdKickAll->click();
+    listed.rig.world.run(5000);
+    EXPECT_TRUE(listed.rig.received().isEmpty());
+    ASSERT_EQ(listed.rig.world.dialogs.shown().size(), 1u);
+    EXPECT_EQ(listed.rig.world.dialogs.shown()[0].text,
+              QStringLiteral("Are you sure you want to kick everybody on the server?"));
+    EXPECT_EQ(listed.rig.world.dialogs.shown()[0].title, QStringLiteral("Kick All"));
+    EXPECT_EQ(listed.rig.server.players().size(), 2);
+}
+
+TEST(KickCenterActions, KickAllKicksEveryPlayerOfAFreshStatusByNumber) {
+    Listed listed(Game::CoD4, QStringLiteral("cod4"),
+                  {SimPlayer(0, QStringLiteral("Ann")), SimPlayer(3, QStringLiteral("all"))});
+    AdminRig& rig = listed.rig;
+    // Joined after the list was read.
+    QList<simserver::Player> now = rig.server.players();
+    now.append(SimPlayer(7, QStringLiteral("Late Comer")));
+    rig.server.setPlayers(now);
+    listed.window->cbReason->setCurrentText(QStringLiteral("restart"));
+    rig.world.dialogs.answerMessage(platform::MsgAnswer::Yes);
+    listed.window->cmdKickAll->click();
+    rig.world.run(6000);
+
+    QStringList commands;
+    for (const auto& request : rig.fresh()) {
+        commands.append(request.command);
+        EXPECT_TRUE(request.answered) << request.command.toStdString();
+    }
+    EXPECT_EQ(commands, (QStringList{QStringLiteral("Say ^4||^7 Everybody will be kicked by Admin "
+                                                    "^4Reason: ^7restart ^4||"),
+                                     QStringLiteral("status"), QStringLiteral("clientkick \"0\""),
+                                     QStringLiteral("clientkick \"3\""),
+                                     QStringLiteral("clientkick \"7\"")}));
+    EXPECT_TRUE(rig.server.players().isEmpty());
+    EXPECT_EQ(rig.file(QStringLiteral("Logs/KickCenter/Reason.log")), QString());
+}
+
+TEST(KickCenterActions, SetSendsTheTemporaryBanTimeAsTyped) {
+    Listed listed;
+    AdminRig& rig = listed.rig;
+    listed.window->cmdKickBanTime->click();
+    rig.world.run(700);
+    listed.window->txtKickBanTime->setText(QStringLiteral("600"));
+    listed.window->cmdKickBanTime->click();
+    rig.world.run(700);
+    listed.window->txtKickBanTime->setText(QStringLiteral("60;quit"));
+    listed.window->cmdKickBanTime->click();
+    rig.world.run(700);
+    EXPECT_EQ(rig.received(), (QStringList{QStringLiteral("sv_kickBanTime 300"),
+                                           QStringLiteral("sv_kickBanTime 600")}));
+    EXPECT_EQ(rig.server.cvar(QStringLiteral("sv_kickBanTime")), QStringLiteral("600"));
+    EXPECT_EQ(rig.world.dialogs.messages().size(), 1);
+}
+
+TEST(KickCenterActions, NotConnectedTheActionStillWaitsRecordsAndBans) {
+    Listed listed;
+    listed.rig.channel->close();
+    ASSERT_TRUE(AdminRig::select(*listed.window, QStringLiteral("3")));
+    listed.window->cmdNameBan->click();
+    listed.rig.world.run(2500);
+    EXPECT_EQ(listed.rig.world.dialogs.messages(),
+              QStringList(2, QStringLiteral("You are not connected to a server!")));
+    EXPECT_EQ(listed.rig.file(QStringLiteral("Logs/KickCenter/Reason.log")),
+              QStringLiteral("\r\n"));
+    EXPECT_EQ(entries(*listed.window->lstLocalBans), QStringList{QStringLiteral("Bob")});
+}
+
+}  // namespace

@@ -1,0 +1,292 @@
+// Kick Center as a window: its load, the player list from a fresh status, the tabs and timers,
+// the local ban list with its unbans, and closing it.
+#include "admin_rig.h"
+
+#include "lang/texts.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabBar>
+
+namespace {
+
+using admin::frmDialogKickCenter;
+using simserver::Game;
+
+QStringList items(const QComboBox& combo) {
+    QStringList texts;
+    for (int i = 0; i < combo.count(); ++i)
+        texts.append(combo.itemText(i));
+    return texts;
+}
+
+QStringList items(const QListWidget& list) {
+    QStringList texts;
+    for (int i = 0; i < list.count(); ++i)
+        texts.append(list.item(i)->text());
+    return texts;
+}
+
+QStringList row(const QTreeWidgetItem& item) {
+    QStringList texts;
+    for (int i = 0; i < item.columnCount(); ++i)
+        texts.append(item.text(i));
+    return texts;
+}
+
+bool selectBan(frmDialogKickCenter& window, const QString& name) {
+    const QList<QListWidgetItem*> found = window.lstLocalBans->findItems(name, Qt::MatchExactly);
+    if (found.isEmpty())
+        return false;
+    window.lstLocalBans->setCurrentItem(found.first());
+    return true;
+}
+
+TEST(KickCenterWindow, LoadsTheReasonHistoryAndTheLocalBansAndSendsNothing) {
+    AdminRig rig;
+    rig.writeFile(QStringLiteral("Logs/KickCenter/Reason.log"),
+                  "camping\r\nspawn killing, twice\r\n\r\n");
+    rig.writeFile(QStringLiteral("Bans.lst"), "Bob\r\nEve, Max\r\n");
+    frmDialogKickCenter* window = rig.kickCenter();
+    ASSERT_NE(window, nullptr);
+    rig.world.run(300);
+
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Kick Center"));
+    // Whole lines, commas kept, the empty one too; the box itself starts empty.
+    EXPECT_EQ(items(*window->cbReason),
+              (QStringList{QStringLiteral("camping"), QStringLiteral("spawn killing, twice"),
+                           QString()}));
+    EXPECT_EQ(window->cbReason->currentText(), QString());
+    // The ban list reads item by item: the comma splits a line.
+    EXPECT_EQ(items(*window->lstLocalBans),
+              (QStringList{QStringLiteral("Bob"), QStringLiteral("Eve"), QStringLiteral("Max")}));
+    EXPECT_EQ(window->lv1->topLevelItemCount(), 0);
+    EXPECT_FALSE(window->ckNoReason->isChecked());
+    EXPECT_EQ(window->txtKickBanTime->text(), QStringLiteral("300"));
+    EXPECT_TRUE(window->frameKickBan->isVisible());
+    EXPECT_FALSE(window->frameUnban->isVisible());
+    EXPECT_TRUE(window->pbGetPlayerInfo->isHidden());
+    EXPECT_FALSE(window->tmrGetPlayerInfo.enabled());
+    EXPECT_TRUE(rig.received().isEmpty());
+
+    const QStringList titles = {"Num",          "Score",   "Ping",  "Guid", "Player",
+                                "Last message", "Address", "Qport", "Rate"};
+    const double shares[] = {0.06, 0.07, 0.06, 0.17, 0.2, 0.13, 0.15, 0.066, 0.064};
+    ASSERT_EQ(window->lv1->columnCount(), 9);
+    for (int i = 0; i < 9; ++i) {
+        EXPECT_EQ(window->lv1->headerItem()->text(i), titles[i]);
+        EXPECT_EQ(window->lv1->columnWidth(i), int(window->lv1->width() * shares[i])) << i;
+    }
+}
+
+TEST(KickCenterWindow, TabsShowTheirPanel) {
+    AdminRig rig;
+    frmDialogKickCenter* window = rig.kickCenter();
+    ASSERT_NE(window, nullptr);
+    window->ts1->setCurrentIndex(1);
+    EXPECT_FALSE(window->frameKickBan->isVisible());
+    EXPECT_TRUE(window->frameUnban->isVisible());
+    window->ts1_Click(3);
+    EXPECT_TRUE(window->frameUnban->isVisible());
+    window->ts1->setCurrentIndex(0);
+    EXPECT_TRUE(window->frameKickBan->isVisible());
+    EXPECT_FALSE(window->frameUnban->isVisible());
+}
+
+TEST(KickCenterWindow, GetPlayerInfoListsAFreshStatusASecondLater) {
+    AdminRig rig(Game::CoD4, QStringLiteral("cod4"));
+    rig.server.setPlayers(
+        {SimPlayer(3, QStringLiteral("^1Bob^7")), SimPlayer(5, QStringLiteral("The ^2Big^7 One"))});
+    frmDialogKickCenter* window = rig.kickCenter();
+    ASSERT_NE(window, nullptr);
+    rig.console.append(QStringLiteral("\r\nold text"));
+    new QTreeWidgetItem(window->lv1, QStringList{QStringLiteral("stale")});
+
+    window->cmdGetPlayerInfo->click();
+    EXPECT_EQ(window->lv1->topLevelItemCount(), 0);
+    EXPECT_FALSE(rig.console.text().contains(u"old text"));
+    rig.world.run(950);
+    EXPECT_EQ(rig.received(), QStringList{QStringLiteral("status")});
+    EXPECT_EQ(window->lv1->topLevelItemCount(), 0);
+    rig.world.run(100);
+    ASSERT_EQ(window->lv1->topLevelItemCount(), 2);
+    EXPECT_EQ(
+        row(*window->lv1->topLevelItem(0)),
+        (QStringList{"3", "12", "48", "100003", "Bob", "0", "10.0.0.9:28960", "12345", "25000"}));
+    EXPECT_EQ(window->lv1->topLevelItem(1)->text(4), QStringLiteral("The Big One"));
+    EXPECT_TRUE(window->lv1->selectedItems().isEmpty());
+    EXPECT_FALSE(window->tmrGetPlayerInfo.enabled());
+    EXPECT_EQ(window->pbGetPlayerInfo->value(), 0);
+}
+
+TEST(KickCenterWindow, GetPlayerInfoWithoutAReplyLeavesTheListEmpty) {
+    AdminRig rig;
+    rig.server.setPlayerCount(2);
+    rig.server.setSilent(true);
+    frmDialogKickCenter* window = rig.kickCenter();
+    ASSERT_NE(window, nullptr);
+    AdminRig::listPlayers(rig.world, *window);
+    EXPECT_EQ(window->lv1->topLevelItemCount(), 0);
+    EXPECT_FALSE(window->tmrGetPlayerInfo.enabled());
+}
+
+TEST(KickCenterWindow, NoReasonDisablesTheReasonBoxWithinATick) {
+    AdminRig rig;
+    frmDialogKickCenter* window = rig.kickCenter();
+    ASSERT_NE(window, nullptr);
+    window->ckNoReason->setChecked(true);
+    rig.world.run(frmDialogKickCenter::kTimerIntervalMs);
+    EXPECT_FALSE(window->cbReason->isEnabled());
+    window->ckNoReason->setChecked(false);
+    rig.world.run(frmDialogKickCenter::kTimerIntervalMs);
+    EXPECT_TRUE(window->cbReason->isEnabled());
+}
+
+TEST(KickCenterWindow, BanListRoundTripThroughUnban) {
+    AdminRig rig;
+    rig.server.setPlayers(
+        {SimPlayer(3, QStringLiteral("^1Bob^7")), SimPlayer(4, QStringLiteral("Smith, John"))});
+    frmDialogKickCenter* window = rig.kickCenter();
+    ASSERT_NE(window, nullptr);
+    AdminRig::listPlayers(rig.world, *window);
+    for (const char* num : {"3", "4"}) {
+        ASSERT_TRUE(AdminRig::select(*window, QString::fromLatin1(num)));
+        window->cmdClientBan->click();
+        rig.world.run(2500);
+    }
+    EXPECT_EQ(rig.file(QStringLiteral("Bans.lst")), QStringLiteral("Bob\r\nSmith, John\r\n"));
+    EXPECT_EQ(rig.server.bannedNames(),
+              (QStringList{QStringLiteral("^1Bob^7"), QStringLiteral("Smith, John")}));
+
+    // Loaded again, the comma splits the second name in two.
+    window->cmdClose->click();
+    rig.world.clock.flushEvents();
+    EXPECT_EQ(rig.forms.find(QLatin1String(frmDialogKickCenter::kName)), nullptr);
+    window = rig.kickCenter();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(
+        items(*window->lstLocalBans),
+        (QStringList{QStringLiteral("Bob"), QStringLiteral("Smith"), QStringLiteral("John")}));
+
+    rig.received();
+    window->cmdLocalUnban->click();
+    EXPECT_EQ(rig.world.dialogs.messages(),
+              QStringList{QStringLiteral("Type or select a username to unban.")});
+    EXPECT_EQ(rig.world.dialogs.shown().back().title, QStringLiteral("Unban"));
+    ASSERT_TRUE(selectBan(*window, QStringLiteral("Bob")));
+    window->cmdLocalUnban->click();
+    rig.world.run(100);
+    EXPECT_EQ(rig.received(), QStringList{QStringLiteral("unbanuser \"Bob\"")});
+    EXPECT_EQ(items(*window->lstLocalBans),
+              (QStringList{QStringLiteral("Smith"), QStringLiteral("John")}));
+    EXPECT_EQ(rig.file(QStringLiteral("Bans.lst")), QStringLiteral("Smith\r\nJohn\r\n"));
+    EXPECT_EQ(rig.world.dialogs.messages().size(), 1);
+}
+
+TEST(KickCenterWindow, UnbanNameSendsTheTypedNameAndLeavesTheList) {
+    AdminRig rig;
+    rig.writeFile(QStringLiteral("Bans.lst"), "Bob\r\n");
+    frmDialogKickCenter* window = rig.kickCenter();
+    ASSERT_NE(window, nullptr);
+    const struct {
+        const char* typed;
+        const char* sent;     // null when refused
+        const char* message;  // the box's text, when refused
+    } steps[] = {
+        {"Eve", "unbanuser \"Eve\"", nullptr},
+        {"The Big One", "unbanuser \"The Big One\"", nullptr},
+        {"", nullptr, "Type or select a username to unban."},
+        {"a\"b", nullptr,
+         "The name \"a\"b\" was not sent: a double quote, \";\", a line break or a control "
+         "character in it would change the command."},
+        {"x;quit", nullptr,
+         "The name \"x;quit\" was not sent: a double quote, \";\", a line break or a control "
+         "character in it would change the command."},
+        {"all", nullptr,
+         "The name \"all\" was not sent: the server reads it as every player on the server."},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.typed);
+        rig.world.dialogs.clearShown();
+        window->txtUnbanName->setText(QString::fromLatin1(step.typed));
+        window->cmdUnbanName->click();
+        rig.world.run(700);
+        EXPECT_EQ(rig.received(),
+                  step.sent ? QStringList{QString::fromLatin1(step.sent)} : QStringList());
+        EXPECT_EQ(rig.world.dialogs.messages(),
+                  step.message ? QStringList{QString::fromLatin1(step.message)} : QStringList());
+    }
+    EXPECT_EQ(items(*window->lstLocalBans), QStringList{QStringLiteral("Bob")});
+    EXPECT_EQ(rig.file(QStringLiteral("Bans.lst")), QStringLiteral("Bob\r\n"));
+}
+
+TEST(KickCenterWindow, LocalUnbanRefusesAnEntryThatWouldChangeTheCommand) {
+    AdminRig rig;
+    rig.writeFile(QStringLiteral("Bans.lst"), "x;quit\r\nall\r\n");
+    frmDialogKickCenter* window = rig.kickCenter();
+    ASSERT_NE(window, nullptr);
+    for (const char* entry : {"x;quit", "all"}) {
+        ASSERT_TRUE(selectBan(*window, QString::fromLatin1(entry)));
+        window->cmdLocalUnban->click();
+        rig.world.run(100);
+    }
+    EXPECT_TRUE(rig.received().isEmpty());
+    EXPECT_EQ(rig.world.dialogs.messages().size(), 2);
+    EXPECT_EQ(items(*window->lstLocalBans),
+              (QStringList{QStringLiteral("x;quit"), QStringLiteral("all")}));
+}
+
+TEST(KickCenterWindow, WhileNotConnectedTheLocalUnbanIsOffAndUnbanNameMeetsTheMessage) {
+    AdminRig rig(Game::CoD, QStringLiteral("noco"));
+    rig.channel->close();
+    rig.writeFile(QStringLiteral("Bans.lst"), "Bob\r\n");
+    frmDialogKickCenter* window = rig.kickCenter();
+    ASSERT_NE(window, nullptr);
+    rig.world.run(frmDialogKickCenter::kTimerIntervalMs);
+    EXPECT_FALSE(window->cmdLocalUnban->isEnabled());
+    EXPECT_FALSE(window->lstLocalBans->isEnabled());
+    EXPECT_TRUE(window->txtUnbanName->isEnabled());
+    EXPECT_TRUE(window->cmdUnbanName->isEnabled());
+    window->txtUnbanName->setText(QStringLiteral("Bob"));
+    window->cmdUnbanName->click();
+    EXPECT_EQ(rig.world.dialogs.messages(),
+              QStringList{QStringLiteral("You are not connected to a server!")});
+
+    rig.tag = QStringLiteral("cod");
+    rig.world.run(frmDialogKickCenter::kTimerIntervalMs);
+    EXPECT_TRUE(window->cmdLocalUnban->isEnabled());
+    EXPECT_TRUE(window->lstLocalBans->isEnabled());
+}
+
+TEST(KickCenterWindow, ClosedDuringAnActionsWaitFinishesItAndThenUnloads) {
+    AdminRig rig;
+    rig.server.setPlayers({SimPlayer(3, QStringLiteral("Bob"))});
+    frmDialogKickCenter* window = rig.kickCenter();
+    ASSERT_NE(window, nullptr);
+    AdminRig::listPlayers(rig.world, *window);
+    ASSERT_TRUE(AdminRig::select(*window, QStringLiteral("3")));
+    rig.received();
+    bool hiddenButLoaded = false;
+    rig.world.clock.schedule(500, [&] {
+        window->close();
+        rig.world.clock.flushEvents();
+        hiddenButLoaded = !window->isVisible() &&
+                          rig.forms.find(QLatin1String(frmDialogKickCenter::kName)) == window;
+    });
+    window->cmdClientBan->click();
+    rig.world.run(100);
+    rig.world.clock.flushEvents();
+    EXPECT_TRUE(hiddenButLoaded);
+    EXPECT_EQ(rig.received(), (QStringList{QStringLiteral("Say ^4||^7 Bob is banned by Admin "
+                                                          "^4Reason: ^7 ^4||"),
+                                           QStringLiteral("banClient \"3\"")}));
+    EXPECT_EQ(rig.file(QStringLiteral("Bans.lst")), QStringLiteral("Bob\r\n"));
+    EXPECT_EQ(rig.forms.find(QLatin1String(frmDialogKickCenter::kName)), nullptr);
+}
+
+}  // namespace
