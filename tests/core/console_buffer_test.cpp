@@ -41,6 +41,30 @@ TEST(ConsoleBuffer, ReplyDatagramsJoin) {
     }
 }
 
+TEST(ConsoleBuffer, RowsBrokenAtTheRowLimit) {
+    struct Case {
+        const char* name;
+        QStringList replies;
+        QString text;
+    } cases[] = {
+        {"a row at the limit stays whole", {"abcd\r\n"}, "\r\nabcd\r\n"},
+        {"a longer row goes on in the next", {"abcdefghij\r\n"}, "\r\nabcd\r\nefgh\r\nij\r\n"},
+        {"counted across datagrams", {"ab", "cdef", "gh"}, "\r\nabcd\r\nefgh"},
+        {"each row counted alone", {"abc\r\nabc\r\n"}, "\r\nabc\r\nabc\r\n"},
+        {"a new datagram's row starts at 0", {"abc\r\n", "abcd"}, "\r\nabc\r\n\r\nabcd"},
+    };
+    for (const Case& c : cases) {
+        core::ConsoleBuffer buffer(4);
+        QString appended;
+        buffer.setOnAppend([&](QStringView piece) { appended += piece; });
+        for (const QString& reply : c.replies)
+            buffer.appendReply(reply);
+        EXPECT_EQ(buffer.text(), c.text) << c.name;
+        // The view is told exactly what the text gained.
+        EXPECT_EQ(appended, c.text) << c.name;
+    }
+}
+
 TEST(ConsoleBuffer, ClearingEndsAnOpenRow) {
     core::ConsoleBuffer buffer;
     buffer.appendReply(QStringLiteral("cut"));

@@ -1,7 +1,10 @@
 // The text conventions of the rcon channel, byte for byte.
 #include "core/transport/rcon_text.h"
+#include "core/transport/reply_masker.h"
 
 #include <gtest/gtest.h>
+
+#include <QStringList>
 
 #include <optional>
 
@@ -50,7 +53,31 @@ TEST(MaskPasswordCommand, PasswordValuesHidden) {
         {"seta g_password x", "seta g_password ********"},
         {"SETS sv_privatePassword x", "SETS sv_privatePassword ********"},
         {"setu rcon_password x", "setu rcon_password ********"},
-        {"  rcon_password  newpass", "rcon_password ********"},
+        {"  rcon_password  newpass", "  rcon_password ********"},
+        // Words as the engine splits them: any character up to the blank separates, a quoted
+        // word counts without its quotes, a quote starts a word.
+        {"g_password\tV", "g_password ********"},
+        {"g_password\x01V", "g_password ********"},
+        {"\"g_password\" V", "\"g_password\" ********"},
+        {"set \"rcon_password\" V", "set \"rcon_password\" ********"},
+        {"\"set\" g_password V", "\"set\" g_password ********"},
+        {"g_password\"V\"", "g_password ********"},
+        // Each command of the line: split at ";" outside quotes and at line breaks.
+        {"status; set g_password V", "status; set g_password ********"},
+        {"status;rcon_password x", "status;rcon_password ********"},
+        {"g_password a;status", "g_password ********;status"},
+        {"g_password a; rcon_password b", "g_password ********; rcon_password ********"},
+        {"status\ng_password V", "status\ng_password ********"},
+        {"status\rg_password V", "status\rg_password ********"},
+        {"g_password \"a;b\"; status", "g_password ********; status"},
+        {"say \"x;\" g_password V", "say \"x;\" g_password V"},
+        {"say \"x\ng_password V", "say \"x\ng_password ********"},
+        // An empty value hides nothing: a public server's password.
+        {"g_password \"\"", "g_password \"\""},
+        {"set g_password \"\"", "set g_password \"\""},
+        {"g_password \"\" \"\"", "g_password \"\" \"\""},
+        {"g_password \" \"", "g_password ********"},
+        {"status; g_password \"\"", "status; g_password \"\""},
         // Nothing to hide: a query, or another cvar.
         {"rcon_password", "rcon_password"},
         {"rcon_password   ", "rcon_password   "},
@@ -59,6 +86,8 @@ TEST(MaskPasswordCommand, PasswordValuesHidden) {
         {"g_passwords 1", "g_passwords 1"},
         {"say rcon_password x", "say rcon_password x"},
         {"set", "set"},
+        {"status;", "status;"},
+        {"g_password;x", "g_password;x"},
         {"", ""},
     };
     for (const Case& c : cases)
@@ -88,9 +117,63 @@ TEST(MaskPasswordReplies, ValueOfAPasswordCvarHidden) {
         {"cvar list row ending inside its value", "S     A  rcon_password \"sec",
          "S     A  rcon_password \"********"},
         {"no quotes", "Bad rconpassword.\r\n", "Bad rconpassword.\r\n"},
+        // A public server's password is empty: nothing to hide.
+        {"empty value with its colour reset", "\"g_password\" is:\"^7\" default:\"^7\"\r\n",
+         "\"g_password\" is:\"^7\" default:\"^7\"\r\n"},
+        {"empty value", "\"g_password\" is: \"\" default: \"\"\r\n",
+         "\"g_password\" is: \"\" default: \"\"\r\n"},
+        {"empty value in a cvar list row", "S     A  g_password \"\"\r\n",
+         "S     A  g_password \"\"\r\n"},
+        {"two colour resets are a value", "\"g_password\" is:\"^7^7\"\r\n",
+         "\"g_password\" is:\"********\"\r\n"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(core::MaskPasswordReplies(c.reply), c.shown) << c.name;
+}
+
+TEST(ReplyMasker, RowsMaskedWholeWhereverTheyAreCut) {
+    const QString head = QStringLiteral("\"rcon_password\" is: \"");
+    const QString longValue(3000, u'x');
+    const QString longRow(5000, u'a');
+    struct Case {
+        const char* name;
+        QStringList datagrams;
+        QString shown;  // all datagrams' masked texts together
+    } cases[] = {
+        {"cut inside the name",
+         {"\"rcon_pa", "ssword\" is: \"Secret^7\" default: \"^7\"\r\n"},
+         "\"rcon_password\" is: \"********\" default: \"^7\"\r\n"},
+        {"cut inside the value",
+         {head + "Sec", "ret^7\" default: \"^7\"\r\n"},
+         head + "********\" default: \"^7\"\r\n"},
+        {"cut after the colour code's caret",
+         {head + "^", "7\" default: \"^7\"\r\n"},
+         head + "^7\" default: \"^7\"\r\n"},
+        {"a value that starts like a colour reset",
+         {head + "^7", "x\" default: \"\"\r\n"},
+         head + "********\" default: \"\"\r\n"},
+        {"a row ended inside its value",
+         {head + "Sec", "ret\r\nnext\r\n"},
+         head + "********\r\nnext\r\n"},
+        {"rows end only at a line feed", {"one\r\ntw", "o\r\n"}, "one\r\ntwo\r\n"},
+        // Past the row's head the value stays hidden up to its closing quote.
+        {"a value longer than the head",
+         {head + longValue.left(1000), longValue.mid(1000), "\" default: \"^7\"\r\n"},
+         head + "********\" default: \"^7\"\r\n"},
+        {"a value that ends past the head",
+         {head + longValue + "\" default: \"^7\"\r\nnext\r\n"},
+         head + "********\" default: \"^7\"\r\nnext\r\n"},
+        {"an endless plain row passes whole",
+         {longRow.left(700), longRow.mid(700, 2000), longRow.mid(2700), "\r\n"},
+         longRow + "\r\n"},
+    };
+    for (const Case& c : cases) {
+        core::ReplyMasker masker;
+        QString shown;
+        for (const QString& datagram : c.datagrams)
+            shown += masker.mask(datagram);
+        EXPECT_EQ(shown, c.shown) << c.name;
+    }
 }
 
 TEST(CleanReply, CodesHeadersAndLineEnds) {

@@ -10,6 +10,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
+
+#include <functional>
 
 namespace {
 
@@ -192,6 +195,54 @@ TEST(RconTransport, PasswordRowCutBetweenDatagramsStaysMasked) {
             const QString whole = "\r\n" + QString::fromLatin1(row) + "\r\n";
             EXPECT_EQ(rig.console.text(), core::MaskPasswordReplies(whole)) << row.left(cut).data();
             EXPECT_EQ(rig.replyBuffer.text(), whole);
+        }
+    }
+}
+
+TEST(RconTransport, PasswordRowCutAroundACommandStaysMasked) {
+    const QByteArray rows[] = {
+        "\"rcon_password\" is: \"Secret^7\" default: \"^7\"",
+        "S     A  rcon_password \"Secret\"",
+    };
+    // What may come between the two halves of the row in the console.
+    struct Between {
+        const char* name;
+        std::function<void(Rig&)> act;
+        bool emptied = false;
+    };
+    const Between betweens[] = {
+        {"a command's echo", [](Rig& rig) { rig.transport->SendCommand("status"); }},
+        {"the console emptied", [](Rig& rig) { rig.console.clear(); }, true},
+        {"two echoes",
+         [](Rig& rig) {
+             rig.transport->SendCommand("status");
+             rig.transport->SendCommand("serverinfo");
+         }},
+    };
+    const QRegularExpression echoes(QStringLiteral("-{22}\r\n\\[[0-9:]{8}\\] [a-z]+\r\n-{22}"));
+    for (const QByteArray& row : rows) {
+        for (const auto& [between, act, emptied] : betweens) {
+            for (qsizetype cut = 1; cut < row.size(); ++cut) {
+                Rig rig;
+                rig.transport->SendCommand(QStringLiteral("cvarlist"));
+                rig.world.run(1000);
+                rig.console.clear();
+                rig.replyBuffer.clear();
+                rig.receive(kHeader + row.left(cut));
+                act(rig);
+                // The rest of the row is on its way before the server has read the command.
+                rig.world.network.send(kServer, rig.client(), kHeader + row.mid(cut) + "\n");
+                rig.world.run(25);
+                // The console's text without the echoes and line ends: the row, masked whole.
+                QString shown = rig.console.text();
+                shown.remove(echoes).remove(QStringLiteral("\r\n"));
+                const QString whole = QString::fromLatin1(row);
+                // Emptied, the console keeps only the rest of the row.
+                const QString masked = core::MaskPasswordReplies(whole);
+                EXPECT_TRUE(shown == masked || (emptied && masked.endsWith(shown)))
+                    << between << " after " << row.left(cut).data() << ": " << shown.toStdString();
+                EXPECT_EQ(rig.replyBuffer.text(), "\r\n" + whole + "\r\n");
+            }
         }
     }
 }

@@ -294,7 +294,7 @@ private:
     Neighbours m_neighbours;
     QWidget* m_client = nullptr;  // the client area under the menu bar
     QFrame* m_ts1Page = nullptr;  // the tab strip's page frame, behind the two pages
-    ConsoleBuffer m_console;
+    ConsoleBuffer m_console{kConsoleRowLimit};
     std::unique_ptr<RconTransport> m_transport;
     std::unique_ptr<TrayMenu> m_trayMenu;
     std::unique_ptr<ChatMonitor> m_chatMonitor;

@@ -10,10 +10,17 @@
 
 namespace core {
 
+// The longest row the visible console shows in one piece: no honest reply row comes near it.
+inline constexpr qsizetype kConsoleRowLimit = 2048;
+
 class ConsoleBuffer {
 public:
     using AppendHandler = std::function<void(QStringView piece)>;
     using ResetHandler = std::function<void(const QString& text)>;
+
+    // With a row limit, a reply row longer than that goes on in a row of its own, so a server
+    // that never ends its row cannot grow one line without end; 0 keeps rows whole.
+    explicit ConsoleBuffer(qsizetype rowLimit = 0) : m_rowLimit(rowLimit) {}
 
     const QString& text() const { return m_text; }
     bool isEmpty() const { return m_text.isEmpty(); }
@@ -32,8 +39,14 @@ public:
     void setOnReset(ResetHandler handler) { m_onReset = std::move(handler); }
 
 private:
+    // Appends the reply text, breaking rows at the row limit.
+    void appendRows(QStringView cleaned);
+
+    qsizetype m_rowLimit = 0;
     QString m_text;
     bool m_replyOpenLine = false;
+    // Characters of the open reply row, its line end not counted.
+    qsizetype m_rowLength = 0;
     AppendHandler m_onAppend;
     ResetHandler m_onReset;
 };

@@ -2,6 +2,8 @@
 // The text conventions of the rcon channel: request datagrams, echo lines, reply cleaning,
 // password masking, colour codes and cvar replies.
 
+#include "core/transport/password_mask.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
@@ -14,17 +16,8 @@ namespace core {
 // FF FF FF FF "rcon " password " " command, in Windows-1252.
 QByteArray RconRequest(const QString& password, const QString& command);
 
-// CR LF, 22 dashes, CR LF, "[hh:mm:ss] command" (a password cvar masked), CR LF, 22 dashes.
+// CR LF, 22 dashes, CR LF, "[hh:mm:ss] command" (password values masked), CR LF, 22 dashes.
 QString CommandEcho(const QString& command, const QTime& time);
-
-// "rconpassword", "rcon_password", "g_password", "sv_privatePassword", case ignored.
-bool IsPasswordCvar(QStringView name);
-// A command that sets a password cvar (bare, or after set/seta/sets) with its value replaced by
-// eight asterisks; any other command as it stands.
-QString MaskPasswordCommand(const QString& command);
-// Every line of a reply whose first double-quoted piece names a password cvar shows eight
-// asterisks between its third and fourth double quote.
-QString MaskPasswordReplies(const QString& text);
 
 // One datagram's text as the console shows it: colour codes ^0..^7 dropped when strip is on,
 // every reply header dropped, line feeds as CR LF.

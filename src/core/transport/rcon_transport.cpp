@@ -104,21 +104,8 @@ void RconTransport::onDatagram(const QByteArray& datagram, const platform::Endpo
         m_services.folder.preferences(), QStringLiteral("Console"), QStringLiteral("ColorNames")));
     const QString cleaned =
         CleanReply(platform::fromAnsi(datagram), m_fields.colorNamesChecked() || colorNames);
-    m_console.appendReply(consoleCopy(cleaned));
+    m_console.appendReply(m_masker.mask(cleaned));
     m_replyBuffer.appendReply(cleaned);
-}
-
-QString RconTransport::consoleCopy(const QString& cleaned) {
-    // A datagram that continues a line cut by the server is masked together with the part
-    // already shown; masked apart, the rest of a password value would show.
-    const QString line = m_console.replyLineOpen() ? m_consoleOpenLine : QString();
-    const QString joined = line + cleaned;
-    m_consoleOpenLine = joined.mid(joined.lastIndexOf(u'\n') + 1);
-    const QString shown = MaskPasswordReplies(line);
-    const QString masked = MaskPasswordReplies(joined);
-    if (masked.startsWith(shown))
-        return masked.mid(shown.size());
-    return MaskPasswordReplies(cleaned);
 }
 
 }  // namespace core

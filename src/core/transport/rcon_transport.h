@@ -3,6 +3,7 @@
 // the reply handler that appends every datagram from the server to the console and ReplyBuffer.
 
 #include "core/transport/console_buffer.h"
+#include "core/transport/reply_masker.h"
 
 #include "platform/services.h"
 #include "platform/udp.h"
@@ -58,15 +59,13 @@ public:
     void onDatagram(const QByteArray& datagram, const platform::Endpoint& from);
 
 private:
-    QString consoleCopy(const QString& cleaned);
-
     const platform::Services& m_services;
     platform::UdpChannel& m_udp;
     ConsoleBuffer& m_console;
     ConsoleBuffer& m_replyBuffer;
     Fields m_fields;
-    // The unmasked text of the console's last line while a reply left it open.
-    QString m_consoleOpenLine;
+    // The reply stream's open row, kept across echoes, for the console's masked copy.
+    ReplyMasker m_masker;
     // Cleared by the destructor, so a send that resumes after a wait can tell its owner is gone.
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

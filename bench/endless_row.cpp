@@ -1,0 +1,111 @@
+// What one datagram of a reply row that never ends costs the console as the row grows: the
+// masking reads only the row's head and the console breaks rows at a fixed length, so the cost
+// stays flat. The baselines mask the whole open row, and show it in one endless line.
+#include "core/main/console_view.h"
+#include "core/transport/console_buffer.h"
+#include "core/transport/password_mask.h"
+#include "core/transport/reply_masker.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QString>
+
+namespace {
+
+constexpr qsizetype kDatagram = 1000;
+
+QString piece() {
+    return QString(kDatagram, u'x');
+}
+
+// The console after the given number of kilobytes of one row, in datagrams of kDatagram.
+void fill(core::ReplyMasker& masker, core::ConsoleBuffer& console, qsizetype kilobytes) {
+    QString row;
+    for (qsizetype i = 0; i < kilobytes; ++i)
+        row += masker.mask(piece());
+    console.appendReply(row);
+}
+
+void EndlessRowMasked(benchmark::State& state) {
+    core::ReplyMasker masker;
+    core::ConsoleBuffer console(core::kConsoleRowLimit);
+    fill(masker, console, state.range(0));
+    const QString datagram = piece();
+    for (auto _ : state) {
+        console.appendReply(masker.mask(datagram));
+        benchmark::DoNotOptimize(console.text().constData());
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+// The form that masks the open row whole at every datagram.
+void EndlessRowMaskedWhole(benchmark::State& state) {
+    QString open(state.range(0) * kDatagram, u'x');
+    const QString datagram = piece();
+    for (auto _ : state) {
+        const QString before = core::MaskPasswordReplies(open);
+        open += datagram;
+        benchmark::DoNotOptimize(core::MaskPasswordReplies(open).mid(before.size()));
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+// The same datagrams shown in the console's view; rowLimit 0 keeps the row in one line.
+void showRow(benchmark::State& state, qsizetype rowLimit) {
+    core::ReplyMasker masker;
+    core::ConsoleBuffer console(rowLimit);
+    fill(masker, console, state.range(0));
+    QPlainTextEdit view;
+    view.resize(800, 400);
+    core::BindConsoleView(console, &view);
+    const QString datagram = piece();
+    for (auto _ : state) {
+        console.appendReply(masker.mask(datagram));
+        QCoreApplication::processEvents();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+void EndlessRowShown(benchmark::State& state) {
+    showRow(state, core::kConsoleRowLimit);
+}
+
+void EndlessRowShownInOneLine(benchmark::State& state) {
+    showRow(state, 0);
+}
+
+// Fixed iterations keep the row near its starting length.
+BENCHMARK(EndlessRowMasked)
+    ->RangeMultiplier(4)
+    ->Range(16, 4096)
+    ->Iterations(2000)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(EndlessRowMaskedWhole)
+    ->RangeMultiplier(4)
+    ->Range(16, 1024)
+    ->Iterations(200)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(EndlessRowShown)
+    ->RangeMultiplier(4)
+    ->Range(16, 1024)
+    ->Iterations(200)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(EndlessRowShownInOneLine)
+    ->RangeMultiplier(4)
+    ->Range(16, 256)
+    ->Iterations(50)
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
