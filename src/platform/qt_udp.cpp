@@ -1,6 +1,7 @@
 #include "qt_udp.h"
 
 #include <QHostInfo>
+#include <QMetaObject>
 #include <QNetworkDatagram>
 #include <QUdpSocket>
 
@@ -32,7 +33,6 @@ QHostAddress plainAddress(const QHostAddress& address) {
 QtUdpChannel::QtUdpChannel() = default;
 
 QtUdpChannel::~QtUdpChannel() {
-    *m_alive = false;
     if (!m_socket)
         return;
     // A datagram handler may destroy the channel from inside the socket's own readyRead; the
@@ -83,18 +83,39 @@ quint16 QtUdpChannel::localPort() const {
 }
 
 void QtUdpChannel::readPending() {
-    const std::shared_ptr<bool> alive = m_alive;
+    if (!m_shareQueued)
+        readShare();
+}
+
+void QtUdpChannel::readShare() {
+    m_shareQueued = false;
+    const std::shared_ptr<bool> alive = this->alive();
     m_reading = true;
-    while (m_open && m_socket->hasPendingDatagrams()) {
-        const QNetworkDatagram datagram = m_socket->receiveDatagram();
-        if (!datagram.isValid())
-            break;
-        deliver(datagram.data(), {plainAddress(datagram.senderAddress()),
-                                  static_cast<quint16>(datagram.senderPort())});
-        if (!*alive)
-            return;
-    }
+    const bool more =
+        deliverShare([this] { return m_socket->hasPendingDatagrams(); },
+                     [this]() -> std::optional<Received> {
+                         const QNetworkDatagram datagram = m_socket->receiveDatagram();
+                         if (!datagram.isValid())
+                             return std::nullopt;
+                         return Received{datagram.data(),
+                                         {plainAddress(datagram.senderAddress()),
+                                          static_cast<quint16>(datagram.senderPort())}};
+                     });
+    if (!*alive)
+        return;
     m_reading = false;
+    if (!more)
+        return;
+    // A flood would keep this loop going for as long as it lasts; the rest waits for the event
+    // loop's next pass, and nothing the socket took is dropped.
+    m_shareQueued = true;
+    QMetaObject::invokeMethod(
+        m_socket,
+        [this, alive] {
+            if (*alive)
+                readShare();
+        },
+        Qt::QueuedConnection);
 }
 
 std::unique_ptr<UdpChannel> QtUdpFactory::createChannel() {

@@ -3,8 +3,6 @@
 
 #include "udp.h"
 
-#include <memory>
-
 class QUdpSocket;
 
 namespace platform {
@@ -28,15 +26,16 @@ public:
     quint16 localPort() const;
 
 private:
+    // The socket's readyRead: a share, unless a queued share is on its way already.
     void readPending();
+    void readShare();
     bool bindFor(const QHostAddress& peer);
 
     QUdpSocket* m_socket = nullptr;
     bool m_open = false;
     bool m_reading = false;
+    bool m_shareQueued = false;
     Endpoint m_peer;
-    // Lets a read loop notice that a datagram handler destroyed the channel.
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
 class QtUdpFactory : public UdpFactory {

@@ -4,6 +4,7 @@
 
 #include "clock.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <utility>
@@ -27,6 +28,9 @@ public:
     bool runUntil(const std::function<bool()>& pred, std::int64_t maxMs);
     // Handles Qt's posted events (deleteLater, queued calls) without moving time.
     void flushEvents();
+    // The UI thread busy for ms: time moves on and nothing else runs meanwhile, as when a handler
+    // computes; what fell due runs once the clock is pumped again.
+    void spend(std::int64_t ms) { m_now += std::max<std::int64_t>(0, ms); }
 
     std::size_t pendingTasks() const { return m_tasks.size(); }
 

@@ -1,5 +1,7 @@
 #include "sim_udp_channel.h"
 
+#include "sim_clock.h"
+
 namespace platform {
 
 SimUdpChannel::~SimUdpChannel() {
@@ -16,6 +18,10 @@ void SimUdpChannel::open(const QString& host, quint16 port) {
 }
 
 void SimUdpChannel::close() {
+    // What the socket held goes with it.
+    m_pending.clear();
+    m_net.clock().cancel(m_wake);
+    m_wake = 0;
     if (!m_open)
         return;
     m_net.unbind(m_local);
@@ -30,8 +36,31 @@ bool SimUdpChannel::send(const QByteArray& datagram) {
 }
 
 void SimUdpChannel::receive(const QByteArray& datagram, const Endpoint& from, SimNetwork&) {
-    if (m_open)
-        deliver(datagram, from);
+    if (!m_open)
+        return;
+    m_pending.push_back({datagram, from});
+    wakeUp();
+}
+
+void SimUdpChannel::wakeUp() {
+    // Like a socket's readiness: seen once the event loop comes round, after what is due now.
+    if (m_wake == 0)
+        m_wake = m_net.clock().schedule(0, [this] {
+            m_wake = 0;
+            readShare();
+        });
+}
+
+void SimUdpChannel::readShare() {
+    const std::shared_ptr<bool> alive = this->alive();
+    const bool more = deliverShare([this] { return !m_pending.empty(); },
+                                   [this]() -> std::optional<Received> {
+                                       Received next = std::move(m_pending.front());
+                                       m_pending.pop_front();
+                                       return next;
+                                   });
+    if (*alive && more)
+        wakeUp();
 }
 
 }  // namespace platform

@@ -1,8 +1,12 @@
 #pragma once
 // The rcon socket on the simulated network: bound at a fresh client endpoint while open, it
-// takes every datagram sent there, from whatever sender.
+// takes every datagram sent there, from whatever sender. As a real socket does, it holds what
+// arrives until the program's next wake-up, which reads it in shares.
 
+#include "clock.h"
 #include "sim_network.h"
+
+#include <deque>
 
 namespace platform {
 
@@ -24,10 +28,18 @@ public:
     // Where the channel sends from and receives at (port 0 before the first open).
     Endpoint localEndpoint() const { return m_local; }
 
+    // Datagrams the socket holds that the program has not read yet.
+    std::size_t pendingDatagrams() const { return m_pending.size(); }
+
 private:
     void receive(const QByteArray& datagram, const Endpoint& from, SimNetwork& net) override;
+    void wakeUp();
+    void readShare();
 
     SimNetwork& m_net;
+    std::deque<Received> m_pending;
+    // The wake-up or the queued share on its way; 0 when none is.
+    Clock::TaskId m_wake = 0;
     bool m_open = false;
     Endpoint m_peer;
     Endpoint m_local;

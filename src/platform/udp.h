@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace platform {
 
@@ -25,7 +26,11 @@ public:
     enum class State { Closed, Open };
     using DatagramHandler = std::function<void(const QByteArray& datagram, const Endpoint& from)>;
 
-    virtual ~UdpChannel() = default;
+    // The most datagrams handed over in one wake-up of the socket; the rest follow from a queued
+    // call, so that input and timers run between the shares of a flood.
+    static constexpr int kDatagramsPerWake = 64;
+
+    virtual ~UdpChannel() { *m_alive = false; }
 
     // Makes host:port the peer and opens the channel. host is a name or a dotted address; a name
     // that does not resolve still opens the channel, whose sends then fail.
@@ -37,17 +42,42 @@ public:
     // One datagram to the peer. False when the channel is closed or the send failed.
     virtual bool send(const QByteArray& datagram) = 0;
 
-    // Called once for every datagram received while open, from whatever sender.
+    // Called once for every datagram received while open, from whatever sender, in the order
+    // the socket took them.
     void setOnDatagram(DatagramHandler handler) { m_onDatagram = std::move(handler); }
 
 protected:
-    void deliver(const QByteArray& datagram, const Endpoint& from) {
-        if (m_onDatagram)
-            m_onDatagram(datagram, from);
+    struct Received {
+        QByteArray datagram;
+        Endpoint from;
+    };
+
+    // One wake-up's share of what the socket holds: up to kDatagramsPerWake datagrams from
+    // take() while hasPending() and the channel is open. True when more wait, for the caller to
+    // carry on from a queued call; false also when a handler destroyed the channel.
+    template <typename HasPending, typename Take>
+    bool deliverShare(HasPending hasPending, Take take) {
+        const std::shared_ptr<bool> alive = m_alive;
+        for (int n = 0; n < kDatagramsPerWake; ++n) {
+            if (state() != State::Open || !hasPending())
+                return false;
+            const std::optional<Received> received = take();
+            if (!received)
+                return false;
+            if (m_onDatagram)
+                m_onDatagram(received->datagram, received->from);
+            if (!*alive)
+                return false;
+        }
+        return state() == State::Open && hasPending();
     }
+
+    // Lets a read that resumes later notice that the channel is gone.
+    std::shared_ptr<bool> alive() const { return m_alive; }
 
 private:
     DatagramHandler m_onDatagram;
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
 class UdpFactory {

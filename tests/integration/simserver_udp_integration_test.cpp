@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QMetaObject>
 #include <QProcess>
 #include <QUdpSocket>
 
@@ -11,6 +12,8 @@
 
 #include <csignal>
 #include <functional>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -166,6 +169,31 @@ TEST(QtUdpChannel, DeliversEverySenderAndNothingOnceClosed) {
     stranger.writeDatagram(QByteArrayLiteral("late"), QHostAddress::LocalHost, local);
     waitFor([] { return false; }, 200);
     EXPECT_EQ(senders.size(), 1);
+}
+
+TEST(QtUdpChannel, FloodIsReadInSharesWithEventsBetween) {
+    // More than one share, few enough that the socket's buffer keeps them all.
+    constexpr int kFlood = 100;
+    platform::QtUdpChannel channel;
+    std::vector<int> order;
+    std::optional<std::size_t> deliveredWhenQueuedCallRan;
+    channel.setOnDatagram([&](const QByteArray& datagram, const platform::Endpoint&) {
+        order.push_back(datagram.toInt());
+        if (order.size() == 1)
+            QMetaObject::invokeMethod(
+                qApp, [&] { deliveredWhenQueuedCallRan = order.size(); }, Qt::QueuedConnection);
+    });
+    channel.open(QStringLiteral("127.0.0.1"), 9);
+    QUdpSocket sender;
+    ASSERT_TRUE(sender.bind(QHostAddress::LocalHost, 0));
+    for (int i = 0; i < kFlood; ++i)
+        sender.writeDatagram(QByteArray::number(i), QHostAddress::LocalHost, channel.localPort());
+    ASSERT_TRUE(waitFor([&] { return order.size() == std::size_t(kFlood); }, 3000));
+    for (int i = 0; i < kFlood; ++i)
+        EXPECT_EQ(order[i], i);
+    // The event loop came round after the first share, not after the whole flood.
+    ASSERT_TRUE(deliveredWhenQueuedCallRan.has_value());
+    EXPECT_LE(*deliveredWhenQueuedCallRan, std::size_t(platform::UdpChannel::kDatagramsPerWake));
 }
 
 }  // namespace

@@ -3,11 +3,15 @@
 #include "rcon_exchange.h"
 
 #include "lib/sim_server_peer.h"
+#include "platform/clock.h"
 #include "platform/sim_clock.h"
 #include "platform/sim_network.h"
 #include "platform/sim_udp_channel.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 using platform::Endpoint;
 using platform::SimClock;
@@ -148,6 +152,52 @@ TEST_F(SimNetworkTest, UnboundPeerLosesWhatIsOnItsWay) {
     clock.advance(100);
     EXPECT_TRUE(peer.server().requests().empty());
     EXPECT_TRUE(received.empty());
+}
+
+TEST_F(SimNetworkTest, FloodIsReadInSharesWithTheTimerTickingBetween) {
+    // 5000 datagrams from the server's address at once; the program's handler takes 1 ms each.
+    constexpr int kFlood = 5000;
+    channel->open(QStringLiteral("10.0.0.5"), 28960);
+    const Endpoint local = static_cast<platform::SimUdpChannel&>(*channel).localEndpoint();
+    std::vector<int> order;
+    channel->setOnDatagram([&](const QByteArray& datagram, const Endpoint&) {
+        order.push_back(datagram.toInt());
+        clock.spend(1);
+    });
+    platform::Timer timer(clock, 10, true);
+    std::vector<std::int64_t> ticks;
+    std::vector<std::size_t> deliveredAtTick;
+    timer.setOnTick([&] {
+        ticks.push_back(clock.nowMs());
+        deliveredAtTick.push_back(order.size());
+    });
+    for (int i = 0; i < kFlood; ++i)
+        net.send(serverAt, local, QByteArray::number(i));
+    clock.advance(kFlood + 1000);
+
+    // Every datagram the socket took, in the order it came.
+    ASSERT_EQ(order.size(), std::size_t(kFlood));
+    for (int i = 0; i < kFlood; ++i)
+        ASSERT_EQ(order[i], i);
+    // The timer went on ticking through the flood: never longer apart than one share's work
+    // and one interval.
+    for (std::size_t i = 1; i < ticks.size(); ++i)
+        EXPECT_LE(ticks[i] - ticks[i - 1], UdpChannel::kDatagramsPerWake + 10) << "tick " << i;
+    const auto during = std::count_if(deliveredAtTick.begin(), deliveredAtTick.end(),
+                                      [](std::size_t n) { return n > 0 && n < kFlood; });
+    EXPECT_GE(during, kFlood / (UdpChannel::kDatagramsPerWake + 10));
+}
+
+TEST_F(SimNetworkTest, ClosingDropsWhatTheSocketHeld) {
+    channel->open(QStringLiteral("10.0.0.5"), 28960);
+    const Endpoint local = static_cast<platform::SimUdpChannel&>(*channel).localEndpoint();
+    for (int i = 0; i < 3 * UdpChannel::kDatagramsPerWake; ++i)
+        net.send(serverAt, local, QByteArray::number(i));
+    clock.runUntil([&] { return !received.empty(); }, 1000);
+    EXPECT_EQ(received.size(), std::size_t(UdpChannel::kDatagramsPerWake));
+    channel->close();
+    clock.advance(1000);
+    EXPECT_EQ(received.size(), std::size_t(UdpChannel::kDatagramsPerWake));
 }
 
 TEST(SimNetworkLifetime, NetworkGoneBeforeDeliveryCancelsIt) {
