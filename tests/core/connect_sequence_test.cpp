@@ -357,6 +357,9 @@ TEST(ConnectFields, EmptyOrInvalidFieldsGiveOneBoxAndNothingElse) {
     const QString forgot = QStringLiteral("You forgot to fill in this field(s):");
     const QString invalidPort = QStringLiteral(
         "This field is not valid:\r\n -Server Port (a whole number from 1 to 65535)");
+    const QString invalidNameLine =
+        QStringLiteral(" -Name (no \";\", line break or control character)");
+    const QString invalidName = "This field is not valid:\r\n" + invalidNameLine;
     const Case cases[] = {
         {"AllEmpty", "", "", "", "",
          forgot + "\r\n -Server IP Address\r\n -Server Port\r\n -Server Rconpassword\r\n -Name"},
@@ -369,6 +372,14 @@ TEST(ConnectFields, EmptyOrInvalidFieldsGiveOneBoxAndNothingElse) {
         {"PortWithFraction", "127.0.0.1", "28960.5", "pw", "Admin", invalidPort},
         {"EmptyNameAndInvalidPort", "127.0.0.1", "-1", "pw", "",
          forgot + "\r\n -Name\r\n\r\n" + invalidPort},
+        // The name closes every say line: a command separator in it would add a command.
+        {"NameWithSemicolon", "127.0.0.1", "28960", "pw", "Bob;killserver", invalidName},
+        {"NameWithLineFeed", "127.0.0.1", "28960", "pw", "Bob\nkillserver", invalidName},
+        {"NameWithCarriageReturn", "127.0.0.1", "28960", "pw", "Bob\rquit", invalidName},
+        {"NameWithControlCharacter", "127.0.0.1", "28960", "pw", "Bob\x1b", invalidName},
+        {"InvalidPortAndName", "127.0.0.1", "x", "pw", "a;b",
+         "These fields are not valid:\r\n -Server Port (a whole number from 1 to 65535)\r\n" +
+             invalidNameLine},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

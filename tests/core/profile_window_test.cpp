@@ -5,6 +5,7 @@
 #include "profile_test_world.h"
 
 #include "core/main/main_status_bar.h"
+#include "core/transport/admin_name.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -124,6 +125,35 @@ TEST_F(ProfileWindowTest, AddRefusesAPasswordTooLongToBeKept) {
     EXPECT_TRUE(
         w.world.dialogs.messages().front().contains(QString::number(w.secrets.maxPlainLength())));
     EXPECT_FALSE(QFile::exists(w.at(QStringLiteral("Profiles/long.ini"))));
+}
+
+TEST_F(ProfileWindowTest, AddAndSaveRefuseAnAdminNameThatWouldAddACommand) {
+    select(QStringLiteral("srv"));
+    w.world.run(100);
+    clickTab(QStringLiteral("Edit"));
+    const QByteArray srv = bytesOf(w.at(QStringLiteral("Profiles/srv.ini")));
+    for (const QString& name :
+         {QStringLiteral("Bob;killserver"), QStringLiteral("Bob\nquit"),
+          QStringLiteral("Bob\rquit"), QStringLiteral("Bob\tx"), QStringLiteral("Bob\u0085x")}) {
+        SCOPED_TRACE(name.toStdString());
+        w.world.dialogs.clearShown();
+        add(QStringLiteral("new"), QStringLiteral("1.2.3.4"), QStringLiteral("1"),
+            QStringLiteral("pw"), name);
+        ASSERT_EQ(w.world.dialogs.shown().size(), 1u);
+        EXPECT_EQ(w.world.dialogs.shown().front().title, "Adding error!");
+        EXPECT_EQ(w.world.dialogs.shown().front().text, QLatin1String(core::kAdminNameRefusal));
+        EXPECT_FALSE(QFile::exists(w.at(QStringLiteral("Profiles/new.ini"))));
+        EXPECT_EQ(p->txtAddName->text(), name);
+
+        w.world.dialogs.clearShown();
+        p->txtEditName->setText(name);
+        p->cmdEditEdit->click();
+        ASSERT_EQ(w.world.dialogs.shown().size(), 1u);
+        EXPECT_EQ(w.world.dialogs.shown().front().title, "Saving error!");
+        EXPECT_EQ(bytesOf(w.at(QStringLiteral("Profiles/srv.ini"))), srv);
+        EXPECT_EQ(p->txtEditName->text(), name);
+    }
+    EXPECT_EQ(listed(), QStringList{"srv"});
 }
 
 TEST_F(ProfileWindowTest, NameFieldTakesOnlyTheAdmittedCharactersAndNoClipboardKeys) {

@@ -1,5 +1,9 @@
 #include "connect_fields.h"
 
+#include "core/transport/admin_name.h"
+
+#include <QStringList>
+
 namespace core {
 
 std::optional<quint16> ServerPort(const QString& text) {
@@ -33,13 +37,20 @@ QString ConnectFieldsPrompt(const ConnectFields& fields) {
     QString prompt;
     if (!missing.isEmpty())
         prompt = QStringLiteral("You forgot to fill in this field(s):") + missing;
-    // A port that is no port would send the rcon password to some other service; it is named
-    // like a missing field rather than sent anywhere.
-    if (!fields.port.isEmpty() && !ServerPort(fields.port)) {
+    // A port that is no port would send the rcon password to some other service, and a name
+    // holding a command separator would add a command to every say line: each is named like a
+    // missing field rather than sent anywhere.
+    QStringList invalid;
+    if (!fields.port.isEmpty() && !ServerPort(fields.port))
+        invalid << QStringLiteral(" -Server Port (a whole number from 1 to 65535)");
+    if (!AdminNameFits(fields.name))
+        invalid << QStringLiteral(" -Name (no \";\", line break or control character)");
+    if (!invalid.isEmpty()) {
         if (!prompt.isEmpty())
             prompt += crlf + crlf;
-        prompt += QStringLiteral("This field is not valid:") + crlf +
-                  QStringLiteral(" -Server Port (a whole number from 1 to 65535)");
+        prompt += (invalid.size() == 1 ? QStringLiteral("This field is not valid:")
+                                       : QStringLiteral("These fields are not valid:")) +
+                  crlf + invalid.join(crlf);
     }
     return prompt;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The Connect action's check of the four connection fields: the English-only box that names the
-// empty ones (and a port that is no port), and the port the channel is opened on.
+// empty ones (and a port that is no port, a name that would add commands), and the port the
+// channel is opened on.
 
 #include <QString>
 

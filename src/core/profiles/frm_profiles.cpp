@@ -8,6 +8,7 @@
 #include "core/startup/frm_first_time_start.h"
 #include "core/startup/startup_plan.h"
 #include "core/startup/welcome_banner.h"
+#include "core/transport/admin_name.h"
 #include "platform/dialogs.h"
 #include "platform/ini.h"
 #include "platform/instance.h"
@@ -325,6 +326,14 @@ bool frmProfiles::passwordFits(const QString& rcon, const QString& title) {
     return false;
 }
 
+bool frmProfiles::adminNameFits(const QString& name, const QString& title) {
+    if (AdminNameFits(name))
+        return true;
+    services().dialogs->messageBox(QLatin1String(kAdminNameRefusal), title,
+                                   platform::MsgIcon::Exclamation, platform::MsgButtons::Ok);
+    return false;
+}
+
 void frmProfiles::AddProfile() {
     const QString title = QStringLiteral("Adding error!");
     platform::Dialogs& dialogs = *services().dialogs;
@@ -338,7 +347,7 @@ void frmProfiles::AddProfile() {
     }
     const ServerProfile profile{txtAddIP->text(), txtAddPort->text(), txtAddRcon->text(),
                                 txtAddName->text()};
-    if (!passwordFits(profile.rcon, title))
+    if (!passwordFits(profile.rcon, title) || !adminNameFits(profile.name, title))
         return;
     const bool existed = m_files.exists(name);
     if (existed &&
@@ -377,7 +386,7 @@ void frmProfiles::cmdEditEdit_Click() {
     const QString title = QStringLiteral("Saving error!");
     const ServerProfile profile{txtEditIP->text(), txtEditPort->text(), txtEditRcon->text(),
                                 txtEditName->text()};
-    if (!passwordFits(profile.rcon, title))
+    if (!passwordFits(profile.rcon, title) || !adminNameFits(profile.name, title))
         return;
     if (!m_files.write(name, profile)) {
         services().dialogs->messageBox(QStringLiteral("The rcon password could not be protected, "

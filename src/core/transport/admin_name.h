@@ -1,0 +1,17 @@
+#pragma once
+// Whether the admin's name may stand in the say lines: it closes every announcement, the exit
+// line and the join line, so a ";" or a line break in it would add a command to each of them.
+
+#include <QString>
+
+namespace core {
+
+// False for a name holding ";", a line break or any other control character.
+bool AdminNameFits(const QString& name);
+
+// Why such a name is refused, for the admin.
+inline constexpr char kAdminNameRefusal[] =
+    "The name cannot hold \";\", a line break or a control character: the server would run what "
+    "follows as a command of its own.";
+
+}  // namespace core
