@@ -5,6 +5,7 @@
 #include "core/profiles/profile_name.h"
 #include "profile_test_files.h"
 
+#include "platform/ini.h"
 #include "platform/secret_store.h"
 
 #include <QDir>
@@ -102,6 +103,52 @@ TEST_F(ProfileFilesTest, ReadsWhatOlderFilesHold) {
     // A key the file lacks reads empty.
     putFile(at(QStringLiteral("Profiles/partial.ini")), "[partial]\r\nIP=1.2.3.4\r\n");
     EXPECT_EQ(m_files.read(QStringLiteral("partial")), (ServerProfile{"1.2.3.4", "", "", ""}));
+}
+
+TEST_F(ProfileFilesTest, PasswordReadInClearIsSealedInPlace) {
+    // An older file, with what an admin's editor may have left in it.
+    const QByteArray before =
+        "; my servers\r\n[old]\r\nIP=1.2.3.4\r\nPort = 28961\r\nRcon=plainpass\r\n"
+        "Name=Me\r\nExtra=kept\r\n\r\n[other]\r\nRcon=notthisone\r\n";
+    const QString file = at(QStringLiteral("Profiles/old.ini"));
+    putFile(file, before);
+    EXPECT_EQ(m_files.read(QStringLiteral("old")),
+              (ServerProfile{"1.2.3.4", "28961", "plainpass", "Me"}));
+
+    const QString sealed = platform::ReadINI(file, QStringLiteral("old"), QStringLiteral("Rcon"));
+    ASSERT_TRUE(m_secrets.isSealed(sealed));
+    QByteArray expected = before;
+    expected.replace("Rcon=plainpass", "Rcon=" + sealed.toLatin1());
+    EXPECT_EQ(bytesOf(file), expected);
+    EXPECT_TRUE(m_files.takeUnsealedWarning().isEmpty());
+    // Read again, the sealed form gives the same profile and the file stays as it is.
+    EXPECT_EQ(m_files.read(QStringLiteral("old")).rcon, "plainpass");
+    EXPECT_EQ(bytesOf(file), expected);
+
+    // An empty password is no secret: the file is not touched.
+    const QByteArray empty = "[public]\r\nIP=1.2.3.4\r\nRcon=\r\n";
+    putFile(at(QStringLiteral("Profiles/public.ini")), empty);
+    m_files.read(QStringLiteral("public"));
+    EXPECT_EQ(bytesOf(at(QStringLiteral("Profiles/public.ini"))), empty);
+}
+
+TEST_F(ProfileFilesTest, PasswordReadInClearThatCannotBeSealedStaysAndIsReportedOnce) {
+    putFile(m_config.filePath(QStringLiteral("file")), "");
+    platform::KeyFileSecretStore broken(m_config.filePath(QStringLiteral("file/rez-uvelvane")));
+    ProfileFiles files(platform::ProgramFolder(m_root.path()), broken);
+    const QByteArray before = "[old]\r\nIP=1.2.3.4\r\nRcon=plainpass\r\n";
+    putFile(at(QStringLiteral("Profiles/old.ini")), before);
+    putFile(at(QStringLiteral("Profiles/old2.ini")), "[old2]\r\nRcon=plain2\r\n");
+
+    EXPECT_EQ(files.read(QStringLiteral("old")).rcon, "plainpass");
+    const QString warning = files.takeUnsealedWarning();
+    EXPECT_TRUE(warning.contains("\"old\"")) << warning.toStdString();
+    EXPECT_TRUE(warning.contains(broken.lastError())) << warning.toStdString();
+    EXPECT_EQ(bytesOf(at(QStringLiteral("Profiles/old.ini"))), before);
+    // Once: neither the same profile nor another says it again.
+    files.read(QStringLiteral("old"));
+    files.read(QStringLiteral("old2"));
+    EXPECT_TRUE(files.takeUnsealedWarning().isEmpty());
 }
 
 TEST_F(ProfileFilesTest, PasswordSealedForAnotherUserReadsEmpty) {

@@ -234,6 +234,37 @@ TEST_F(ProfileWindowTest, EditShowsTheProfileAndSaveSealsWhatOlderFilesHeldInCle
     EXPECT_FALSE(QFile::exists(w.at(QStringLiteral("Profiles/.ini"))));
 }
 
+TEST_F(ProfileWindowTest, ProfileChosenFromAnOlderFileHasItsPasswordSealed) {
+    const QByteArray before = bytesOf(w.at(QStringLiteral("Profiles/srv.ini")));
+    select(QStringLiteral("srv"));
+    p->cmdOK->click();
+    ASSERT_NE(w.main(), nullptr);
+    EXPECT_EQ(w.main()->txtServerRCON->text(), "oldplain");
+    EXPECT_TRUE(w.world.dialogs.shown().empty());
+    // Only the password's line changed.
+    const QByteArray after = bytesOf(w.at(QStringLiteral("Profiles/srv.ini")));
+    const QString sealed = platform::ReadINI(w.at(QStringLiteral("Profiles/srv.ini")),
+                                             QStringLiteral("srv"), QStringLiteral("Rcon"));
+    ASSERT_TRUE(sealed.startsWith(QLatin1String("enc1:")));
+    EXPECT_EQ(after, QByteArray(before).replace("Rcon=oldplain", "Rcon=" + sealed.toLatin1()));
+    EXPECT_FALSE(w.allBytes().contains("oldplain"));
+}
+
+TEST_F(ProfileWindowTest, AnOlderPasswordThatCannotBeSealedIsReportedOnce) {
+    // Too long for the sealed form to read back whole.
+    const QByteArray tooLong(w.secrets.maxPlainLength() + 1, 'p');
+    const QByteArray file = "[long]\r\nIP=1.2.3.4\r\nRcon=" + tooLong + "\r\n";
+    putFile(w.at(QStringLiteral("Profiles/long.ini")), file);
+    p->LoadingProfiles();
+    select(QStringLiteral("long"));
+    ASSERT_EQ(w.world.dialogs.shown().size(), 1u);
+    EXPECT_TRUE(w.world.dialogs.shown().front().text.contains("\"long\""));
+    select(QStringLiteral("srv"));
+    select(QStringLiteral("long"));
+    EXPECT_EQ(w.world.dialogs.shown().size(), 1u);
+    EXPECT_EQ(bytesOf(w.at(QStringLiteral("Profiles/long.ini"))), file);
+}
+
 TEST_F(ProfileWindowTest, PagesFollowTheTabsAndEditWantsASelection) {
     clickTab(QStringLiteral("Add"));
     EXPECT_TRUE(p->frameAdd->isVisible());

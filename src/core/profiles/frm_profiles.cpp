@@ -265,7 +265,7 @@ void frmProfiles::lstProfiles_Click() {
     const QString name = selectedProfile();
     if (name.isEmpty())
         return;
-    const ServerProfile profile = m_files.read(name);
+    const ServerProfile profile = readProfile(name);
     txtIP->setText(profile.ip);
     txtPort->setText(profile.port);
     txtName->setText(profile.name);
@@ -300,7 +300,7 @@ void frmProfiles::ts1_Click(int index) {
             ts1->setCurrentIndex(frameAdd->isVisible() ? 1 : frameEdit->isVisible() ? 2 : 0);
             return;
         }
-        const ServerProfile profile = m_files.read(name);
+        const ServerProfile profile = readProfile(name);
         txtEditPName->setText(name);
         txtEditIP->setText(profile.ip);
         txtEditPort->setText(profile.port);
@@ -324,6 +324,15 @@ bool frmProfiles::passwordFits(const QString& rcon, const QString& title) {
             .arg(longest),
         title, platform::MsgIcon::Exclamation, platform::MsgButtons::Ok);
     return false;
+}
+
+ServerProfile frmProfiles::readProfile(const QString& name) {
+    const ServerProfile profile = m_files.read(name);
+    const QString warning = m_files.takeUnsealedWarning();
+    if (!warning.isEmpty())
+        services().dialogs->messageBox(warning, QStringLiteral("Profile password"),
+                                       platform::MsgIcon::Exclamation, platform::MsgButtons::Ok);
+    return profile;
 }
 
 bool frmProfiles::adminNameFits(const QString& name, const QString& title) {
@@ -437,7 +446,7 @@ void frmProfiles::LoadProfileIntoMain() {
     }
     auto* main = dynamic_cast<frmMain*>(forms().show(QLatin1String(frmMain::kName)));
     if (main) {
-        const ServerProfile profile = m_files.read(name);
+        const ServerProfile profile = readProfile(name);
         main->txtServerIP->setText(profile.ip);
         main->txtServerPORT->setText(profile.port);
         main->txtServerRCON->setText(profile.rcon);

@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <utility>
+
 namespace core {
 
 namespace {
@@ -64,14 +66,37 @@ QString ProfileFiles::dialogsFolder(const QString& name) const {
     return m_folder.path(QStringLiteral("Dialogs")) + QLatin1Char('/') + name;
 }
 
-ServerProfile ProfileFiles::read(const QString& name) const {
+ServerProfile ProfileFiles::read(const QString& name) {
     const QString file = profileFile(name);
     ServerProfile profile;
     profile.ip = platform::ReadINI(file, name, kIP);
     profile.port = platform::ReadINI(file, name, kPort);
-    profile.rcon = m_secrets.open(platform::ReadINI(file, name, kRcon));
+    const QString stored = platform::ReadINI(file, name, kRcon);
+    profile.rcon = m_secrets.open(stored);
     profile.name = platform::ReadINI(file, name, kName);
+    // An empty password is no secret; nothing to seal.
+    if (!stored.isEmpty() && !m_secrets.isSealed(stored))
+        sealInPlace(file, name, profile.rcon);
     return profile;
+}
+
+void ProfileFiles::sealInPlace(const QString& file, const QString& name, const QString& plain) {
+    if (const std::optional<QString> sealed = m_secrets.seal(plain)) {
+        platform::WriteINI(file, name, kRcon, *sealed);
+        return;
+    }
+    if (m_warned)
+        return;
+    m_warned = true;
+    m_unsealedWarning = QStringLiteral(
+                            "The rcon password of the profile \"%1\" is kept in clear "
+                            "text in its file, and could not be protected:\r\n")
+                            .arg(name) +
+                        m_secrets.lastError();
+}
+
+QString ProfileFiles::takeUnsealedWarning() {
+    return std::exchange(m_unsealedWarning, QString());
 }
 
 bool ProfileFiles::write(const QString& name, const ServerProfile& profile) {

@@ -29,7 +29,12 @@ public:
     QString dialogsFolder(const QString& name) const;
 
     // A missing key reads as empty; a sealed password that does not open reads as empty too.
-    ServerProfile read(const QString& name) const;
+    // A password an older file held in clear is sealed in place: that one key is rewritten, the
+    // rest of the file stays byte for byte. When it cannot be sealed it stays as it was, and
+    // takeUnsealedWarning says so once.
+    ServerProfile read(const QString& name);
+    // The first failure to seal a password read in clear, for the admin; empty after that.
+    QString takeUnsealedWarning();
     // Writes IP, Port, Rcon and Name in that order. When the password cannot be sealed nothing
     // is written and false comes back (the store's lastError says why).
     bool write(const QString& name, const ServerProfile& profile);
@@ -41,8 +46,12 @@ public:
     bool remove(const QString& name);
 
 private:
+    void sealInPlace(const QString& file, const QString& name, const QString& plain);
+
     platform::ProgramFolder m_folder;
     platform::SecretStore& m_secrets;
+    QString m_unsealedWarning;
+    bool m_warned = false;
 };
 
 }  // namespace core
