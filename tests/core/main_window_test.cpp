@@ -197,6 +197,19 @@ TEST(MainWindowLoad, ConsoleColourFromTheSetting) {
         {"empty", "", core::kDesktopColor},
         {"not a number", "blue", core::kDesktopColor},
         {"beyond a colour", "16777216", core::kDesktopColor},
+        // Numbers no colour number can be read like any other unreadable value.
+        {"far beyond a 32-bit number", "55555555555555555555", core::kDesktopColor},
+        {"far below a 32-bit number", "-55555555555555555555", core::kDesktopColor},
+        {"huge with an exponent", "1e300", core::kDesktopColor},
+        {"infinite", "inf", core::kDesktopColor},
+        {"minus infinite", "-inf", core::kDesktopColor},
+        {"not a number at all", "nan", core::kDesktopColor},
+        {"too many hexadecimal digits", "&HFFFFFFFFFFFFFFFFF", core::kDesktopColor},
+        {"the largest 32-bit number", "4294967295", core::kDesktopColor},
+        {"the smallest signed 32-bit number", "-2147483648", core::kDesktopColor},
+        {"one past the largest", "4294967296", core::kDesktopColor},
+        {"a fraction", "255.5", core::kDesktopColor},
+        {"a whole number with a fraction's form", "255.0", QColor(255, 0, 0)},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
