@@ -1,12 +1,12 @@
 #include "ini.h"
 
 #include "ansi.h"
+#include "file_replace.h"
 #include "ini_text.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace platform {
 
@@ -68,11 +68,7 @@ void WriteINI(const QString& file, const QString& section, const QString& key,
         toAnsi(IniText(fromAnsi(before)).withValue(section, key, firstLine(value)));
     if (info.exists() && after == before)
         return;
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly))
-        return;
-    out.write(after);
-    out.commit();
+    ReplaceFile(file, after);
 }
 
 bool IniFlag(const QString& stored) {

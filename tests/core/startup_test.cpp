@@ -7,6 +7,7 @@
 
 #include "core/main/main_status_bar.h"
 
+#include <QFileInfo>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -95,6 +96,23 @@ TEST(Startup, ListIsShownWithTheProfilesAndNoBoxes) {
     EXPECT_EQ(profiles->lstProfiles->item(0)->text(), "a");
     EXPECT_EQ(profiles->lstProfiles->item(1)->text(), "b");
     EXPECT_TRUE(w.world.dialogs.shown().empty());
+}
+
+TEST(Startup, TemporariesOfInterruptedSettingsWritesAreRemoved) {
+    ProfileWorld w;
+    w.listAtStart();
+    const QDateTime now = w.world.clock.wallClock();
+    const QString stale[] = {w.at(QStringLiteral("Preferences.ini.rezuv-tmp.q1W2e3")),
+                             w.at(QStringLiteral("Profiles/srv.ini.rezuv-tmp.Zz9Yy8"))};
+    const QString fresh = w.at(QStringLiteral("Preferences.ini.rezuv-tmp.Aa1Bb2"));
+    for (const QString& file : stale)
+        profiletest::putFile(file, "[Settings]\r\n", now.addSecs(-600));
+    profiletest::putFile(fresh, "[Settings]\r\n", now);
+
+    ASSERT_NE(w.start(), nullptr);
+    for (const QString& file : stale)
+        EXPECT_FALSE(QFileInfo::exists(file)) << file.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(fresh));
 }
 
 TEST(Startup, SecondCopyAsksAndNoEndsItWithoutTouchingAFile) {

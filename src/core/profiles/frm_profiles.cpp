@@ -10,6 +10,7 @@
 #include "core/startup/welcome_banner.h"
 #include "core/transport/admin_name.h"
 #include "platform/dialogs.h"
+#include "platform/file_replace.h"
 #include "platform/ini.h"
 #include "platform/instance.h"
 #include "platform/secrets.h"
@@ -202,6 +203,8 @@ void frmProfiles::connectHandlers() {
 }
 
 void frmProfiles::Form_Load() {
+    // Settings writes that an earlier run did not finish left their temporaries behind.
+    platform::RemoveStaleReplacements(services().folder.root(), services().clock->wallClock());
     const QString preferences = services().folder.preferences();
     const auto setting = [&](const char* key) {
         return platform::ReadINI(preferences, QStringLiteral("Settings"), QLatin1String(key));

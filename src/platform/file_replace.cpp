@@ -1,0 +1,99 @@
+#include "file_replace.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <cerrno>
+
+namespace platform {
+
+namespace {
+
+const QString kMarker = QStringLiteral(".rezuv-tmp.");
+constexpr int kSuffixLength = 6;
+constexpr qint64 kStaleSeconds = 60;
+
+QString randomSuffix() {
+    static const char kChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QString suffix;
+    for (int i = 0; i < kSuffixLength; ++i)
+        suffix += QLatin1Char(kChars[QRandomGenerator::global()->bounded(int(sizeof kChars - 1))]);
+    return suffix;
+}
+
+bool writeAll(int fd, const QByteArray& bytes) {
+    const char* data = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, data, static_cast<size_t>(left));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        data += n;
+        left -= n;
+    }
+    return true;
+}
+
+// A fresh temporary beside target, made with the umask's permissions; -1 when none can be made.
+int createTemporary(const QString& target, QByteArray& name) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = QFile::encodeName(target + kMarker + randomSuffix());
+        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1;
+}
+
+}  // namespace
+
+bool ReplaceFile(const QString& path, const QByteArray& bytes) {
+    const QFileInfo info(path);
+    const QString target = info.isSymLink() ? info.symLinkTarget() : path;
+    QByteArray temporary;
+    const int fd = createTemporary(target, temporary);
+    if (fd < 0)
+        return false;
+    struct stat old {};
+    const QByteArray targetName = QFile::encodeName(target);
+    if (::stat(targetName.constData(), &old) == 0)
+        ::fchmod(fd, old.st_mode & 07777);
+    const bool written = writeAll(fd, bytes) && ::fdatasync(fd) == 0;
+    const bool closed = ::close(fd) == 0;
+    if (written && closed && ::rename(temporary.constData(), targetName.constData()) == 0)
+        return true;
+    ::unlink(temporary.constData());
+    return false;
+}
+
+bool IsReplacementTemporary(const QString& fileName) {
+    static const QRegularExpression pattern(QStringLiteral("^.+\\.rezuv-tmp\\.[A-Za-z0-9]{6}$"));
+    return pattern.match(fileName).hasMatch();
+}
+
+int RemoveStaleReplacements(const QString& root, const QDateTime& now) {
+    int removed = 0;
+    // No name filter: QDirIterator would apply it to the folders it descends into as well.
+    QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::NoSymLinks,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo file(it.next());
+        if (!IsReplacementTemporary(file.fileName()))
+            continue;
+        if (file.lastModified().secsTo(now) < kStaleSeconds)
+            continue;
+        if (QFile::remove(file.filePath()))
+            ++removed;
+    }
+    return removed;
+}
+
+}  // namespace platform

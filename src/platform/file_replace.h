@@ -1,0 +1,25 @@
+#pragma once
+// Files replaced whole and atomically: the new text goes to a temporary file beside the old one,
+// which then takes its name, so a reader sees the old file or the new one, never a part. The
+// temporaries carry a name of their own, so that those an interrupted write left behind can be
+// told from the admin's files and removed.
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+
+namespace platform {
+
+// Writes bytes as the whole content of path, keeping the permissions of the file it replaces
+// (a symbolic link is followed). False, with the old file untouched, when it cannot be done.
+bool ReplaceFile(const QString& path, const QByteArray& bytes);
+
+// Whether a file name is that of a replacement's temporary ("<name>.rezuv-tmp.XXXXXX").
+bool IsReplacementTemporary(const QString& fileName);
+
+// Removes, anywhere under root, the temporaries that writes left behind when the program ended
+// in the middle of them. Only those older than a minute count as left behind: a copy of the
+// program that runs at the same time may be writing the newer ones. Returns how many went.
+int RemoveStaleReplacements(const QString& root, const QDateTime& now);
+
+}  // namespace platform
