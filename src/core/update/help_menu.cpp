@@ -29,8 +29,11 @@ HelpMenu::HelpMenu(frmMain& main, WebPageOpener openWebPage)
         {m_main.mnuHelpInfo, &HelpMenu::mnuHelpInfo_Click},
         {m_main.mnuMainSponsor, &HelpMenu::mnuMainSponsor_Click},
     };
-    for (const auto& [item, handler] : items)
-        connect(item, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+    // No structured binding here: clang before 16 cannot capture one in a lambda.
+    for (const auto& item : items) {
+        const auto handler = item.second;
+        connect(item.first, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+    }
 }
 
 void HelpMenu::mnuHelpVisitWebsite_Click() {
