@@ -7,11 +7,7 @@
 
 namespace core {
 
-namespace {
-
-// Lines end in CR LF; files written by other tools may end them in LF or CR alone. A line end
-// after the last line opens no further line.
-QStringList splitLines(const QString& text) {
+QStringList HistoryLines(const QString& text) {
     QStringList lines;
     qsizetype start = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -28,8 +24,6 @@ QStringList splitLines(const QString& text) {
     return lines;
 }
 
-}  // namespace
-
 void LoadComboFromFile(const QString& path, QComboBox* combo) {
     if (!combo)
         return;
@@ -38,7 +32,7 @@ void LoadComboFromFile(const QString& path, QComboBox* combo) {
     // A missing history is an empty one; there is nothing to tell the admin.
     if (!file.open(QIODevice::ReadOnly))
         return;
-    combo->addItems(splitLines(platform::fromAnsi(file.readAll())));
+    combo->addItems(HistoryLines(platform::fromAnsi(file.readAll())));
 }
 
 void AppendComboToFile(const QString& path, QComboBox* combo) {

@@ -3,10 +3,15 @@
 // appended to and loaded whole.
 
 #include <QString>
+#include <QStringList>
 
 class QComboBox;
 
 namespace core {
+
+// The entries of a history file's text. Lines end in CR LF; files written by other tools may end
+// them in LF or CR alone. A line end after the last line opens no further line.
+QStringList HistoryLines(const QString& text);
 
 // Empties the combo's list and adds every line of the file, in order (an empty line gives an
 // empty item). A missing or unreadable file leaves the list empty, without a message.

@@ -1,0 +1,102 @@
+// Commands built from text that came from outside or was typed: a typed setting, a map name the
+// server listed, the map rotation, the admin's name in a say line, and the game client's
+// argument list. Property: whatever the builders let through, the server (or the client) reads
+// one command with the value as one argument: no ";" outside quotes and no line break.
+#include "fuzz_support.h"
+
+#include "core/join/client_arguments.h"
+#include "core/transport/admin_name.h"
+#include "core/transport/console_buffer.h"
+#include "core/transport/rcon_transport.h"
+#include "core/transport/typed_value.h"
+#include "maps/rotation.h"
+#include "maps/server_text.h"
+#include "platform/services.h"
+#include "platform/sim_clock.h"
+#include "platform/sim_network.h"
+#include "settings/quoted_argument.h"
+
+#include <memory>
+
+namespace {
+
+// How many commands the engine reads in line: it ends one at ";" outside double quotes and at
+// every line break.
+int commandsIn(QStringView line) {
+    int commands = 1;
+    bool quoted = false;
+    for (QChar c : line) {
+        if (c == u'"')
+            quoted = !quoted;
+        else if (c == u'\n' || c == u'\r' || (c == u';' && !quoted))
+            ++commands;
+    }
+    return commands;
+}
+
+void requireOneCommand(const QString& command, const char* builder) {
+    fuzz::require(commandsIn(command) == 1, builder, command);
+}
+
+struct Say {
+    platform::SimClock clock;
+    platform::SimNetwork network{clock};
+    platform::SimUdpFactory factory{network};
+    std::unique_ptr<platform::UdpChannel> channel = factory.createChannel();
+    platform::Services services;
+    core::ConsoleBuffer console;
+    core::ConsoleBuffer replyBuffer;
+    QString name;
+    core::RconTransport rcon{
+        services, *channel, console, replyBuffer,
+        core::RconTransport::Fields{[] { return QStringLiteral("pw"); }, [this] { return name; }}};
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    FuzzedDataProvider input(data, size);
+    const QString typed = fuzz::text(input, 100);
+    const QString serverText = fuzz::text(input, 60);
+    const QString name = fuzz::text(input, 40);
+    core::ClientJoin join{
+        fuzz::text(input, 30), fuzz::text(input, 8), fuzz::text(input, 30),
+        input.ConsumeBool() ? QStringLiteral("+rconpassword") : QStringLiteral("+rcon_password"),
+        fuzz::rest(input)};
+
+    for (const bool quoted : {false, true}) {
+        if (core::CheckTypedValue(typed, quoted) != core::TypedValueProblem::None)
+            continue;
+        requireOneCommand(
+            QStringLiteral("sv_hostname ") + (quoted ? settings::QuotedArgument(typed) : typed),
+            "a typed setting is one command");
+    }
+
+    if (maps::FitsInCommand(serverText)) {
+        requireOneCommand(QStringLiteral("map ") + serverText, "a map change is one command");
+        requireOneCommand(maps::RotationCommand(maps::RotationValue(
+                              {maps::RotationEntry(QStringLiteral("dm"), serverText)})),
+                          "the rotation is one command");
+        if (core::AdminNameFits(name)) {
+            static Say say;
+            say.name = name;
+            requireOneCommand(say.rcon.AnnounceLine(QStringLiteral("Map change to ") + serverText,
+                                                    input.ConsumeBool()),
+                              "a say line is one command");
+        }
+    }
+
+    if (core::SafeClientValue(join.address) && core::SafeClientValue(join.port) &&
+        core::SafeClientValue(join.password) && core::SafeClientValue(join.rconPassword)) {
+        const QStringList arguments = core::ClientJoinArguments(join);
+        // The client splits its command line at blanks and runs what starts with "+".
+        const QString line = arguments.join(u' ');
+        fuzz::require(line.split(u' ') == arguments, "each argument stays one argument", line);
+        int commands = 0;
+        for (const QString& argument : arguments)
+            commands += argument.startsWith(u'+') ? 1 : 0;
+        fuzz::require(commands == 3 && !line.contains(u';') && commandsIn(line) == 1,
+                      "the client runs only its three commands", line);
+    }
+    return 0;
+}
