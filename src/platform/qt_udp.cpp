@@ -1,7 +1,6 @@
 #include "qt_udp.h"
 
 #include <QHostInfo>
-#include <QMetaObject>
 #include <QNetworkDatagram>
 #include <QUdpSocket>
 
@@ -83,39 +82,24 @@ quint16 QtUdpChannel::localPort() const {
 }
 
 void QtUdpChannel::readPending() {
-    if (!m_shareQueued)
-        readShare();
-}
-
-void QtUdpChannel::readShare() {
-    m_shareQueued = false;
+    // One share, and back to the event loop. Each read re-arms the socket's notifier, so while
+    // datagrams wait the next pass of the loop brings the next share, after the input and timers
+    // that came meanwhile. A queued call of our own would not do: a readyRead that finds the
+    // datagrams already read leaves QUdpSocket waiting for a read that never comes, and it
+    // signals nothing more.
     const std::shared_ptr<bool> alive = this->alive();
     m_reading = true;
-    const bool more =
-        deliverShare([this] { return m_socket->hasPendingDatagrams(); },
-                     [this]() -> std::optional<Received> {
-                         const QNetworkDatagram datagram = m_socket->receiveDatagram();
-                         if (!datagram.isValid())
-                             return std::nullopt;
-                         return Received{datagram.data(),
-                                         {plainAddress(datagram.senderAddress()),
-                                          static_cast<quint16>(datagram.senderPort())}};
-                     });
-    if (!*alive)
-        return;
-    m_reading = false;
-    if (!more)
-        return;
-    // A flood would keep this loop going for as long as it lasts; the rest waits for the event
-    // loop's next pass, and nothing the socket took is dropped.
-    m_shareQueued = true;
-    QMetaObject::invokeMethod(
-        m_socket,
-        [this, alive] {
-            if (*alive)
-                readShare();
-        },
-        Qt::QueuedConnection);
+    deliverShare([this] { return m_socket->hasPendingDatagrams(); },
+                 [this]() -> std::optional<Received> {
+                     const QNetworkDatagram datagram = m_socket->receiveDatagram();
+                     if (!datagram.isValid())
+                         return std::nullopt;
+                     return Received{datagram.data(),
+                                     {plainAddress(datagram.senderAddress()),
+                                      static_cast<quint16>(datagram.senderPort())}};
+                 });
+    if (*alive)
+        m_reading = false;
 }
 
 std::unique_ptr<UdpChannel> QtUdpFactory::createChannel() {

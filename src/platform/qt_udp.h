@@ -26,15 +26,13 @@ public:
     quint16 localPort() const;
 
 private:
-    // The socket's readyRead: a share, unless a queued share is on its way already.
+    // The socket's readyRead: one share of what it holds.
     void readPending();
-    void readShare();
     bool bindFor(const QHostAddress& peer);
 
     QUdpSocket* m_socket = nullptr;
     bool m_open = false;
     bool m_reading = false;
-    bool m_shareQueued = false;
     Endpoint m_peer;
 };
 

@@ -26,8 +26,8 @@ public:
     enum class State { Closed, Open };
     using DatagramHandler = std::function<void(const QByteArray& datagram, const Endpoint& from)>;
 
-    // The most datagrams handed over in one wake-up of the socket; the rest follow from a queued
-    // call, so that input and timers run between the shares of a flood.
+    // The most datagrams handed over in one wake-up of the socket; the rest follow at the event
+    // loop's next pass, so that input and timers run between the shares of a flood.
     static constexpr int kDatagramsPerWake = 64;
 
     virtual ~UdpChannel() { *m_alive = false; }
@@ -54,7 +54,7 @@ protected:
 
     // One wake-up's share of what the socket holds: up to kDatagramsPerWake datagrams from
     // take() while hasPending() and the channel is open. True when more wait, for the caller to
-    // carry on from a queued call; false also when a handler destroyed the channel.
+    // carry on at the next pass; false also when a handler destroyed the channel.
     template <typename HasPending, typename Take>
     bool deliverShare(HasPending hasPending, Take take) {
         const std::shared_ptr<bool> alive = m_alive;

@@ -196,4 +196,25 @@ TEST(QtUdpChannel, FloodIsReadInSharesWithEventsBetween) {
     EXPECT_LE(*deliveredWhenQueuedCallRan, std::size_t(platform::UdpChannel::kDatagramsPerWake));
 }
 
+TEST(QtUdpChannel, GoesOnReadingAfterAFlood) {
+    platform::QtUdpChannel channel;
+    std::size_t got = 0;
+    channel.setOnDatagram([&](const QByteArray&, const platform::Endpoint&) { ++got; });
+    channel.open(QStringLiteral("127.0.0.1"), 9);
+    QUdpSocket sender;
+    ASSERT_TRUE(sender.bind(QHostAddress::LocalHost, 0));
+    // Far more than the socket's buffer holds, with the event loop running now and then: most
+    // are dropped by the system, and the reads and the socket's notices cross.
+    for (int round = 0; round < 50; ++round) {
+        for (int i = 0; i < 2000; ++i)
+            sender.writeDatagram(QByteArray(20, 'f'), QHostAddress::LocalHost, channel.localPort());
+        QCoreApplication::processEvents();
+    }
+    waitFor([] { return false; }, 300);
+    const std::size_t before = got;
+    EXPECT_GT(before, std::size_t(platform::UdpChannel::kDatagramsPerWake));
+    sender.writeDatagram(QByteArrayLiteral("after"), QHostAddress::LocalHost, channel.localPort());
+    EXPECT_TRUE(waitFor([&] { return got > before; }, 3000));
+}
+
 }  // namespace
