@@ -20,22 +20,8 @@
 
 namespace {
 
-// How many commands the engine reads in line: it ends one at ";" outside double quotes and at
-// every line break.
-int commandsIn(QStringView line) {
-    int commands = 1;
-    bool quoted = false;
-    for (QChar c : line) {
-        if (c == u'"')
-            quoted = !quoted;
-        else if (c == u'\n' || c == u'\r' || (c == u';' && !quoted))
-            ++commands;
-    }
-    return commands;
-}
-
 void requireOneCommand(const QString& command, const char* builder) {
-    fuzz::require(commandsIn(command) == 1, builder, command);
+    fuzz::require(fuzz::commandsIn(command) == 1, builder, command);
 }
 
 struct Say {
@@ -95,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         int commands = 0;
         for (const QString& argument : arguments)
             commands += argument.startsWith(u'+') ? 1 : 0;
-        fuzz::require(commands == 3 && !line.contains(u';') && commandsIn(line) == 1,
+        fuzz::require(commands == 3 && !line.contains(u';') && fuzz::commandsIn(line) == 1,
                       "the client runs only its three commands", line);
     }
     return 0;

@@ -1,6 +1,7 @@
 #pragma once
 // What the fuzz targets share: the input as Windows-1252 text, a Qt application object for the
-// code that wants one, a scratch folder, and the property check that stops the run.
+// code that wants one, a scratch folder, the engine's count of commands in a line, and the
+// property check that stops the run.
 
 #include "platform/ansi.h"
 
@@ -46,6 +47,20 @@ inline void ensureApplication() {
 inline const QTemporaryDir& scratch() {
     static const QTemporaryDir dir;
     return dir;
+}
+
+// How many commands the engine reads in line: it ends one at ";" outside double quotes and at
+// every line break.
+inline int commandsIn(QStringView line) {
+    int commands = 1;
+    bool quoted = false;
+    for (QChar c : line) {
+        if (c == u'"')
+            quoted = !quoted;
+        else if (c == u'\n' || c == u'\r' || (c == u';' && !quoted))
+            ++commands;
+    }
+    return commands;
 }
 
 // A broken property: the fuzzer reports the input that broke it, as it does a crash.
