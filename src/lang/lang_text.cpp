@@ -31,4 +31,12 @@ QString LangTexts::text(const QString& section, const QString& key, const QStrin
     return platform::ReadINI(m_file, section, key);
 }
 
+QString LangTexts::ownText(const QString& section, const QString& key,
+                           const QString& english) const {
+    if (m_english)
+        return english;
+    // A key that is there, even with an empty value, is the translator's word.
+    return platform::ReadINI(m_file, section, key, english);
+}
+
 }  // namespace lang

@@ -21,6 +21,8 @@ class LangTexts {
 public:
     explicit LangTexts(const platform::ProgramFolder& folder);
     QString text(const QString& section, const QString& key, const QString& english) const;
+    // The same for a text of the program's own: English also when the file lacks the key.
+    QString ownText(const QString& section, const QString& key, const QString& english) const;
     bool english() const { return m_english; }
 
 private:

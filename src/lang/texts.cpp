@@ -7,8 +7,10 @@ QString Tr(const platform::ProgramFolder& folder, const Text& text) {
 }
 
 QString Tr(const LangTexts& texts, const Text& text) {
-    return texts.text(QString::fromUtf8(text.section), QString::fromUtf8(text.key),
-                      QString::fromUtf8(text.english));
+    const QString section = QString::fromUtf8(text.section);
+    const QString key = QString::fromUtf8(text.key);
+    const QString english = QString::fromUtf8(text.english);
+    return text.own ? texts.ownText(section, key, english) : texts.text(section, key, english);
 }
 
 }  // namespace lang

@@ -10,7 +10,17 @@ struct Text {
     const char* section;
     const char* key;
     const char* english;
+    // A text the program added of its own: language files made before it lack the key, and an
+    // empty box would not tell the admin why nothing happened, so a missing key gives the
+    // English text. The texts that language files have always carried keep the rule that a
+    // missing key gives an empty text.
+    bool own = false;
 };
+
+// A text of the program's own (Text::own).
+constexpr Text OwnText(const char* section, const char* key, const char* english) {
+    return {section, key, english, true};
+}
 
 // The text in the chosen language (LangText): the English one, or the language file's value.
 QString Tr(const platform::ProgramFolder& folder, const Text& text);

@@ -67,4 +67,42 @@ TEST(TextsTest, AProcedureShowingSeveralTextsReadsTheLanguageOnce) {
     EXPECT_EQ(lang::Tr(texts, lang::General::Gametype), QString());
 }
 
+// A text the program added: language files made before it lack its section or key.
+constexpr lang::Text kOwn = lang::OwnText("OwnMessages", "Refused", "Not sent: it would break.");
+
+TEST(TextsTest, TheProgramsOwnTextsFallBackToEnglishWhereTheFileLacksTheKey) {
+    struct Case {
+        const char* name;
+        const char* language;
+        QByteArray file;
+        const char* own;           // UTF-8
+        const char* notConnected;  // an original text, for comparison
+    };
+    const Case cases[] = {
+        {"file without the section", "French", kFrench, "Not sent: it would break.",
+         "Vous n'êtes pas connecté !"},
+        {"section without the key", "French", kFrench + "[OwnMessages]\r\nOther=x\r\n",
+         "Not sent: it would break.", "Vous n'êtes pas connecté !"},
+        {"translated", "French", kFrench + "[OwnMessages]\r\nRefused=Pas envoy\xe9\r\n",
+         "Pas envoyé", "Vous n'êtes pas connecté !"},
+        // An empty value is the translator's choice, as for every other text.
+        {"translated as empty", "French", kFrench + "[OwnMessages]\r\nRefused=\r\n", "",
+         "Vous n'êtes pas connecté !"},
+        {"missing file", "Klingon", QByteArray(), "Not sent: it would break.", ""},
+        {"English", "English", QByteArray(), "Not sent: it would break.",
+         "You are not connected to a server!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LanguageFixture fixture;
+        if (!c.file.isEmpty())
+            fixture.writeLanguageFile(QLatin1String(c.language), c.file);
+        fixture.chooseLanguage(QLatin1String(c.language));
+        EXPECT_EQ(lang::Tr(fixture.folder(), kOwn), QString::fromUtf8(c.own));
+        EXPECT_EQ(lang::Tr(lang::LangTexts(fixture.folder()), kOwn), QString::fromUtf8(c.own));
+        EXPECT_EQ(lang::Tr(fixture.folder(), lang::StatusMessages::NotConnectedError),
+                  QString::fromUtf8(c.notConnected));
+    }
+}
+
 }  // namespace

@@ -169,6 +169,23 @@ TEST(GeneralWindow, RefusedValuesSendNothingAndNameTheirField) {
     }
 }
 
+TEST(GeneralWindow, RefusalsInEnglishUnderALanguageFileThatPredatesThem) {
+    GeneralRig rig;
+    QDir(rig.world.home.root()).mkpath("Lang");
+    const QString file = rig.world.services.folder.languageFile("Deutsch");
+    platform::WriteINI(file, "frmDialogGeneral", "lblMotd", "Nachricht:");
+    rig.world.setPref("Settings", "Lang", "Deutsch");
+    frmDialogGeneral& window = rig.window();
+    SettingsRig::type(window, "txtMotd", "Hi;quit");
+    SettingsRig::click(window, "cmdMotd");
+    EXPECT_TRUE(rig.received().isEmpty());
+    ASSERT_EQ(rig.world.dialogs.shown().size(), 1u);
+    EXPECT_EQ(rig.world.dialogs.shown()[0].text,
+              "The value of \"Nachricht\" was not sent: a line break or \";\" in it would make "
+              "the server run another command.");
+    EXPECT_EQ(rig.world.dialogs.shown()[0].title, "Value not sent");
+}
+
 TEST(GeneralWindow, TeamNamesOneSecondApartWithTheAxisNameOfThatMoment) {
     GeneralRig rig;
     frmDialogGeneral& window = rig.window();
