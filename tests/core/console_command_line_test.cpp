@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -117,6 +118,56 @@ TEST(ConsoleCommandLine, HistoryKeepsEveryLineWithPasswordsMasked) {
     rig.enter("status");
     EXPECT_EQ(rig.commandsLog(),
               (history + QStringList{"status"}).join("\r\n").toLatin1() + "\r\n");
+}
+
+void writeHistory(ConsoleRig& rig, const char* file, const QByteArray& lines) {
+    QFile out(rig.world.services.folder.path(QLatin1String(file)));
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(lines);
+}
+
+TEST(ConsoleCommandLine, TypedPrefixOfAHistoryLineGoesOutAsTyped) {
+    ConsoleRig rig;
+    writeHistory(rig, "Logs/Console/Commands.log",
+                 "g_password ********\r\ng_motd Hello\r\nrcon_password ********\r\nstatus\r\n");
+    writeHistory(rig, "Logs/Communication/Communication.log", "Hello everybody\r\n");
+    core::frmMain& main = rig.load();
+    simserver::SimGameServer& server = rig.connect();
+
+    // The admin clicks into the field and types, as the completion needs the focus.
+    QApplication::setActiveWindow(&main);
+    main.cbCommand->setFocus();
+    // Read the values, not set them to the rest of an old line.
+    const QStringList typed = {"g_password", "g_motd", "G_MOTD", "rcon_pa", "stat"};
+    for (const QString& line : typed) {
+        QTest::keyClicks(main.cbCommand, line);
+        EXPECT_EQ(main.cbCommand->currentText(), line);
+        QTest::keyClick(main.cbCommand, Qt::Key_Return);
+        rig.world.run(600);
+    }
+    EXPECT_EQ(server.commands(), typed);
+
+    main.cbCommunicationSay->setFocus();
+    QTest::keyClicks(main.cbCommunicationSay, "Hello");
+    EXPECT_EQ(main.cbCommunicationSay->currentText(), "Hello");
+}
+
+TEST(ConsoleCommandLine, BothFieldsStartEmptyBesideTheirHistory) {
+    ConsoleRig rig;
+    writeHistory(rig, "Logs/Console/Commands.log", "killserver\r\nstatus\r\n");
+    writeHistory(rig, "Logs/Communication/Communication.log", "Hello everybody\r\n");
+    core::frmMain& main = rig.load();
+    simserver::SimGameServer& server = rig.connect();
+
+    EXPECT_EQ(main.cbCommand->currentText(), "");
+    EXPECT_EQ(main.cbCommunicationSay->currentText(), "");
+    EXPECT_EQ(items(main.cbCommand), QStringList({"killserver", "status"}));
+    EXPECT_EQ(items(main.cbCommunicationSay), QStringList({"Hello everybody"}));
+
+    // One Enter repeats nothing.
+    QTest::keyClick(main.cbCommand, Qt::Key_Return);
+    rig.world.run(100);
+    EXPECT_EQ(server.commands(), QStringList({""}));
 }
 
 TEST(ConsoleCommandLine, NotConnectedLineStillKept) {

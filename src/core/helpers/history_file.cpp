@@ -24,6 +24,14 @@ QStringList HistoryLines(const QString& text) {
     return lines;
 }
 
+void MakeHistoryField(QComboBox* combo) {
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    // The editable combo box's own completer fills in the rest of a matching history line, and
+    // Enter would then send a line nobody typed: a cvar read would set it to an old value.
+    combo->setCompleter(nullptr);
+}
+
 void LoadComboFromFile(const QString& path, QComboBox* combo) {
     if (!combo)
         return;
@@ -33,6 +41,8 @@ void LoadComboFromFile(const QString& path, QComboBox* combo) {
     if (!file.open(QIODevice::ReadOnly))
         return;
     combo->addItems(HistoryLines(platform::fromAnsi(file.readAll())));
+    // Adding makes the first line current; one Enter would repeat an old command.
+    combo->setCurrentIndex(-1);
 }
 
 void AppendComboToFile(const QString& path, QComboBox* combo) {

@@ -282,8 +282,7 @@ void frmMain::createControls() {
     frameConsole->setAutoFillBackground(true);
     txtConsole = consoleBox(frameConsole, "txtConsole");
     cbCommand = named<QComboBox>(frameConsole, "cbCommand");
-    cbCommand->setEditable(true);
-    cbCommand->setInsertPolicy(QComboBox::NoInsert);
+    MakeHistoryField(cbCommand);
     cbCommand->setFont(fontOf(QStringLiteral("MS Sans Serif"), 8.25, QFont::SansSerif));
     cmdConsoleClear = button(frameConsole, "cmdConsoleClear", QStringLiteral("Clear"));
     cmdSystemInfo = button(frameConsole, "cmdSystemInfo", QStringLiteral("System Info"));
@@ -300,8 +299,7 @@ void frmMain::createControls() {
     frameCommunication = frame(m_client, "frameCommunication", QStringLiteral("Communication"),
                                "frameCommunicationBox", &box);
     cbCommunicationSay = named<QComboBox>(box, "cbCommunicationSay");
-    cbCommunicationSay->setEditable(true);
-    cbCommunicationSay->setInsertPolicy(QComboBox::NoInsert);
+    MakeHistoryField(cbCommunicationSay);
     cmdCommunicationSend = button(box, "cmdCommunicationSend", QStringLiteral("Send"));
     cmdCommunicationSendPM = button(box, "cmdCommunicationSendPM", QStringLiteral("Send PM"));
     cbCommunicationPlayerList = named<QComboBox>(box, "cbCommunicationPlayerList");
