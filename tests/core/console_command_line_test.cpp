@@ -170,6 +170,39 @@ TEST(ConsoleCommandLine, BothFieldsStartEmptyBesideTheirHistory) {
     EXPECT_EQ(server.commands(), QStringList({""}));
 }
 
+TEST(ConsoleCommandLine, AMaskedHistoryLineIsNotSentBackAsThePassword) {
+    ConsoleRig rig;
+    writeHistory(rig, "Logs/Console/Commands.log", "status\r\ng_password ********\r\n");
+    core::frmMain& main = rig.load();
+    simserver::SimGameServer& server = rig.connect();
+    QApplication::setActiveWindow(&main);
+    main.cbCommand->setFocus();
+
+    // The admin walks the list up to the masked line and presses Enter.
+    QTest::keyClick(main.cbCommand, Qt::Key_Down);
+    QTest::keyClick(main.cbCommand, Qt::Key_Down);
+    ASSERT_EQ(main.cbCommand->currentText(), "g_password ********");
+    QTest::keyClick(main.cbCommand, Qt::Key_Return);
+    rig.world.run(600);
+
+    EXPECT_TRUE(server.commands().isEmpty());
+    EXPECT_EQ(server.cvar("g_password"), "");
+    ASSERT_EQ(rig.world.dialogs.shown().size(), 1u);
+    EXPECT_EQ(rig.world.dialogs.shown()[0].title, "Not sent");
+    EXPECT_TRUE(rig.world.dialogs.shown()[0].text.contains("********"));
+    // The line waits in the field for the password; history and list are as they were.
+    EXPECT_EQ(main.cbCommand->currentText(), "g_password ********");
+    EXPECT_EQ(main.cbCommand->count(), 2);
+    EXPECT_EQ(rig.commandsLog(), "status\r\ng_password ********\r\n");
+
+    // With the password typed in place of the mask it goes out.
+    main.cbCommand->lineEdit()->selectAll();
+    QTest::keyClicks(main.cbCommand, "g_password secret");
+    QTest::keyClick(main.cbCommand, Qt::Key_Return);
+    rig.world.run(600);
+    EXPECT_EQ(server.commands(), QStringList({"g_password secret"}));
+}
+
 TEST(ConsoleCommandLine, NotConnectedLineStillKept) {
     ConsoleRig rig;
     core::frmMain& main = rig.load();

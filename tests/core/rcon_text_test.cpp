@@ -94,6 +94,34 @@ TEST(MaskPasswordCommand, PasswordValuesHidden) {
         EXPECT_EQ(core::MaskPasswordCommand(c.command), c.shown) << c.command.toStdString();
 }
 
+TEST(SetsPasswordToMask, OnlyTheMaskInAPasswordsPlace) {
+    struct Case {
+        const char* command;
+        bool refused;
+    } cases[] = {
+        {"g_password ********", true},
+        {"rcon_password ********", true},
+        {"set g_password ********", true},
+        {"SETA RconPassword  ********  ", true},
+        {"g_password \"********\"", true},
+        {"sv_privatePassword ********", true},
+        {"status;g_password ********", true},
+        {"g_password\t********", true},
+        // Another value, or the mask where no password goes.
+        {"g_password secret", false},
+        {"g_password *********", false},
+        {"g_password x********", false},
+        {"g_password", false},
+        {"say ********", false},
+        {"sv_hostname ********", false},
+        {"set sv_hostname ********", false},
+        {"say ********;status", false},
+        {"", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(core::SetsPasswordToMask(QString::fromLatin1(c.command)), c.refused) << c.command;
+}
+
 TEST(MaskPasswordReplies, ValueOfAPasswordCvarHidden) {
     struct Case {
         const char* name;

@@ -1,5 +1,6 @@
 #include "command_line.h"
 
+#include "core/console/command_line_texts.h"
 #include "core/console/console_help.h"
 #include "core/helpers/history_file.h"
 #include "core/main/close_box.h"
@@ -8,6 +9,7 @@
 #include "core/services/tray_menu.h"
 #include "core/transport/rcon_text.h"
 #include "lang/lang_text.h"
+#include "lang/texts.h"
 #include "platform/dialogs.h"
 #include "platform/ini.h"
 #include "platform/services.h"
@@ -53,6 +55,16 @@ void CommandLine::cbCommand_KeyDown(int key) {
 }
 
 void CommandLine::carryOut(const QString& line) {
+    // A history line picked again holds the mask in place of its password; the line stays in
+    // the field for the admin to put the password in.
+    if (SetsPasswordToMask(line)) {
+        const lang::LangTexts texts(m_main.services().folder);
+        m_main.services().dialogs->messageBox(lang::Tr(texts, command_line_texts::kMaskAsPassword),
+                                              lang::Tr(texts, command_line_texts::kNotSentTitle),
+                                              platform::MsgIcon::Exclamation,
+                                              platform::MsgButtons::Ok);
+        return;
+    }
     // The history keeps a password cvar masked, as the console shows it; the server gets the
     // line as typed.
     const QString entry = MaskPasswordCommand(line);

@@ -165,6 +165,15 @@ QString MaskPasswordCommand(const QString& line) {
     return shown;
 }
 
+bool SetsPasswordToMask(QStringView line) {
+    for (const PasswordSetting& setting : PasswordSettings(line)) {
+        const std::vector<Word> value = wordsOf(line, setting.nameEnd, setting.commandEnd);
+        if (!value.empty() && value.front().text == kMask)
+            return true;
+    }
+    return false;
+}
+
 MaskedRow MaskReplyRow(QStringView row, bool ended) {
     std::optional<ValueSpan> span = passwordValue(row);
     if (!span)

@@ -33,6 +33,10 @@ std::vector<PasswordSetting> PasswordSettings(QStringView line);
 // command, as typed.
 QString MaskPasswordCommand(const QString& line);
 
+// True when a command of line sets a password cvar to the mask that the console and the history
+// show in place of a value: sent, it would make the mask the password.
+bool SetsPasswordToMask(QStringView line);
+
 // One reply row without its line end as the console shows it: when its first double-quoted
 // piece names a password cvar, the text between its third and fourth double quote (or up to the
 // row's end) is eight asterisks; in a cvar list row the same holds for the first quoted piece
