@@ -1,5 +1,6 @@
 #include "apply_language.h"
 
+#include "ui/auto_size.h"
 #include "ui/form.h"
 
 #include "lang/lang_text.h"
@@ -39,8 +40,7 @@ void setCaption(QWidget* control, const QString& caption) {
         // A label that shows a picture is an image, which the pass leaves alone.
         if (holdsPicture(label))
             return;
-        label->setTextFormat(Qt::PlainText);
-        label->setText(caption);
+        SetCaption(label, caption);
     } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
         button->setText(caption);
     } else if (auto* frame = qobject_cast<QGroupBox*>(control)) {

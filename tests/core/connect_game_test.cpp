@@ -9,6 +9,8 @@
 
 #include <QLabel>
 
+#include <algorithm>
+
 namespace {
 
 using simserver::Game;
@@ -26,6 +28,20 @@ struct Expected {
     bool fastRestart;
     bool warCenter;
 };
+
+// The game's name is as wide as its text, and the line under it shows only beside it.
+void expectNameShownWhole(core::frmMain& main) {
+    const QLabel& label = *main.lblGame;
+    EXPECT_GE(label.width(), label.fontMetrics().horizontalAdvance(label.text()));
+    const QImage shot = main.grab().toImage();
+    const QPoint lineAt = main.lineSubGame->mapTo(&main, QPoint(0, 0));
+    const QPoint labelAt = label.mapTo(&main, QPoint(0, 0));
+    const QRgb line = shot.pixel(lineAt.x() + main.lineSubGame->width() - 2, lineAt.y());
+    int covered = 0;
+    for (int x = std::max(labelAt.x(), lineAt.x()); x < labelAt.x() + label.width(); ++x)
+        covered += shot.pixel(x, lineAt.y()) != line;
+    EXPECT_GT(covered, 0) << "the line runs through the name";
+}
 
 // Every control the game step sets, as the table says for that game (or for none).
 void expectGame(ConnectRig& rig, const Expected& e, const QImage& joinIconBefore) {
@@ -56,6 +72,7 @@ void expectGame(ConnectRig& rig, const Expected& e, const QImage& joinIconBefore
     EXPECT_EQ(rig.trayItem(Item::mnuTrayWarCenter), e.warCenter);
     if (known) {
         EXPECT_EQ(main.lblGame->text(), e.label);
+        expectNameShownWhole(main);
         EXPECT_EQ(main.imgGame->pixmap().toImage(), main.imgMain.picture(e.picture).toImage());
         EXPECT_EQ(iconImage(main.mnuJoinGameJoinServer),
                   main.menuPics.picture(e.picture).toImage());

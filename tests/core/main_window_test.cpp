@@ -259,6 +259,21 @@ TEST(MainWindowLoad, StatusTextsFromTheChosenLanguage) {
     EXPECT_EQ(main.sb1->panelText(3), "Ping aus ");
 }
 
+TEST(MainWindowLoad, LabelsSizedToTheirCaptionFitTheTranslation) {
+    MainRig rig;
+    rig.setPref("Settings", "Lang", "Test");
+    rig.writeFile("Lang/Test.ini",
+                  "[frmMain]\r\nlblServerPORT=Server-Port-Nummer:\r\n"
+                  "lblServerRCON=Rcon-Passwort des Servers:\r\nlblCommunicationName=Ihr Name:\r\n");
+    core::frmMain& main = rig.load();
+    for (const QLabel* label :
+         {main.lblServerPORT, main.lblServerRCON, main.lblCommunicationName}) {
+        SCOPED_TRACE(label->objectName().toStdString());
+        EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()));
+    }
+    EXPECT_EQ(main.lblServerPORT->text(), "Server-Port-Nummer:");
+}
+
 TEST(MainWindowLoad, HistoriesFillTheSayAndCommandLists) {
     MainRig rig;
     rig.writeFile("Logs/Communication/Communication.log", "hello all\r\n\r\nbye\r\n");

@@ -6,6 +6,7 @@
 #include "core/main/line_control.h"
 #include "core/services/tray_menu.h"
 #include "lang/texts.h"
+#include "ui/auto_size.h"
 
 #include <QAction>
 #include <QLabel>
@@ -46,7 +47,7 @@ void ShowGame(frmMain& main, const GameRow& game) {
     }
     setMapOptions(main, game.fastRestart);
     setOptionButtons(main, true);
-    main.lblGame->setText(QLatin1String(game.label));
+    ui::SetCaption(main.lblGame, QLatin1String(game.label));
     main.lblGame->show();
     main.lineSubGame->setX1(kSubGameLineWithGame);
     main.imgGame->setPixmap(main.imgMain.picture(game.picture));

@@ -25,6 +25,7 @@
 #include "platform/services.h"
 #include "platform/tray.h"
 #include "ui/apply_language.h"
+#include "ui/auto_size.h"
 #include "ui/pictures.h"
 #include "ui/twips.h"
 
@@ -321,6 +322,9 @@ void frmMain::createControls() {
     lblGame->hide();
     lineSubGame = new LineControl(10200, 3240, 13440, m_client);
     lineSubGame->setObjectName(QStringLiteral("lineSubGame"));
+    // The line runs under the game's name, which covers it, so it shows only beside the name.
+    lblGame->setAutoFillBackground(true);
+    lblGame->raise();
 
     const QFont small = fontOf(QStringLiteral("Verdana"), 6.75, QFont::SansSerif);
     const auto option = [&](const char* name, const QString& caption) {
@@ -391,9 +395,9 @@ void frmMain::placeDesign() {
         if (!widget)
             continue;
         int width = ui::TwipsToPixels(place.width);
-        if (place.width == 0) {
-            widget->adjustSize();
-            width = widget->width();
+        if (auto* label = qobject_cast<QLabel*>(widget); label && place.width == 0) {
+            ui::SetAutoSize(label);
+            width = label->width();
         }
         widget->setGeometry(ui::TwipsToPixels(place.left), ui::TwipsToPixels(place.top), width,
                             ui::TwipsToPixels(place.height));
