@@ -38,6 +38,9 @@ TEST(ProfileName, RefusesNamesThatCannotBeFilesOrSections) {
         {"C1 control", QStringLiteral("a\u0085b")},
         {"blanks around", QStringLiteral(" x ")},
         {"full stop at the end", QStringLiteral("x.")},
+        // The INI reader ends a section name at the first "]": the profile would never read back.
+        {"closing bracket", QStringLiteral("a]b")},
+        {"opening bracket", QStringLiteral("[clan] server")},
     };
     for (const auto& c : refused)
         EXPECT_FALSE(core::profileNameProblem(c.name).isEmpty()) << c.why;
@@ -195,8 +198,8 @@ TEST_F(ProfileFilesTest, FoldersAreMadeOnlyWhereTheirParentsCameWithTheProgram) 
 }
 
 TEST_F(ProfileFilesTest, ListsProfileFilesByNameLeavingOutImpossibleNames) {
-    for (const char* file :
-         {"b.ini", "A.ini", "c d.ini", "notes.txt", "upper.INI", "a\\b.ini", "trail .ini"})
+    for (const char* file : {"b.ini", "A.ini", "c d.ini", "notes.txt", "upper.INI", "a\\b.ini",
+                             "trail .ini", "[x].ini"})
         putFile(at(QStringLiteral("Profiles/") + QString::fromLatin1(file)), "");
     ASSERT_TRUE(QDir(at(QStringLiteral("Profiles"))).mkdir(QStringLiteral("folder.ini")));
     EXPECT_EQ(m_files.list(), (QStringList{"A", "b", "c d"}));

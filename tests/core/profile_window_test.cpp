@@ -104,7 +104,7 @@ TEST_F(ProfileWindowTest, AddRefusesNamesThatCannotBeProfiles) {
     const QStringList before = QDir(w.at(QStringLiteral("Profiles"))).entryList(QDir::AllEntries);
     for (const QString& name :
          {QStringLiteral(".."), QStringLiteral("a/b"), QString(), QStringLiteral(" x "),
-          QStringLiteral("a\\b"), QStringLiteral("x\ny")}) {
+          QStringLiteral("a\\b"), QStringLiteral("x\ny"), QStringLiteral("[clan] server")}) {
         w.world.dialogs.clearShown();
         add(name, QStringLiteral("1.2.3.4"), QStringLiteral("1"), QStringLiteral("pw"),
             QStringLiteral("me"));

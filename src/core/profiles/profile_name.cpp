@@ -11,6 +11,10 @@ QString profileNameProblem(const QString& name) {
         return QStringLiteral("A profile cannot be named \".\" or \"..\".");
     if (name.contains(u'/') || name.contains(u'\\'))
         return QStringLiteral("A profile name cannot hold \"/\" or \"\\\".");
+    // The name is the profile file's section: the INI reader ends a section name at the first
+    // "]", so the profile would be saved but never read back.
+    if (name.contains(u'[') || name.contains(u']'))
+        return QStringLiteral("A profile name cannot hold \"[\" or \"]\".");
     // Line breaks and the like would split the INI section line; the C1 range comes from
     // pasted text too.
     if (std::any_of(name.cbegin(), name.cend(),

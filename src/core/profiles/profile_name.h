@@ -7,7 +7,8 @@
 namespace core {
 
 // Why name cannot be a profile name, for the admin; empty when it can. Refused: empty, "." and
-// "..", a path separator ('/' or '\'), a control character, a blank or full stop at the end.
+// "..", a path separator ('/' or '\'), "[" or "]", a control character, a blank or full stop at
+// the end.
 QString profileNameProblem(const QString& name);
 
 // The characters that typing into the name field admits: 0-9, a-z, A-Z, the full stop, the
