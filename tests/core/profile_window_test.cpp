@@ -288,6 +288,38 @@ TEST_F(ProfileWindowTest, PagesFollowTheTabsAndEditWantsASelection) {
     EXPECT_FALSE(p->frameEdit->isVisible());
 }
 
+TEST_F(ProfileWindowTest, PagesFollowTheTabsChangedFromTheKeyboard) {
+    QApplication::setActiveWindow(p);
+    p->ts1->setFocus();
+    QTest::keyClick(p->ts1, Qt::Key_Right);
+    EXPECT_EQ(p->ts1->currentIndex(), 1);
+    EXPECT_TRUE(p->frameAdd->isVisible());
+    EXPECT_FALSE(p->frameProfiles->isVisible());
+
+    select(QStringLiteral("srv"));
+    w.world.run(100);
+    ASSERT_EQ(p->ts1->count(), 3);
+    p->ts1->setFocus();
+    QTest::keyClick(p->ts1, Qt::Key_Right);
+    EXPECT_TRUE(p->frameEdit->isVisible());
+    EXPECT_EQ(p->txtEditIP->text(), "10.0.0.9");
+    QTest::keyClick(p->ts1, Qt::Key_Left);
+    QTest::keyClick(p->ts1, Qt::Key_Left);
+    EXPECT_TRUE(p->frameProfiles->isVisible());
+    EXPECT_FALSE(p->frameEdit->isVisible());
+
+    // Edit without a selection tells once what to do, and the page stays with its tab.
+    p->lstProfiles->clearSelection();
+    w.world.dialogs.clearShown();
+    p->ts1->setFocus();
+    QTest::keyClick(p->ts1, Qt::Key_Right);
+    QTest::keyClick(p->ts1, Qt::Key_Right);
+    EXPECT_EQ(w.world.dialogs.shown().size(), 1u);
+    EXPECT_EQ(p->ts1->currentIndex(), 1);
+    EXPECT_TRUE(p->frameAdd->isVisible());
+    EXPECT_FALSE(p->frameEdit->isVisible());
+}
+
 TEST_F(ProfileWindowTest, DeleteTakesTheProfileAndReportsInTheStatusText) {
     putFile(w.at(QStringLiteral("Profiles/two.ini")), "[two]\r\nIP=x\r\n");
     p->LoadingProfiles();

@@ -196,7 +196,8 @@ void frmProfiles::connectHandlers() {
     connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
     connect(lstProfiles, &QListWidget::itemClicked, this, [this] { lstProfiles_Click(); });
     connect(lstProfiles, &QListWidget::itemDoubleClicked, this, [this] { lstProfiles_DblClick(); });
-    connect(ts1, &QTabBar::tabBarClicked, this, [this](int index) { ts1_Click(index); });
+    // Whether by a click or from the keyboard: the page follows the tab.
+    connect(ts1, &QTabBar::currentChanged, this, [this](int index) { ts1_Click(index); });
     tmrCheckTabs.setOnTick([this] { tmrCheckTabs_Timer(); });
     tmrIPPORT.setOnTick([this] { tmrIPPORT_Timer(); });
     tmrClearStatus.setOnTick([this] { tmrClearStatus_Timer(); });
