@@ -1,6 +1,7 @@
 // Wires the real services and starts the program.
 #include "admin/register_windows.h"
 #include "app/admin_window_link.h"
+#include "app/app_identity.h"
 #include "app/main_window_link.h"
 #include "core/assembly/core_windows.h"
 #include "core/profiles/frm_profiles.h"
@@ -22,8 +23,7 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("rez-uvelvane"));
-    QApplication::setApplicationDisplayName(QStringLiteral("ReZ Uvelvane"));
+    app::SetApplicationIdentity();
     // The program lives on in the tray with no window shown; only its own shutdown ends it.
     QApplication::setQuitOnLastWindowClosed(false);
 

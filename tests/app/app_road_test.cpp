@@ -4,6 +4,8 @@
 // wiring between them.
 #include "app_rig.h"
 
+#include "app/app_identity.h"
+
 #include "admin/frm_dialog_kick_center.h"
 #include "maps/gametype_window.h"
 #include "maps/maps_window.h"
@@ -315,6 +317,43 @@ TEST(AppRoad, ProfileChosenAgainFromTheListConnectsToIt) {
     EXPECT_GT(server.commands().size(), before);
     EXPECT_EQ(main->GameTag(), "cod4");
     EXPECT_EQ(rig.quits, 0);
+}
+
+TEST(AppRoad, WindowTitlesAreTheWindowsOwnWithNothingAppended) {
+    // The desktop appends a display name to every title; the program sets none.
+    app::SetApplicationIdentity();
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
+
+    AppRig rig;
+    rig.addServer(Game::CoD);
+    core::frmMain* main = rig.startConnected();
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(main->windowTitle(), "ReZ Uvelvane 9.1 - Call of Duty");
+    main->cmdOptionsGeneral->click();
+    main->cmdOptionsMaps->click();
+    main->cmdOptionsGametype->click();
+    main->mnuHelpInfo->trigger();
+    const struct {
+        const char* window;
+        const char* title;
+    } windows[] = {
+        {"frmDialogGeneral", "General"},
+        {"frmDialogCoDMaps", "Call of Duty - Maps"},
+        {"frmDialogCoDGametype", "Call of Duty - Gametype"},
+        {"frmInfo", "Info..."},
+        {"frmProfiles", "Server profiles"},
+    };
+    for (const auto& w : windows) {
+        ui::Form* form = rig.forms.load(QLatin1String(w.window));
+        ASSERT_NE(form, nullptr) << w.window;
+        EXPECT_EQ(form->windowTitle(), QLatin1String(w.title)) << w.window;
+    }
+    rig.world.dialogs.answerMessage(platform::MsgAnswer::No);
+    rig.forms.find(QStringLiteral("frmDialogGeneral"))
+        ->findChild<QAbstractButton*>(QStringLiteral("cmdKillserver"))
+        ->click();
+    ASSERT_FALSE(rig.world.dialogs.shown().empty());
+    EXPECT_EQ(rig.world.dialogs.shown().back().title, "Killserver!");
 }
 
 }  // namespace

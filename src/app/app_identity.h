@@ -1,0 +1,15 @@
+#pragma once
+// The program's name towards the desktop, set once before any window.
+
+#include <QApplication>
+
+namespace app {
+
+inline void SetApplicationIdentity() {
+    QApplication::setApplicationName(QStringLiteral("rez-uvelvane"));
+    // No display name is set: Qt would append one to every window title on the desktop, and
+    // the windows carry their own fixed titles ("General", "Killserver!"), with the program's
+    // name where it belongs.
+}
+
+}  // namespace app
