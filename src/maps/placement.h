@@ -1,12 +1,10 @@
 #pragma once
-// Where a dialog appears when first shown.
+// Where a dialog appears when first shown: the windows' own placement.
+
+#include "ui/form.h"
 
 namespace maps {
 
-enum class Placement {
-    // Over the window it was opened from (the active one), or the screen's middle without one.
-    CentreOnOwner,
-    CentreOnScreen,
-};
+using Placement = ui::Placement;
 
 }  // namespace maps

@@ -6,11 +6,9 @@
 #include "ui/pictures.h"
 #include "ui/twips.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QTabBar>
 
 namespace maps {
@@ -28,7 +26,8 @@ QFont verdana(qreal points, bool bold = false) {
 
 TabbedDialog::TabbedDialog(const QString& name, const QString& caption, QSize size,
                            Placement placement, platform::Services& services, ui::Forms& forms)
-    : ui::Form(name, services, forms), m_size(size), m_placement(placement) {
+    : ui::Form(name, services, forms), m_size(size) {
+    setPlacement(placement);
     setWindowTitle(caption);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
@@ -109,26 +108,6 @@ void TabbedDialog::cmdOK_Click() {
 void TabbedDialog::closeEvent(QCloseEvent* event) {
     event->accept();
     forms().unload(formName());
-}
-
-void TabbedDialog::showEvent(QShowEvent* event) {
-    ui::Form::showEvent(event);
-    if (!m_placed) {
-        m_placed = true;
-        placeOnFirstShow();
-    }
-}
-
-void TabbedDialog::placeOnFirstShow() {
-    const QWidget* owner =
-        m_placement == Placement::CentreOnOwner ? QApplication::activeWindow() : nullptr;
-    QRect area;
-    if (owner && owner != this)
-        area = owner->frameGeometry();
-    else if (const QScreen* screen = this->screen())
-        area = screen->availableGeometry();
-    if (!area.isEmpty())
-        move(area.center() - rect().center());
 }
 
 }  // namespace maps

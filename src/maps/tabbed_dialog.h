@@ -49,14 +49,9 @@ protected:
     QString generalWord(const char* key, const char* english);
 
     void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
-    void placeOnFirstShow();
-
     QSize m_size;
-    Placement m_placement;
-    bool m_placed = false;
     QList<QWidget*> m_pages;
 };
 

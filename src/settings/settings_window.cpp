@@ -79,6 +79,7 @@ core::RconTransport& SettingsWindow::transport() {
 
 void SettingsWindow::buildWindow() {
     setWindowTitle(text(m_table.windowCaption));
+    setPlacement(ui::Placement::CentreOnOwner);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     QFont font(QStringLiteral("Verdana"));

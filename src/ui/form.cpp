@@ -1,10 +1,40 @@
 #include "form.h"
 
+#include <QApplication>
+#include <QScreen>
+
 namespace ui {
 
 Form::Form(const QString& name, platform::Services& services, Forms& forms, QWidget* parent)
     : QWidget(parent), m_services(services), m_forms(forms) {
     setObjectName(name);
+}
+
+void Form::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (m_placed)
+        return;
+    m_placed = true;
+    placeOnFirstShow();
+}
+
+void Form::placeOnFirstShow() {
+    if (m_placement == Placement::Desktop)
+        return;
+    const QWidget* owner =
+        m_placement == Placement::CentreOnOwner ? QApplication::activeWindow() : nullptr;
+    QRect area;
+    if (owner && owner != this)
+        area = owner->frameGeometry();
+    else if (const QScreen* where = screen())
+        area = where->availableGeometry();
+    if (area.isEmpty())
+        return;
+    // move() places the frame; where the desktop has not framed the window yet, the frame is
+    // the window itself.
+    QRect frame(QPoint(), frameGeometry().size());
+    frame.moveCenter(area.center());
+    move(frame.topLeft());
 }
 
 }  // namespace ui

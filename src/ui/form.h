@@ -14,6 +14,15 @@ namespace ui {
 
 class Forms;
 
+// Where a window appears when it is first shown.
+enum class Placement {
+    // Wherever the desktop puts it.
+    Desktop,
+    // Over the window it was opened from (the active one), or the screen's middle without one.
+    CentreOnOwner,
+    CentreOnScreen,
+};
+
 class Form : public QWidget {
 public:
     Form(const QString& name, platform::Services& services, Forms& forms,
@@ -29,10 +38,20 @@ public:
     QString tag() const { return m_tag; }
     void setTag(const QString& tag) { m_tag = tag; }
 
+    void setPlacement(Placement placement) { m_placement = placement; }
+    Placement placement() const { return m_placement; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void placeOnFirstShow();
+
     platform::Services& m_services;
     Forms& m_forms;
     QString m_tag;
+    Placement m_placement = Placement::Desktop;
+    bool m_placed = false;
 };
 
 }  // namespace ui

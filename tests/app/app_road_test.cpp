@@ -13,12 +13,14 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
+#include <QScreen>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -354,6 +356,48 @@ TEST(AppRoad, WindowTitlesAreTheWindowsOwnWithNothingAppended) {
         ->click();
     ASSERT_FALSE(rig.world.dialogs.shown().empty());
     EXPECT_EQ(rig.world.dialogs.shown().back().title, "Killserver!");
+}
+
+// The window's middle lies on the middle of area (within the pixel that halving rounds off).
+void expectCentredOn(const QWidget& window, const QRect& area, const char* what) {
+    const QPoint off = window.frameGeometry().center() - area.center();
+    EXPECT_LE(off.manhattanLength(), 2) << what << ": off by " << off.x() << "," << off.y();
+}
+
+TEST(AppRoad, FirstWindowsOpenInTheMiddleOfTheScreen) {
+    struct Case {
+        const char* firstStart;
+        const char* window;
+    } cases[] = {{"0", "frmProfiles"}, {"1", "frmFirstTimeStart"}};
+    for (const Case& c : cases) {
+        AppRig rig;
+        rig.world.setPref("Settings", "FirstTimeStartup", c.firstStart);
+        rig.world.setPref("Settings", "DontShowProfilesOnStartup", "0");
+        rig.start();
+        const ui::Form* window = rig.forms.find(QLatin1String(c.window));
+        ASSERT_NE(window, nullptr) << c.window;
+        ASSERT_TRUE(window->isVisible()) << c.window;
+        expectCentredOn(*window, window->screen()->availableGeometry(), c.window);
+    }
+}
+
+TEST(AppRoad, WindowsOpenedFromTheMainWindowOpenOverIt) {
+    AppRig rig;
+    rig.addServer(Game::CoD4);
+    core::frmMain* main = rig.startConnected();
+    ASSERT_NE(main, nullptr);
+    main->move(5, 5);
+    QApplication::setActiveWindow(main);
+    main->cmdOptionsGeneral->click();
+    QApplication::setActiveWindow(main);
+    main->cmdOptionsSettings->click();
+    QApplication::setActiveWindow(main);
+    main->mnuHelpInfo->trigger();
+    for (const char* name : {"frmDialogGeneral", "frmDialogCoD4", "frmInfo"}) {
+        const ui::Form* window = rig.forms.find(QLatin1String(name));
+        ASSERT_NE(window, nullptr) << name;
+        expectCentredOn(*window, main->frameGeometry(), name);
+    }
 }
 
 }  // namespace

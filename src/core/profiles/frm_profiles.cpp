@@ -92,6 +92,7 @@ frmProfiles::frmProfiles(platform::Services& services, ui::Forms& forms)
 
 void frmProfiles::createControls() {
     setWindowTitle(QStringLiteral("Server profiles"));
+    setPlacement(ui::Placement::CentreOnScreen);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(ui::TwipsToPixels(6735), ui::TwipsToPixels(8295));

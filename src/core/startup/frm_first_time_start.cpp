@@ -20,6 +20,7 @@ namespace core {
 frmFirstTimeStart::frmFirstTimeStart(platform::Services& services, ui::Forms& forms)
     : ui::Form(QLatin1String(kName), services, forms) {
     setWindowTitle(QStringLiteral("Welcome!"));
+    setPlacement(ui::Placement::CentreOnScreen);
     // A fixed dialog, no task bar entry.
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);

@@ -13,6 +13,7 @@ namespace core {
 frmInfo::frmInfo(platform::Services& services, ui::Forms& forms)
     : ui::Form(QLatin1String(kName), services, forms) {
     setWindowTitle(QStringLiteral("Info..."));
+    setPlacement(ui::Placement::CentreOnOwner);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
 
