@@ -19,6 +19,7 @@ void RetrieveRun::begin() {
     const int queries = shortRun ? m_shortRunQueries : static_cast<int>(m_rows.size());
     m_lastStep = 2 * queries + 1;
     m_running = true;
+    m_endAtNextTick = false;
     show(0);
     m_timer.setEnabled(true);
 }
@@ -36,6 +37,11 @@ void RetrieveRun::tick() {
     if (!m_running)
         return;
     show(m_step + 1);
+    if (m_endAtNextTick) {
+        show(m_lastStep);
+        finish();
+        return;
+    }
     const int rows = static_cast<int>(m_rows.size());
     if (m_step <= 2 * rows) {
         const ReadBackRow& row = m_rows[(m_step - 1) / 2];
@@ -45,8 +51,11 @@ void RetrieveRun::tick() {
             m_handlers.parse(row);
             // The short run's end is decided by the game of this moment, so a run begun for
             // another game still stops here, and one begun short goes on when the game changed.
+            // It ends in the next tick, as a long run does: the end's "status" then comes two
+            // ticks after the last query, where one tick is closer than Call of Duty 2 and 4
+            // take requests.
             if (m_step == 2 * m_shortRunQueries && m_handlers.shortRunGame())
-                show(m_lastStep);
+                m_endAtNextTick = true;
         }
     }
     if (m_running && m_step == m_lastStep)

@@ -49,6 +49,8 @@ private:
     int m_shortRunQueries;
     Handlers m_handlers;
     bool m_running = false;
+    // The short run has had its last step: the next tick only ends it.
+    bool m_endAtNextTick = false;
     int m_step = 0;
     int m_lastStep = 0;
 };

@@ -306,8 +306,10 @@ TEST(GeneralWindow, LongAndShortReadBack) {
         const std::int64_t start = rig.world.clock.nowMs();
         SettingsRig::click(window, "cmdGetServerInfo");
         EXPECT_EQ(window.pbGetServerInfo->maximum(), c.lastStep);
-        // The short run ends in the tick of its last parse, step 40.
-        const int endStep = c.queries == 20 ? 40 : 67;
+        // The short run ends in the tick after its last parse, as the long one does: "status"
+        // comes 600 ms after the last query, beyond the 500 ms within which Call of Duty 2 and
+        // 4 drop a request.
+        const int endStep = c.queries == 20 ? 41 : 67;
         rig.world.run(300 * endStep - 100);
         EXPECT_TRUE(window.retrieving());
         rig.world.run(100);
@@ -321,6 +323,10 @@ TEST(GeneralWindow, LongAndShortReadBack) {
         }
         EXPECT_EQ(got.back().command, "status");
         EXPECT_EQ(got.back().atMs - start, 300 * endStep + 20);
+        EXPECT_GE(got.back().atMs - got[c.queries - 1].atMs, 500);
+        EXPECT_TRUE(got.back().answered);
+        // The console the run emptied shows the players.
+        EXPECT_TRUE(rig.console.text().contains("map: ")) << rig.console.text().toStdString();
 
         // The rcon password came back as it is; every other value as set.
         EXPECT_EQ(window.control<QLineEdit>("txtRconPassword")->text(), "pw");

@@ -96,11 +96,12 @@ TEST(RetrieveRun, ShortRunByTheGameOfEachMoment) {
         int queries;
         int endsAtStep;
     } cases[] = {
-        // Call of Duty 2 and 4: the first 2 of 3 rows, ending in the tick of the 2nd parse.
-        {"short game", true, true, 5, 2, 4},
+        // Call of Duty 2 and 4: the first 2 of 3 rows, ending in the tick after the 2nd parse,
+        // as a long run ends in the tick after its last.
+        {"short game", true, true, 5, 2, 5},
         {"long game", false, false, 7, 3, 7},
-        // Begun long, the game now short: set to the long end there, and so ends at once.
-        {"became short", false, true, 7, 2, 4},
+        // Begun long, the game now short: ends in the next tick all the same.
+        {"became short", false, true, 7, 2, 5},
         // Begun short, the game now long: the next tick queries row 3 and then ends.
         {"became long", true, false, 5, 3, 5},
     };
