@@ -34,23 +34,21 @@ std::optional<double> CvarNumber(const QString& value) {
 }
 
 ReadBackOutcome ReadBack(ReadBackRule rule, const std::optional<QString>& value,
-                         const QString& buffer, std::array<int, 2> tested) {
+                         std::array<int, 2> tested) {
+    // A server that did not answer reported nothing: an empty box or an On switch would show a
+    // state it never had (cheats enabled, a reconnect limit gone).
+    if (!value)
+        return nothing();
     switch (rule) {
         case ReadBackRule::Text:
-            return value ? text(*value) : nothing();
-        case ReadBackRule::TextOrBuffer:
-            return text(value.value_or(buffer));
+            return text(*value);
         case ReadBackRule::Switch: {
-            const std::optional<double> number = CvarNumber(value.value_or(buffer));
+            const std::optional<double> number = CvarNumber(*value);
             return mark(number && *number != 1 ? 1 : 0);
         }
         case ReadBackRule::OnOff:
-            if (!value)
-                return nothing();
             return mark(equals(CvarNumber(*value), 1) ? 0 : 1);
         case ReadBackRule::FourWay: {
-            if (!value)
-                return nothing();
             const std::optional<double> number = CvarNumber(*value);
             for (int state = 0; state < 4; ++state) {
                 if (equals(number, state))
@@ -59,8 +57,6 @@ ReadBackOutcome ReadBack(ReadBackRule rule, const std::optional<QString>& value,
             return nothing();
         }
         case ReadBackRule::ThreeWay: {
-            if (!value)
-                return nothing();
             const std::optional<double> number = CvarNumber(*value);
             if (equals(number, tested[0]))
                 return mark(0);
@@ -69,7 +65,7 @@ ReadBackOutcome ReadBack(ReadBackRule rule, const std::optional<QString>& value,
             return mark(2);
         }
         case ReadBackRule::Slider: {
-            const std::optional<double> number = value ? CvarNumber(*value) : std::nullopt;
+            const std::optional<double> number = CvarNumber(*value);
             if (!number || std::fabs(*number) > 1e9)
                 return nothing();
             // nearbyint rounds in the default mode, to nearest with a half to the even neighbour.

@@ -1,7 +1,8 @@
 #pragma once
 // How a read-back step turns the server's answer into the state of its controls. The rules
-// differ by window, as the windows always have: the general window reads a switch it cannot
-// make sense of as On, the game windows as Off, and they treat a missing answer differently.
+// differ by window, as the windows always have: the general window reads a switch value it
+// cannot make sense of as On, the game windows as Off. Where no reply line names the cvar,
+// every rule leaves the controls as they were: they show nothing the server did not report.
 
 #include <QString>
 
@@ -11,12 +12,10 @@
 namespace settings {
 
 enum class ReadBackRule {
-    // The value into the box; no value keeps the box as it is.
+    // The value into the box.
     Text,
-    // The value into the box; with no value the box takes the reply buffer's whole text.
-    TextOrBuffer,
-    // General window: the value, or the whole buffer when there is none, read as a number:
-    // 1 marks the first button, another number the second, anything else the first.
+    // General window: the value read as a number: 1 marks the first button, another number the
+    // second, anything else the first.
     Switch,
     // Game windows: 1 marks the first button, any other value the second; no value, nothing.
     OnOff,
@@ -42,9 +41,9 @@ struct ReadBackOutcome {
 // A value that is, blanks around it aside, a finite number; none otherwise.
 std::optional<double> CvarNumber(const QString& value);
 
-// value: the cvar's value found in the buffer (none when the buffer holds no answer for it);
-// buffer: the reply buffer's whole text; tested: the ThreeWay rule's two values.
+// value: the cvar's value found in the reply buffer (none when the buffer holds no answer for
+// it); tested: the ThreeWay rule's two values.
 ReadBackOutcome ReadBack(ReadBackRule rule, const std::optional<QString>& value,
-                         const QString& buffer, std::array<int, 2> tested = {});
+                         std::array<int, 2> tested = {});
 
 }  // namespace settings

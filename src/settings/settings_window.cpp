@@ -362,8 +362,7 @@ void SettingsWindow::queryStep(const ReadBackRow& row) {
 
 void SettingsWindow::parseStep(const ReadBackRow& row) {
     core::RconTransport& rcon = transport();
-    const ReadBackOutcome outcome =
-        ReadBack(row.rule, rcon.cvarValue(m_queried), rcon.replyBuffer().text(), row.tested);
+    const ReadBackOutcome outcome = ReadBack(row.rule, rcon.cvarValue(m_queried), row.tested);
     switch (outcome.kind) {
         case ReadBackOutcome::Kind::Nothing:
             return;

@@ -110,8 +110,8 @@ struct ReadBackRow {
     const char* query;
     ReadBackRule rule;
     // OnOff, Switch: the first and the second button; FourWay: the buttons of the values 0 to 3;
-    // ThreeWay: the button of tested[0], of tested[1] and of any other value; Text, TextOrBuffer,
-    // Slider: the control.
+    // ThreeWay: the button of tested[0], of tested[1] and of any other value; Text, Slider: the
+    // control.
     std::array<const char*, 4> controls;
     // A second pair that the same value sets (Switch), after the first.
     std::array<const char*, 2> also = {};

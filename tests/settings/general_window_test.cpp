@@ -341,19 +341,25 @@ TEST(GeneralWindow, LongAndShortReadBack) {
 
 TEST(GeneralWindow, ReadBackFromASilentServer) {
     GeneralRig rig;
-    rig.server.setSilent(true);
+    rig.world.setPref("Messages", "IngameMess", "1");
     frmDialogGeneral& window = rig.window();
+    // What the window showed before the server stopped answering.
+    SettingsRig::click(window, "cmdCheatCodesOFF");
+    rig.server.setSilent(true);
     SettingsRig::click(window, "cmdGetServerInfo");
     rig.world.run(300 * 67 + 10);
     EXPECT_FALSE(window.retrieving());
-    // Direct text steps keep the box; the others take the empty buffer; switches read On.
+    // The server reported nothing, so nothing changes: no box emptied, no switch shown On.
     EXPECT_EQ(window.control<QLineEdit>("txtServername")->text(), "ZeZUrov");
     EXPECT_EQ(window.control<QLineEdit>("txtSlots")->text(), "10");
-    EXPECT_EQ(window.control<QLineEdit>("txtReconnectLimit")->text(), "");
-    EXPECT_EQ(window.control<QLineEdit>("txtKickBanTime")->text(), "");
-    EXPECT_EQ(window.markedOf("cmdAllowDownloadON")->objectName(), "cmdAllowDownloadON");
-    EXPECT_EQ(window.markedOf("cmdAllowVoteON")->objectName(), "cmdAllowVoteON");
-    EXPECT_EQ(window.markedOf("cmdVoteCBanON")->objectName(), "cmdVoteCBanON");
+    EXPECT_EQ(window.control<QLineEdit>("txtReconnectLimit")->text(), "3");
+    EXPECT_EQ(window.control<QLineEdit>("txtKickBanTime")->text(), "300");
+    EXPECT_EQ(window.markedOf("cmdCheatCodesON")->objectName(), "cmdCheatCodesOFF");
+    for (const ReadBackRow& row : settings::GeneralReadBack()) {
+        if (row.rule == ReadBackRule::Switch && row.query != QLatin1String("sv_cheats")) {
+            EXPECT_EQ(window.markedOf(name(row.controls[0])), nullptr) << row.query;
+        }
+    }
 }
 
 TEST(GeneralWindow, OpeningTitleAndAutomaticReadBack) {

@@ -66,16 +66,17 @@ const Case kCases[] = {
     {"OnOff no line for the cvar", ReadBackRule::OnOff, kOtherCvar, nothing()},
     {"OnOff two answers: the first", ReadBackRule::OnOff, kTwoAnswers, mark(1)},
 
-    // General window's switch: anything that is not a number reads as On.
+    // General window's switch: a value that is not a number reads as On; no answer, nothing.
     {"Switch 1^7", ReadBackRule::Switch, quake3("1"), mark(0)},
     {"Switch 0^7", ReadBackRule::Switch, quake3("0"), mark(1)},
     {"Switch 2", ReadBackRule::Switch, dvar("2"), mark(1)},
     {"Switch blank before 1", ReadBackRule::Switch, quake3(" 1"), mark(0)},
     {"Switch empty value", ReadBackRule::Switch, quake3(""), mark(0)},
     {"Switch not a number", ReadBackRule::Switch, dvar("abc"), mark(0)},
-    {"Switch empty buffer", ReadBackRule::Switch, "", mark(0)},
-    {"Switch words only", ReadBackRule::Switch, kWords, mark(0)},
-    {"Switch no line, buffer read whole", ReadBackRule::Switch, "\r\n0\r\n", mark(1)},
+    {"Switch empty buffer", ReadBackRule::Switch, "", nothing()},
+    {"Switch words only", ReadBackRule::Switch, kWords, nothing()},
+    {"Switch no line for the cvar", ReadBackRule::Switch, "\r\n0\r\n", nothing()},
+    {"Switch another cvar's answer", ReadBackRule::Switch, kOtherCvar, nothing()},
     {"Switch two answers", ReadBackRule::Switch, kTwoAnswers, mark(1)},
 
     {"FourWay 2", ReadBackRule::FourWay, dvar("2"), mark(2)},
@@ -100,10 +101,6 @@ const Case kCases[] = {
     {"Text no line", ReadBackRule::Text, kWords, nothing()},
     {"Text empty buffer", ReadBackRule::Text, "", nothing()},
 
-    {"TextOrBuffer value", ReadBackRule::TextOrBuffer, quake3("3"), text("3")},
-    {"TextOrBuffer no line: the whole buffer", ReadBackRule::TextOrBuffer, kWords, text(kWords)},
-    {"TextOrBuffer empty buffer", ReadBackRule::TextOrBuffer, "", text("")},
-
     // Halves go to the even neighbour; the window then keeps positions outside the slider.
     {"Slider 5", ReadBackRule::Slider, dvar("5"), position(5)},
     {"Slider 4.5", ReadBackRule::Slider, dvar("4.5"), position(4)},
@@ -118,7 +115,7 @@ const Case kCases[] = {
 TEST(ReadBackRule, EachRuleOnEachReply) {
     for (const Case& c : kCases) {
         const std::optional<QString> value = core::CvarValue(c.buffer, u"X");
-        EXPECT_EQ(ReadBack(c.rule, value, c.buffer, {2, 1}), c.expected) << c.name;
+        EXPECT_EQ(ReadBack(c.rule, value, {2, 1}), c.expected) << c.name;
     }
 }
 

@@ -158,8 +158,7 @@ TEST(WindowTables, EveryNamedControlExistsWithItsKind) {
                     continue;
                 if (row.rule == ReadBackRule::Slider) {
                     EXPECT_NE(window.control<QSlider>(name(control)), nullptr) << control;
-                } else if (row.rule == ReadBackRule::Text ||
-                           row.rule == ReadBackRule::TextOrBuffer) {
+                } else if (row.rule == ReadBackRule::Text) {
                     EXPECT_NE(window.control<QLineEdit>(name(control)), nullptr) << control;
                 } else {
                     EXPECT_NE(window.control<QPushButton>(name(control)), nullptr) << control;
@@ -228,8 +227,8 @@ TEST(WindowTables, ReadBackButtonsOfOneStepAreOneSwitch) {
         }
         opened.rig.world.setPref("Messages", "IngameMess", "1");
         for (const ReadBackRow& row : table->readBack) {
-            if (row.rule == ReadBackRule::Text || row.rule == ReadBackRule::TextOrBuffer ||
-                row.rule == ReadBackRule::Slider || readBackOnly.contains(name(row.controls[0])))
+            if (row.rule == ReadBackRule::Text || row.rule == ReadBackRule::Slider ||
+                readBackOnly.contains(name(row.controls[0])))
                 continue;
             // Clicking the first marks it; the step's other buttons must then be its partners.
             SettingsRig::click(window, name(row.controls[0]));
