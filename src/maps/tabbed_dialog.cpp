@@ -11,9 +11,13 @@
 #include <QPushButton>
 #include <QTabBar>
 
+#include <algorithm>
+
 namespace maps {
 
 namespace {
+
+constexpr QSize kCornerPicture(100, 67);
 
 QFont verdana(qreal points, bool bold = false) {
     QFont font(QStringLiteral("Verdana"));
@@ -34,16 +38,19 @@ TabbedDialog::TabbedDialog(const QString& name, const QString& caption, QSize si
     setFont(verdana(8.25));
     setFixedSize(ui::TwipsToPixels(size.width()), ui::TwipsToPixels(size.height()));
 
-    // The dialogs' picture, left of the title.
+    // The dialogs' common picture in the top-left corner, as the settings windows show it.
     auto* picture = new QLabel(this);
-    picture->setPixmap(ui::Picture(QStringLiteral("Program"), 52));
-    picture->setGeometry(6, 6, 52, 52);
+    picture->setObjectName(QStringLiteral("picCorner"));
+    picture->setPixmap(ui::Picture(QStringLiteral("Logo"), kCornerPicture.height()));
+    picture->setGeometry(QRect(QPoint(0, 0), kCornerPicture));
 
+    // The title stands beside the picture: over it, the picture would hide its first letters.
     lblWindowTitle = new QLabel(this);
     lblWindowTitle->setObjectName(QStringLiteral("lblWindowTitle"));
     lblWindowTitle->setTextFormat(Qt::PlainText);
     lblWindowTitle->setFont(verdana(20.25, true));
-    lblWindowTitle->move(ui::TwipsToPixels(960), ui::TwipsToPixels(120));
+    lblWindowTitle->move(std::max(ui::TwipsToPixels(960), kCornerPicture.width() + 8),
+                         ui::TwipsToPixels(120));
 
     ts1 = new QTabBar(this);
     ts1->setObjectName(QStringLiteral("ts1"));

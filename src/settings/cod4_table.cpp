@@ -126,29 +126,31 @@ constexpr std::array kOwnRows = {
           SetButton("cmdHealthRegentTime"), "scr_player_healthregentime  "),
     Value(kSpecials, "lblSprintTime", "Sprint Time:", "txtSprintTime", "4",
           SetButton("cmdSprintTime"), "scr_player_sprinttime  "),
-    Switch(kSpecials, "lblHardpoints", "Hardpoints",
-           {{{"cmdHardpointsEnable", "Enable", "scr_game_hardpoints 1", "Hardpoints ENABLED"},
-             {"cmdHardpointsDisable", "Disable", "scr_game_hardpoints 0", "Hardpoints DISABLED"}}}),
-    Switch(kSpecials, "lblHardpointsArtillery", "Allow Artillery:",
-           {{{"cmdHardpointsArtilleryON", "On", "scr_hardpoint_allowartillery 1",
-              "Hardpoints Allow Artillery set to ON"},
-             {"cmdHardpointsArtilleryOFF", "Off", "scr_hardpoint_allowartillery 0",
-              "Hardpoints Allow Artillery set to OFF"}}}),
-    Switch(kSpecials, "lblHardpointsAUV", "Allow AUV:",
-           {{{"cmdHardpointsAUVON", "On", "scr_hardpoint_allowuav 1",
-              "Hardpoints Allow AUV set to ON"},
-             {"cmdHardpointsAUVOFF", "Off", "scr_hardpoint_allowuav 0",
-              "Hardpoints Allow AUV set to OFF"}}}),
-    Switch(kSpecials, "lblHardpointsHelicopter", "Allow Helicopter:",
-           {{{"cmdHardpointsHelicopterON", "On", "scr_hardpoint_allowhelicopter 1",
-              "Hardpoints Allow Helicopter set to ON"},
-             {"cmdHardpointsHelicopterOFF", "Off", "scr_hardpoint_allowhelicopter 0",
-              "Hardpoints Allow Helicopter set to OFF"}}}),
+    // A heading with its pair at the left under it, then the three indented rows it governs.
+    AtLeft(Headed(Switch(
+        kSpecials, "lblHardpoints", "Hardpoints",
+        {{{"cmdHardpointsEnable", "Enable", "scr_game_hardpoints 1", "Hardpoints ENABLED"},
+          {"cmdHardpointsDisable", "Disable", "scr_game_hardpoints 0", "Hardpoints DISABLED"}}}))),
+    Indented(Switch(kSpecials, "lblHardpointsArtillery", "Allow Artillery:",
+                    {{{"cmdHardpointsArtilleryON", "On", "scr_hardpoint_allowartillery 1",
+                       "Hardpoints Allow Artillery set to ON"},
+                      {"cmdHardpointsArtilleryOFF", "Off", "scr_hardpoint_allowartillery 0",
+                       "Hardpoints Allow Artillery set to OFF"}}})),
+    Indented(Switch(kSpecials, "lblHardpointsAUV", "Allow AUV:",
+                    {{{"cmdHardpointsAUVON", "On", "scr_hardpoint_allowuav 1",
+                       "Hardpoints Allow AUV set to ON"},
+                      {"cmdHardpointsAUVOFF", "Off", "scr_hardpoint_allowuav 0",
+                       "Hardpoints Allow AUV set to OFF"}}})),
+    Indented(Switch(kSpecials, "lblHardpointsHelicopter", "Allow Helicopter:",
+                    {{{"cmdHardpointsHelicopterON", "On", "scr_hardpoint_allowhelicopter 1",
+                       "Hardpoints Allow Helicopter set to ON"},
+                      {"cmdHardpointsHelicopterOFF", "Off", "scr_hardpoint_allowhelicopter 0",
+                       "Hardpoints Allow Helicopter set to OFF"}}})),
 };
 
 constexpr auto kRows =
     Join(kOwnRows, cod4::kWeaponRows, dvar::kVoiceRows, std::array{dvar::kTimedOutHeading},
-         dvar::kTimedOutRows, dvar::kClientRows);
+         Indented(dvar::kTimedOutRows), dvar::kClientRows);
 
 constexpr const char* kPollerButtons[] = {"cmdGetServerInfo"};
 

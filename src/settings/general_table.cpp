@@ -21,11 +21,12 @@ constexpr TabRow kTabs[] = {
     {"Match Time-out", kTimeOut, kNonCoD24},
 };
 
-// An announced switch of the Voting page: "Allow" sends 1, "Don't allow" 0.
+// An announced switch of the Voting page: "Allow" sends 1, "Don't allow" 0. Its label stands
+// over its buttons, as the page's columns are narrow.
 constexpr FormRow vote(const char* label, const char* caption, const char* on, const char* off,
                        const char* cvar1, const char* cvar0, const char* said1, const char* said0) {
-    return Switch(kVoting, label, caption,
-                  {{{on, "Allow", cvar1, said1}, {off, "Don't allow", cvar0, said0}}});
+    return LabelAbove(Switch(kVoting, label, caption,
+                             {{{on, "Allow", cvar1, said1}, {off, "Don't allow", cvar0, said0}}}));
 }
 
 constexpr FormRow kRows[] = {
@@ -91,40 +92,45 @@ constexpr FormRow kRows[] = {
                  SetButton("cmdPvtSlotNumber"), "sv_privateClients ")),
     Heading(kOther, "lblKillserverHeading", "Kill server"),
     Button(kOther, {"cmdKillserver", "Killserver"}),
+    // The two names side by side, each under its label; Change under the Axis box.
     Heading(kOther, "lblTeamNameChange", "Teamname Change"),
-    Input(kOther, "lblTeamNameAllies", "Allies:", "txtTeamNameAllies", "Good Guys"),
-    Input(kOther, "lblTeamNameAxis", "Axis:", "txtTeamNameAxis", "Bad Guys"),
-    Button(kOther, {"cmdTeamNameAxis", "Change"}),
+    Left(LabelAbove(
+        Input(kOther, "lblTeamNameAllies", "Allies:", "txtTeamNameAllies", "Good Guys"))),
+    Right(LabelAbove(Input(kOther, "lblTeamNameAxis", "Axis:", "txtTeamNameAxis", "Bad Guys"))),
+    Right(Button(kOther, {"cmdTeamNameAxis", "Change"})),
 
-    // Voting: the page's own pair of "g_allowvote", then the left column, then the right.
-    vote(nullptr, nullptr, "cmdAllowVoteON", "cmdAllowVoteOFF", "g_allowvote 1", "g_allowvote 0",
-         "Vote set to ON", "Vote set to OFF"),
+    // Voting: the page's own pair of "g_allowvote" at the top left; then two columns with a
+    // line between them; then the kick and ban columns.
+    AtLeft(vote(nullptr, nullptr, "cmdAllowVoteON", "cmdAllowVoteOFF", "g_allowvote 1",
+                "g_allowvote 0", "Vote set to ON", "Vote set to OFF")),
     Line(kVoting),
-    vote("lblVoteGandM", "Vote gametype and map", "cmdVoteGandMON", "cmdVoteGandMOFF",
-         "g_allowvotetypemap 1", "g_allowvotetypemap 0", "Vote Gametype and map set to ON",
-         "Vote Gametype and map set to OFF"),
-    vote("lblVoteG", "Vote gametype", "cmdVoteGON", "cmdVoteGOFF", "g_allowvotegametype 1",
-         "g_allowvotegametype 0", "Vote Gametype set to ON", "Vote Gametype set to OFF"),
-    vote("lblVoteNext", "Vote next map", "cmdVoteNextON", "cmdVoteNextOFF",
-         "g_allowvotemaprotate 1", "g_allowvotemaprotate 0", "Vote Next map set to ON",
-         "Vote Next map set to OFF"),
-    vote("lblVoteMap", "Vote map", "cmdVoteMapON", "cmdVoteMapOFF", "g_allowvotemap 1",
-         "g_allowvotemap 0", "Vote Map set to ON", "Vote Map set to OFF"),
-    vote("lblVoteRestart", "Vote map restart", "cmdVoteRestartON", "cmdVoteRestartOFF",
-         "g_allowvotemaprestart 1", "g_allowvotemaprestart 0", "Vote Map restart set to ON",
-         "Vote Map restart set to OFF"),
+    ColumnLine(kVoting),
+    Left(vote("lblVoteGandM", "Vote gametype and map", "cmdVoteGandMON", "cmdVoteGandMOFF",
+              "g_allowvotetypemap 1", "g_allowvotetypemap 0", "Vote Gametype and map set to ON",
+              "Vote Gametype and map set to OFF")),
+    Left(vote("lblVoteG", "Vote gametype", "cmdVoteGON", "cmdVoteGOFF", "g_allowvotegametype 1",
+              "g_allowvotegametype 0", "Vote Gametype set to ON", "Vote Gametype set to OFF")),
+    Right(vote("lblVoteNext", "Vote next map", "cmdVoteNextON", "cmdVoteNextOFF",
+               "g_allowvotemaprotate 1", "g_allowvotemaprotate 0", "Vote Next map set to ON",
+               "Vote Next map set to OFF")),
+    Right(vote("lblVoteMap", "Vote map", "cmdVoteMapON", "cmdVoteMapOFF", "g_allowvotemap 1",
+               "g_allowvotemap 0", "Vote Map set to ON", "Vote Map set to OFF")),
+    Right(vote("lblVoteRestart", "Vote map restart", "cmdVoteRestartON", "cmdVoteRestartOFF",
+               "g_allowvotemaprestart 1", "g_allowvotemaprestart 0", "Vote Map restart set to ON",
+               "Vote Map restart set to OFF")),
     Line(kVoting),
-    vote("lblVoteNKick", "Vote name kick", "cmdVoteNKickON", "cmdVoteNKickOFF", "g_allowvotekick 1",
-         "g_allowvotekick 0", "Vote Kick set to ON", "Vote Kick set to OFF"),
-    vote("lblVoteCKick", "Vote clientnumber kick", "cmdVoteCKickON", "cmdVoteCKickOFF",
-         "g_allowvoteclientkick 1", "g_allowvoteclientkick 0", "Vote Kick client set to ON",
-         "Vote Kick client set to OFF"),
-    vote("lblVoteNBan", "Vote name ban", "cmdVoteNBanON", "cmdVoteNBanOFF",
-         "g_allowvotetempbanuser 1", "g_allowvotetempbanuser 0", "Vote Tempban User set to ON",
-         "Vote Tempban User set to OFF"),
-    vote("lblVoteCBan", "Vote clientnumber ban", "cmdVoteCBanON", "cmdVoteCBanOFF",
-         "g_allowvotetempbanclient 1", "g_allowvotetempbanclient 0",
-         "Vote Tempban client set to ON", "Vote Tempban client set to OFF"),
+    Left(vote("lblVoteNKick", "Vote name kick", "cmdVoteNKickON", "cmdVoteNKickOFF",
+              "g_allowvotekick 1", "g_allowvotekick 0", "Vote Kick set to ON",
+              "Vote Kick set to OFF")),
+    Left(vote("lblVoteCKick", "Vote clientnumber kick", "cmdVoteCKickON", "cmdVoteCKickOFF",
+              "g_allowvoteclientkick 1", "g_allowvoteclientkick 0", "Vote Kick client set to ON",
+              "Vote Kick client set to OFF")),
+    Right(vote("lblVoteNBan", "Vote name ban", "cmdVoteNBanON", "cmdVoteNBanOFF",
+               "g_allowvotetempbanuser 1", "g_allowvotetempbanuser 0",
+               "Vote Tempban User set to ON", "Vote Tempban User set to OFF")),
+    Right(vote("lblVoteCBan", "Vote clientnumber ban", "cmdVoteCBanON", "cmdVoteCBanOFF",
+               "g_allowvotetempbanclient 1", "g_allowvotetempbanclient 0",
+               "Vote Tempban client set to ON", "Vote Tempban client set to OFF")),
 
     // Match Time-out: plain and unquoted.
     Heading(kTimeOut, "lblMatchTimeOut", "Match Time-out"),

@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -10,6 +11,8 @@
 #include <QSlider>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <optional>
 
 namespace settings {
 
@@ -34,6 +37,24 @@ bool isWeaponKind(RowKind kind) {
 // after a weapon's label on a weapons page.
 constexpr int kPackedStretchColumn = 3;
 
+// How far indented labels stand in, and how far their controls stand left of the others.
+constexpr int kIndent = 16;
+constexpr int kVerticalSpacing = 3;
+
+QFrame* line(QWidget* parent, QFrame::Shape shape) {
+    auto* frame = new QFrame(parent);
+    frame->setFrameShape(shape);
+    frame->setFrameShadow(QFrame::Sunken);
+    return frame;
+}
+
+QGridLayout* rowGrid() {
+    auto* grid = new QGridLayout;
+    grid->setVerticalSpacing(kVerticalSpacing);
+    grid->setColumnStretch(0, 1);
+    return grid;
+}
+
 }  // namespace
 
 PageBuilder::PageBuilder(QWidget& window, SwitchGroups& switches, const WindowTable& table,
@@ -45,24 +66,84 @@ QWidget* PageBuilder::buildPage(const char* frame) {
     page->setObjectName(text(frame));
     auto* grid = new QGridLayout(page);
     grid->setContentsMargins(4, 4, 4, 4);
-    grid->setVerticalSpacing(3);
+    grid->setVerticalSpacing(kVerticalSpacing);
+    Grid pageGrid{grid};
+    std::optional<std::pair<Grid, Grid>> columns;
+    std::optional<Grid> indented;
+    bool divided = false;
     bool packed = false;
-    int gridRow = 0;
     for (const FormRow& row : m_table.rows) {
         if (qstrcmp(row.page, frame) != 0)
             continue;
         packed = packed || isWeaponKind(row.kind);
+        if (row.kind == RowKind::ColumnLine) {
+            columns.reset();
+            indented.reset();
+            divided = true;
+            continue;
+        }
+        Grid* target = &pageGrid;
+        if (row.column != Column::Full) {
+            indented.reset();
+            if (!columns) {
+                columns = band(pageGrid, divided);
+                divided = false;
+            }
+            target = row.column == Column::Left ? &columns->first : &columns->second;
+        } else {
+            columns.reset();
+            if (row.arrangement == Arrangement::Indented) {
+                if (!indented)
+                    indented = nestedGrid(pageGrid, kIndent);
+                target = &*indented;
+            } else {
+                indented.reset();
+            }
+        }
         QLabel* label = nullptr;
         if (row.label && row.kind != RowKind::Bar) {
             label = new QLabel(text(row.caption), &m_window);
             label->setObjectName(text(row.label));
             label->setTextFormat(Qt::PlainText);
         }
-        addRow(*grid, gridRow, row, label);
+        addRow(*target->layout, target->row, row, label);
     }
     grid->setColumnStretch(packed ? kPackedStretchColumn : 0, 1);
-    grid->setRowStretch(gridRow, 1);
+    grid->setRowStretch(pageGrid.row, 1);
     return page;
+}
+
+PageBuilder::Grid PageBuilder::nestedGrid(Grid& outer, int indent) {
+    auto* block = new QWidget(&m_window);
+    QGridLayout* inner = rowGrid();
+    block->setLayout(inner);
+    inner->setContentsMargins(indent, 0, indent, 0);
+    outer.layout->addWidget(block, outer.row++, 0, 1, 3);
+    return {inner};
+}
+
+std::pair<PageBuilder::Grid, PageBuilder::Grid> PageBuilder::band(Grid& outer, bool divided) {
+    auto* band = new QWidget(&m_window);
+    auto* across = new QHBoxLayout(band);
+    across->setContentsMargins(0, 0, 0, 0);
+    // Each column keeps its rows at its top, however long the other one is.
+    const auto column = [&] {
+        auto* holder = new QWidget(band);
+        auto* down = new QVBoxLayout(holder);
+        down->setContentsMargins(0, 0, 0, 0);
+        QGridLayout* inner = rowGrid();
+        inner->setContentsMargins(0, 0, 0, 0);
+        down->addLayout(inner);
+        down->addStretch(1);
+        across->addWidget(holder, 1);
+        return Grid{inner};
+    };
+    const Grid left = column();
+    if (divided)
+        across->addWidget(line(band, QFrame::VLine));
+    const Grid right = column();
+    outer.layout->addWidget(band, outer.row++, 0, 1, 3);
+    return {left, right};
 }
 
 QPushButton* PageBuilder::makeButton(const ButtonSpec& spec) {
@@ -73,8 +154,10 @@ QPushButton* PageBuilder::makeButton(const ButtonSpec& spec) {
 }
 
 void PageBuilder::addRow(QGridLayout& grid, int& gridRow, const FormRow& row, QLabel* label) {
-    if (label && row.headed) {
-        label->setFont(boldened(label->font()));
+    const bool labelAbove = row.arrangement == Arrangement::LabelAbove;
+    if (label && (row.headed || labelAbove)) {
+        if (row.headed)
+            label->setFont(boldened(label->font()));
         grid.addWidget(label, gridRow++, 0, 1, 3);
     } else if (label && (row.kind == RowKind::Switch || row.kind == RowKind::Value ||
                          row.kind == RowKind::Input))
@@ -95,13 +178,11 @@ void PageBuilder::addRow(QGridLayout& grid, int& gridRow, const FormRow& row, QL
             label->setWordWrap(true);
             grid.addWidget(label, gridRow++, 0, 1, -1);
             return;
-        case RowKind::Line: {
-            auto* line = new QFrame(&m_window);
-            line->setFrameShape(QFrame::HLine);
-            line->setFrameShadow(QFrame::Sunken);
-            grid.addWidget(line, gridRow++, 0, 1, 3);
+        case RowKind::Line:
+            grid.addWidget(line(&m_window, QFrame::HLine), gridRow++, 0, 1, 3);
             return;
-        }
+        case RowKind::ColumnLine:
+            return;
         case RowKind::Switch:
             addSwitch(grid, gridRow, row);
             return;
@@ -111,7 +192,12 @@ void PageBuilder::addRow(QGridLayout& grid, int& gridRow, const FormRow& row, QL
             box->setObjectName(text(row.input));
             if (row.masked)
                 box->setEchoMode(QLineEdit::Password);
-            grid.addWidget(box, gridRow, 1);
+            // A text wider than the box shows from its start, not scrolled to its end.
+            box->setCursorPosition(0);
+            if (labelAbove)
+                grid.addWidget(box, gridRow, 0, 1, row.kind == RowKind::Value ? 2 : 3);
+            else
+                grid.addWidget(box, gridRow, 1);
             if (row.kind == RowKind::Value) {
                 QPushButton* set = makeButton(row.buttons[0]);
                 QObject::connect(set, &QPushButton::clicked, &m_window,
@@ -145,7 +231,11 @@ void PageBuilder::addRow(QGridLayout& grid, int& gridRow, const FormRow& row, QL
         case RowKind::Button:
             if (label)
                 grid.addWidget(label, gridRow, 0);
-            grid.addWidget(makeButton(row.buttons[0]), gridRow++, 1);
+            // In a column the button stands under what is above it.
+            if (row.column != Column::Full)
+                grid.addWidget(makeButton(row.buttons[0]), gridRow++, 0, 1, 3, Qt::AlignLeft);
+            else
+                grid.addWidget(makeButton(row.buttons[0]), gridRow++, 1);
             return;
         case RowKind::Weapon:
             addWeapon(grid, gridRow, row, label);
@@ -162,17 +252,36 @@ void PageBuilder::addRow(QGridLayout& grid, int& gridRow, const FormRow& row, QL
     }
 }
 
+QPushButton* PageBuilder::makeSwitchButton(const FormRow& row, const ButtonSpec& spec) {
+    QPushButton* button = makeButton(spec);
+    QObject::connect(
+        button, &QPushButton::clicked, &m_window,
+        [handler = m_handlers.switchClicked, &row, &spec, button] { handler(row, spec, button); });
+    return button;
+}
+
 void PageBuilder::addSwitch(QGridLayout& grid, int& gridRow, const FormRow& row) {
     QList<QAbstractButton*> group;
+    // Side by side at the left edge: without a label, under a heading or under a label.
+    if (row.arrangement == Arrangement::AtLeft || row.arrangement == Arrangement::LabelAbove) {
+        auto* buttons = new QHBoxLayout;
+        for (const ButtonSpec& spec : row.buttons) {
+            if (!spec.name)
+                break;
+            QPushButton* button = makeSwitchButton(row, spec);
+            group.append(button);
+            buttons->addWidget(button);
+        }
+        buttons->addStretch(1);
+        grid.addLayout(buttons, gridRow++, 0, 1, 3);
+        m_switches.add(group);
+        return;
+    }
     int column = 1;
     for (const ButtonSpec& spec : row.buttons) {
         if (!spec.name)
             break;
-        QPushButton* button = makeButton(spec);
-        QObject::connect(button, &QPushButton::clicked, &m_window,
-                         [handler = m_handlers.switchClicked, &row, &spec, button] {
-                             handler(row, spec, button);
-                         });
+        QPushButton* button = makeSwitchButton(row, spec);
         if (column > 2) {
             column = 1;
             ++gridRow;

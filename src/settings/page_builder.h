@@ -1,7 +1,8 @@
 #pragma once
 // Lays out the pages of a settings window from its table rows: a label column, then each
-// row's buttons or box and its Set button, in the order of the table. Pages of weapons stand
-// packed to the left: the two buttons of a weapon, then its label.
+// row's buttons or box and its Set button, in the order of the table; bands of two columns,
+// indented blocks and rows arranged otherwise as the rows say. Pages of weapons stand packed to
+// the left: the two buttons of a weapon, then its label.
 
 #include "settings/switch_groups.h"
 #include "settings/window_table.h"
@@ -36,8 +37,18 @@ public:
     QPushButton* makeButton(const ButtonSpec& spec);
 
 private:
+    // A grid of three columns (label, middle, right) that rows go into, and its next free row.
+    struct Grid {
+        QGridLayout* layout = nullptr;
+        int row = 0;
+    };
+
+    Grid nestedGrid(Grid& outer, int indent);
+    std::pair<Grid, Grid> band(Grid& outer, bool divided);
+
     void addRow(QGridLayout& grid, int& gridRow, const FormRow& row, QLabel* label);
     void addSwitch(QGridLayout& grid, int& gridRow, const FormRow& row);
+    QPushButton* makeSwitchButton(const FormRow& row, const ButtonSpec& spec);
     void addWeapon(QGridLayout& grid, int& gridRow, const FormRow& row, QLabel* label);
     void addSubTabs(QGridLayout& grid, int& gridRow, const FormRow& row);
     void addBatches(QGridLayout& grid, int& gridRow, const FormRow& row, QLabel* label);

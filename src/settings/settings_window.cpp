@@ -372,8 +372,11 @@ void SettingsWindow::parseStep(const ReadBackRow& row) {
                 markButton(row.also[outcome.button]);
             return;
         case ReadBackOutcome::Kind::Text:
-            if (auto* box = control<QLineEdit>(text(row.controls[0])))
+            if (auto* box = control<QLineEdit>(text(row.controls[0]))) {
                 box->setText(outcome.text);
+                // Shown from its start, as a box opens.
+                box->setCursorPosition(0);
+            }
             return;
         case ReadBackOutcome::Kind::Position:
             if (auto* slider = control<QSlider>(text(row.controls[0]));

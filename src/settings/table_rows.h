@@ -27,6 +27,11 @@ constexpr FormRow Line(const char* page) {
     return {.kind = RowKind::Line, .page = page};
 }
 
+// A line between the two columns of the band that follows.
+constexpr FormRow ColumnLine(const char* page) {
+    return {.kind = RowKind::ColumnLine, .page = page};
+}
+
 // label may be null: a switch without a caption of its own.
 constexpr FormRow Switch(const char* page, const char* label, const char* caption,
                          std::array<ButtonSpec, 4> buttons) {
@@ -168,6 +173,42 @@ constexpr FormRow Password(FormRow row) {
 constexpr FormRow OnCoD2CoD4(FormRow row, const char* prefix) {
     row.prefixCoD2CoD4 = prefix;
     return row;
+}
+
+// Placing modifiers of any row.
+constexpr FormRow Left(FormRow row) {
+    row.column = Column::Left;
+    return row;
+}
+
+constexpr FormRow Right(FormRow row) {
+    row.column = Column::Right;
+    return row;
+}
+
+constexpr FormRow Arranged(Arrangement arrangement, FormRow row) {
+    row.arrangement = arrangement;
+    return row;
+}
+
+constexpr FormRow AtLeft(FormRow row) {
+    return Arranged(Arrangement::AtLeft, row);
+}
+
+constexpr FormRow Indented(FormRow row) {
+    return Arranged(Arrangement::Indented, row);
+}
+
+// Rows that one window indents where another shares them unindented.
+template <std::size_t N>
+constexpr std::array<FormRow, N> Indented(std::array<FormRow, N> rows) {
+    for (FormRow& row : rows)
+        row = Indented(row);
+    return rows;
+}
+
+constexpr FormRow LabelAbove(FormRow row) {
+    return Arranged(Arrangement::LabelAbove, row);
 }
 
 // Parts of a table that two windows share, joined into one table in order.

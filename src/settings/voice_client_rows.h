@@ -14,9 +14,10 @@ inline constexpr const char* kVoiceChat = "frameVoiceChat";
 inline constexpr const char* kClient = "frameClientSettings";
 
 inline constexpr std::array kVoiceRows = {
-    Switch(kVoiceChat, nullptr, nullptr,
-           {{{"cmdVoiceChatENABLE", "Enable", "sv_voice 1", "Voice Chat ENABLED"},
-             {"cmdVoiceChatDISABLE", "Disable", "sv_voice 0", "Voice Chat DISABLE"}}}),
+    // Side by side at the top left, without a label.
+    AtLeft(Switch(kVoiceChat, nullptr, nullptr,
+                  {{{"cmdVoiceChatENABLE", "Enable", "sv_voice 1", "Voice Chat ENABLED"},
+                    {"cmdVoiceChatDISABLE", "Disable", "sv_voice 0", "Voice Chat DISABLE"}}})),
     Slider(kVoiceChat, "lblVoiceChatQuality", "Quality:", "slrVoiceChatQuality", "1", 9,
            SetButton("cmdVoiceChatQuality"), "sv_voicequality "),
     Switch(kVoiceChat, "lblVoiceDeadChat", "Voice Deadchat:",

@@ -32,6 +32,26 @@ enum class RowKind {
     SubTabs,  // a tab control whose pages are the window's SubTabRows of that control
     Batches,  // a row of weapon batch buttons (WeaponBatchRow), after a label when one is given
     Bar,      // the progress bar of weapon batches, in an untitled frame when one is named
+    // Marks the two-column band of rows that follows (Left and Right rows up to the next row
+    // across the page) as divided by a line between its columns.
+    ColumnLine,
+};
+
+// Where a row stands across its page. Consecutive Left and Right rows form a band of two
+// columns: the Left rows, in order, fill the left column, the Right rows the right one.
+enum class Column { Full, Left, Right };
+
+// How a row arranges its controls, where it differs from the usual label on the left, then its
+// controls in the middle and right columns.
+enum class Arrangement {
+    Usual,
+    // A switch's buttons side by side from the page's left edge (after its label, when headed).
+    AtLeft,
+    // The label indented and the controls a little left of the page's others; consecutive
+    // indented rows form one block, as rows under a heading.
+    Indented,
+    // The label over the box or the buttons, as in a narrow column.
+    LabelAbove,
 };
 
 // A button of a switch, or the Set, clear or own button of a row.
@@ -80,6 +100,8 @@ struct FormRow {
     bool markOnClick = true;
     // Switch, Value: the label is a heading on a line of its own above the controls.
     bool headed = false;
+    Column column = Column::Full;
+    Arrangement arrangement = Arrangement::Usual;
 };
 
 // A page of a tab control inside a frame. Its caption is fixed in every language.

@@ -302,3 +302,22 @@ TEST(CoDMapsTabs, EachTabShowsItsPageAlone) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TabbedDialogs, TheDialogsPictureInTheTopLeftCornerBesideTheTitle) {
+    for (const char* window : {"frmDialogCoDMaps", "frmDialogCoDGametype"}) {
+        SCOPED_TRACE(window);
+        MapsRig rig;
+        ui::Form* shown = rig.forms.show(QLatin1String(window));
+        ASSERT_NE(shown, nullptr);
+        const auto* picture = shown->findChild<QLabel*>(QStringLiteral("picCorner"));
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->geometry(), QRect(0, 0, 100, 67));
+        EXPECT_EQ(picture->pixmap().size(), QSize(100, 67));
+        const auto* title = shown->findChild<QLabel*>(QStringLiteral("lblWindowTitle"));
+        EXPECT_GT(title->x(), picture->geometry().right());
+    }
+}
+
+}  // namespace
