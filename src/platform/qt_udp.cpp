@@ -4,15 +4,14 @@
 #include <QNetworkDatagram>
 #include <QUdpSocket>
 
+#include <utility>
+
 namespace platform {
 
 namespace {
 
-QHostAddress resolveHost(const QString& host) {
-    QHostAddress address;
-    if (address.setAddress(host))
-        return address;
-    const QList<QHostAddress> found = QHostInfo::fromName(host).addresses();
+// The address to send to among those a name has: IPv4 where there is one.
+QHostAddress chosenAddress(const QList<QHostAddress>& found) {
     for (const QHostAddress& candidate : found) {
         if (candidate.protocol() == QAbstractSocket::IPv4Protocol)
             return candidate;
@@ -32,6 +31,7 @@ QHostAddress plainAddress(const QHostAddress& address) {
 QtUdpChannel::QtUdpChannel() = default;
 
 QtUdpChannel::~QtUdpChannel() {
+    abortLookup();
     if (!m_socket)
         return;
     // A datagram handler may destroy the channel from inside the socket's own readyRead; the
@@ -46,8 +46,41 @@ QtUdpChannel::~QtUdpChannel() {
 }
 
 void QtUdpChannel::open(const QString& host, quint16 port) {
-    m_peer = {resolveHost(host), port};
-    m_open = bindFor(m_peer.address);
+    abortLookup();
+    QHostAddress address;
+    if (address.setAddress(host)) {
+        m_peer = {address, port};
+        m_open = bindFor(address);
+        return;
+    }
+    // The window goes on while the resolver answers; the channel counts as open meanwhile, as
+    // the connect sequence expects of it.
+    m_peer = {QHostAddress(), port};
+    m_open = true;
+    m_lookupContext = std::make_unique<QObject>();
+    m_lookupId = QHostInfo::lookupHost(host, m_lookupContext.get(), [this](const QHostInfo& info) {
+        m_lookupId = -1;
+        lookedUp(chosenAddress(info.addresses()));
+    });
+}
+
+void QtUdpChannel::lookedUp(const QHostAddress& address) {
+    const QList<QByteArray> waiting = std::exchange(m_waiting, {});
+    if (!m_open || address.isNull())
+        return;
+    m_peer.address = address;
+    m_open = bindFor(address);
+    for (const QByteArray& datagram : waiting)
+        write(datagram);
+}
+
+void QtUdpChannel::abortLookup() {
+    if (m_lookupId >= 0)
+        QHostInfo::abortHostLookup(m_lookupId);
+    m_lookupId = -1;
+    // Its receiver goes with it, so an answer already on its way is never delivered.
+    m_lookupContext.reset();
+    m_waiting.clear();
 }
 
 bool QtUdpChannel::bindFor(const QHostAddress& peer) {
@@ -66,13 +99,24 @@ bool QtUdpChannel::bindFor(const QHostAddress& peer) {
 }
 
 void QtUdpChannel::close() {
+    abortLookup();
     if (m_socket)
         m_socket->close();
     m_open = false;
 }
 
 bool QtUdpChannel::send(const QByteArray& datagram) {
-    if (!m_open || m_peer.address.isNull())
+    if (!m_open)
+        return false;
+    if (m_lookupId >= 0) {
+        m_waiting.append(datagram);
+        return true;
+    }
+    return write(datagram);
+}
+
+bool QtUdpChannel::write(const QByteArray& datagram) {
+    if (m_peer.address.isNull() || !m_socket)
         return false;
     return m_socket->writeDatagram(datagram, m_peer.address, m_peer.port) == datagram.size();
 }

@@ -3,6 +3,11 @@
 
 #include "udp.h"
 
+#include <QList>
+
+#include <memory>
+
+class QObject;
 class QUdpSocket;
 
 namespace platform {
@@ -14,7 +19,7 @@ public:
     QtUdpChannel(const QtUdpChannel&) = delete;
     QtUdpChannel& operator=(const QtUdpChannel&) = delete;
 
-    // Resolves a name on the spot (an IPv4 address when the name has one) and binds an
+    // Looks a name up in the background (an IPv4 address when the name has one) and binds an
     // ephemeral local port. Opening an open channel keeps its port and changes the peer.
     void open(const QString& host, quint16 port) override;
     void close() override;
@@ -29,11 +34,18 @@ private:
     // The socket's readyRead: one share of what it holds.
     void readPending();
     bool bindFor(const QHostAddress& peer);
+    void lookedUp(const QHostAddress& address);
+    void abortLookup();
+    bool write(const QByteArray& datagram);
 
     QUdpSocket* m_socket = nullptr;
     bool m_open = false;
     bool m_reading = false;
     Endpoint m_peer;
+    // The lookup under way (-1: none), its answers' receiver, and what was sent meanwhile.
+    int m_lookupId = -1;
+    std::unique_ptr<QObject> m_lookupContext;
+    QList<QByteArray> m_waiting;
 };
 
 class QtUdpFactory : public UdpFactory {

@@ -41,6 +41,10 @@ public:
     void addHostName(const QString& name, const QHostAddress& address);
     // A null address for a name nobody added.
     QHostAddress resolve(const QString& host) const;
+    // How long a channel's lookup of a name takes, in ms (default 0: answered within open());
+    // dotted addresses need none.
+    void setLookupDelayMs(std::int64_t ms) { m_lookupDelayMs = ms; }
+    std::int64_t lookupDelayMs() const { return m_lookupDelayMs; }
 
     // A peer at address:port, in place of any peer bound there before; the network does not own
     // it. Unbinding a peer drops its datagrams, also those already on their way.
@@ -71,6 +75,7 @@ private:
 
     SimClock& m_clock;
     std::int64_t m_latencyMs = 20;
+    std::int64_t m_lookupDelayMs = 0;
     std::map<QString, QHostAddress> m_names;  // key: lower-case name
     std::vector<std::pair<Endpoint, SimPeer*>> m_peers;
     std::vector<Sent> m_sent;

@@ -2,6 +2,8 @@
 
 #include "sim_clock.h"
 
+#include <utility>
+
 namespace platform {
 
 SimUdpChannel::~SimUdpChannel() {
@@ -9,7 +11,14 @@ SimUdpChannel::~SimUdpChannel() {
 }
 
 void SimUdpChannel::open(const QString& host, quint16 port) {
-    m_peer = {m_net.resolve(host), port};
+    cancelLookup();
+    QHostAddress address;
+    if (address.setAddress(host) || m_net.lookupDelayMs() <= 0) {
+        m_peer = {m_net.resolve(host), port};
+    } else {
+        m_peer = {QHostAddress(), port};
+        m_lookup = m_net.clock().schedule(m_net.lookupDelayMs(), [this, host] { lookedUp(host); });
+    }
     if (m_open)
         return;
     m_local = m_net.allocateClientEndpoint();
@@ -17,7 +26,22 @@ void SimUdpChannel::open(const QString& host, quint16 port) {
     m_open = true;
 }
 
+void SimUdpChannel::lookedUp(const QString& host) {
+    m_lookup = 0;
+    m_peer.address = m_net.resolve(host);
+    for (const QByteArray& datagram : std::exchange(m_waiting, {}))
+        send(datagram);
+}
+
+void SimUdpChannel::cancelLookup() {
+    if (m_lookup != 0)
+        m_net.clock().cancel(m_lookup);
+    m_lookup = 0;
+    m_waiting.clear();
+}
+
 void SimUdpChannel::close() {
+    cancelLookup();
     // What the socket held goes with it.
     m_pending.clear();
     m_net.clock().cancel(m_wake);
@@ -29,7 +53,13 @@ void SimUdpChannel::close() {
 }
 
 bool SimUdpChannel::send(const QByteArray& datagram) {
-    if (!m_open || m_peer.address.isNull())
+    if (!m_open)
+        return false;
+    if (m_lookup != 0) {
+        m_waiting.append(datagram);
+        return true;
+    }
+    if (m_peer.address.isNull())
         return false;
     m_net.send(m_local, m_peer, datagram);
     return true;

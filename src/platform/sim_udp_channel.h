@@ -6,6 +6,8 @@
 #include "clock.h"
 #include "sim_network.h"
 
+#include <QList>
+
 #include <deque>
 
 namespace platform {
@@ -18,7 +20,8 @@ public:
     SimUdpChannel& operator=(const SimUdpChannel&) = delete;
 
     // Opening a closed channel takes a new local endpoint, so nothing meant for the old one
-    // arrives; opening an open one only changes the peer.
+    // arrives; opening an open one only changes the peer. A name is answered after the
+    // network's lookup delay; what is sent meanwhile waits for the answer.
     void open(const QString& host, quint16 port) override;
     void close() override;
     State state() const override { return m_open ? State::Open : State::Closed; }
@@ -35,6 +38,8 @@ private:
     void receive(const QByteArray& datagram, const Endpoint& from, SimNetwork& net) override;
     void wakeUp();
     void readShare();
+    void lookedUp(const QString& host);
+    void cancelLookup();
 
     SimNetwork& m_net;
     std::deque<Received> m_pending;
@@ -43,6 +48,9 @@ private:
     bool m_open = false;
     Endpoint m_peer;
     Endpoint m_local;
+    // The clock task that brings the lookup's answer (0: none), and what waits for it.
+    Clock::TaskId m_lookup = 0;
+    QList<QByteArray> m_waiting;
 };
 
 }  // namespace platform

@@ -32,14 +32,18 @@ public:
 
     virtual ~UdpChannel() { *m_alive = false; }
 
-    // Makes host:port the peer and opens the channel. host is a name or a dotted address; a name
-    // that does not resolve still opens the channel, whose sends then fail.
+    // Makes host:port the peer and opens the channel at once. host is a name or a dotted
+    // address; a name is looked up without blocking: datagrams sent before the answer wait for
+    // it and then go to the address found. A name that does not resolve still opens the
+    // channel; what waited is dropped and later sends fail.
     virtual void open(const QString& host, quint16 port) = 0;
     virtual void close() = 0;
     virtual State state() const = 0;
-    // The peer as resolved by open(); a null address when the name did not resolve.
+    // The peer as resolved by open(); a null address while the name is looked up and when it did
+    // not resolve.
     virtual Endpoint peer() const = 0;
-    // One datagram to the peer. False when the channel is closed or the send failed.
+    // One datagram to the peer, or kept until the lookup answers. False when the channel is
+    // closed, the name did not resolve or the send failed.
     virtual bool send(const QByteArray& datagram) = 0;
 
     // Called once for every datagram received while open, from whatever sender, in the order

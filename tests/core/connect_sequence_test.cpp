@@ -247,6 +247,51 @@ TEST(ConnectSteps, OneStepATickWithTheirTexts) {
     EXPECT_EQ(main.sb1->panelText(1), kConnected);
 }
 
+TEST(ConnectSteps, AHostNameIsLookedUpWithoutHoldingTheWindowOrTheSteps) {
+    struct Case {
+        const char* name;
+        std::int64_t lookupMs;
+        const char* host;
+        std::int64_t queryAtMs;  // when g_password reaches the server; 0: never
+        bool connected;
+    } cases[] = {
+        {"answered before step 1", 500, "game.example", 820, true},
+        // Step 1 comes at 800 ms all the same; its query goes out with the answer.
+        {"answered after step 1", 1200, "game.example", 1220, true},
+        {"answered after the login step", 1700, "game.example", 0, false},
+        {"a name nobody knows", 500, "nowhere.example", 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ConnectRig rig;
+        simserver::SimGameServer& server = rig.addServer(Game::CoD4);
+        rig.world.network.addHostName(QStringLiteral("game.example"),
+                                      QHostAddress(QStringLiteral("127.0.0.1")));
+        rig.world.network.setLookupDelayMs(c.lookupMs);
+        rig.fill(QLatin1String(c.host));
+
+        rig.main->cmdConnect->click();
+        // The click returns at once: no time passed while the resolver works.
+        EXPECT_EQ(rig.world.clock.nowMs(), 0);
+        EXPECT_TRUE(rig.channelOpen());
+        rig.world.run(799);
+        EXPECT_EQ(rig.sequence->step(), 0);
+        rig.world.run(1);
+        EXPECT_EQ(rig.sequence->step(), 1);
+
+        const std::int64_t took = rig.runToEnd() + 800;
+        if (c.queryAtMs) {
+            ASSERT_FALSE(server.requests().empty());
+            EXPECT_EQ(server.requests().front().command, "g_password");
+            EXPECT_EQ(server.requests().front().atMs, c.queryAtMs);
+        }
+        EXPECT_EQ(rig.main->GameTag(), c.connected ? "cod4" : "noco");
+        EXPECT_EQ(rig.world.dialogs.shown().empty(), c.connected);
+        // The steps keep their pace: the sequence ends at its own time either way.
+        EXPECT_EQ(took, c.connected ? 5600 : 1600);
+    }
+}
+
 TEST(ConnectSteps, NoStepRunsWhileAFailureBoxIsOpen) {
     ConnectRig rig;
     core::frmMain& main = *rig.main;

@@ -111,6 +111,20 @@ TEST_F(SimserverProgram, AnswersACvarQueryFromItsOwnAddress) {
     EXPECT_EQ(senders[0], (platform::Endpoint{QHostAddress(QHostAddress::LocalHost), port}));
 }
 
+TEST_F(SimserverProgram, ANameIsLookedUpWithoutWaitingAndWhatWasSentMeanwhileArrives) {
+    ASSERT_NO_FATAL_FAILURE(start({QStringLiteral("--game"), QStringLiteral("cod4")}));
+    platform::QtUdpChannel byName;
+    QList<QByteArray> answers;
+    byName.setOnDatagram(
+        [&](const QByteArray& datagram, const platform::Endpoint&) { answers.append(datagram); });
+    byName.open(QStringLiteral("localhost"), port);
+    // Open before the resolver answered; the request goes out once it has.
+    EXPECT_EQ(byName.state(), platform::UdpChannel::State::Open);
+    EXPECT_TRUE(byName.send(rcon("secret", "gamename")));
+    ASSERT_TRUE(waitFor([&] { return !answers.isEmpty(); }, 3000));
+    EXPECT_TRUE(answers[0].contains("Call of Duty 4"));
+}
+
 TEST_F(SimserverProgram, RefusesAWrongPassword) {
     ASSERT_NO_FATAL_FAILURE(start({QStringLiteral("--game"), QStringLiteral("coduo")}));
     ASSERT_TRUE(channel.send(rcon("guess", "status")));
@@ -144,6 +158,7 @@ TEST(QtUdpChannel, ClosedOrUnresolvedChannelSendsNothing) {
 
     channel.open(QStringLiteral("localhost"), 9);
     EXPECT_EQ(channel.state(), platform::UdpChannel::State::Open);
+    ASSERT_TRUE(waitFor([&] { return !channel.peer().address.isNull(); }, 3000));
     EXPECT_EQ(channel.peer().address, QHostAddress(QHostAddress::LocalHost));
     EXPECT_NE(channel.localPort(), 0);
     channel.close();

@@ -124,6 +124,44 @@ TEST_F(SimNetworkTest, NamesResolveOnlyWhenKnown) {
     EXPECT_EQ(net.resolve(QStringLiteral("localhost")), QHostAddress(QHostAddress::LocalHost));
 }
 
+TEST_F(SimNetworkTest, ANameIsAnsweredAfterTheLookupDelayAndWhatWaitedGoesOut) {
+    const auto toServer = [this] {
+        return std::count_if(net.sent().begin(), net.sent().end(),
+                             [this](const SimNetwork::Sent& sent) { return sent.to == serverAt; });
+    };
+    net.addHostName(QStringLiteral("game.example"), serverAt.address);
+    net.setLookupDelayMs(300);
+    openAndQuery(QStringLiteral("game.example"));
+    // Open at once; the query waits for the address.
+    EXPECT_EQ(channel->state(), UdpChannel::State::Open);
+    EXPECT_TRUE(channel->peer().address.isNull());
+    clock.advance(299);
+    EXPECT_EQ(toServer(), 0);
+    clock.advance(1);
+    EXPECT_EQ(channel->peer(), serverAt);
+    ASSERT_EQ(toServer(), 1);
+    EXPECT_EQ(net.sent()[0].atMs, 300);
+    clock.advance(100);
+    EXPECT_EQ(received.size(), 1u);
+
+    // Closed or opened elsewhere before the answer: what waited never goes.
+    channel->close();
+    openAndQuery(QStringLiteral("game.example"));
+    channel->close();
+    channel->open(QStringLiteral("10.0.0.5"), 28960);
+    clock.advance(1000);
+    EXPECT_EQ(toServer(), 1);
+    EXPECT_EQ(channel->peer(), serverAt);
+
+    // A name nobody knows: what waited is dropped, and later sends fail.
+    channel->open(QStringLiteral("nowhere.example"), 28960);
+    EXPECT_TRUE(channel->send(QByteArrayLiteral("waits")));
+    clock.advance(300);
+    EXPECT_TRUE(channel->peer().address.isNull());
+    EXPECT_FALSE(channel->send(QByteArrayLiteral("lost")));
+    EXPECT_EQ(net.sent().size(), 2u);
+}
+
 TEST_F(SimNetworkTest, ForeignSendersReachTheHandlerWithTheirRealAddress) {
     const Endpoint otherPort{serverAt.address, 28961};
     const Endpoint otherHost{QHostAddress(QStringLiteral("10.0.0.66")), 28960};
