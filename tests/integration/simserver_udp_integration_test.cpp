@@ -4,8 +4,11 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QMetaObject>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QUdpSocket>
 
 #include <gtest/gtest.h>
@@ -123,6 +126,35 @@ TEST_F(SimserverProgram, ANameIsLookedUpWithoutWaitingAndWhatWasSentMeanwhileArr
     EXPECT_TRUE(byName.send(rcon("secret", "gamename")));
     ASSERT_TRUE(waitFor([&] { return !answers.isEmpty(); }, 3000));
     EXPECT_TRUE(answers[0].contains("Call of Duty 4"));
+}
+
+TEST_F(SimserverProgram, LogsEveryDatagramWithItsPasswordsMasked) {
+    QTemporaryDir dir;
+    const QString logFile = dir.filePath(QStringLiteral("received.log"));
+    ASSERT_NO_FATAL_FAILURE(
+        start({QStringLiteral("--game"), QStringLiteral("cod"), QStringLiteral("--log"), logFile}));
+    ASSERT_TRUE(channel.send(rcon("secret", "g_password hidden")));
+    ASSERT_TRUE(waitFor([&] { return !replies.isEmpty(); }, 3000));
+    ASSERT_TRUE(channel.send(rcon("guess", "status")));
+    ASSERT_TRUE(channel.send(QByteArrayLiteral("hello")));
+    QStringList lines;
+    ASSERT_TRUE(waitFor(
+        [&] {
+            QFile file(logFile);
+            lines = file.open(QIODevice::ReadOnly)
+                        ? QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts)
+                        : QStringList();
+            return lines.size() >= 3;
+        },
+        3000));
+    const QRegularExpression time(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d\\.\\d\\d\\d "));
+    for (const QString& line : lines)
+        EXPECT_TRUE(time.match(line).hasMatch()) << line.toStdString();
+    EXPECT_TRUE(lines[0].endsWith(" password ok answered g_password ********"))
+        << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].endsWith(" password wrong answered status")) << lines[1].toStdString();
+    EXPECT_TRUE(lines[2].endsWith(" not an rcon request (5 bytes)")) << lines[2].toStdString();
+    EXPECT_FALSE(lines.join(u'\n').contains(QStringLiteral("hidden")));
 }
 
 TEST_F(SimserverProgram, RefusesAWrongPassword) {

@@ -1,5 +1,5 @@
 // simserver --game cod|coduo|cod2|cod4 --port N --rcon PASSWORD [--players N] [--bind ADDRESS]
-//           [--chunk-size BYTES] [--no-throttle]
+//           [--chunk-size BYTES] [--no-throttle] [--log FILE]
 // A simulated game server on real UDP, for the integration tests and for trying the program
 // without a game installed. Runs until SIGTERM or SIGINT.
 #include "lib/quit_on_signal.h"
@@ -8,6 +8,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFile>
 
 #include <cstdio>
 
@@ -45,8 +46,13 @@ int main(int argc, char** argv) {
                                          QStringLiteral("bytes"));
     const QCommandLineOption noThrottleOption(QStringLiteral("no-throttle"),
                                               QStringLiteral("Answer requests however close."));
+    const QCommandLineOption logOption(
+        QStringLiteral("log"),
+        QStringLiteral("Appends a line for every datagram received: time, whether the password "
+                       "matched and the server answered, the command with passwords masked."),
+        QStringLiteral("file"));
     parser.addOptions({gameOption, portOption, rconOption, playersOption, bindOption, chunkOption,
-                       noThrottleOption});
+                       noThrottleOption, logOption});
     parser.process(app);
 
     simserver::Game game;
@@ -78,7 +84,21 @@ int main(int argc, char** argv) {
     simserver::QuitOnSignal quitOnSignal;
     if (!quitOnSignal.ok())
         return fail(QStringLiteral("cannot watch for signals"));
+    QFile log;
+    if (parser.isSet(logOption)) {
+        log.setFileName(parser.value(logOption));
+        if (!log.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
+            return fail(QStringLiteral("cannot write the log %1: %2")
+                            .arg(parser.value(logOption), log.errorString()));
+    }
     simserver::UdpServerHost host(server);
+    if (log.isOpen()) {
+        host.setLog([&log](const QString& line) {
+            log.write(line.toUtf8() + '\n');
+            // Read while the server runs: every line is on disk as it comes.
+            log.flush();
+        });
+    }
     QString error;
     if (!host.listen(address, static_cast<quint16>(port), &error))
         return fail(error);

@@ -44,7 +44,8 @@ QList<QByteArray> SimGameServer::handle(const QByteArray& request, std::int64_t 
     const std::optional<RconRequest> parsed = parseRconRequest(request);
     if (!parsed)
         return {};
-    m_requests.push_back({nowMs, parsed->password, parsed->command, true});
+    m_requests.push_back(
+        {nowMs, parsed->password, parsed->command, true, refusal(parsed->password).isNull()});
     // Measured from the last request let through, so a steady flood still gets an answer
     // every half second.
     if (m_throttle) {

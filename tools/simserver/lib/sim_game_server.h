@@ -44,6 +44,8 @@ public:
         QString command;
         // False when the throttle or the silence dropped it.
         bool answered = true;
+        // The password was the server's rcon password (none set matches nothing).
+        bool passwordMatched = false;
     };
 
     enum class RefusalMode { Standard, CoD4xBadRcon };

@@ -1,5 +1,7 @@
 #include "udp_server_host.h"
 
+#include "request_log.h"
+
 #include <QNetworkDatagram>
 #include <QUdpSocket>
 
@@ -34,7 +36,14 @@ void UdpServerHost::readPending() {
         const QNetworkDatagram request = m_socket->receiveDatagram();
         if (!request.isValid())
             break;
+        const std::size_t before = m_server.requests().size();
         const QList<QByteArray> replies = m_server.handle(request.data(), m_sinceStart.elapsed());
+        if (m_log) {
+            const QTime now = QTime::currentTime();
+            m_log(m_server.requests().size() > before
+                      ? RequestLogLine(now, m_server.requests().back())
+                      : StrangerLogLine(now, request.data().size()));
+        }
         for (const QByteArray& reply : replies)
             m_socket->writeDatagram(reply, request.senderAddress(), request.senderPort());
     }

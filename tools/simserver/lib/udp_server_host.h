@@ -8,6 +8,7 @@
 #include <QHostAddress>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QUdpSocket;
@@ -23,6 +24,8 @@ public:
 
     // Binds address:port (port 0 picks a free one); false with the socket's error text.
     bool listen(const QHostAddress& address, quint16 port, QString* error);
+    // Called with a line for every datagram received (RequestLogLine).
+    void setLog(std::function<void(const QString& line)> log) { m_log = std::move(log); }
     QHostAddress address() const;
     quint16 port() const;
 
@@ -32,6 +35,7 @@ private:
     SimGameServer& m_server;
     std::unique_ptr<QUdpSocket> m_socket;
     QElapsedTimer m_sinceStart;
+    std::function<void(const QString&)> m_log;
 };
 
 }  // namespace simserver
