@@ -203,6 +203,24 @@ TEST(ConsoleCommandLine, AMaskedHistoryLineIsNotSentBackAsThePassword) {
     EXPECT_EQ(server.commands(), QStringList({"g_password secret"}));
 }
 
+TEST(ConsoleCommandLine, TheArrowKeysWalkTheHistoryFromItsStartAfterEachLine) {
+    ConsoleRig rig;
+    core::frmMain& main = rig.load();
+    simserver::SimGameServer& server = rig.connect();
+    QApplication::setActiveWindow(&main);
+    main.cbCommand->setFocus();
+    for (const char* line : {"status", "serverinfo"}) {
+        QTest::keyClicks(main.cbCommand, QLatin1String(line));
+        QTest::keyClick(main.cbCommand, Qt::Key_Return);
+        rig.world.run(600);
+    }
+    QTest::keyClick(main.cbCommand, Qt::Key_Down);
+    EXPECT_EQ(main.cbCommand->currentText(), "status");
+    QTest::keyClick(main.cbCommand, Qt::Key_Return);
+    rig.world.run(600);
+    EXPECT_EQ(server.commands(), QStringList({"status", "serverinfo", "status"}));
+}
+
 TEST(ConsoleCommandLine, NotConnectedLineStillKept) {
     ConsoleRig rig;
     core::frmMain& main = rig.load();

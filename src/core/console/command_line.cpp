@@ -81,6 +81,9 @@ void CommandLine::carryOut(const QString& line) {
     if (!main)
         return;
     m_main.cbCommand->addItem(entry);
+    // No item stays current (the first line added to an empty list would), so the arrow keys
+    // walk the history from its start again.
+    m_main.cbCommand->setCurrentIndex(-1);
     m_main.cbCommand->setEditText(QString());
 }
 
