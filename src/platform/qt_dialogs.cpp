@@ -6,6 +6,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 #include <utility>
@@ -79,9 +80,48 @@ MsgAnswer closeAnswer(MsgButtons buttons) {
 
 }  // namespace
 
+// Remembers the program's window that was active last, dialogs aside. A box that a timer or a
+// reply brings while another program is in front then still belongs to its window: without an
+// owner the desktop may place it anywhere, also behind the window that it keeps disabled.
+class QtDialogs::LastActive : public QObject {
+public:
+    LastActive() { QCoreApplication::instance()->installEventFilter(this); }
+    ~LastActive() override {
+        if (QCoreApplication::instance())
+            QCoreApplication::instance()->removeEventFilter(this);
+    }
+
+    QWidget* window() const {
+        return m_window && m_window->isVisible() ? m_window.data() : nullptr;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::WindowActivate) {
+            auto* widget = qobject_cast<QWidget*>(watched);
+            if (widget && widget->isWindow() && !qobject_cast<QDialog*>(widget))
+                m_window = widget;
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> m_window;
+};
+
+QtDialogs::QtDialogs() : m_lastActive(std::make_unique<LastActive>()) {}
+
+QtDialogs::~QtDialogs() = default;
+
+QWidget* QtDialogs::owner() const {
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    return m_lastActive->window();
+}
+
 MsgAnswer QtDialogs::messageBox(const QString& text, const QString& title, MsgIcon icon,
                                 MsgButtons buttons) {
-    QMessageBox box(QApplication::activeWindow());
+    QMessageBox box(owner());
     box.setIcon(qtIcon(icon));
     box.setWindowTitle(title);
     box.setTextFormat(Qt::PlainText);
@@ -105,7 +145,7 @@ MsgAnswer QtDialogs::messageBox(const QString& text, const QString& title, MsgIc
 
 std::optional<QString> QtDialogs::inputBox(const QString& prompt, const QString& title,
                                            const QString& defaultText) {
-    QInputDialog dialog(QApplication::activeWindow());
+    QInputDialog dialog(owner());
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setWindowTitle(title);
     dialog.setLabelText(prompt);
@@ -119,8 +159,7 @@ std::optional<QString> QtDialogs::inputBox(const QString& prompt, const QString&
 
 std::optional<QString> QtDialogs::openFile(const QString& title, const QString& startFolder,
                                            const QString& filter) {
-    const QString path =
-        QFileDialog::getOpenFileName(QApplication::activeWindow(), title, startFolder, filter);
+    const QString path = QFileDialog::getOpenFileName(owner(), title, startFolder, filter);
     if (path.isEmpty())
         return std::nullopt;
     return path;
@@ -128,15 +167,14 @@ std::optional<QString> QtDialogs::openFile(const QString& title, const QString& 
 
 std::optional<QString> QtDialogs::saveFile(const QString& title, const QString& startFolder,
                                            const QString& filter) {
-    const QString path =
-        QFileDialog::getSaveFileName(QApplication::activeWindow(), title, startFolder, filter);
+    const QString path = QFileDialog::getSaveFileName(owner(), title, startFolder, filter);
     if (path.isEmpty())
         return std::nullopt;
     return path;
 }
 
 std::optional<QColor> QtDialogs::chooseColor(const QColor& initial) {
-    const QColor color = QColorDialog::getColor(initial, QApplication::activeWindow());
+    const QColor color = QColorDialog::getColor(initial, owner());
     if (!color.isValid())
         return std::nullopt;
     return color;

@@ -1,13 +1,23 @@
 #pragma once
 // Dialogs on the desktop: Qt's message box, input box, file and colour dialogs, each modal over
-// the active window.
+// the program's active window, or over the window last active while the program is not in
+// front.
 
 #include "dialogs.h"
+
+#include <memory>
+
+class QWidget;
 
 namespace platform {
 
 class QtDialogs : public Dialogs {
 public:
+    QtDialogs();
+    ~QtDialogs() override;
+    QtDialogs(const QtDialogs&) = delete;
+    QtDialogs& operator=(const QtDialogs&) = delete;
+
     MsgAnswer messageBox(const QString& text, const QString& title, MsgIcon icon,
                          MsgButtons buttons) override;
     std::optional<QString> inputBox(const QString& prompt, const QString& title,
@@ -17,6 +27,14 @@ public:
     std::optional<QString> saveFile(const QString& title, const QString& startFolder,
                                     const QString& filter) override;
     std::optional<QColor> chooseColor(const QColor& initial) override;
+
+    // The window a dialog opened now stands over; null when no window of the program was ever
+    // active (then the dialog stands on its own).
+    QWidget* owner() const;
+
+private:
+    class LastActive;
+    std::unique_ptr<LastActive> m_lastActive;
 };
 
 }  // namespace platform

@@ -142,4 +142,28 @@ TEST(QtDialogs, AcceptedColourDialogGivesTheColour) {
     EXPECT_EQ(dialogs.chooseColor(Qt::red), QColor(Qt::darkBlue));
 }
 
+TEST(QtDialogs, ABoxWhileAnotherProgramIsInFrontStandsOverTheWindowLastActive) {
+    platform::QtDialogs dialogs;
+    QWidget window;
+    window.show();
+    QApplication::setActiveWindow(&window);
+    EXPECT_EQ(dialogs.owner(), &window);
+    // Another program comes to the front; a timer or a reply then brings a box.
+    QApplication::setActiveWindow(nullptr);
+    ASSERT_EQ(QApplication::activeWindow(), nullptr);
+    QObject context;
+    const QWidget* parent = nullptr;
+    whenShown<QMessageBox>(context, [&parent](QMessageBox* box) {
+        parent = box->parentWidget();
+        box->button(QMessageBox::Ok)->click();
+    });
+    dialogs.messageBox(QStringLiteral("Can't connect"), QStringLiteral("Connection error"),
+                       MsgIcon::Critical, MsgButtons::Ok);
+    EXPECT_EQ(parent, &window);
+
+    // A window that is gone, or hidden, owns nothing.
+    window.hide();
+    EXPECT_EQ(dialogs.owner(), nullptr);
+}
+
 }  // namespace
