@@ -8,38 +8,40 @@ namespace admin::texts {
 
 inline constexpr char kSection[] = "AdminMessages";
 
-inline constexpr lang::Text kSelectPlayer{kSection, "SelectPlayer", "Select a player first."};
-inline constexpr lang::Text kSelectPlayerTitle{kSection, "SelectPlayerTitle", "Select player..."};
-inline constexpr lang::Text kNoName{
+inline constexpr lang::Text kSelectPlayer =
+    lang::OwnText(kSection, "SelectPlayer", "Select a player first.");
+inline constexpr lang::Text kSelectPlayerTitle =
+    lang::OwnText(kSection, "SelectPlayerTitle", "Select player...");
+inline constexpr lang::Text kNoName = lang::OwnText(
     kSection, "NoName",
-    "This player has no name to give the server. Use one of the client number buttons."};
+    "This player has no name to give the server. Use one of the client number buttons.");
 // %1 is the name.
-inline constexpr lang::Text kNameBreaksCommand{
+inline constexpr lang::Text kNameBreaksCommand = lang::OwnText(
     kSection, "NameBreaksCommand",
     "The name \"%1\" was not sent: a double quote, \";\", a line break or a control character in "
-    "it would change the command. Use one of the client number buttons."};
-inline constexpr lang::Text kBadClientNumber{
-    kSection, "BadClientNumber", "The client number \"%1\" was not sent: it is not a number."};
+    "it would change the command. Use one of the client number buttons.");
+inline constexpr lang::Text kBadClientNumber = lang::OwnText(
+    kSection, "BadClientNumber", "The client number \"%1\" was not sent: it is not a number.");
 // %1 is the address.
-inline constexpr lang::Text kNotIPv4Address{
-    kSection, "NotIPv4Address",
-    "The address \"%1\" was not sent: the IP ban takes a dotted IPv4 address."};
-inline constexpr lang::Text kReasonBreaksCommand{
+inline constexpr lang::Text kNotIPv4Address =
+    lang::OwnText(kSection, "NotIPv4Address",
+                  "The address \"%1\" was not sent: the IP ban takes a dotted IPv4 address.");
+inline constexpr lang::Text kReasonBreaksCommand = lang::OwnText(
     kSection, "ReasonBreaksCommand",
     "Nothing was sent: a line break or \";\" in the reason would make the server run another "
-    "command."};
-inline constexpr lang::Text kBanTimeBreaksCommand{
+    "command.");
+inline constexpr lang::Text kBanTimeBreaksCommand = lang::OwnText(
     kSection, "BanTimeBreaksCommand",
     "The ban time was not sent: a line break or \";\" in it would make the server run another "
-    "command."};
+    "command.");
 // %1 is the name.
-inline constexpr lang::Text kUnbanNameBreaksCommand{
+inline constexpr lang::Text kUnbanNameBreaksCommand = lang::OwnText(
     kSection, "UnbanNameBreaksCommand",
     "The name \"%1\" was not sent: a double quote, \";\", a line break or a control character in "
-    "it would change the command."};
-inline constexpr lang::Text kAllIsNoName{
+    "it would change the command.");
+inline constexpr lang::Text kAllIsNoName = lang::OwnText(
     kSection, "AllIsNoName",
-    "The name \"%1\" was not sent: the server reads it as every player on the server."};
-inline constexpr lang::Text kNotSentTitle{kSection, "NotSentTitle", "Not sent"};
+    "The name \"%1\" was not sent: the server reads it as every player on the server.");
+inline constexpr lang::Text kNotSentTitle = lang::OwnText(kSection, "NotSentTitle", "Not sent");
 
 }  // namespace admin::texts
