@@ -305,6 +305,22 @@ TEST(SimGameServerPunkBuster, PlayerListInTheLayoutThePbWindowReads) {
     EXPECT_EQ(lines[2], QStringLiteral("PunkBuster Server: End of Player List (1 Players)"));
 }
 
+TEST(SimGameServerPunkBuster, ColouredLinesAndTheLayoutWithoutOsColumn) {
+    SimGameServer server(Game::CoD4, QStringLiteral("pw"));
+    server.setPlayers(
+        {player(0, QStringLiteral("Ann"), QStringLiteral("0123456789abcdef0123456789abcdef"))});
+    server.setPunkBusterLayout({QStringLiteral("^3"), false});
+    Console console(server);
+    EXPECT_EQ(console(QStringLiteral("pb_sv_plist")),
+              QStringLiteral("^3PunkBuster Server: Player List: [Slot #] [GUID] [Address] [Status] "
+                             "[Power] [Auth Rate] [Recent SS] [Name]\n"
+                             "^3PunkBuster Server: 1  0123456789abcdef0123456789abcdef(VALID) "
+                             "192.168.1.20:28960 OK   1 5.0 0 \"Ann\"\n"
+                             "^3PunkBuster Server: End of Player List (1 Players)\n"));
+    EXPECT_EQ(console(QStringLiteral("pb_sv_BadName 30 x")),
+              QStringLiteral("^3PunkBuster Server: Bad Name #1 added\n"));
+}
+
 TEST(SimGameServerPunkBuster, BadNamesKeepTheirNumbersWhenDeleted) {
     SimGameServer server(Game::CoD2, QStringLiteral("pw"));
     Console console(server);

@@ -33,13 +33,15 @@ int findTarget(const ServerState& state, const QString& target) {
 }
 
 QString playerList(const ServerState& state) {
-    QString text = pbLine(QStringLiteral(
-        "Player List: [Slot #] [GUID] [Address] [Status] [Power] [Auth Rate] [Recent SS] "
-        "[O/S] [Name]"));
+    const bool os = state.punkBuster.osColumn;
+    QString text = pbLine(QStringLiteral("Player List: [Slot #] [GUID] [Address] [Status] [Power] "
+                                         "[Auth Rate] [Recent SS] %1[Name]")
+                              .arg(os ? QStringLiteral("[O/S] ") : QString()));
     for (const Player& player : state.players) {
-        text += pbLine(QStringLiteral("%1  %2(VALID) %3 OK   1 5.0 0 (W) \"%4\"")
+        text += pbLine(QStringLiteral("%1  %2(VALID) %3 OK   1 5.0 0 %4\"%5\"")
                            .arg(player.slot + 1)
-                           .arg(pbGuid(player), player.address, player.name));
+                           .arg(pbGuid(player), player.address,
+                                os ? QStringLiteral("(W) ") : QString(), player.name));
     }
     text += pbLine(QStringLiteral("End of Player List (%1 Players)").arg(state.players.size()));
     return text;
@@ -99,11 +101,7 @@ QString deleteBadName(ServerState& state, const QString& number) {
     return pbLine(QStringLiteral("Bad Name #%1 deleted").arg(number));
 }
 
-}  // namespace
-
-QString punkBusterCommand(ServerState& state, const QStringList& argv) {
-    if (state.cvars.value(QStringLiteral("sv_punkbuster")) == u"0")
-        return ServerState::unknownCommand(argv[0]);
+QString answer(ServerState& state, const QStringList& argv) {
     const QString word = argv[0].toLower();
     if (word == u"pb_sv_plist")
         return playerList(state);
@@ -137,6 +135,24 @@ QString punkBusterCommand(ServerState& state, const QStringList& argv) {
     if (argv.size() < 2)
         return pbLine(QStringLiteral("%1 done").arg(argv[0]));
     return pbLine(QStringLiteral("%1 set to %2").arg(argv[0], argsFrom(argv, 1)));
+}
+
+}  // namespace
+
+QString punkBusterCommand(ServerState& state, const QStringList& argv) {
+    if (state.cvars.value(QStringLiteral("sv_punkbuster")) == u"0")
+        return ServerState::unknownCommand(argv[0]);
+    QString text = answer(state, argv);
+    const QString& colour = state.punkBuster.colour;
+    if (colour.isEmpty())
+        return text;
+    // Every line of the answer is one of PunkBuster's own.
+    QStringList lines = text.split(u'\n');
+    for (QString& line : lines) {
+        if (line.startsWith(kPrefix))
+            line.prepend(colour);
+    }
+    return lines.join(u'\n');
 }
 
 }  // namespace simserver

@@ -43,6 +43,7 @@ struct ServerState {
     QMap<QString, QStringList> files;  // key: folderKey
     QStringList bannedNames;
     QList<BadName> badNames;
+    PunkBusterLayout punkBuster;
     bool stopped = false;  // killserver or quit ran: the server answers no more
 };
 

@@ -148,6 +148,10 @@ const QStringList& SimGameServer::bannedNames() const {
     return m_state->bannedNames;
 }
 
+void SimGameServer::setPunkBusterLayout(PunkBusterLayout layout) {
+    m_state->punkBuster = std::move(layout);
+}
+
 void SimGameServer::setFiles(const QString& folder, QStringList files) {
     m_state->files.insert(ServerState::folderKey(folder), std::move(files));
 }

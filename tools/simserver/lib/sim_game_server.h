@@ -34,6 +34,13 @@ struct Player {
     int rate = 25000;
 };
 
+// How the server's PunkBuster writes its lines: some set a colour code before each
+// "PunkBuster Server: " ("^3"), and older versions list no O/S column in the player list.
+struct PunkBusterLayout {
+    QString colour;
+    bool osColumn = true;
+};
+
 struct ServerState;
 
 class SimGameServer {
@@ -90,6 +97,7 @@ public:
     void setThrottle(bool on) { m_throttle = on; }
     bool throttle() const { return m_throttle; }
     void setRefusalMode(RefusalMode mode) { m_refusalMode = mode; }
+    void setPunkBusterLayout(PunkBusterLayout layout);
 
     // Every request received (answered or not), in order.
     const std::vector<Request>& requests() const { return m_requests; }
