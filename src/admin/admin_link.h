@@ -1,10 +1,11 @@
 #pragma once
 // What the player-administration windows need of the main window: besides its transport (the
-// senders, the console and ReplyBuffer) and GameTag, the admin's name of the loaded profile. The
-// program hands the main window in; tests hand a simulated world.
+// senders, the console and ReplyBuffer) and GameTag, the admin's name of the loaded profile and
+// the tray menu. The program hands the main window in; tests hand a simulated world.
 
 #include "core/services/server_link.h"
 
+#include <QPoint>
 #include <QString>
 
 namespace admin {
@@ -13,6 +14,9 @@ class AdminLink : public core::ServerLink {
 public:
     // The text of the main window's txtServerNAME, as of now.
     virtual QString adminName() const = 0;
+    // Pops up the program's one shared menu, the tray menu, with its top left corner at the
+    // point on the screen.
+    virtual void popUpTrayMenu(const QPoint& globalPos) = 0;
 };
 
 }  // namespace admin

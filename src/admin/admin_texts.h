@@ -42,6 +42,39 @@ inline constexpr lang::Text kUnbanNameBreaksCommand = lang::OwnText(
 inline constexpr lang::Text kAllIsNoName = lang::OwnText(
     kSection, "AllIsNoName",
     "The name \"%1\" was not sent: the server reads it as every player on the server.");
+// For a command that takes the name alone, with no client number to fall back on.
+inline constexpr const lang::Text& kNameBreaksTheCommand = kUnbanNameBreaksCommand;
+// The say lines and private messages of the communication panel and the in-game window.
+inline constexpr lang::Text kTextBreaksCommand = lang::OwnText(
+    kSection, "TextBreaksCommand",
+    "Nothing was sent: a \";\" or a line break in the text would make the server run the rest "
+    "of it as a command.");
+inline constexpr lang::Text kQuoteInMessage = lang::OwnText(
+    kSection, "QuoteInMessage",
+    "Nothing was sent: a double quote in the text would end the private message early.");
+// The PunkBuster window. %1 is the text that was not sent.
+inline constexpr lang::Text kNoPunkBusterTarget =
+    lang::OwnText(kSection, "NoPunkBusterTarget", "Type the player's name or slot number first.");
+inline constexpr lang::Text kPunkBusterNameBreaksCommand = lang::OwnText(
+    kSection, "PunkBusterNameBreaksCommand",
+    "The name \"%1\" was not sent: a double quote, \";\", a line break or a control character in "
+    "it would change the command. Type the player's slot number instead.");
+inline constexpr lang::Text kReasonNotSent = lang::OwnText(
+    kSection, "ReasonNotSent",
+    "The reason \"%1\" was not sent: a double quote, \";\", a line break or a control character "
+    "in it would change the command.");
+inline constexpr lang::Text kValueNotSent = lang::OwnText(
+    kSection, "ValueNotSent",
+    "The value \"%1\" was not sent: a double quote, \";\" or a line break in it would change the "
+    "command.");
+inline constexpr lang::Text kNotAGuid = lang::OwnText(
+    kSection, "NotAGuid",
+    "The GUID \"%1\" was not sent: a GUID is made of the digits 0 to 9 and the letters a to f.");
+inline constexpr lang::Text kGuidBanAddress = lang::OwnText(
+    kSection, "GuidBanAddress",
+    "The address \"%1\" was not sent: type a dotted IPv4 address, or ??? when you don't know it.");
+inline constexpr lang::Text kNotAListNumber = lang::OwnText(
+    kSection, "NotAListNumber", "The number \"%1\" was not sent: type its digits only.");
 inline constexpr lang::Text kNotSentTitle = lang::OwnText(kSection, "NotSentTitle", "Not sent");
 
 }  // namespace admin::texts

@@ -1,23 +1,23 @@
 #include "frm_dialog_kick_center.h"
 
+#include "admin/design.h"
+#include "admin/report_view.h"
+
 #include "core/helpers/history_file.h"
 #include "platform/services.h"
 #include "ui/apply_language.h"
 #include "ui/forms.h"
 #include "ui/twips.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QTabBar>
 #include <QTreeWidget>
 
@@ -32,12 +32,8 @@ constexpr int kHeight = 6915;
 // Both panels lie on this spot, below the tab strip.
 constexpr QRect kPanel{120, 480, 9600, 5760};
 
-struct Column {
-    const char* title;
-    double share;  // of the list's width
-};
-
-constexpr std::array<Column, 9> kColumns = {{
+// Shares of the list's width.
+constexpr std::array<ReportColumn, 9> kColumns = {{
     {"Num", 0.06},
     {"Score", 0.07},
     {"Ping", 0.06},
@@ -56,21 +52,6 @@ constexpr int kButtonTop = 4260;
 constexpr int kButtonStep = 480;
 constexpr int kButtonWidth = 1935;
 constexpr int kButtonHeight = 375;
-
-template <typename Widget, typename... Args>
-Widget* named(const char* name, QWidget* parent, const QRect& twips, Args&&... args) {
-    auto* widget = new Widget(std::forward<Args>(args)..., parent);
-    widget->setObjectName(QLatin1String(name));
-    widget->setGeometry(ui::TwipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
-    return widget;
-}
-
-QLabel* plainLabel(const char* name, QWidget* parent, const QRect& twips, const char* caption) {
-    auto* label = named<QLabel>(name, parent, twips);
-    label->setTextFormat(Qt::PlainText);
-    label->setText(QLatin1String(caption));
-    return label;
-}
 
 QRect actionPlace(int index) {
     return {kButtonLeft[index % 3], kButtonTop + kButtonStep * (index / 3), kButtonWidth,
@@ -195,20 +176,7 @@ void frmDialogKickCenter::buildUnbanPanel() {
 void frmDialogKickCenter::Form_Load() {
     ui::ApplyLanguage(*this);
 
-    lv1->setColumnCount(int(kColumns.size()));
-    QStringList titles;
-    for (const Column& column : kColumns)
-        titles.append(QLatin1String(column.title));
-    lv1->setHeaderLabels(titles);
-    for (int i = 0; i < int(kColumns.size()); ++i)
-        lv1->setColumnWidth(i, int(lv1->width() * kColumns[i].share));
-    // The report view: rows of text, chosen whole, one at a time.
-    lv1->setRootIsDecorated(false);
-    lv1->setItemsExpandable(false);
-    lv1->setSelectionMode(QAbstractItemView::SingleSelection);
-    lv1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    lv1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lv1->header()->setStretchLastSection(false);
+    SetUpReportView(lv1, kColumns, lv1->width());
 
     core::LoadComboFromFile(services().folder.path(QStringLiteral("Logs/KickCenter/Reason.log")),
                             cbReason);
@@ -269,19 +237,8 @@ void frmDialogKickCenter::showEvent(QShowEvent* event) {
     m_unloadWhenIdle = false;
     if (!m_placed) {
         m_placed = true;
-        placeOnFirstShow();
+        CentreOnOwner(this);
     }
-}
-
-void frmDialogKickCenter::placeOnFirstShow() {
-    const QWidget* owner = QApplication::activeWindow();
-    QRect area;
-    if (owner && owner != this)
-        area = owner->frameGeometry();
-    else if (const QScreen* shown = screen())
-        area = shown->availableGeometry();
-    if (!area.isEmpty())
-        move(area.center() - rect().center());
 }
 
 }  // namespace admin

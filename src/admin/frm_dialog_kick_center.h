@@ -116,7 +116,6 @@ private:
 
     void buildKickBanPanel();
     void buildUnbanPanel();
-    void placeOnFirstShow();
     void requestUnload();
 
     std::optional<KickedPlayer> selectedPlayer() const;

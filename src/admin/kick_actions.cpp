@@ -25,14 +25,10 @@ const KickAction kActions[] = {
     {"cmdIPBan", "IP Ban", KickTarget::Address, kBanned, 1, "g_banIPs ", nullptr, false},
 };
 
-KickPlan refused(const lang::Text& why, const QString& text = QString()) {
-    return {QString(), &why, text};
-}
-
 KickPlan byNumber(const char* word, const QString& num) {
     if (!IsClientNumber(num))
-        return refused(texts::kBadClientNumber, num);
-    return {QuotedCommand(word, num), nullptr, QString()};
+        return Refused(texts::kBadClientNumber, num);
+    return Sends(QuotedCommand(word, num));
 }
 
 QString reasonPart(const std::optional<QString>& reason) {
@@ -51,23 +47,19 @@ KickPlan PlanKick(const KickAction& action, const KickedPlayer& player) {
             return byNumber(action.command, player.num);
         case KickTarget::Name:
             if (player.name.isEmpty())
-                return refused(texts::kNoName);
+                return Refused(texts::kNoName);
             if (!FitsInCommand(player.name))
-                return refused(texts::kNameBreaksCommand, player.name);
+                return Refused(texts::kNameBreaksCommand, player.name);
             // The servers would act on every player: this one is taken by number instead.
             if (IsAllPlayersName(player.name))
                 return byNumber(action.byNumber, player.num);
-            return {QuotedCommand(action.command, player.name), nullptr, QString()};
+            return Sends(QuotedCommand(action.command, player.name));
         case KickTarget::Address:
             if (!IsDottedIPv4Address(player.address))
-                return refused(texts::kNotIPv4Address, player.address);
-            return {QuotedCommand(action.command, player.address), nullptr, QString()};
+                return Refused(texts::kNotIPv4Address, player.address);
+            return Sends(QuotedCommand(action.command, player.address));
     }
-    return refused(texts::kSelectPlayer);
-}
-
-QString QuotedCommand(const char* word, const QString& target) {
-    return QLatin1String(word) + u'"' + target + u'"';
+    return Refused(texts::kSelectPlayer);
 }
 
 QString KickAnnouncement(const QString& name, const char* verb, const QString& admin,

@@ -2,7 +2,7 @@
 // Kick Center's seven announced actions as data, and the say lines and commands they send. No
 // widgets: the window reads the selected row and runs what the plan says.
 
-#include "lang/texts.h"
+#include "admin/command_plan.h"
 
 #include <QString>
 
@@ -36,16 +36,10 @@ struct KickedPlayer {
 };
 
 // What an action sends, or why it sends nothing.
-struct KickPlan {
-    QString command;
-    const lang::Text* refusal = nullptr;
-    QString refusedText;  // the %1 of the refusal
-};
+using KickPlan = CommandPlan;
 
 KickPlan PlanKick(const KickAction& action, const KickedPlayer& player);
 
-// The word, then the target between double quotes.
-QString QuotedCommand(const char* word, const QString& target);
 // "Say ^4||^7 <name><verb><admin> ^4||", with " ^4Reason: ^7<reason>" before the last "^4||"
 // when there is a reason (an empty one too).
 QString KickAnnouncement(const QString& name, const char* verb, const QString& admin,

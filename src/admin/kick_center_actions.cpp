@@ -3,7 +3,9 @@
 #include "frm_dialog_kick_center.h"
 
 #include "admin/admin_texts.h"
+#include "admin/not_sent_box.h"
 #include "admin/player_checks.h"
+#include "admin/reply_capture.h"
 #include "admin/status_reply.h"
 
 #include "core/helpers/history_file.h"
@@ -44,15 +46,14 @@ void frmDialogKickCenter::wait(double seconds) {
 }
 
 void frmDialogKickCenter::showRefusal(const lang::Text& text, const QString& detail) {
+    if (&text != &texts::kSelectPlayer) {
+        ShowNotSent(services(), text, detail);
+        return;
+    }
     const lang::LangTexts language(services().folder);
-    QString message = lang::Tr(language, text);
-    if (message.contains(QLatin1String("%1")))
-        message = message.arg(detail);
-    const bool noSelection = &text == &texts::kSelectPlayer;
-    services().dialogs->messageBox(
-        message, lang::Tr(language, noSelection ? texts::kSelectPlayerTitle : texts::kNotSentTitle),
-        noSelection ? platform::MsgIcon::Information : platform::MsgIcon::Exclamation,
-        platform::MsgButtons::Ok);
+    services().dialogs->messageBox(lang::Tr(language, text),
+                                   lang::Tr(language, texts::kSelectPlayerTitle),
+                                   platform::MsgIcon::Information, platform::MsgButtons::Ok);
 }
 
 void frmDialogKickCenter::showUnbanError() {
@@ -103,14 +104,8 @@ void frmDialogKickCenter::cmdGetPlayerInfo_Click() {
 }
 
 void frmDialogKickCenter::tmrGetPlayerInfo_Timer() {
-    pbGetPlayerInfo->setValue(++m_playerInfoStep);
-    // A tick that came while an earlier tick's parse was running.
-    if (m_playerInfoStep != 1)
-        return;
-    ParseKickCenterStatus();
-    tmrGetPlayerInfo.setEnabled(false);
-    m_playerInfoStep = 0;
-    pbGetPlayerInfo->setValue(0);
+    CaptureTick(m_playerInfoStep, pbGetPlayerInfo, tmrGetPlayerInfo,
+                [this] { ParseKickCenterStatus(); });
 }
 
 void frmDialogKickCenter::ParseKickCenterStatus() {

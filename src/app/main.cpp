@@ -1,5 +1,6 @@
 // Wires the real services and starts the program.
 #include "admin/register_windows.h"
+#include "app/admin_attachments.h"
 #include "app/admin_window_link.h"
 #include "app/app_identity.h"
 #include "app/main_window_link.h"
@@ -54,11 +55,12 @@ int main(int argc, char** argv) {
     services.quit = [] { QCoreApplication::exit(0); };
 
     ui::Forms forms(services);
-    core::RegisterCoreWindows(forms);
     app::MainWindowLink link(forms);
+    app::AdminWindowLink adminLink(link);
+    core::RegisterCoreWindows(
+        forms, [&adminLink](core::frmMain& main) { app::AttachAdministration(main, adminLink); });
     settings::RegisterWindows(forms, link);
     maps::RegisterWindows(forms, link);
-    app::AdminWindowLink adminLink(link);
     admin::RegisterWindows(forms, adminLink);
     // The profile window's load makes every start-up decision and shows the first window. It
     // unloads itself when the admin chose not to run a second copy: then the program ends here.

@@ -39,6 +39,7 @@ public:
     core::RconTransport& transport() override { return *rcon; }
     QString gameTag() const override { return tag; }
     QString adminName() const override { return QStringLiteral("Admin"); }
+    void popUpTrayMenu(const QPoint& globalPos) override { trayMenuPops.append(globalPos); }
 
     admin::frmDialogKickCenter* kickCenter() {
         return dynamic_cast<admin::frmDialogKickCenter*>(
@@ -87,6 +88,9 @@ public:
         ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
         out.write(bytes);
     }
+
+    // Where the tray menu was popped up, in order.
+    QList<QPoint> trayMenuPops;
 
 private:
     std::size_t m_seen = 0;

@@ -1,14 +1,15 @@
 #pragma once
 // The whole program on the simulated world, put together as main.cpp puts it: the same
-// registrations, the main window's links to the settings, maps and administration windows, and
-// test doubles in place of the tray, HTTP, processes, secret store and instance lock. It starts
-// the way the program starts, through the profile window, with settings that go straight to the
-// main window.
+// registrations, the main window's links to the settings, maps and administration windows, the
+// communication panel attached to the main window, and test doubles in place of the tray, HTTP,
+// processes, secret store and instance lock. It starts the way the program starts, through the
+// profile window, with settings that go straight to the main window.
 
 #include "support/program_stores.h"
 #include "support/sim_world.h"
 
 #include "admin/register_windows.h"
+#include "app/admin_attachments.h"
 #include "app/admin_window_link.h"
 #include "app/main_window_link.h"
 #include "core/assembly/core_windows.h"
@@ -40,7 +41,8 @@ public:
         world.setPref("Settings", "Version", "9.1");
         world.setPref("Settings", "FirstTimeStartup", "0");
         world.setPref("Settings", "DontShowProfilesOnStartup", "1");
-        core::RegisterCoreWindows(forms);
+        core::RegisterCoreWindows(
+            forms, [this](core::frmMain& window) { app::AttachAdministration(window, adminLink); });
         settings::RegisterWindows(forms, link);
         maps::RegisterWindows(forms, link);
         admin::RegisterWindows(forms, adminLink);

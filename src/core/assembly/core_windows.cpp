@@ -29,7 +29,8 @@ void attachProfilesList(frmMain& main, ConnectSequence& connect) {
 
 }  // namespace
 
-frmMain* CreateMainWindow(platform::Services& services, ui::Forms& forms) {
+frmMain* CreateMainWindow(platform::Services& services, ui::Forms& forms,
+                          const MainWindowAttachment& attach) {
     auto* main = new frmMain(services, forms);
     ConnectSequence& connect = AttachConnect(*main);
     AttachConsole(*main, {[&connect] { connect.Connect(); }, [&connect] { connect.Disconnect(); }});
@@ -37,13 +38,17 @@ frmMain* CreateMainWindow(platform::Services& services, ui::Forms& forms) {
     AttachJoinGame(*main);
     AttachUpdateAndHelp(*main);
     attachProfilesList(*main, connect);
+    if (attach)
+        attach(*main);
     return main;
 }
 
-void RegisterCoreWindows(ui::Forms& forms) {
+void RegisterCoreWindows(ui::Forms& forms, MainWindowAttachment attach) {
     forms.registerForm(
         QLatin1String(frmMain::kName),
-        [](platform::Services& s, ui::Forms& f) -> ui::Form* { return CreateMainWindow(s, f); });
+        [attach = std::move(attach)](platform::Services& s, ui::Forms& f) -> ui::Form* {
+            return CreateMainWindow(s, f, attach);
+        });
     registerStartupForms(forms);
     RegisterInfoWindow(forms);
 }

@@ -3,6 +3,8 @@
 // console, commands, join game, update and Help, the way back to the profile list), the
 // start-up windows and the least About window.
 
+#include <functional>
+
 namespace platform {
 struct Services;
 }
@@ -14,10 +16,15 @@ namespace core {
 
 class frmMain;
 
+// Runs on each main window made, after the core's own parts are attached: the program attaches
+// there the parts of other subsystems that work on the main window's controls.
+using MainWindowAttachment = std::function<void(frmMain&)>;
+
 // A main window with all of its parts; the registry owns it once it is registered.
-frmMain* CreateMainWindow(platform::Services& services, ui::Forms& forms);
+frmMain* CreateMainWindow(platform::Services& services, ui::Forms& forms,
+                          const MainWindowAttachment& attach = {});
 
 // frmMain, frmProfiles, frmFirstTimeStart and frmInfo.
-void RegisterCoreWindows(ui::Forms& forms);
+void RegisterCoreWindows(ui::Forms& forms, MainWindowAttachment attach = {});
 
 }  // namespace core

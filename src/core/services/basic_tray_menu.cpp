@@ -59,6 +59,10 @@ void BasicTrayMenu::setMainWindowStatusCaption(const QString& caption) {
     m_status->setText(caption);
 }
 
+void BasicTrayMenu::popUp(const QPoint& globalPos) {
+    m_menu->popup(globalPos);
+}
+
 bool BasicTrayMenu::itemEnabled(Item item) const {
     return m_enabled[static_cast<std::size_t>(item)];
 }

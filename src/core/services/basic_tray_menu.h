@@ -29,6 +29,8 @@ public:
     QString mainWindowStatusCaption() const override;
     void setMainWindowStatusCaption(const QString& caption) override;
 
+    void popUp(const QPoint& globalPos) override;
+
     bool itemEnabled(Item item) const override;
     void setItemEnabled(Item item, bool enabled) override;
 

@@ -3,6 +3,7 @@
 // frmTray: adding and removing the icon, the menu's Tag and show/hide item, and the items whose
 // enabled state follows the connected game.
 
+#include <QPoint>
 #include <QString>
 
 namespace core {
@@ -40,6 +41,11 @@ public:
     // The caption of mnuMainWindowStatus, the item that hides or shows the main window.
     virtual QString mainWindowStatusCaption() const = 0;
     virtual void setMainWindowStatusCaption(const QString& caption) = 0;
+
+    // Shows the menu mnuTrayMain with its top left corner at the point on the screen, as the tray
+    // icon and the in-game window's Options menu do; it goes when an item is chosen or the admin
+    // clicks elsewhere.
+    virtual void popUp(const QPoint& globalPos) = 0;
 
     virtual bool itemEnabled(Item item) const = 0;
     virtual void setItemEnabled(Item item, bool enabled) = 0;

@@ -1,0 +1,137 @@
+#include "communication_panel.h"
+
+#include "admin/communication_lines.h"
+#include "admin/enter_key.h"
+#include "admin/not_sent_box.h"
+#include "admin/player_checks.h"
+#include "admin/player_choice.h"
+#include "admin/status_reply.h"
+
+#include "core/helpers/history_file.h"
+#include "core/transport/rcon_transport.h"
+#include "lang/texts.h"
+#include "platform/clock.h"
+#include "platform/dialogs.h"
+#include "platform/services.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTextCursor>
+
+namespace admin {
+
+namespace {
+
+const QString kSayHistory = QStringLiteral("Logs/Communication/Communication.log");
+
+}  // namespace
+
+CommunicationPanel::CommunicationPanel(const CommunicationControls& controls, AdminLink& link,
+                                       platform::Services& services, QObject* owner)
+    : QObject(owner), m_controls(controls), m_link(link), m_services(services) {
+    const CommunicationControls& c = m_controls;
+    connect(c.cmdCommunicationSend, &QPushButton::clicked, this, &CommunicationPanel::SendSayLine);
+    connect(c.cmdCommunicationSendPM, &QPushButton::clicked, this,
+            &CommunicationPanel::SendPrivateMessage);
+    connect(c.cmdCommunicationLoad, &QPushButton::clicked, this,
+            &CommunicationPanel::LoadPlayerList);
+    connect(c.cmdCommunicationAdd, &QPushButton::clicked, this,
+            &CommunicationPanel::cmdCommunicationAdd_Click);
+    connect(c.cmdCommunicationPlayerInfo, &QPushButton::clicked, this,
+            &CommunicationPanel::RequestPlayerInfo);
+    const QPointer<CommunicationPanel> panel(this);
+    OnEnter(c.cbCommunicationSay, [panel] {
+        if (panel)
+            panel->SendSayLine();
+    });
+}
+
+void CommunicationPanel::LoadPlayerList() {
+    if (m_loading)
+        return;
+    core::RconTransport& transport = m_link.transport();
+    transport.console().clear();
+    m_controls.cbCommunicationPlayerList->clear();
+    transport.SendCommand(QStringLiteral("status"));
+
+    m_loading = true;
+    const QPointer<CommunicationPanel> alive(this);
+    m_services.clock->waitSeconds(kReplyWait);
+    // The main window may have gone during the wait, and the transport with it.
+    if (!alive)
+        return;
+    m_loading = false;
+    ListPlayers(m_controls.cbCommunicationPlayerList,
+                ParseStatusReply(m_link.transport().console().text()));
+}
+
+void CommunicationPanel::SendSayLine() {
+    QComboBox* say = m_controls.cbCommunicationSay;
+    const QString text = say->currentText();
+    const Speaker speaker = SpeakerOf(m_link);
+    const CommandPlan plan = PlanSay(speaker, text);
+    if (!plan.sends()) {
+        ShowNotSent(m_services, plan);
+        return;
+    }
+    QPlainTextEdit* chat = m_controls.txtIngameChat;
+    chat->moveCursor(QTextCursor::End);
+    chat->insertPlainText(u'\n' + ChatBoxLine(speaker, text));
+
+    const QPointer<CommunicationPanel> alive(this);
+    m_link.transport().SendCommand(plan.command);
+    // The not-connected box lets events run: the main window may be gone.
+    if (!alive)
+        return;
+    say->addItem(text);
+    core::AppendHistoryLine(m_services.folder.path(kSayHistory), text);
+    // No history entry stays chosen, so the arrow keys walk the history from its start.
+    say->setCurrentIndex(-1);
+    say->setEditText(QString());
+    say->setFocus();
+}
+
+void CommunicationPanel::SendPrivateMessage() {
+    const std::optional<ChosenPlayer> player = ChosenPlayerOf(m_controls.cbCommunicationPlayerList);
+    if (!player) {
+        showSelectPlayer(false);
+        return;
+    }
+    SendPlanned(m_link.transport(), m_services,
+                PlanPrivateMessage(SpeakerOf(m_link), player->num,
+                                   StoredPrivateMessageColor(m_services.folder),
+                                   m_controls.cbCommunicationSay->currentText()));
+}
+
+void CommunicationPanel::RequestPlayerInfo() {
+    const std::optional<ChosenPlayer> player = ChosenPlayerOf(m_controls.cbCommunicationPlayerList);
+    if (!player) {
+        showSelectPlayer(true);
+        return;
+    }
+    SendPlanned(m_link.transport(), m_services, PlanPlayerInfo(player->name));
+}
+
+void CommunicationPanel::cmdCommunicationAdd_Click() {
+    const std::optional<ChosenPlayer> player = ChosenPlayerOf(m_controls.cbCommunicationPlayerList);
+    QLineEdit* edit = m_controls.cbCommunicationSay->lineEdit();
+    if (!edit)
+        return;
+    // Only a name goes into the text: nothing of it may end the say line.
+    edit->insert(player ? SayableText(player->name) : QString());
+}
+
+void CommunicationPanel::showSelectPlayer(bool forInfo) {
+    namespace texts = lang::frmMain;
+    const lang::LangTexts language(m_services.folder);
+    m_services.dialogs->messageBox(lang::Tr(language, forInfo ? texts::CommunicationGetInfoMessage
+                                                              : texts::CommunicationSendPMMessage),
+                                   lang::Tr(language, forInfo ? texts::CommunicationGetInfoMessage2
+                                                              : texts::CommunicationSendPMMessage2),
+                                   platform::MsgIcon::Information, platform::MsgButtons::Ok);
+}
+
+}  // namespace admin

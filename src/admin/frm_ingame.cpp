@@ -1,0 +1,248 @@
+#include "frm_ingame.h"
+
+#include "admin/admin_texts.h"
+#include "admin/communication_lines.h"
+#include "admin/design.h"
+#include "admin/enter_key.h"
+#include "admin/kick_actions.h"
+#include "admin/not_sent_box.h"
+#include "admin/player_checks.h"
+#include "admin/player_choice.h"
+#include "admin/reply_capture.h"
+#include "admin/status_reply.h"
+
+#include "core/helpers/always_on_top.h"
+#include "core/transport/rcon_transport.h"
+#include "platform/dialogs.h"
+#include "platform/services.h"
+#include "ui/forms.h"
+#include "ui/twips.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+
+namespace admin {
+
+namespace {
+
+constexpr int kClientWidth = 3885;
+// Under the menu bar.
+constexpr int kClientHeight = 3360;
+
+QFont verdana(double points, bool bold = false) {
+    QFont font(QStringLiteral("Verdana"));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+const KickAction& nameAction(const char* button) {
+    for (const KickAction& action : KickActions()) {
+        if (qstrcmp(action.button, button) == 0)
+            return action;
+    }
+    Q_UNREACHABLE();
+}
+
+}  // namespace
+
+frmIngame::frmIngame(platform::Services& services, ui::Forms& forms, AdminLink& link)
+    : ui::Form(QLatin1String(kName), services, forms),
+      tmrLoadList(*services.clock, kLoadListMs),
+      m_link(link) {
+    setWindowTitle(QStringLiteral("ReZ Uvelvane Ingame"));
+    // A fixed tool window with a title bar and nothing on it: no close, minimise or maximise
+    // box and no system menu; out of the taskbar.
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFont(verdana(8.25));
+
+    menuBar = new QMenuBar(this);
+    menuBar->setObjectName(QStringLiteral("menuBar"));
+    mnuOptions = menuBar->addAction(QStringLiteral("Options"));
+    mnuOptions->setObjectName(QStringLiteral("mnuOptions"));
+    connect(mnuOptions, &QAction::triggered, this, &frmIngame::mnuOptions_Click);
+    const int menuHeight = menuBar->sizeHint().height();
+    setFixedSize(ui::TwipsToPixels(kClientWidth), menuHeight + ui::TwipsToPixels(kClientHeight));
+    menuBar->setGeometry(0, 0, width(), menuHeight);
+
+    auto* client = new QWidget(this);
+    client->setGeometry(0, menuHeight, width(), height() - menuHeight);
+    buildControls(client);
+
+    // Escape closes the window wherever the focus is inside it.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WindowShortcut);
+    connect(escape, &QShortcut::activated, this, &frmIngame::cmdQuit_Click);
+
+    tmrLoadList.setOnTick([this] { tmrLoadList_Timer(); });
+}
+
+frmIngame::~frmIngame() = default;
+
+void frmIngame::buildControls(QWidget* client) {
+    frameCommunication = named<QGroupBox>("frameCommunication", client, {120, 60, 3645, 2760},
+                                          QStringLiteral("Communication"));
+    frameCommunication->setFont(verdana(9, true));
+    auto* box = new QWidget(frameCommunication);
+    box->setGeometry(frameCommunication->rect());
+    box->setFont(font());
+
+    txtSay = named<QComboBox>("txtSay", box, {120, 300, 3405, 315});
+    txtSay->setEditable(true);
+    // What is typed is what is said: no completion from the lines said before.
+    txtSay->setCompleter(nullptr);
+    txtSay->setInsertPolicy(QComboBox::NoInsert);
+    OnEnter(txtSay, [this] { Command4_Click(); });
+    Command4 = named<QPushButton>("Command4", box, {120, 720, 1650, 375}, QStringLiteral("Send"));
+    cmdSendPM =
+        named<QPushButton>("cmdSendPM", box, {1875, 720, 1650, 375}, QStringLiteral("Send PM"));
+    auto* line = named<QFrame>("Line1", box, {120, 1200, 3405, 30});
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    cbAddNick = named<QComboBox>("cbAddNick", box, {120, 1320, 3405, 315});
+    cmdLoadPList = named<QPushButton>("cmdLoadPList", box, {120, 1740, 1650, 375},
+                                      QStringLiteral("Load player list"));
+    cmdAddNick =
+        named<QPushButton>("cmdAddNick", box, {1875, 1740, 1650, 375}, QStringLiteral("Add"));
+    cmdAddNick->setToolTip(QStringLiteral("This will add the selected name to the say rule"));
+    cmdKickPL =
+        named<QPushButton>("cmdKickPL", box, {120, 2220, 1650, 375}, QStringLiteral("Kick"));
+    cmdBanPL = named<QPushButton>("cmdBanPL", box, {1875, 2220, 1650, 375}, QStringLiteral("Ban"));
+
+    Label1 = plainLabel("Label1", client, {120, 2970, 2280, 255}, "Press ESC to exit.");
+    QFont bold = font();
+    bold.setBold(true);
+    Label1->setFont(bold);
+    cmdQuit =
+        named<QPushButton>("cmdQuit", client, {2490, 2910, 1275, 375}, QStringLiteral("Hide"));
+
+    pbLoadList = named<QProgressBar>("pbLoadList", client, {0, 0, 0, 0});
+    pbLoadList->setValue(0);
+    pbLoadList->hide();
+
+    connect(Command4, &QPushButton::clicked, this, &frmIngame::Command4_Click);
+    connect(cmdSendPM, &QPushButton::clicked, this, &frmIngame::cmdSendPM_Click);
+    connect(cmdLoadPList, &QPushButton::clicked, this, &frmIngame::cmdLoadPList_Click);
+    connect(cmdAddNick, &QPushButton::clicked, this, &frmIngame::cmdAddNick_Click);
+    connect(cmdKickPL, &QPushButton::clicked, this, &frmIngame::cmdKickPL_Click);
+    connect(cmdBanPL, &QPushButton::clicked, this, &frmIngame::cmdBanPL_Click);
+    connect(cmdQuit, &QPushButton::clicked, this, &frmIngame::cmdQuit_Click);
+}
+
+void frmIngame::Form_Load() {
+    // Its captions stay English: no language pass.
+    if (const QScreen* shown = screen())
+        move(shown->availableGeometry().center() - rect().center());
+    core::SetAlwaysOnTop(this, true);
+}
+
+void frmIngame::mnuOptions_Click() {
+    // The top left corner of the client area, under the menu bar.
+    m_link.popUpTrayMenu(mapToGlobal(QPoint(0, menuBar->height())));
+}
+
+void frmIngame::Command4_Click() {
+    const QString text = txtSay->currentText();
+    const QPointer<frmIngame> alive(this);
+    if (!SendPlanned(m_link.transport(), services(), PlanSay(SpeakerOf(m_link), text)))
+        return;
+    // The not-connected box lets events run: the window may have been closed meanwhile.
+    if (!alive)
+        return;
+    txtSay->addItem(text);
+    txtSay->setCurrentIndex(-1);
+    txtSay->setEditText(QString());
+    txtSay->setFocus();
+}
+
+void frmIngame::cmdSendPM_Click() {
+    const std::optional<ChosenPlayer> player = ChosenPlayerOf(cbAddNick);
+    if (!player) {
+        showSelectPlayer("Select a player to send the PM to.");
+        return;
+    }
+    SendPlanned(
+        m_link.transport(), services(),
+        PlanPrivateMessage(SpeakerOf(m_link), player->num,
+                           StoredPrivateMessageColor(services().folder), txtSay->currentText()));
+}
+
+void frmIngame::cmdLoadPList_Click() {
+    core::RconTransport& transport = m_link.transport();
+    transport.console().clear();
+    cbAddNick->clear();
+    const QPointer<frmIngame> alive(this);
+    transport.SendCommand(QStringLiteral("status"));
+    if (!alive)
+        return;
+    // Counted afresh from this request.
+    tmrLoadList.setEnabled(false);
+    tmrLoadList.setEnabled(true);
+}
+
+void frmIngame::tmrLoadList_Timer() {
+    CaptureTick(m_loadStep, pbLoadList, tmrLoadList, [this] {
+        ListPlayers(cbAddNick, ParseStatusReply(m_link.transport().console().text()));
+    });
+}
+
+void frmIngame::cmdAddNick_Click() {
+    const std::optional<ChosenPlayer> player = ChosenPlayerOf(cbAddNick);
+    // At the end, wherever the caret stands; the colour code turns the rest of the line white.
+    txtSay->setEditText(txtSay->currentText() + (player ? SayableText(player->name) : QString()) +
+                        QLatin1String("^7"));
+}
+
+void frmIngame::cmdKickPL_Click() {
+    kickOrBan("cmdNameKick");
+}
+
+void frmIngame::cmdBanPL_Click() {
+    kickOrBan("cmdNameBan");
+}
+
+void frmIngame::kickOrBan(const char* button) {
+    const std::optional<ChosenPlayer> player = ChosenPlayerOf(cbAddNick);
+    if (!player) {
+        // Ban says the same.
+        showSelectPlayer("Select a player to kick.");
+        return;
+    }
+    // There are no client number buttons here to point the admin to.
+    if (!FitsInCommand(player->name)) {
+        ShowNotSent(services(), texts::kNameBreaksTheCommand, player->name);
+        return;
+    }
+    SendPlanned(m_link.transport(), services(),
+                PlanKick(nameAction(button), {player->num, player->name, QString()}));
+}
+
+void frmIngame::cmdQuit_Click() {
+    tmrLoadList.setEnabled(false);
+    forms().unload(formName());
+}
+
+void frmIngame::closeEvent(QCloseEvent* event) {
+    // The window has no close box; the desktop may still ask (Alt+F4).
+    event->accept();
+    cmdQuit_Click();
+}
+
+void frmIngame::showSelectPlayer(const char* text) {
+    // The window's texts are English only.
+    services().dialogs->messageBox(QLatin1String(text), QStringLiteral("Select player..."),
+                                   platform::MsgIcon::Information, platform::MsgButtons::Ok);
+}
+
+}  // namespace admin

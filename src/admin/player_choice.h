@@ -1,0 +1,29 @@
+#pragma once
+// A drop-down list of the players of a status reply, for the communication panel and the
+// in-game window: each entry shows the name as the server wrote it and carries the player's
+// client number, so a name and its number can never come apart.
+
+#include "admin/status_reply.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+class QComboBox;
+
+namespace admin {
+
+struct ChosenPlayer {
+    QString num;
+    QString name;
+};
+
+// Replaces the entries with the players that have a name, in the reply's order, each name as the
+// server wrote it but for the colour reset Call of Duty 2 and 4 put after it; none is chosen
+// afterwards.
+void ListPlayers(QComboBox* list, const QList<StatusPlayer>& players);
+// The chosen entry; none when nothing is chosen.
+std::optional<ChosenPlayer> ChosenPlayerOf(const QComboBox* list);
+
+}  // namespace admin

@@ -1,0 +1,188 @@
+// What the PunkBuster window's buttons send, and the two lists read back from the console.
+#include "frm_dialog_punkbuster.h"
+
+#include "admin/not_sent_box.h"
+#include "admin/punkbuster_commands.h"
+#include "admin/punkbuster_lists.h"
+#include "admin/reply_capture.h"
+
+#include "core/transport/rcon_transport.h"
+#include "platform/dialogs.h"
+#include "platform/services.h"
+
+#include <QLineEdit>
+#include <QPointer>
+#include <QProgressBar>
+#include <QTreeWidget>
+
+namespace admin {
+
+namespace {
+
+namespace pb = punkbuster;
+
+enum PlayerColumn { kSlot, kGuid, kAddress, kStatus, kPower, kAuthRate, kRecentSS, kPlayerName };
+enum BadNameColumn { kNumber, kSeconds, kBadName };
+
+// The selected row's text in that column; empty without a selected row.
+QString selectedText(const QTreeWidget* list, int column) {
+    const QList<QTreeWidgetItem*> rows = list->selectedItems();
+    return rows.isEmpty() ? QString() : rows.first()->text(column);
+}
+
+}  // namespace
+
+void frmDialogPunkbuster::send(const QString& command) {
+    m_link.transport().SendCommand(command);
+}
+
+void frmDialogPunkbuster::send(const CommandPlan& plan) {
+    SendPlanned(m_link.transport(), services(), plan);
+}
+
+void frmDialogPunkbuster::capture(const char* command, QTreeWidget* list, platform::Timer& timer) {
+    m_link.transport().console().clear();
+    list->clear();
+    const QPointer<frmDialogPunkbuster> alive(this);
+    send(QLatin1String(command));
+    // The not-connected box lets events run; the parse still comes, and lists nothing.
+    if (alive)
+        timer.setEnabled(true);
+}
+
+void frmDialogPunkbuster::cmdGetPBList_Click() {
+    capture(pb::kPlayerList, lv1, tmrGetPlayerlist);
+}
+
+void frmDialogPunkbuster::tmrGetPlayerlist_Timer() {
+    CaptureTick(m_playerlistStep, pbGetPlayerlist, tmrGetPlayerlist,
+                [this] { ParsePBPlayerList(); });
+}
+
+void frmDialogPunkbuster::ParsePBPlayerList() {
+    for (const PunkBusterPlayer& player :
+         ParsePunkBusterPlayers(m_link.transport().console().text())) {
+        auto* row = new QTreeWidgetItem(lv1);
+        row->setText(kSlot, player.slot);
+        row->setText(kGuid, player.guid);
+        row->setText(kAddress, player.address);
+        row->setText(kStatus, player.status);
+        row->setText(kPower, player.power);
+        row->setText(kAuthRate, player.authRate);
+        row->setText(kRecentSS, player.recentSS);
+        row->setText(kPlayerName, player.name);
+    }
+}
+
+void frmDialogPunkbuster::lv1_Click(QTreeWidgetItem* row) {
+    if (!row || !row->isSelected())
+        return;
+    const QString name = row->text(kPlayerName);
+    txtKickName->setText(name);
+    txtBanName->setText(name);
+    txtGuidBanName->setText(name);
+    txtGuidBanGuid->setText(row->text(kGuid));
+    txtGuidBanIP->setText(row->text(kAddress));
+}
+
+void frmDialogPunkbuster::cmdTakeScreenshot_Click() {
+    const QString slot = selectedText(lv1, kSlot);
+    if (slot.isEmpty()) {
+        // English in every language, under the program's title.
+        services().dialogs->messageBox(QStringLiteral("Select a player from the list first!"),
+                                       QStringLiteral("ReZ Uvelvane"), platform::MsgIcon::Critical,
+                                       platform::MsgButtons::Ok);
+        return;
+    }
+    const CommandPlan plan = pb::PlanScreenshot(slot);
+    const QPointer<frmDialogPunkbuster> alive(this);
+    send(plan);
+    if (alive && plan.sends())
+        m_link.transport().replyBuffer().clear();
+}
+
+void frmDialogPunkbuster::cmdKick_Click() {
+    send(pb::PlanKick({txtKickName->text(), txtKickTime->text(), txtKickReason->text(),
+                       txtKickPrivateReason->text()}));
+}
+
+void frmDialogPunkbuster::cmdBan_Click() {
+    send(pb::PlanBan(txtBanName->text(), txtBanReason->text(), txtBanPrivateReason->text()));
+}
+
+void frmDialogPunkbuster::cmdBanGuid_Click() {
+    send(pb::PlanGuidBan(txtGuidBanGuid->text(), txtGuidBanName->text(), txtGuidBanIP->text(),
+                         txtGuidBanReason->text()));
+}
+
+void frmDialogPunkbuster::cmdUnbanGuid_Click() {
+    send(pb::PlanGuidUnban(txtUnbanGuid->text()));
+}
+
+void frmDialogPunkbuster::cmdUnbanSlotNumber_Click() {
+    send(pb::PlanUnban(txtUnbanSlotNumber->text()));
+}
+
+void frmDialogPunkbuster::cmdUpdateBanFile_Click() {
+    send(QLatin1String(pb::kUpdateBanFile));
+}
+
+void frmDialogPunkbuster::cmdBadNamesMinimumCharacters_Click() {
+    send(pb::PlanMinimumName(txtBadNamesMinimumCharacters->text()));
+}
+
+void frmDialogPunkbuster::cmdBadNameAdd_Click() {
+    send(pb::PlanBadNameAdd(txtBadNameAddTime->text(), txtBadNameAddName->text()));
+}
+
+void frmDialogPunkbuster::cmdBadNamesRemove_Click() {
+    const QString number = selectedText(lv2, kNumber);
+    const QPointer<frmDialogPunkbuster> alive(this);
+    if (!number.isEmpty())
+        send(pb::PlanBadNameDelete(number));
+    if (!alive)
+        return;
+    services().clock->waitSeconds(kRemoveWait);
+    if (alive)
+        cmdBadNamesList_Click();
+}
+
+void frmDialogPunkbuster::cmdBadNamesList_Click() {
+    capture(pb::kBadNameList, lv2, tmrBadNamesList);
+}
+
+void frmDialogPunkbuster::tmrBadNamesList_Timer() {
+    CaptureTick(m_badNamesStep, pbBadNamesList, tmrBadNamesList, [this] { ParsePBBadNameList(); });
+}
+
+void frmDialogPunkbuster::ParsePBBadNameList() {
+    for (const PunkBusterBadName& entry :
+         ParsePunkBusterBadNames(m_link.transport().console().text())) {
+        auto* row = new QTreeWidgetItem(lv2);
+        row->setText(kNumber, entry.number);
+        row->setText(kSeconds, entry.seconds);
+        row->setText(kBadName, entry.name);
+    }
+}
+
+void frmDialogPunkbuster::cmdGuidRelax_Click() {
+    send(QLatin1String(pb::kGuidRelax));
+}
+
+void frmDialogPunkbuster::cmdAutoPBSSEnable_Click() {
+    send(QLatin1String(pb::kAutoScreenshotsOn));
+}
+
+void frmDialogPunkbuster::cmdAutoPBSSDisable_Click() {
+    send(QLatin1String(pb::kAutoScreenshotsOff));
+}
+
+void frmDialogPunkbuster::cmdPBAutoSSMin_Click() {
+    send(pb::PlanAutoScreenshotsFrom(txtPBAutoSSMin->text()));
+}
+
+void frmDialogPunkbuster::cmdPBAutoSSMax_Click() {
+    send(pb::PlanAutoScreenshotsTo(txtPBAutoSSMax->text()));
+}
+
+}  // namespace admin
