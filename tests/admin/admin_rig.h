@@ -8,6 +8,8 @@
 #include "admin/frm_dialog_kick_center.h"
 #include "admin/register_windows.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QFile>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -78,6 +80,12 @@ public:
             commands.append(request.command);
         return commands;
     }
+    // Clicks, then lets what it sent reach the server (which takes one request each 500 ms).
+    QStringList sentBy(QAbstractButton* button) {
+        button->click();
+        world.run(600);
+        return received();
+    }
 
     QString file(const QString& relative) const {
         QFile in(world.services.folder.path(relative));
@@ -95,6 +103,22 @@ public:
 private:
     std::size_t m_seen = 0;
 };
+
+// The texts of a combo box's entries, in order.
+inline QStringList ComboItems(const QComboBox& combo) {
+    QStringList texts;
+    for (int i = 0; i < combo.count(); ++i)
+        texts.append(combo.itemText(i));
+    return texts;
+}
+
+// The texts of a list view's row, column by column.
+inline QStringList RowTexts(const QTreeWidgetItem& item) {
+    QStringList texts;
+    for (int i = 0; i < item.columnCount(); ++i)
+        texts.append(item.text(i));
+    return texts;
+}
 
 // A player of the simulated server.
 inline simserver::Player SimPlayer(int slot, const QString& name,

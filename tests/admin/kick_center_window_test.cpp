@@ -32,13 +32,6 @@ QStringList items(const QListWidget& list) {
     return texts;
 }
 
-QStringList row(const QTreeWidgetItem& item) {
-    QStringList texts;
-    for (int i = 0; i < item.columnCount(); ++i)
-        texts.append(item.text(i));
-    return texts;
-}
-
 bool selectBan(frmDialogKickCenter& window, const QString& name) {
     const QList<QListWidgetItem*> found = window.lstLocalBans->findItems(name, Qt::MatchExactly);
     if (found.isEmpty())
@@ -116,7 +109,7 @@ TEST(KickCenterWindow, GetPlayerInfoListsAFreshStatusASecondLater) {
     rig.world.run(100);
     ASSERT_EQ(window->lv1->topLevelItemCount(), 2);
     EXPECT_EQ(
-        row(*window->lv1->topLevelItem(0)),
+        RowTexts(*window->lv1->topLevelItem(0)),
         (QStringList{"3", "12", "48", "100003", "Bob", "0", "10.0.0.9:28960", "12345", "25000"}));
     EXPECT_EQ(window->lv1->topLevelItem(1)->text(4), QStringLiteral("The Big One"));
     EXPECT_TRUE(window->lv1->selectedItems().isEmpty());

@@ -7,6 +7,9 @@
 #include "app/app_identity.h"
 
 #include "admin/frm_dialog_kick_center.h"
+#include "admin/frm_dialog_punkbuster.h"
+#include "admin/frm_ingame.h"
+#include "core/services/basic_tray_menu.h"
 #include "maps/gametype_window.h"
 #include "maps/maps_window.h"
 #include "settings/settings_window.h"
@@ -18,7 +21,10 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QScreen>
 #include <QTest>
@@ -245,6 +251,108 @@ TEST(AppRoad, KickCenterButtonListsThePlayersAndKicksOne) {
 
     main->mnuOptionsKickCenter->trigger();
     EXPECT_EQ(rig.forms.find(QLatin1String(admin::frmDialogKickCenter::kName)), window);
+}
+
+// The communication panel of the main window on a connected server: the player list, a line
+// said with real keys, a private message and player info.
+TEST(AppRoad, CommunicationPanelListsSaysAndMessages) {
+    AppRig rig;
+    simserver::SimGameServer& server = rig.addServer(Game::CoD4);
+    server.setPlayerCount(6);
+    rig.world.setPref(QStringLiteral("Messages"), QStringLiteral("PrivateMessageColor"),
+                      QStringLiteral("65535"));
+    core::frmMain* main = rig.startConnected();
+    ASSERT_NE(main, nullptr);
+    rig.world.run(600);
+    const qsizetype before = server.commands().size();
+
+    main->cmdCommunicationLoad->click();
+    ASSERT_EQ(main->cbCommunicationPlayerList->count(), 6);
+    EXPECT_EQ(main->cbCommunicationPlayerList->itemText(2), QStringLiteral("Player3"));
+    EXPECT_EQ(main->cbCommunicationPlayerList->currentIndex(), -1);
+    main->cbCommunicationPlayerList->setCurrentIndex(2);
+
+    main->cbCommunicationSay->setFocus();
+    QTest::keyClicks(main->cbCommunicationSay->lineEdit(), QStringLiteral("gg all"));
+    QTest::keyClick(main->cbCommunicationSay->lineEdit(), Qt::Key_Return);
+    rig.world.run(600);
+    QTest::keyClicks(main->cbCommunicationSay->lineEdit(), QStringLiteral("psst"));
+    main->cmdCommunicationSendPM->click();
+    rig.world.run(600);
+    main->cmdCommunicationPlayerInfo->click();
+    rig.world.run(600);
+
+    EXPECT_EQ(server.commands().mid(before),
+              QStringList({"status", "Say ^7ReZ UV 9.1^4[^7Admin^4]: ^7gg all",
+                           "tell 2 \"^7ReZ UV 9.1^4[^7Admin^4] ^7PM's: ^3psst\"",
+                           "dumpuser \"Player3\""}));
+    EXPECT_TRUE(
+        main->txtIngameChat->toPlainText().endsWith(QStringLiteral("ReZ UV 9.1[Admin]: gg all")));
+    EXPECT_TRUE(main->console().text().contains(QStringLiteral("10.0.0.3:28960")));
+    QFile history(
+        rig.world.services.folder.path(QStringLiteral("Logs/Communication/Communication.log")));
+    ASSERT_TRUE(history.open(QIODevice::ReadOnly));
+    EXPECT_EQ(history.readAll(), QByteArray("gg all\r\n"));
+}
+
+// The Punkbuster button and menu item open the PunkBuster window, which lists the connected
+// server's players and kicks one.
+TEST(AppRoad, PunkbusterButtonListsThePlayersAndKicksOne) {
+    AppRig rig;
+    simserver::SimGameServer& server = rig.addServer(Game::CoD2);
+    server.setPlayerCount(3);
+    core::frmMain* main = rig.startConnected();
+    ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(main->cmdOptionsPB->isEnabled());
+    rig.world.run(600);
+
+    main->cmdOptionsPB->click();
+    auto* window = rig.forms.find<admin::frmDialogPunkbuster>(
+        QLatin1String(admin::frmDialogPunkbuster::kName));
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    window->cmdGetPBList->click();
+    rig.world.run(1100);
+    ASSERT_EQ(window->lv1->topLevelItemCount(), 3);
+    EXPECT_EQ(window->lv1->topLevelItem(1)->text(7), QStringLiteral("Player2"));
+
+    window->txtKickName->setText(QStringLiteral("2"));
+    window->txtKickTime->setText(QStringLiteral("5"));
+    window->cmdKick->click();
+    rig.world.run(600);
+    EXPECT_EQ(server.commands().last(), QStringLiteral("pb_sv_Kick \"2\" 5 \"\" | \"\""));
+    EXPECT_EQ(server.players().size(), 2);
+
+    main->mnuOptionsPunkbuster->trigger();
+    EXPECT_EQ(rig.forms.find(QLatin1String(admin::frmDialogPunkbuster::kName)), window);
+}
+
+// The in-game window and the panel read the one console, yet each keeps its own list; the in-game
+// window's Options pops up the program's tray menu.
+TEST(AppRoad, IngameWindowBesideTheMainWindow) {
+    AppRig rig;
+    simserver::SimGameServer& server = rig.addServer(Game::CoD4);
+    server.setPlayerCount(2);
+    core::frmMain* main = rig.startConnected();
+    ASSERT_NE(main, nullptr);
+    rig.world.run(600);
+    main->cmdCommunicationLoad->click();
+    ASSERT_EQ(main->cbCommunicationPlayerList->count(), 2);
+
+    auto* ingame =
+        dynamic_cast<admin::frmIngame*>(rig.forms.show(QLatin1String(admin::frmIngame::kName)));
+    ASSERT_NE(ingame, nullptr);
+    server.setPlayerCount(4);
+    rig.world.run(600);
+    ingame->cmdLoadPList->click();
+    rig.world.run(1100);
+    EXPECT_EQ(ingame->cbAddNick->count(), 4);
+    EXPECT_EQ(main->cbCommunicationPlayerList->count(), 2);
+
+    ingame->mnuOptions->trigger();
+    auto& tray = static_cast<core::BasicTrayMenu&>(main->trayMenu());
+    EXPECT_TRUE(tray.mnuTrayMain()->isVisible());
+    tray.mnuTrayMain()->hide();
 }
 
 TEST(AppRoad, EnterInTheCommandLineSendsTheCommand) {
