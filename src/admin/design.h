@@ -1,6 +1,6 @@
 #pragma once
 // Making the administration windows' controls as their designs place them: each control named
-// (its language-file key) and set at a rectangle given in twips; and where a window first shows.
+// (its language-file key) and set at a rectangle given in twips.
 
 #include "ui/twips.h"
 
@@ -26,9 +26,5 @@ inline QLabel* plainLabel(const char* name, QWidget* parent, const QRect& twips,
     label->setText(QLatin1String(caption));
     return label;
 }
-
-// Centres the window over the one it was opened from (the active one), or on its screen without
-// one; for a window's first show.
-void CentreOnOwner(QWidget* window);
 
 }  // namespace admin

@@ -80,6 +80,7 @@ frmDialogKickCenter::frmDialogKickCenter(platform::Services& services, ui::Forms
       m_bans(services.folder.path(QStringLiteral("Bans.lst"))) {
     setWindowTitle(QStringLiteral("Kick Center"));
     // A fixed dialog without minimise and maximise boxes, kept out of the taskbar.
+    setPlacement(ui::Placement::CentreOnOwner);
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     QFont design(QStringLiteral("Verdana"));
@@ -235,10 +236,6 @@ void frmDialogKickCenter::showEvent(QShowEvent* event) {
     ui::Form::showEvent(event);
     // Shown again before a deferred unload: the window stays.
     m_unloadWhenIdle = false;
-    if (!m_placed) {
-        m_placed = true;
-        CentreOnOwner(this);
-    }
 }
 
 }  // namespace admin

@@ -139,7 +139,6 @@ private:
     BanList m_bans;
     int m_running = 0;
     bool m_unloadWhenIdle = false;
-    bool m_placed = false;
     int m_playerInfoStep = 0;
 };
 

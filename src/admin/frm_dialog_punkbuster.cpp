@@ -84,6 +84,7 @@ frmDialogPunkbuster::frmDialogPunkbuster(platform::Services& services, ui::Forms
       m_link(link) {
     setWindowTitle(QStringLiteral("Punkbuster"));
     // A fixed dialog without minimise and maximise boxes, kept out of the taskbar.
+    setPlacement(ui::Placement::CentreOnOwner);
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(ui::TwipsToPixels(kWidth), ui::TwipsToPixels(kHeight));
@@ -307,14 +308,6 @@ void frmDialogPunkbuster::cmdOK_Click() {
 void frmDialogPunkbuster::closeEvent(QCloseEvent* event) {
     event->accept();
     cmdOK_Click();
-}
-
-void frmDialogPunkbuster::showEvent(QShowEvent* event) {
-    ui::Form::showEvent(event);
-    if (m_placed)
-        return;
-    m_placed = true;
-    CentreOnOwner(this);
 }
 
 }  // namespace admin

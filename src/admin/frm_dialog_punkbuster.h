@@ -133,7 +133,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     void buildPlayerlistPanel();
@@ -151,7 +150,6 @@ private:
     AdminLink& m_link;
     int m_playerlistStep = 0;
     int m_badNamesStep = 0;
-    bool m_placed = false;
 };
 
 }  // namespace admin

@@ -29,7 +29,6 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QShortcut>
 
 namespace admin {
@@ -64,6 +63,7 @@ frmIngame::frmIngame(platform::Services& services, ui::Forms& forms, AdminLink& 
     setWindowTitle(QStringLiteral("ReZ Uvelvane Ingame"));
     // A fixed tool window with a title bar and nothing on it: no close, minimise or maximise
     // box and no system menu; out of the taskbar.
+    setPlacement(ui::Placement::CentreOnScreen);
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFont(verdana(8.25));
 
@@ -142,8 +142,6 @@ void frmIngame::buildControls(QWidget* client) {
 
 void frmIngame::Form_Load() {
     // Its captions stay English: no language pass.
-    if (const QScreen* shown = screen())
-        move(shown->availableGeometry().center() - rect().center());
     core::SetAlwaysOnTop(this, true);
 }
 

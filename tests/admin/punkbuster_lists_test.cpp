@@ -5,6 +5,22 @@
 
 #include "admin/punkbuster_lists.h"
 
+// Readable failures; found by argument-dependent lookup.
+namespace admin {
+
+void PrintTo(const PunkBusterPlayer& p, std::ostream* os) {
+    *os << '[' << p.slot.toStdString() << '|' << p.guid.toStdString() << '|'
+        << p.address.toStdString() << '|' << p.status.toStdString() << '|' << p.name.toStdString()
+        << ']';
+}
+
+void PrintTo(const PunkBusterBadName& b, std::ostream* os) {
+    *os << '[' << b.number.toStdString() << '|' << b.seconds.toStdString() << '|'
+        << b.name.toStdString() << ']';
+}
+
+}  // namespace admin
+
 namespace {
 
 using admin::PunkBusterBadName;
@@ -21,17 +37,6 @@ PunkBusterPlayer player(const char* slot, const char* guid, const char* address,
     return {QLatin1String(slot),   QLatin1String(guid), QLatin1String(address),
             QLatin1String(status), QStringLiteral("1"), QStringLiteral("5.0"),
             QStringLiteral("0"),   QLatin1String(name)};
-}
-
-void PrintTo(const PunkBusterPlayer& p, std::ostream* os) {
-    *os << '[' << p.slot.toStdString() << '|' << p.guid.toStdString() << '|'
-        << p.address.toStdString() << '|' << p.status.toStdString() << '|' << p.name.toStdString()
-        << ']';
-}
-
-void PrintTo(const PunkBusterBadName& b, std::ostream* os) {
-    *os << '[' << b.number.toStdString() << '|' << b.seconds.toStdString() << '|'
-        << b.name.toStdString() << ']';
 }
 
 TEST(PunkBusterPlayerList, RowsOfEveryLayout) {
