@@ -1,0 +1,48 @@
+// PunkBuster's player list and bad-name list as the console holds them, and the PunkBuster
+// commands built from a row. Properties: any text is read without fault; every slot and entry
+// number read is digits; every command built from a row's name, GUID, address, slot or number,
+// with typed reasons, is one command to the server.
+#include "fuzz_support.h"
+
+#include "admin/player_checks.h"
+#include "admin/punkbuster_commands.h"
+#include "admin/punkbuster_lists.h"
+
+namespace pb = admin::punkbuster;
+
+namespace {
+
+void requireOneCommand(const admin::CommandPlan& plan, const char* property) {
+    if (plan.sends())
+        fuzz::require(fuzz::commandsIn(plan.command) == 1, property, plan.command);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    FuzzedDataProvider input(data, size);
+    const QString reason = fuzz::text(input, 40);
+    const QString minutes = fuzz::text(input, 8);
+    const QString console = fuzz::rest(input);
+
+    for (const admin::PunkBusterPlayer& player : admin::ParsePunkBusterPlayers(console)) {
+        fuzz::require(admin::IsClientNumber(player.slot), "a player read has a slot number",
+                      player.slot);
+        requireOneCommand(pb::PlanKick({player.name, minutes, reason, reason}),
+                          "a kick is one command");
+        requireOneCommand(pb::PlanBan(player.name, reason, reason), "a ban is one command");
+        requireOneCommand(pb::PlanGuidBan(player.guid, player.name, player.address, reason),
+                          "a GUID ban is one command");
+        requireOneCommand(pb::PlanScreenshot(player.slot), "a screenshot is one command");
+        requireOneCommand(pb::PlanGuidUnban(player.guid), "a GUID unban is one command");
+    }
+    for (const admin::PunkBusterBadName& entry : admin::ParsePunkBusterBadNames(console)) {
+        fuzz::require(admin::IsClientNumber(entry.number), "an entry read has a number",
+                      entry.number);
+        fuzz::require(entry.name != QLatin1String("*DELETED*"), "no deleted entry is listed");
+        requireOneCommand(pb::PlanBadNameDelete(entry.number), "a deletion is one command");
+        requireOneCommand(pb::PlanBadNameAdd(entry.seconds, entry.name),
+                          "a bad name is one command");
+    }
+    return 0;
+}
