@@ -78,11 +78,19 @@ void frmDialogPunkbuster::lv1_Click(QTreeWidgetItem* row) {
     if (!row || !row->isSelected())
         return;
     const QString name = row->text(kPlayerName);
-    txtKickName->setText(name);
-    txtBanName->setText(name);
-    txtGuidBanName->setText(name);
-    txtGuidBanGuid->setText(row->text(kGuid));
-    txtGuidBanIP->setText(row->text(kAddress));
+    const struct {
+        QLineEdit* box;
+        QString text;
+    } copies[] = {{txtKickName, name},
+                  {txtBanName, name},
+                  {txtGuidBanName, name},
+                  {txtGuidBanGuid, row->text(kGuid)},
+                  {txtGuidBanIP, row->text(kAddress)}};
+    for (const auto& copy : copies) {
+        copy.box->setText(copy.text);
+        // A GUID is longer than its box: the box shows its start.
+        copy.box->setCursorPosition(0);
+    }
 }
 
 void frmDialogPunkbuster::cmdTakeScreenshot_Click() {
