@@ -109,6 +109,39 @@ const char* const kCoD4[] = {
     "g_antilag",
 };
 
+// What the match set-ups set, on the three games they open for; Call of Duty 2 has its own
+// names for four of them and neither the FG42 nor the Panzerfaust.
+const char* const kWarSetups[] = {
+    "scr_spectateenemy",
+    "scr_teambalance",
+    "g_password",
+    "scr_sd_scorelimit",
+    "scr_sd_timelimit",
+    "scr_sd_roundlimit",
+    "scr_sd_roundlength",
+    "scr_sd_graceperiod",
+    "scr_tdm_scorelimit",
+    "scr_tdm_timelimit",
+    "scr_forcerespawn",
+    "g_allowVote",
+    "sv_minPing",
+    "sv_maxPing",
+    "sv_pure",
+    "sv_cheats",
+    "logfile",
+    "g_gametype",
+};
+const char* const kCoDWarSetups[] = {
+    "setkillcam",    "scr_freelook",   "setfriendlyfire",
+    "setdrawfriend", "scr_allow_fg42", "scr_allow_panzerfaust",
+};
+const char* const kCoD2WarSetups[] = {
+    "scr_killcam",
+    "scr_spectatefree",
+    "scr_friendlyfire",
+    "scr_drawfriend",
+};
+
 void expectAll(Game game, std::span<const char* const> names) {
     SimGameServer server(game, QStringLiteral("pw"));
     for (const char* name : names) {
@@ -128,6 +161,11 @@ TEST(SimGameServerTables, EveryGameHoldsWhatItsWindowsRead) {
     expectAll(Game::CoDUO, kCoDUO);
     expectAll(Game::CoD2, kCoD2);
     expectAll(Game::CoD4, kCoD4);
+    for (Game game : {Game::CoD, Game::CoDUO, Game::CoD2})
+        expectAll(game, kWarSetups);
+    for (Game game : {Game::CoD, Game::CoDUO})
+        expectAll(game, kCoDWarSetups);
+    expectAll(Game::CoD2, kCoD2WarSetups);
 }
 
 TEST(SimGameServerTables, UnitedOffensiveIsCallOfDutyWithItsOwnIdentity) {

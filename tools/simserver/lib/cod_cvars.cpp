@@ -42,6 +42,11 @@ const CvarDefault kRows[] = {
     {"g_timeoutBank", "180", kCvarPlain},
     {"scr_friendlyfire", "0", kInfo},
     {"scr_killcam", "1", kInfo},
+    // The names the match set-ups of the first two games take for killcam, friendly fire and
+    // team icons.
+    {"setkillcam", "1", kCvarPlain},
+    {"setfriendlyfire", "0", kCvarPlain},
+    {"setdrawfriend", "1", kCvarPlain},
     {"scr_freelook", "1", kCvarPlain},
     {"scr_spectatefree", "1", kCvarPlain},
     {"scr_spectateenemy", "0", kCvarPlain},

@@ -26,7 +26,6 @@ const CvarDefault kRows[] = {
     {"scr_drophealth", "1", kCvarPlain},
     {"scr_shellshock", "1", kCvarPlain},
     {"scr_battlerank", "1", kInfo},
-    {"setdrawfriend", "1", kCvarPlain},
     {"sv_obituary", "1", kCvarPlain},
     {"sv_night", "0", kCvarPlain},
     {"cg_tracerchanceLMG", "0.2", kCvarPlain},

@@ -32,6 +32,7 @@ const CvarDefault kRows[] = {
     {"g_allowvote", "1", kCvarPlain},
     {"scr_teambalance", "0", kCvarPlain},
     {"scr_drawfriend", "1", kCvarPlain},
+    {"logfile", "0", kCvarPlain},
 };
 
 }  // namespace

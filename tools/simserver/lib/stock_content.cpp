@@ -1,5 +1,5 @@
 // The stock multiplayer maps of each game, and the config files in its main folder as `dir / cfg`
-// lists them: the stock ones and the server.cfg an admin writes.
+// lists them: stock ones, and the server.cfg and match configs an admin writes.
 #include "stock_content.h"
 
 namespace simserver {
@@ -94,18 +94,27 @@ const StockItem kRows[] = {
     {Game::CoD, StockKind::Config, "language.cfg"},
     {Game::CoD, StockKind::Config, "server.cfg"},
     {Game::CoD, StockKind::Config, "dm.cfg"},
+    {Game::CoD, StockKind::Config, "configure_mp.cfg"},
+    {Game::CoD, StockKind::Config, "clanwar_sd.cfg"},
     {Game::CoDUO, StockKind::Config, "default_mp.cfg"},
     {Game::CoDUO, StockKind::Config, "uoconfig_mp.cfg"},
     {Game::CoDUO, StockKind::Config, "server.cfg"},
     {Game::CoDUO, StockKind::Config, "ctf.cfg"},
+    {Game::CoDUO, StockKind::Config, "default.cfg"},
+    {Game::CoDUO, StockKind::Config, "clanwar_tdm.cfg"},
     {Game::CoD2, StockKind::Config, "default_mp.cfg"},
     {Game::CoD2, StockKind::Config, "language.cfg"},
     {Game::CoD2, StockKind::Config, "server.cfg"},
     {Game::CoD2, StockKind::Config, "tdm.cfg"},
+    {Game::CoD2, StockKind::Config, "default_mp_controls.cfg"},
+    {Game::CoD2, StockKind::Config, "clanwar_sd.cfg"},
     {Game::CoD4, StockKind::Config, "default_mp.cfg"},
     {Game::CoD4, StockKind::Config, "dvar_defaults.cfg"},
     {Game::CoD4, StockKind::Config, "server.cfg"},
     {Game::CoD4, StockKind::Config, "war.cfg"},
+    {Game::CoD4, StockKind::Config, "default_splitscreen.cfg"},
+    {Game::CoD4, StockKind::Config, "hardcore_settings.cfg"},
+    {Game::CoD4, StockKind::Config, "match_5v5.cfg"},
 };
 
 }  // namespace
