@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QFile>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -30,6 +31,21 @@ inline void PrintTo(const QStringList& list, std::ostream* os) {
     *os << " }";
 }
 
+// The texts of a list box's or a combo box's entries, in order.
+inline QStringList items(const QListWidget& list) {
+    QStringList texts;
+    for (int i = 0; i < list.count(); ++i)
+        texts.append(list.item(i)->text());
+    return texts;
+}
+
+inline QStringList items(const QComboBox& combo) {
+    QStringList texts;
+    for (int i = 0; i < combo.count(); ++i)
+        texts.append(combo.itemText(i));
+    return texts;
+}
+
 class AdminRig : public TransportRig, public admin::AdminLink {
 public:
     explicit AdminRig(simserver::Game game = simserver::Game::CoD,
@@ -42,6 +58,19 @@ public:
     QString gameTag() const override { return tag; }
     QString adminName() const override { return QStringLiteral("Admin"); }
     void popUpTrayMenu(const QPoint& globalPos) override { trayMenuPops.append(globalPos); }
+    QString appName() const override { return QStringLiteral("ReZ Uvelvane"); }
+    QString appShortName() const override { return QStringLiteral("ReZ UV"); }
+    QString appVersion() const override { return QStringLiteral("9.1"); }
+    void setMessagingCenterChecked(bool checked) override { messagingCenterChecked = checked; }
+
+    // The main window's Options > Messaging Center mark as the windows set it.
+    bool messagingCenterChecked = false;
+
+    // Loads and shows a window of the subsystem.
+    template <typename Window>
+    Window* open(bool modal = false) {
+        return dynamic_cast<Window*>(forms.show(QLatin1String(Window::kName), modal));
+    }
 
     admin::frmDialogKickCenter* kickCenter() {
         return dynamic_cast<admin::frmDialogKickCenter*>(
@@ -65,6 +94,14 @@ public:
             }
         }
         return false;
+    }
+
+    // The time the server received each command since the last call, from the given moment.
+    std::vector<std::int64_t> arrivals(std::int64_t sinceMs) {
+        std::vector<std::int64_t> times;
+        for (const auto& request : fresh())
+            times.push_back(request.atMs - sinceMs);
+        return times;
     }
 
     // What the server received since the last call, with the virtual time each arrived at.

@@ -18,13 +18,6 @@ QPushButton* button(frmDialogKickCenter& window, const char* name) {
     return window.findChild<QPushButton*>(QLatin1String(name));
 }
 
-QStringList entries(const QListWidget& list) {
-    QStringList texts;
-    for (int i = 0; i < list.count(); ++i)
-        texts.append(list.item(i)->text());
-    return texts;
-}
-
 // A window with the server's players listed.
 struct Listed {
     explicit Listed(
@@ -80,7 +73,7 @@ TEST_P(KickCenterAction, SaysThenWaitsThenSendsAndRecordsTheReason) {
     EXPECT_EQ(window.cbReason->itemText(window.cbReason->count() - 1), QStringLiteral("camping"));
     EXPECT_EQ(rig.file(QStringLiteral("Logs/KickCenter/Reason.log")),
               QStringLiteral("camping\r\n"));
-    EXPECT_EQ(entries(*window.lstLocalBans),
+    EXPECT_EQ(items(*window.lstLocalBans),
               c.bans ? QStringList{QStringLiteral("Bob")} : QStringList());
     EXPECT_EQ(rig.file(QStringLiteral("Bans.lst")), c.bans ? QStringLiteral("Bob\r\n") : QString());
     EXPECT_TRUE(rig.world.dialogs.messages().isEmpty());
@@ -195,7 +188,7 @@ TEST(KickCenterActions, ASecondActionInsideTheFirstsWaitKeepsEachTarget) {
     const int latency = 20;
     EXPECT_EQ(at, (QList<std::int64_t>{latency, 600 + latency, 1600 + latency, 2200 + latency}));
     EXPECT_TRUE(rig.server.players().isEmpty());
-    EXPECT_EQ(entries(*window.lstLocalBans), QStringList{QStringLiteral("Bob")});
+    EXPECT_EQ(items(*window.lstLocalBans), QStringList{QStringLiteral("Bob")});
 }
 
 TEST(KickCenterActions, WithNoPlayerSelectedEveryActionIsRefused) {
@@ -247,7 +240,7 @@ TEST(KickCenterActions, APlayerNamedAllIsActedOnByClientNumber) {
                                                                  "Admin ^4||"),
                                                   QStringLiteral("banClient \"2\"")}));
     ASSERT_EQ(listed.rig.server.players().size(), 2);
-    EXPECT_EQ(entries(*listed.window->lstLocalBans), QStringList{QStringLiteral("all")});
+    EXPECT_EQ(items(*listed.window->lstLocalBans), QStringList{QStringLiteral("all")});
 }
 
 TEST(KickCenterActions, AReasonThatWouldAddACommandIsRefused) {
@@ -329,7 +322,7 @@ TEST(KickCenterActions, NotConnectedTheActionStillWaitsRecordsAndBans) {
               QStringList(2, QStringLiteral("You are not connected to a server!")));
     EXPECT_EQ(listed.rig.file(QStringLiteral("Logs/KickCenter/Reason.log")),
               QStringLiteral("\r\n"));
-    EXPECT_EQ(entries(*listed.window->lstLocalBans), QStringList{QStringLiteral("Bob")});
+    EXPECT_EQ(items(*listed.window->lstLocalBans), QStringList{QStringLiteral("Bob")});
 }
 
 }  // namespace

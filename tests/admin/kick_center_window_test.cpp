@@ -18,20 +18,6 @@ namespace {
 using admin::frmDialogKickCenter;
 using simserver::Game;
 
-QStringList items(const QComboBox& combo) {
-    QStringList texts;
-    for (int i = 0; i < combo.count(); ++i)
-        texts.append(combo.itemText(i));
-    return texts;
-}
-
-QStringList items(const QListWidget& list) {
-    QStringList texts;
-    for (int i = 0; i < list.count(); ++i)
-        texts.append(list.item(i)->text());
-    return texts;
-}
-
 bool selectBan(frmDialogKickCenter& window, const QString& name) {
     const QList<QListWidgetItem*> found = window.lstLocalBans->findItems(name, Qt::MatchExactly);
     if (found.isEmpty())
