@@ -77,4 +77,47 @@ inline constexpr lang::Text kNotAListNumber = lang::OwnText(
     kSection, "NotAListNumber", "The number \"%1\" was not sent: type its digits only.");
 inline constexpr lang::Text kNotSentTitle = lang::OwnText(kSection, "NotSentTitle", "Not sent");
 
+// The Messaging Center. %1 is the time as typed.
+inline constexpr lang::Text kTimeNotANumber{
+    kSection, "TimeNotANumber", "The time \"%1\" is not a number of seconds. Nothing was added."};
+inline constexpr lang::Text kTimeBelowOneSecond{
+    kSection, "TimeBelowOneSecond",
+    "Don't add a time lower than 1 second: the server drops lines that come closer together."};
+inline constexpr lang::Text kMessageBreaksSayLine{
+    kSection, "MessageBreaksSayLine",
+    "The message was not added: a double quote, \";\" or a line break in it would end the say "
+    "line and make the server run the rest as a command."};
+// %1 is the message's place in the list, %2 its time.
+inline constexpr lang::Text kRotationBadTime{
+    kSection, "RotationBadTime",
+    "The rotation was not started: the time \"%2\" of message %1 is not a number of 1 to 65 "
+    "seconds. Remove the message and add it again."};
+inline constexpr lang::Text kRotationBadMessage{
+    kSection, "RotationBadMessage",
+    "The rotation was not started: message %1 holds a double quote, \";\" or a line break, which "
+    "would end its say line and make the server run the rest as a command. Remove it and add it "
+    "again."};
+// %1 is the name as typed.
+inline constexpr lang::Text kListNameNotPlain{
+    kSection, "ListNameNotPlain",
+    "The list was not saved: \"%1\" is not a plain file name. Give a name without a folder and "
+    "without \"..\"."};
+
+// The War Center. %1 is the field's text.
+inline constexpr lang::Text kWarValueBreaksCommand{
+    kSection, "WarValueBreaksCommand",
+    "Nothing was sent: a double quote, \";\" or a line break in \"%1\" would end its command and "
+    "make the server run the rest."};
+// %1 is the step, %2 the field's text.
+inline constexpr lang::Text kWarStoppedAtStep{
+    kSection, "WarStoppedAtStep",
+    "The set-up stopped at step %1: a double quote, \";\" or a line break in \"%2\" would end "
+    "its command and make the server run the rest."};
+
+// The Config Executer. %1 is the file's name.
+inline constexpr lang::Text kConfigNameBreaksCommand{
+    kSection, "ConfigNameBreaksCommand",
+    "The config \"%1\" was not executed: a double quote, \";\" or a control character in its name "
+    "would change the command."};
+
 }  // namespace admin::texts

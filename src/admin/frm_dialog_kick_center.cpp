@@ -7,10 +7,8 @@
 #include "platform/services.h"
 #include "ui/apply_language.h"
 #include "ui/forms.h"
-#include "ui/twips.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -71,23 +69,14 @@ frmDialogKickCenter::Running::~Running() {
 
 frmDialogKickCenter::frmDialogKickCenter(platform::Services& services, ui::Forms& forms,
                                          AdminLink& link)
-    : ui::Form(QLatin1String(kName), services, forms),
+    : ToolWindow(kName, QStringLiteral("Kick Center"), kWidth, kHeight, CloseBox::Shown, services,
+                 forms),
       tmrFormFunctions(*services.clock, kTimerIntervalMs),
       tmrLocalBans(*services.clock, kTimerIntervalMs),
       tmrGetPlayerInfo(*services.clock, kGetPlayerInfoMs),
       m_link(link),
       m_sender(*services.clock),
       m_bans(services.folder.path(QStringLiteral("Bans.lst"))) {
-    setWindowTitle(QStringLiteral("Kick Center"));
-    // A fixed dialog without minimise and maximise boxes, kept out of the taskbar.
-    setPlacement(ui::Placement::CentreOnOwner);
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
-    QFont design(QStringLiteral("Verdana"));
-    design.setPointSizeF(8.25);
-    setFont(design);
-    setFixedSize(ui::TwipsToPixels(kWidth), ui::TwipsToPixels(kHeight));
-
     ts1 = named<QTabBar>("ts1", this, {120, 120, kPanel.width(), 360});
     ts1->setExpanding(false);
     frameKickBan = named<QWidget>("frameKickBan", this, kPanel);
@@ -227,13 +216,12 @@ void frmDialogKickCenter::requestUnload() {
     forms().unload(formName());
 }
 
-void frmDialogKickCenter::closeEvent(QCloseEvent* event) {
-    event->accept();
+void frmDialogKickCenter::closeRequested() {
     requestUnload();
 }
 
 void frmDialogKickCenter::showEvent(QShowEvent* event) {
-    ui::Form::showEvent(event);
+    ToolWindow::showEvent(event);
     // Shown again before a deferred unload: the window stays.
     m_unloadWhenIdle = false;
 }

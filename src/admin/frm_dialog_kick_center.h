@@ -8,8 +8,9 @@
 #include "admin/kick_actions.h"
 #include "admin/paced_sender.h"
 
+#include "admin/tool_window.h"
+
 #include "platform/clock.h"
-#include "ui/form.h"
 
 #include <QList>
 
@@ -32,7 +33,7 @@ struct Text;
 
 namespace admin {
 
-class frmDialogKickCenter : public ui::Form {
+class frmDialogKickCenter : public ToolWindow {
 public:
     static constexpr char kName[] = "frmDialogKickCenter";
     static constexpr int kTimerIntervalMs = 100;
@@ -97,7 +98,7 @@ public:
     platform::Timer tmrGetPlayerInfo;
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
+    void closeRequested() override;
     void showEvent(QShowEvent* event) override;
 
 private:

@@ -1,0 +1,129 @@
+#include "frm_dialog_exec_config.h"
+
+#include "admin/admin_texts.h"
+#include "admin/config_names.h"
+#include "admin/design.h"
+
+#include "core/transport/rcon_transport.h"
+#include "platform/dialogs.h"
+#include "platform/services.h"
+#include "ui/apply_language.h"
+#include "ui/forms.h"
+
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+
+namespace admin {
+
+namespace {
+
+constexpr int kWidth = 4935;
+constexpr int kHeight = 1080;
+
+}  // namespace
+
+frmDialogExecConfig::frmDialogExecConfig(platform::Services& services, ui::Forms& forms,
+                                         AdminLink& link)
+    : ToolWindow(kName, QStringLiteral("Set config"), kWidth, kHeight, CloseBox::Shown, services,
+                 forms),
+      tmrSet(*services.clock, kSetMs),
+      tmrCheck(*services.clock, kCheckMs, true),
+      m_link(link) {
+    cbConfigs = named<QComboBox>("cbConfigs", this, {120, 120, 4695, 315});
+    cbConfigs->setEditable(false);
+    cmdGetConfigs = named<QPushButton>("cmdGetConfigs", this, {120, 555, 2280, 375},
+                                       QStringLiteral("Retrieve"));
+    cmdSetConfig =
+        named<QPushButton>("cmdSetConfig", this, {2535, 555, 2280, 375}, QStringLiteral("Execute"));
+    txtConfigs = named<QPlainTextEdit>("txtConfigs", this, {0, kHeight + 600, 4695, 1200});
+    txtConfigs->setReadOnly(true);
+    txtConfigs->hide();
+
+    connect(cmdGetConfigs, &QPushButton::clicked, this, &frmDialogExecConfig::cmdGetConfigs_Click);
+    connect(cmdSetConfig, &QPushButton::clicked, this, &frmDialogExecConfig::cmdSetConfig_Click);
+    tmrSet.setOnTick([this] { tmrSet_Timer(); });
+    tmrCheck.setOnTick([this] { tmrCheck_Timer(); });
+}
+
+frmDialogExecConfig::~frmDialogExecConfig() = default;
+
+void frmDialogExecConfig::Form_Load() {
+    ui::ApplyLanguage(*this);
+    resetList();
+    tmrCheck_Timer();
+}
+
+void frmDialogExecConfig::resetList() {
+    cbConfigs->clear();
+    cbConfigs->addItem(QLatin1String(kPlaceholder));
+    cbConfigs->setCurrentIndex(0);
+}
+
+void frmDialogExecConfig::cmdGetConfigs_Click() {
+    core::RconTransport& transport = m_link.transport();
+    const QPointer<frmDialogExecConfig> self(this);
+    transport.SendCommand(QLatin1String(kListCommand));
+    // A not-connected box lets the admin close the window meanwhile.
+    if (!self)
+        return;
+    // Cleared after the send: the reply is appended only by the socket handler, which cannot run
+    // between the two.
+    transport.replyBuffer().clear();
+    tmrSet.setEnabled(true);
+}
+
+void frmDialogExecConfig::tmrSet_Timer() {
+    core::RconTransport& transport = m_link.transport();
+    txtConfigs->setPlainText(transport.replyBuffer().text());
+    tmrSet.setEnabled(false);
+    resetList();
+    for (const QString& name : ListedConfigNames(txtConfigs->toPlainText()))
+        cbConfigs->addItem(name);
+    tmrSet.setEnabled(false);
+    // The console is left showing the server's status.
+    transport.console().clear();
+    transport.SendCommand(QStringLiteral("status"));
+}
+
+void frmDialogExecConfig::cmdSetConfig_Click() {
+    if (cbConfigs->currentIndex() <= 0) {
+        services().dialogs->messageBox(QLatin1String(kPlaceholder),
+                                       QStringLiteral("Error: configfile"),
+                                       platform::MsgIcon::Critical, platform::MsgButtons::Ok);
+        return;
+    }
+    const QString name = cbConfigs->currentText();
+    const std::optional<QString> command = ExecConfigCommand(name);
+    if (!command) {
+        const lang::LangTexts language(services().folder);
+        services().dialogs->messageBox(
+            lang::Tr(language, texts::kConfigNameBreaksCommand).arg(name),
+            lang::Tr(language, texts::kNotSentTitle), platform::MsgIcon::Exclamation,
+            platform::MsgButtons::Ok);
+        return;
+    }
+    const QPointer<frmDialogExecConfig> self(this);
+    m_link.transport().SendCommand(*command);
+    if (!self)
+        return;
+    services().dialogs->messageBox(QStringLiteral("Configfile executing..."),
+                                   QStringLiteral("Executing..."), platform::MsgIcon::Information,
+                                   platform::MsgButtons::Ok);
+    if (self)
+        unloadWindow();
+}
+
+void frmDialogExecConfig::tmrCheck_Timer() {
+    cmdSetConfig->setEnabled(cbConfigs->currentIndex() != 0);
+}
+
+void frmDialogExecConfig::unloadWindow() {
+    // A listing whose second has not run out is dropped with the window.
+    tmrSet.setEnabled(false);
+    tmrCheck.setEnabled(false);
+    forms().unload(formName());
+}
+
+}  // namespace admin

@@ -1,0 +1,423 @@
+#include "frm_dialog_messaging_center.h"
+
+#include "admin/admin_texts.h"
+#include "admin/message_list_file.h"
+#include "admin/design.h"
+
+#include "core/transport/rcon_transport.h"
+#include "platform/dialogs.h"
+#include "platform/ini.h"
+#include "platform/services.h"
+#include "ui/forms.h"
+
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPixmap>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+
+#include <iterator>
+
+namespace admin {
+
+namespace {
+
+constexpr int kWidth = 8055;
+constexpr int kHeight = 7080;
+
+struct ColorButton {
+    int digit;
+    QRgb swatch;
+};
+
+// Left to right.
+constexpr ColorButton kColorButtons[] = {
+    {1, 0xFF0000}, {2, 0x00FF00}, {3, 0xFFFF00}, {4, 0x0000FF}, {5, 0x00FFFF},
+    {6, 0xFF00FF}, {7, 0xFFFFFF}, {8, 0x008000}, {9, 0x808080}, {0, 0x000000},
+};
+
+QIcon swatch(QRgb rgb) {
+    QPixmap picture(12, 12);
+    picture.fill(QColor(rgb));
+    QPainter frame(&picture);
+    frame.setPen(Qt::darkGray);
+    frame.drawRect(0, 0, 11, 11);
+    return QIcon(picture);
+}
+
+QPushButton* button(const char* name, QWidget* parent, const QRect& twips, const char* caption) {
+    return named<QPushButton>(name, parent, twips, QLatin1String(caption));
+}
+
+}  // namespace
+
+frmDialogMessagingCenter::frmDialogMessagingCenter(platform::Services& services, ui::Forms& forms,
+                                                   AdminLink& link)
+    : ToolWindow(kName, QStringLiteral("Messaging Center"), kWidth, kHeight, CloseBox::Shown,
+                 services, forms),
+      tmrMessageSend(*services.clock),
+      tmrProcessBar(*services.clock, kProcessBarMs),
+      tmrCheckList(*services.clock, kCheckListMs),
+      m_link(link) {
+    buildLists();
+    buildAddFrame();
+    buildFileFrames();
+    cmdHide = button("cmdHide", this, {120, 6540, 1455, 375}, "Hide me");
+    cmdClose = button("cmdClose", this, {1680, 6540, 1455, 375}, "Close");
+    connect(cmdHide, &QPushButton::clicked, this, &frmDialogMessagingCenter::cmdHide_Click);
+    connect(cmdClose, &QPushButton::clicked, this, &frmDialogMessagingCenter::cmdClose_Click);
+
+    tmrMessageSend.setOnTick([this] { tmrMessageSend_Timer(); });
+    tmrProcessBar.setOnTick([this] { tmrProcessBar_Timer(); });
+    tmrCheckList.setOnTick([this] { tmrCheckList_Timer(); });
+}
+
+frmDialogMessagingCenter::~frmDialogMessagingCenter() = default;
+
+void frmDialogMessagingCenter::buildLists() {
+    lblMessage = plainLabel("lblMessage", this, {120, 120, 1500, 255}, "Message:");
+    lstMessage = named<QListWidget>("lstMessage", this, {120, 375, 5295, 2235});
+    lblTime = plainLabel("lblTime", this, {5520, 120, 1335, 255}, "Secs till next:");
+    lstTime = named<QListWidget>("lstTime", this, {5520, 375, 1215, 2235});
+    // The times follow the messages' selection; the admin selects only in the messages.
+    lstTime->setEnabled(false);
+    connect(lstMessage, &QListWidget::currentRowChanged, lstTime,
+            [this](int row) { lstTime->setCurrentRow(row); });
+
+    cmdStart = button("cmdStart", this, {6840, 375, 1095, 375}, "Start");
+    cmdStop = button("cmdStop", this, {6840, 795, 1095, 375}, "Stop");
+    cmdStop->setEnabled(false);
+    cmdRemoveRule = button("cmdRemoveRule", this, {6840, 1815, 1095, 375}, "Remove");
+    cmdClear = button("cmdClear", this, {6840, 2235, 1095, 375}, "Clear");
+    pb1 = named<QProgressBar>("pb1", this, {120, 2730, 7815, 255});
+    pb1->setRange(0, 1);
+    pb1->setValue(0);
+    pb1->setTextVisible(false);
+    connect(cmdStart, &QPushButton::clicked, this, &frmDialogMessagingCenter::cmdStart_Click);
+    connect(cmdStop, &QPushButton::clicked, this, &frmDialogMessagingCenter::cmdStop_Click);
+    connect(cmdRemoveRule, &QPushButton::clicked, this,
+            &frmDialogMessagingCenter::cmdRemoveRule_Click);
+    connect(cmdClear, &QPushButton::clicked, this, &frmDialogMessagingCenter::cmdClear_Click);
+}
+
+void frmDialogMessagingCenter::buildAddFrame() {
+    frameAdd =
+        named<QGroupBox>("frameAdd", this, {120, 3105, 7815, 1680}, QStringLiteral("Add Message"));
+    lblAddMessage = plainLabel("lblAddMessage", frameAdd, {120, 375, 855, 255}, "Message:");
+    txtMessage = named<QLineEdit>("txtMessage", frameAdd, {1020, 330, 4950, 315});
+    lblAddTime = plainLabel("lblAddTime", frameAdd, {6090, 375, 555, 255}, "Time:");
+    txtTime = named<QLineEdit>("txtTime", frameAdd, {6660, 330, 1020, 315});
+    // Digits and the point only; a paste with anything else is refused whole.
+    txtTime->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.]*")), txtTime));
+    lblColorize = plainLabel("lblColorize", frameAdd, {120, 870, 3495, 255},
+                             "Colorize text by clicking the buttons.");
+    for (qsizetype i = 0; i < qsizetype(std::size(kColorButtons)); ++i) {
+        const ColorButton& entry = kColorButtons[i];
+        const QByteArray name = "cmdMessagesPMColor" + QByteArray::number(entry.digit);
+        auto* colour =
+            named<QPushButton>(name.constData(), frameAdd, {3660 + int(i) * 300, 840, 270, 285});
+        colour->setIcon(swatch(entry.swatch));
+        colour->setToolTip(QStringLiteral("^%1").arg(entry.digit));
+        cmdMessagesPMColor[entry.digit] = colour;
+        const int digit = entry.digit;
+        connect(colour, &QPushButton::clicked, this,
+                [this, digit] { cmdMessagesPMColor_Click(digit); });
+    }
+    cmdAdd = button("cmdAdd", frameAdd, {6660, 1170, 1020, 375}, "Add");
+    connect(cmdAdd, &QPushButton::clicked, this, &frmDialogMessagingCenter::cmdAdd_Click);
+}
+
+void frmDialogMessagingCenter::buildFileFrames() {
+    frameSave =
+        named<QGroupBox>("frameSave", this, {120, 4905, 3840, 1215}, QStringLiteral("Save"));
+    lblSaveName = plainLabel("lblSaveName", frameSave, {120, 330, 1500, 255}, "File name:");
+    txtFileName = named<QLineEdit>("txtFileName", frameSave, {120, 630, 2415, 315});
+    txtFileName->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[0-9A-Za-z .]*")), txtFileName));
+    cmdSave = button("cmdSave", frameSave, {2640, 600, 1095, 375}, "Save");
+    connect(cmdSave, &QPushButton::clicked, this, &frmDialogMessagingCenter::cmdSave_Click);
+
+    frameLoad =
+        named<QGroupBox>("frameLoad", this, {4095, 4905, 3840, 2055}, QStringLiteral("Load"));
+    lblLoadName = plainLabel("lblLoadName", frameLoad, {120, 330, 1500, 255}, "File name:");
+    lstFiles = named<QListWidget>("lstFiles", frameLoad, {120, 630, 2415, 1290});
+    cmdLoad = button("cmdLoad", frameLoad, {2640, 630, 1095, 375}, "Load");
+    cmdDelFile = button("cmdDelFile", frameLoad, {2640, 1050, 1095, 375}, "Delete");
+    connect(cmdLoad, &QPushButton::clicked, this, &frmDialogMessagingCenter::cmdLoad_Click);
+    connect(lstFiles, &QListWidget::itemDoubleClicked, this,
+            &frmDialogMessagingCenter::lstFiles_DblClick);
+    connect(cmdDelFile, &QPushButton::clicked, this, &frmDialogMessagingCenter::cmdDelFile_Click);
+}
+
+void frmDialogMessagingCenter::Form_Load() {
+    FillSavedMessageFiles();
+    tmrCheckList.setEnabled(true);
+    tmrCheckList_Timer();
+}
+
+void frmDialogMessagingCenter::FillSavedMessageFiles() {
+    lstFiles->clear();
+    lstFiles->addItems(
+        SavedMessageLists(services().folder.path(QLatin1String(kMessageListFolder))));
+}
+
+QList<TimedMessage> frmDialogMessagingCenter::messages() const {
+    QList<TimedMessage> pairs;
+    for (int i = 0; i < lstMessage->count(); ++i)
+        pairs.append({lstMessage->item(i)->text(), lstTime->item(i)->text()});
+    return pairs;
+}
+
+void frmDialogMessagingCenter::appendPair(const TimedMessage& pair) {
+    lstMessage->addItem(pair.message);
+    lstTime->addItem(pair.seconds);
+}
+
+void frmDialogMessagingCenter::refuse(const lang::Text& text, const QString& first,
+                                      const QString& second) {
+    const lang::LangTexts language(services().folder);
+    QString message = lang::Tr(language, text);
+    if (message.contains(QLatin1String("%2")))
+        message = message.arg(first, second);
+    else if (message.contains(QLatin1String("%1")))
+        message = message.arg(first);
+    services().dialogs->messageBox(message, lang::Tr(language, texts::kNotSentTitle),
+                                   platform::MsgIcon::Exclamation, platform::MsgButtons::Ok);
+}
+
+void frmDialogMessagingCenter::cmdAdd_Click() {
+    const QString message = txtMessage->text();
+    const QString seconds = txtTime->text();
+    switch (CheckTimedMessage(message, seconds)) {
+        case TimedMessageFault::MissingField: {
+            QString text = QStringLiteral("You forgot to fill in this field(s):");
+            if (message.isEmpty())
+                text += QLatin1String("\r\n -Message");
+            if (seconds.isEmpty())
+                text += QLatin1String("\r\n -Time");
+            services().dialogs->messageBox(text, QStringLiteral("Forgotten fields..."),
+                                           platform::MsgIcon::Critical, platform::MsgButtons::Ok);
+            return;
+        }
+        case TimedMessageFault::AboveLongest:
+            services().dialogs->messageBox(QStringLiteral("Don't add a time higher as 65!"),
+                                           m_link.appName(), platform::MsgIcon::Exclamation,
+                                           platform::MsgButtons::Ok);
+            return;
+        case TimedMessageFault::NotANumber:
+            refuse(texts::kTimeNotANumber, seconds);
+            return;
+        case TimedMessageFault::BelowShortest:
+            refuse(texts::kTimeBelowOneSecond);
+            return;
+        case TimedMessageFault::MessageBreaksLine:
+            refuse(texts::kMessageBreaksSayLine);
+            return;
+        case TimedMessageFault::None:
+            break;
+    }
+    appendPair({message, seconds});
+}
+
+void frmDialogMessagingCenter::cmdMessagesPMColor_Click(int index) {
+    txtMessage->setText(txtMessage->text() + u'^' + QString::number(index));
+    txtMessage->setFocus();
+    txtMessage->setCursorPosition(int(txtMessage->text().size()));
+}
+
+void frmDialogMessagingCenter::cmdRemoveRule_Click() {
+    const int row = lstMessage->currentRow();
+    if (row < 0)
+        return;
+    delete lstMessage->takeItem(row);
+    delete lstTime->takeItem(row);
+}
+
+void frmDialogMessagingCenter::cmdClear_Click() {
+    lstMessage->clear();
+    lstTime->clear();
+}
+
+void frmDialogMessagingCenter::setRunningControls(bool running) {
+    for (QWidget* control : {static_cast<QWidget*>(cmdClose), static_cast<QWidget*>(cmdStart),
+                             static_cast<QWidget*>(cmdRemoveRule), static_cast<QWidget*>(cmdClear),
+                             static_cast<QWidget*>(cmdAdd), static_cast<QWidget*>(cmdLoad),
+                             static_cast<QWidget*>(lstMessage)})
+        control->setEnabled(!running);
+    cmdStop->setEnabled(running);
+}
+
+void frmDialogMessagingCenter::cmdStart_Click() {
+    const QList<TimedMessage> pairs = messages();
+    if (pairs.isEmpty())
+        return;
+    // A list file edited by hand can hold what Add refuses.
+    const qsizetype bad = FirstUnsayable(pairs);
+    if (bad >= 0) {
+        const TimedMessage& pair = pairs[bad];
+        const bool badTime = CheckPause(pair.seconds) != TimedMessageFault::None;
+        refuse(badTime ? texts::kRotationBadTime : texts::kRotationBadMessage,
+               QString::number(bad + 1), pair.seconds);
+        return;
+    }
+    lstMessage->setCurrentRow(0);
+    m_rotating = true;
+    tmrMessageSend.setInterval(kFirstMessageMs);
+    tmrMessageSend.setEnabled(true);
+    setRunningControls(true);
+    tmrProcessBar.setEnabled(true);
+}
+
+void frmDialogMessagingCenter::cmdStop_Click() {
+    m_rotating = false;
+    tmrMessageSend.setEnabled(false);
+    setRunningControls(false);
+    tmrProcessBar.setEnabled(false);
+    pb1->setValue(0);
+}
+
+void frmDialogMessagingCenter::tmrMessageSend_Timer() {
+    const int count = lstMessage->count();
+    const int row = lstMessage->currentRow();
+    if (!m_rotating || count == 0 || row < 0 || row >= count)
+        return;
+    const TimedMessage said{lstMessage->item(row)->text(), lstTime->item(row)->text()};
+    // Read at every tick, so a change in the preferences applies from the next message on.
+    const bool withSignature = !platform::IniFlag(
+        platform::ReadINI(services().folder.preferences(), QStringLiteral("Messages"),
+                          QStringLiteral("IngameMessOnAuto")));
+    const QString line =
+        TimedSayLine(said.message, withSignature, m_link.appShortName(), m_link.appVersion());
+
+    core::RconTransport& transport = m_link.transport();
+    if (transport.connected()) {
+        transport.SendCommand(line);
+    } else {
+        // SendCommand shows its not-connected box; the rotation holds while the box is open, so
+        // its next ticks do not pile further boxes on it, and goes on after it.
+        tmrMessageSend.setEnabled(false);
+        const QPointer<frmDialogMessagingCenter> self(this);
+        transport.SendCommand(line);
+        if (!self || !m_rotating)
+            return;
+        tmrMessageSend.setEnabled(true);
+    }
+
+    lstMessage->setCurrentRow(row + 1 < count ? row + 1 : 0);
+    tmrMessageSend.setInterval(PauseMs(said.seconds));
+    pb1->setMaximum(PauseBarMaximum(said.seconds));
+    pb1->setValue(0);
+}
+
+void frmDialogMessagingCenter::tmrProcessBar_Timer() {
+    // A value above the maximum is refused: the bar stands full until the next message.
+    if (pb1->value() < pb1->maximum())
+        pb1->setValue(pb1->value() + 1);
+}
+
+void frmDialogMessagingCenter::tmrCheckList_Timer() {
+    const bool hasMessages = lstMessage->count() > 0;
+    cmdSave->setEnabled(hasMessages);
+    if (m_rotating)
+        return;
+    cmdStart->setEnabled(hasMessages);
+    const QListWidgetItem* selected = lstMessage->currentItem();
+    cmdRemoveRule->setEnabled(selected && selected->isSelected() && !selected->text().isEmpty());
+}
+
+QString frmDialogMessagingCenter::listPath(const QString& name) {
+    return services().folder.path(QLatin1String(kMessageListFolder) + u'/' + name +
+                                  QLatin1String(".log"));
+}
+
+QString frmDialogMessagingCenter::selectedListName() const {
+    const QListWidgetItem* selected = lstFiles->currentItem();
+    return selected && selected->isSelected() ? selected->text() : QString();
+}
+
+void frmDialogMessagingCenter::cmdSave_Click() {
+    const QString name = txtFileName->text();
+    if (name.isEmpty()) {
+        services().dialogs->messageBox(QStringLiteral("Enter a name for the file before saving."),
+                                       QStringLiteral("Error"), platform::MsgIcon::Exclamation,
+                                       platform::MsgButtons::Ok);
+        return;
+    }
+    if (!IsPlainListName(name)) {
+        refuse(texts::kListNameNotPlain, name);
+        return;
+    }
+    // A failed write is not reported; the name is listed all the same.
+    SaveMessageList(listPath(name), messages());
+    if (lstFiles->findItems(name, Qt::MatchExactly | Qt::MatchCaseSensitive).isEmpty())
+        lstFiles->addItem(name);
+}
+
+void frmDialogMessagingCenter::cmdLoad_Click() {
+    const QString name = selectedListName();
+    if (name.isEmpty()) {
+        services().dialogs->messageBox(QStringLiteral("Select a file before loading."),
+                                       QStringLiteral("Error"), platform::MsgIcon::Exclamation,
+                                       platform::MsgButtons::Ok);
+        return;
+    }
+    cmdClear_Click();
+    for (const TimedMessage& pair : LoadMessageList(listPath(name)))
+        appendPair(pair);
+}
+
+void frmDialogMessagingCenter::lstFiles_DblClick() {
+    if (m_rotating)
+        return;
+    cmdLoad_Click();
+}
+
+void frmDialogMessagingCenter::cmdDelFile_Click() {
+    const QString name = selectedListName();
+    if (name.isEmpty() || !QFile::remove(listPath(name))) {
+        services().dialogs->messageBox(QStringLiteral("An error occured when deleting the file"),
+                                       QStringLiteral("Error"), platform::MsgIcon::Critical,
+                                       platform::MsgButtons::Ok);
+        return;
+    }
+    delete lstFiles->takeItem(lstFiles->currentRow());
+}
+
+void frmDialogMessagingCenter::cmdHide_Click() {
+    m_link.setMessagingCenterChecked(true);
+    hide();
+}
+
+void frmDialogMessagingCenter::cmdClose_Click() {
+    m_link.setMessagingCenterChecked(false);
+    unloadWindow();
+}
+
+void frmDialogMessagingCenter::unloadWindow() {
+    m_rotating = false;
+    tmrMessageSend.setEnabled(false);
+    tmrProcessBar.setEnabled(false);
+    tmrCheckList.setEnabled(false);
+    forms().unload(formName());
+}
+
+void frmDialogMessagingCenter::showEvent(QShowEvent* event) {
+    ToolWindow::showEvent(event);
+    // The poller serves only what the window shows.
+    tmrCheckList.setEnabled(true);
+    tmrCheckList_Timer();
+}
+
+void frmDialogMessagingCenter::hideEvent(QHideEvent* event) {
+    ToolWindow::hideEvent(event);
+    tmrCheckList.setEnabled(false);
+}
+
+}  // namespace admin

@@ -1,0 +1,31 @@
+#pragma once
+// The frame of every administration window: a fixed-size tool window in the design font, without
+// minimise and maximise boxes and kept out of the taskbar, placed over the window it was opened
+// from when first shown, whose close box does what the window's own Close does.
+
+#include "ui/form.h"
+
+class QCloseEvent;
+class QShowEvent;
+
+namespace admin {
+
+enum class CloseBox { Shown, None };
+
+class ToolWindow : public ui::Form {
+protected:
+    // The inner size in twips.
+    ToolWindow(const char* name, const QString& caption, int widthTwips, int heightTwips,
+               CloseBox closeBox, platform::Services& services, ui::Forms& forms);
+
+    // The close box, or the desktop's close of a window without one.
+    virtual void closeRequested() = 0;
+
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    bool m_placed = false;
+};
+
+}  // namespace admin
