@@ -6,9 +6,13 @@
 
 #include "app/app_identity.h"
 
+#include "admin/frm_dialog_exec_config.h"
 #include "admin/frm_dialog_kick_center.h"
+#include "admin/frm_dialog_messaging_center.h"
 #include "admin/frm_dialog_punkbuster.h"
+#include "admin/frm_dialog_war_center.h"
 #include "admin/frm_ingame.h"
+#include "admin/war_expectations.h"
 #include "core/services/basic_tray_menu.h"
 #include "maps/gametype_window.h"
 #include "maps/maps_window.h"
@@ -353,6 +357,120 @@ TEST(AppRoad, IngameWindowBesideTheMainWindow) {
     auto& tray = static_cast<core::BasicTrayMenu&>(main->trayMenu());
     EXPECT_TRUE(tray.mnuTrayMain()->isVisible());
     tray.mnuTrayMain()->hide();
+}
+
+// The Messaging Center from the Options menu and the main window's button: its timed lines carry
+// the main window's name and version, go out while it is hidden, and the menu item's mark follows
+// the window until it is closed.
+TEST(AppRoad, MessagingCenterSaysItsLinesFromTheMainWindowAndKeepsTheMenuMark) {
+    AppRig rig;
+    simserver::SimGameServer& server = rig.addServer(Game::CoD4);
+    core::frmMain* main = rig.startConnected();
+    ASSERT_NE(main, nullptr);
+    rig.world.run(600);
+
+    main->mnuOptionsMessagingCenter->trigger();
+    auto* window = rig.forms.find<admin::frmDialogMessagingCenter>(
+        QLatin1String(admin::frmDialogMessagingCenter::kName));
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(main->mnuOptionsMessagingCenter->isChecked());
+
+    window->txtMessage->setText(QStringLiteral("^2Welcome to the server"));
+    window->txtTime->setText(QStringLiteral("5"));
+    window->cmdAdd->click();
+    rig.world.run(20);
+    const qsizetype before = server.commands().size();
+    window->cmdStart->click();
+    rig.world.run(1100);
+    window->cmdHide->click();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(main->mnuOptionsMessagingCenter->isChecked());
+    rig.world.run(5000);
+    const QString line = QStringLiteral("Say ReZ UV 9.1 ^4|| ^7\"^2Welcome to the server\"");
+    EXPECT_EQ(server.commands().mid(before), QStringList({line, line}));
+    EXPECT_TRUE(main->console().text().contains(line));
+
+    // The button shows the same window, still running.
+    main->cmdOptionsMC->click();
+    EXPECT_EQ(rig.forms.find(QLatin1String(admin::frmDialogMessagingCenter::kName)), window);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(window->running());
+    window->cmdStop->click();
+    window->cmdClose->click();
+    rig.world.clock.flushEvents();
+    EXPECT_FALSE(main->mnuOptionsMessagingCenter->isChecked());
+    EXPECT_EQ(rig.forms.find(QLatin1String(admin::frmDialogMessagingCenter::kName)), nullptr);
+}
+
+// The War Center from the Options menu, on a Call of Duty 2 server: the set-up reaches the server
+// with that game's names; on Call of Duty 4 the item is disabled.
+TEST(AppRoad, WarCenterFromTheMenuSetsTheServerUpForTheMatch) {
+    AppRig rig;
+    simserver::SimGameServer& server = rig.addServer(Game::CoD2);
+    core::frmMain* main = rig.startConnected();
+    ASSERT_NE(main, nullptr);
+    rig.world.run(600);
+    ASSERT_TRUE(main->mnuOptionsWarCenter->isEnabled());
+
+    main->mnuOptionsWarCenter->trigger();
+    auto* window =
+        rig.forms.find<admin::frmDialogWarCenter>(QLatin1String(admin::frmDialogWarCenter::kName));
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    window->ts1->setCurrentIndex(1);
+    window->cbMap2->setCurrentIndex(window->cbMap2->findText(QStringLiteral("mp_toujane")));
+    window->txtTDMPassword->setText(QStringLiteral("secret"));
+    const qsizetype before = server.commands().size();
+    window->cmdSetTDM->click();
+    rig.world.run(21 * admin::frmDialogWarCenter::kStepMs + 200);
+    EXPECT_EQ(server.commands().mid(before), teamDeathmatch(kCoD2Names));
+    EXPECT_EQ(server.cvar(QStringLiteral("g_password")), QStringLiteral("secret"));
+    EXPECT_EQ(server.cvar(QStringLiteral("scr_tdm_timelimit")), QStringLiteral("15"));
+    EXPECT_TRUE(window->cmdSetTDM->isEnabled());
+    window->cmdCancel->click();
+
+    AppRig cod4;
+    cod4.addServer(Game::CoD4);
+    core::frmMain* cod4Main = cod4.startConnected();
+    ASSERT_NE(cod4Main, nullptr);
+    EXPECT_FALSE(cod4Main->mnuOptionsWarCenter->isEnabled());
+}
+
+// The Config Executer, modal from the Options menu: it lists the server's own configs through the
+// main window's ReplyBuffer and executes the one picked.
+TEST(AppRoad, ConfigExecuterFromTheMenuExecutesAConfigOfTheServer) {
+    AppRig rig;
+    simserver::SimGameServer& server = rig.addServer(Game::CoD4);
+    core::frmMain* main = rig.startConnected();
+    ASSERT_NE(main, nullptr);
+    rig.world.run(600);
+
+    main->mnuOptionsExecConfig->trigger();
+    auto* window = rig.forms.find<admin::frmDialogExecConfig>(
+        QLatin1String(admin::frmDialogExecConfig::kName));
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->windowModality(), Qt::ApplicationModal);
+    window->cmdGetConfigs->click();
+    rig.world.run(1100);
+    QStringList listed;
+    for (int i = 0; i < window->cbConfigs->count(); ++i)
+        listed.append(window->cbConfigs->itemText(i));
+    EXPECT_EQ(listed,
+              QStringList({"Choose a configfile...", "server.cfg", "war.cfg", "match_5v5.cfg"}));
+    EXPECT_TRUE(main->console().text().contains(QLatin1String("map: mp_crash")));
+
+    rig.world.run(600);
+    const qsizetype before = server.commands().size();
+    window->cbConfigs->setCurrentIndex(3);
+    rig.world.run(20);
+    window->cmdSetConfig->click();
+    rig.world.run(100);
+    EXPECT_EQ(server.commands().mid(before), QStringList({"exec match_5v5.cfg"}));
+    EXPECT_TRUE(main->console().text().contains(QLatin1String("execing match_5v5.cfg")));
+    EXPECT_EQ(rig.world.dialogs.messages().last(), QStringLiteral("Configfile executing..."));
+    EXPECT_EQ(rig.forms.find(QLatin1String(admin::frmDialogExecConfig::kName)), nullptr);
 }
 
 TEST(AppRoad, EnterInTheCommandLineSendsTheCommand) {
