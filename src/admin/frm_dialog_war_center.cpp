@@ -51,9 +51,9 @@ namespace {
 
 using F = WarField;
 
-constexpr int kWidth = 7815;
+constexpr int kWidth = 8175;
 constexpr int kHeight = 5160;
-constexpr QRect kPage{120, 480, 7575, 4005};
+constexpr QRect kPage{120, 480, 7935, 4005};
 
 const WarFieldDesign kSDChecks[] = {
     {F::Killcam, "ckSDKillcam", "Killcam", ""},
@@ -255,12 +255,12 @@ void frmDialogWarCenter::buildPage(Page& page, const WarPageDesign& design) {
     row = 0;
     for (const FixedLabel& fixed : kFixedLabels) {
         plainLabel(labelName(design.prefix, fixed.name).constData(), frame,
-                   {5640, 630 + row++ * 285, 1815, 255}, fixed.caption);
+                   {5640, 630 + row++ * 285, 2175, 255}, fixed.caption);
     }
 
     page.set = named<QPushButton>(design.set, frame, {2880, 3090, 2595, 375},
                                   QLatin1String(design.setCaption));
-    page.bar = named<QProgressBar>(design.bar, frame, {120, 3600, 7335, 255});
+    page.bar = named<QProgressBar>(design.bar, frame, {120, 3600, 7695, 255});
     page.bar->setRange(0, int(WarSequenceOf(design.match).steps.size()));
     page.bar->setValue(0);
     page.bar->setTextVisible(false);
