@@ -91,12 +91,12 @@ inline constexpr lang::Text kMessageBreaksSayLine{
 inline constexpr lang::Text kRotationBadTime{
     kSection, "RotationBadTime",
     "The rotation was not started: the time \"%2\" of message %1 is not a number of 1 to 65 "
-    "seconds. Remove the message and add it again."};
+    "seconds. Remove it from the list."};
 inline constexpr lang::Text kRotationBadMessage{
     kSection, "RotationBadMessage",
     "The rotation was not started: message %1 holds a double quote, \";\" or a line break, which "
-    "would end its say line and make the server run the rest as a command. Remove it and add it "
-    "again."};
+    "would end its say line and make the server run the rest as a command. Remove it from the "
+    "list."};
 // %1 is the name as typed.
 inline constexpr lang::Text kListNameNotPlain{
     kSection, "ListNameNotPlain",

@@ -71,8 +71,10 @@ TimedMessageFault CheckTimedMessage(const QString& message, const QString& secon
 }
 
 qsizetype FirstUnsayable(const QList<TimedMessage>& messages) {
+    // An empty message is said as it stands; its time and its text must still be sound.
     for (qsizetype i = 0; i < messages.size(); ++i) {
-        if (CheckTimedMessage(messages[i].message, messages[i].seconds) != TimedMessageFault::None)
+        if (CheckPause(messages[i].seconds) != TimedMessageFault::None ||
+            !FitsInCommand(messages[i].message))
             return i;
     }
     return -1;

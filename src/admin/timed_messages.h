@@ -47,8 +47,8 @@ enum class TimedMessageFault {
 TimedMessageFault CheckPause(const QString& seconds);
 // Why the pair cannot join the rotation, in the order Add tells it, or None.
 TimedMessageFault CheckTimedMessage(const QString& message, const QString& seconds);
-// The first pair of the list that cannot be said as it stands (a list file edited by hand), or
-// -1.
+// The first pair of the list that cannot be said as it stands (a list file edited by hand: a
+// time that is no pause, a message that would end its say line), or -1.
 qsizetype FirstUnsayable(const QList<TimedMessage>& messages);
 
 }  // namespace admin

@@ -344,13 +344,13 @@ TEST(MessagingCenterWindow, StartRefusesAListThatCannotBeSaid) {
         {"ok]spt[10\r\nbad \"quote\"]spt[10\r\n",
          "The rotation was not started: message 2 holds a double quote, \";\" or a line break, "
          "which would end its say line and make the server run the rest as a command. Remove it "
-         "and add it again."},
+         "from the list."},
         {"fast]spt[0\r\n",
          "The rotation was not started: the time \"0\" of message 1 is not a number of 1 to 65 "
-         "seconds. Remove the message and add it again."},
+         "seconds. Remove it from the list."},
         {"no time at all\r\n",
          "The rotation was not started: the time \"\" of message 1 is not a number of 1 to 65 "
-         "seconds. Remove the message and add it again."},
+         "seconds. Remove it from the list."},
     };
     for (const auto& row : rows) {
         Center center;

@@ -69,6 +69,7 @@ TEST(TimedMessages, FirstUnsayableFindsWhatAddWouldRefuse) {
     EXPECT_EQ(admin::FirstUnsayable({{"a", "10"}, {"b", ""}}), 1);
     EXPECT_EQ(admin::FirstUnsayable({{"a;b", "10"}}), 0);
     EXPECT_EQ(admin::FirstUnsayable({}), -1);
+    EXPECT_EQ(admin::FirstUnsayable({{"", "10"}}), -1);
 }
 
 }  // namespace
