@@ -78,46 +78,46 @@ inline constexpr lang::Text kNotAListNumber = lang::OwnText(
 inline constexpr lang::Text kNotSentTitle = lang::OwnText(kSection, "NotSentTitle", "Not sent");
 
 // The Messaging Center. %1 is the time as typed.
-inline constexpr lang::Text kTimeNotANumber{
-    kSection, "TimeNotANumber", "The time \"%1\" is not a number of seconds. Nothing was added."};
-inline constexpr lang::Text kTimeBelowOneSecond{
+inline constexpr lang::Text kTimeNotANumber = lang::OwnText(
+    kSection, "TimeNotANumber", "The time \"%1\" is not a number of seconds. Nothing was added.");
+inline constexpr lang::Text kTimeBelowOneSecond = lang::OwnText(
     kSection, "TimeBelowOneSecond",
-    "Don't add a time lower than 1 second: the server drops lines that come closer together."};
-inline constexpr lang::Text kMessageBreaksSayLine{
+    "Don't add a time lower than 1 second: the server drops lines that come closer together.");
+inline constexpr lang::Text kMessageBreaksSayLine = lang::OwnText(
     kSection, "MessageBreaksSayLine",
     "The message was not added: a double quote, \";\" or a line break in it would end the say "
-    "line and make the server run the rest as a command."};
+    "line and make the server run the rest as a command.");
 // %1 is the message's place in the list, %2 its time.
-inline constexpr lang::Text kRotationBadTime{
+inline constexpr lang::Text kRotationBadTime = lang::OwnText(
     kSection, "RotationBadTime",
     "The rotation was not started: the time \"%2\" of message %1 is not a number of 1 to 65 "
-    "seconds. Remove it from the list."};
-inline constexpr lang::Text kRotationBadMessage{
+    "seconds. Remove it from the list.");
+inline constexpr lang::Text kRotationBadMessage = lang::OwnText(
     kSection, "RotationBadMessage",
     "The rotation was not started: message %1 holds a double quote, \";\" or a line break, which "
     "would end its say line and make the server run the rest as a command. Remove it from the "
-    "list."};
+    "list.");
 // %1 is the name as typed.
-inline constexpr lang::Text kListNameNotPlain{
+inline constexpr lang::Text kListNameNotPlain = lang::OwnText(
     kSection, "ListNameNotPlain",
     "The list was not saved: \"%1\" is not a plain file name. Give a name without a folder and "
-    "without \"..\"."};
+    "without \"..\".");
 
 // The War Center. %1 is the field's text.
-inline constexpr lang::Text kWarValueBreaksCommand{
+inline constexpr lang::Text kWarValueBreaksCommand = lang::OwnText(
     kSection, "WarValueBreaksCommand",
     "Nothing was sent: a double quote, \";\" or a line break in \"%1\" would end its command and "
-    "make the server run the rest."};
+    "make the server run the rest.");
 // %1 is the step, %2 the field's text.
-inline constexpr lang::Text kWarStoppedAtStep{
+inline constexpr lang::Text kWarStoppedAtStep = lang::OwnText(
     kSection, "WarStoppedAtStep",
     "The set-up stopped at step %1: a double quote, \";\" or a line break in \"%2\" would end "
-    "its command and make the server run the rest."};
+    "its command and make the server run the rest.");
 
 // The Config Executer. %1 is the file's name.
-inline constexpr lang::Text kConfigNameBreaksCommand{
+inline constexpr lang::Text kConfigNameBreaksCommand = lang::OwnText(
     kSection, "ConfigNameBreaksCommand",
     "The config \"%1\" was not executed: a double quote, \";\" or a control character in its name "
-    "would change the command."};
+    "would change the command.");
 
 }  // namespace admin::texts

@@ -2,10 +2,8 @@
 
 #include "ui/twips.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QFont>
-#include <QScreen>
 
 namespace admin {
 
@@ -21,27 +19,12 @@ ToolWindow::ToolWindow(const char* name, const QString& caption, int widthTwips,
     design.setPointSizeF(8.25);
     setFont(design);
     setFixedSize(ui::TwipsToPixels(widthTwips), ui::TwipsToPixels(heightTwips));
+    setPlacement(ui::Placement::CentreOnOwner);
 }
 
 void ToolWindow::closeEvent(QCloseEvent* event) {
     event->accept();
     closeRequested();
-}
-
-void ToolWindow::showEvent(QShowEvent* event) {
-    ui::Form::showEvent(event);
-    if (m_placed)
-        return;
-    m_placed = true;
-    // Over the active window (the one it is opened from), or the middle of its screen.
-    const QWidget* owner = QApplication::activeWindow();
-    QRect area;
-    if (owner && owner != this)
-        area = owner->frameGeometry();
-    else if (const QScreen* shown = screen())
-        area = shown->availableGeometry();
-    if (!area.isEmpty())
-        move(area.center() - rect().center());
 }
 
 }  // namespace admin

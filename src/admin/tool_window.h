@@ -1,12 +1,11 @@
 #pragma once
 // The frame of every administration window: a fixed-size tool window in the design font, without
-// minimise and maximise boxes and kept out of the taskbar, placed over the window it was opened
+// minimise and maximise boxes and kept out of the taskbar, centred over the window it was opened
 // from when first shown, whose close box does what the window's own Close does.
 
 #include "ui/form.h"
 
 class QCloseEvent;
-class QShowEvent;
 
 namespace admin {
 
@@ -22,10 +21,6 @@ protected:
     virtual void closeRequested() = 0;
 
     void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-
-private:
-    bool m_placed = false;
 };
 
 }  // namespace admin
