@@ -3,6 +3,7 @@
 #include "admin/admin_texts.h"
 #include "admin/config_names.h"
 #include "admin/design.h"
+#include "admin/not_sent_box.h"
 
 #include "core/transport/rcon_transport.h"
 #include "platform/dialogs.h"
@@ -97,11 +98,7 @@ void frmDialogExecConfig::cmdSetConfig_Click() {
     const QString name = cbConfigs->currentText();
     const std::optional<QString> command = ExecConfigCommand(name);
     if (!command) {
-        const lang::LangTexts language(services().folder);
-        services().dialogs->messageBox(
-            lang::Tr(language, texts::kConfigNameBreaksCommand).arg(name),
-            lang::Tr(language, texts::kNotSentTitle), platform::MsgIcon::Exclamation,
-            platform::MsgButtons::Ok);
+        ShowNotSent(services(), texts::kConfigNameBreaksCommand, name);
         return;
     }
     const QPointer<frmDialogExecConfig> self(this);

@@ -1,8 +1,9 @@
 #include "frm_dialog_messaging_center.h"
 
 #include "admin/admin_texts.h"
-#include "admin/message_list_file.h"
 #include "admin/design.h"
+#include "admin/message_list_file.h"
+#include "admin/not_sent_box.h"
 
 #include "core/transport/rcon_transport.h"
 #include "platform/dialogs.h"
@@ -180,18 +181,6 @@ void frmDialogMessagingCenter::appendPair(const TimedMessage& pair) {
     lstTime->addItem(pair.seconds);
 }
 
-void frmDialogMessagingCenter::refuse(const lang::Text& text, const QString& first,
-                                      const QString& second) {
-    const lang::LangTexts language(services().folder);
-    QString message = lang::Tr(language, text);
-    if (message.contains(QLatin1String("%2")))
-        message = message.arg(first, second);
-    else if (message.contains(QLatin1String("%1")))
-        message = message.arg(first);
-    services().dialogs->messageBox(message, lang::Tr(language, texts::kNotSentTitle),
-                                   platform::MsgIcon::Exclamation, platform::MsgButtons::Ok);
-}
-
 void frmDialogMessagingCenter::cmdAdd_Click() {
     const QString message = txtMessage->text();
     const QString seconds = txtTime->text();
@@ -212,13 +201,13 @@ void frmDialogMessagingCenter::cmdAdd_Click() {
                                            platform::MsgButtons::Ok);
             return;
         case TimedMessageFault::NotANumber:
-            refuse(texts::kTimeNotANumber, seconds);
+            ShowNotSent(services(), texts::kTimeNotANumber, seconds);
             return;
         case TimedMessageFault::BelowShortest:
-            refuse(texts::kTimeBelowOneSecond);
+            ShowNotSent(services(), texts::kTimeBelowOneSecond);
             return;
         case TimedMessageFault::MessageBreaksLine:
-            refuse(texts::kMessageBreaksSayLine);
+            ShowNotSent(services(), texts::kMessageBreaksSayLine);
             return;
         case TimedMessageFault::None:
             break;
@@ -263,8 +252,8 @@ void frmDialogMessagingCenter::cmdStart_Click() {
     if (bad >= 0) {
         const TimedMessage& pair = pairs[bad];
         const bool badTime = CheckPause(pair.seconds) != TimedMessageFault::None;
-        refuse(badTime ? texts::kRotationBadTime : texts::kRotationBadMessage,
-               QString::number(bad + 1), pair.seconds);
+        ShowNotSent(services(), badTime ? texts::kRotationBadTime : texts::kRotationBadMessage,
+                    QString::number(bad + 1), pair.seconds);
         return;
     }
     lstMessage->setCurrentRow(0);
@@ -351,7 +340,7 @@ void frmDialogMessagingCenter::cmdSave_Click() {
         return;
     }
     if (!IsPlainListName(name)) {
-        refuse(texts::kListNameNotPlain, name);
+        ShowNotSent(services(), texts::kListNameNotPlain, name);
         return;
     }
     // A failed write is not reported; the name is listed all the same.

@@ -20,10 +20,6 @@ class QListWidget;
 class QProgressBar;
 class QPushButton;
 
-namespace lang {
-struct Text;
-}
-
 namespace admin {
 
 class frmDialogMessagingCenter : public ToolWindow {
@@ -115,8 +111,6 @@ private:
     QString listPath(const QString& name);
     QString selectedListName() const;
     void unloadWindow();
-    void refuse(const lang::Text& text, const QString& first = QString(),
-                const QString& second = QString());
 
     AdminLink& m_link;
     // Set from Start to Stop; tmrMessageSend pauses only while a not-connected box is open.

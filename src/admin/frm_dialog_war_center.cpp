@@ -1,8 +1,9 @@
 #include "frm_dialog_war_center.h"
 
 #include "admin/admin_texts.h"
-#include "admin/player_checks.h"
 #include "admin/design.h"
+#include "admin/not_sent_box.h"
+#include "admin/player_checks.h"
 
 #include "core/transport/rcon_transport.h"
 #include "platform/dialogs.h"
@@ -314,11 +315,6 @@ QString frmDialogWarCenter::value(const Page& page, WarField field) const {
     return QString();
 }
 
-void frmDialogWarCenter::refuse(const QString& text) {
-    services().dialogs->messageBox(text, lang::Tr(services().folder, texts::kNotSentTitle),
-                                   platform::MsgIcon::Exclamation, platform::MsgButtons::Ok);
-}
-
 void frmDialogWarCenter::setClicked(Page& page) {
     const WarSequence& sequence = WarSequenceOf(page.match);
     const WarValues values = [this, &page](WarField field) { return value(page, field); };
@@ -333,7 +329,7 @@ void frmDialogWarCenter::setClicked(Page& page) {
         field != WarField::None) {
         page.step = 0;
         page.bar->setValue(0);
-        refuse(lang::Tr(services().folder, texts::kWarValueBreaksCommand).arg(values(field)));
+        ShowNotSent(services(), texts::kWarValueBreaksCommand, values(field));
         return;
     }
     page.timer->setEnabled(true);
@@ -369,7 +365,7 @@ void frmDialogWarCenter::runStep(Page& page) {
     const QString typed = value(page, row.field);
     if (IsTypedField(row.field) && !FitsInCommand(typed)) {
         finishRun(page);
-        refuse(lang::Tr(services().folder, texts::kWarStoppedAtStep).arg(step).arg(typed));
+        ShowNotSent(services(), texts::kWarStoppedAtStep, QString::number(step), typed);
         return;
     }
     const QString command = WarStepCommand(

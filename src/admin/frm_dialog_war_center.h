@@ -119,7 +119,6 @@ private:
     void setClicked(Page& page);
     void runStep(Page& page);
     void finishRun(Page& page);
-    void refuse(const QString& text);
     void unloadWindow();
 
     AdminLink& m_link;

@@ -8,10 +8,13 @@
 
 namespace admin {
 
-void ShowNotSent(platform::Services& services, const lang::Text& why, const QString& detail) {
+void ShowNotSent(platform::Services& services, const lang::Text& why, const QString& detail,
+                 const QString& second) {
     const lang::LangTexts language(services.folder);
     QString text = lang::Tr(language, why);
-    if (text.contains(QLatin1String("%1")))
+    if (text.contains(QLatin1String("%2")))
+        text = text.arg(detail, second);
+    else if (text.contains(QLatin1String("%1")))
         text = text.arg(detail);
     services.dialogs->messageBox(text, lang::Tr(language, texts::kNotSentTitle),
                                  platform::MsgIcon::Exclamation, platform::MsgButtons::Ok);

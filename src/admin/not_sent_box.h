@@ -15,9 +15,10 @@ struct Services;
 
 namespace admin {
 
-// why's %1, when it has one, becomes detail.
+// why's %1, when it has one, becomes detail, and its %2 second, as they stand (a "%" in them is
+// kept).
 void ShowNotSent(platform::Services& services, const lang::Text& why,
-                 const QString& detail = QString());
+                 const QString& detail = QString(), const QString& second = QString());
 inline void ShowNotSent(platform::Services& services, const CommandPlan& plan) {
     ShowNotSent(services, *plan.refusal, plan.refusedText);
 }
