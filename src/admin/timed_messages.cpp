@@ -38,9 +38,9 @@ std::optional<double> SecondsValue(QStringView seconds) {
 }
 
 int PauseMs(QStringView seconds) {
-    const double value = SecondsValue(seconds).value_or(0);
-    const double longestMs = kLongestPauseSeconds * 1000;
-    return int(std::clamp(double(qRound64(value * 1000)), double(kShortestPauseMs), longestMs));
+    const double ms = SecondsValue(seconds).value_or(0) * 1000;
+    // Clamped before it is rounded: a time of 70 digits is no integer of any width.
+    return qRound(std::clamp(ms, double(kShortestPauseMs), kLongestPauseSeconds * 1000));
 }
 
 int PauseBarMaximum(QStringView seconds) {

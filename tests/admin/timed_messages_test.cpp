@@ -58,6 +58,9 @@ TEST(TimedMessages, ATimeFromAFileEditedByHandStillGivesAPauseTheRotationTakes) 
     EXPECT_EQ(admin::PauseMs(u""), 1000);
     EXPECT_EQ(admin::PauseMs(u"abc"), 1000);
     EXPECT_EQ(admin::PauseMs(u"300"), 65000);
+    const QString huge = QStringLiteral("1") + QString(70, u'0');
+    EXPECT_EQ(admin::PauseMs(huge), 65000);
+    EXPECT_EQ(admin::CheckPause(huge), TimedMessageFault::AboveLongest);
     EXPECT_EQ(admin::PauseBarMaximum(u"2.5"), 2);
     EXPECT_EQ(admin::PauseBarMaximum(u"0"), 1);
     EXPECT_EQ(admin::PauseBarMaximum(u"45"), 45);
