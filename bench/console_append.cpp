@@ -1,7 +1,7 @@
 // What one reply datagram costs the console and ReplyBuffer as they grow, beside the form that
 // replaces the whole text at every datagram.
-#include "core/transport/console_buffer.h"
-#include "core/transport/rcon_text.h"
+#include "base/transport/console_buffer.h"
+#include "base/transport/rcon_text.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,10 +1,10 @@
 // What one datagram of a reply row that never ends costs the console as the row grows: the
 // masking reads only the row's head and the console breaks rows at a fixed length, so the cost
 // stays flat. The baselines mask the whole open row, and show it in one endless line.
+#include "base/transport/console_buffer.h"
+#include "base/transport/password_mask.h"
+#include "base/transport/reply_masker.h"
 #include "core/main/console_view.h"
-#include "core/transport/console_buffer.h"
-#include "core/transport/password_mask.h"
-#include "core/transport/reply_masker.h"
 
 #include <benchmark/benchmark.h>
 

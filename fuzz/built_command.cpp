@@ -4,13 +4,13 @@
 // one command with the value as one argument: no ";" outside quotes and no line break.
 #include "fuzz_support.h"
 
-#include "core/join/client_arguments.h"
-#include "core/transport/admin_name.h"
-#include "core/transport/console_buffer.h"
-#include "core/transport/rcon_transport.h"
-#include "core/transport/typed_value.h"
+#include "base/join/client_arguments.h"
+#include "base/transport/admin_name.h"
+#include "base/transport/console_buffer.h"
+#include "base/transport/rcon_transport.h"
+#include "base/transport/server_text.h"
+#include "base/transport/typed_value.h"
 #include "maps/rotation.h"
-#include "maps/server_text.h"
 #include "platform/services.h"
 #include "platform/sim_clock.h"
 #include "platform/sim_network.h"
@@ -58,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             "a typed setting is one command");
     }
 
-    if (maps::FitsInCommand(serverText)) {
+    if (core::FitsInCommand(serverText)) {
         requireOneCommand(QStringLiteral("map ") + serverText, "a map change is one command");
         requireOneCommand(maps::RotationCommand(maps::RotationValue(
                               {maps::RotationEntry(QStringLiteral("dm"), serverText)})),

@@ -4,8 +4,8 @@
 // Property: the echo and the history line show no part of the value.
 #include "fuzz_support.h"
 
-#include "core/transport/password_mask.h"
-#include "core/transport/rcon_text.h"
+#include "base/transport/password_mask.h"
+#include "base/transport/rcon_text.h"
 
 #include <QTime>
 

@@ -3,7 +3,7 @@
 // of its name, the reply form and the lines around it.
 #include "fuzz_support.h"
 
-#include "core/transport/rcon_text.h"
+#include "base/transport/rcon_text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzedDataProvider input(data, size);

@@ -3,7 +3,7 @@
 // back as written.
 #include "fuzz_support.h"
 
-#include "core/helpers/history_file.h"
+#include "base/helpers/history_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzedDataProvider input(data, size);

@@ -2,8 +2,8 @@
 // every name taken from it could stand in a map command and comes from the reply.
 #include "fuzz_support.h"
 
+#include "base/transport/server_text.h"
 #include "maps/installed_maps.h"
-#include "maps/server_text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzedDataProvider input(data, size);
@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString extension = QLatin1String(kExtensions[input.ConsumeIntegralInRange(0, 3)]);
     const QString reply = fuzz::rest(input);
     for (const QString& name : maps::InstalledMaps(reply, extension)) {
-        fuzz::require(maps::FitsInCommand(name), "a listed map fits in a command", name);
+        fuzz::require(core::FitsInCommand(name), "a listed map fits in a command", name);
         fuzz::require(reply.contains(name), "a listed map comes from the reply", name);
     }
     return 0;

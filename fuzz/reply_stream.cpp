@@ -4,8 +4,8 @@
 // no console row is longer than the row limit.
 #include "fuzz_support.h"
 
-#include "core/transport/console_buffer.h"
-#include "core/transport/rcon_transport.h"
+#include "base/transport/console_buffer.h"
+#include "base/transport/rcon_transport.h"
 #include "platform/ini.h"
 #include "platform/scripted_dialogs.h"
 #include "platform/services.h"

@@ -7,9 +7,9 @@
 #include "admin/kick_actions.h"
 #include "admin/player_checks.h"
 #include "admin/status_reply.h"
-#include "core/transport/admin_name.h"
-#include "core/transport/rcon_text.h"
-#include "core/transport/typed_value.h"
+#include "base/transport/admin_name.h"
+#include "base/transport/rcon_text.h"
+#include "base/transport/typed_value.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzedDataProvider input(data, size);

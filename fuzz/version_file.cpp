@@ -2,8 +2,8 @@
 // read without fault; no version is newer than itself; of two versions at most one is newer.
 #include "fuzz_support.h"
 
-#include "core/update/version_compare.h"
-#include "core/update/version_file.h"
+#include "base/update/version_compare.h"
+#include "base/update/version_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzedDataProvider input(data, size);

@@ -4,7 +4,7 @@
 // tray menu, the program's name and version of its hidden labels and the Messaging Center's menu
 // mark. The program hands the main window in; tests hand a simulated world.
 
-#include "core/services/server_link.h"
+#include "base/server_link.h"
 
 #include <QPoint>
 #include <QString>

@@ -4,9 +4,9 @@
 #include "admin/admin_texts.h"
 #include "admin/player_checks.h"
 
-#include "core/transport/rcon_text.h"
-#include "core/transport/rcon_transport.h"
-#include "core/transport/typed_value.h"
+#include "base/transport/rcon_text.h"
+#include "base/transport/rcon_transport.h"
+#include "base/transport/typed_value.h"
 #include "platform/ini.h"
 
 #include <array>

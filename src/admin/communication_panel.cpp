@@ -7,8 +7,8 @@
 #include "admin/player_choice.h"
 #include "admin/status_reply.h"
 
-#include "core/helpers/history_file.h"
-#include "core/transport/rcon_transport.h"
+#include "base/helpers/history_file.h"
+#include "base/transport/rcon_transport.h"
 #include "lang/texts.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"

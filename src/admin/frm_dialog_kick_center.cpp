@@ -3,10 +3,10 @@
 #include "admin/design.h"
 #include "admin/report_view.h"
 
-#include "core/helpers/history_file.h"
 #include "platform/services.h"
 #include "ui/apply_language.h"
 #include "ui/forms.h"
+#include "ui/history_field.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -168,8 +168,8 @@ void frmDialogKickCenter::Form_Load() {
 
     SetUpReportView(lv1, kColumns, lv1->width());
 
-    core::LoadComboFromFile(services().folder.path(QStringLiteral("Logs/KickCenter/Reason.log")),
-                            cbReason);
+    ui::LoadComboFromFile(services().folder.path(QStringLiteral("Logs/KickCenter/Reason.log")),
+                          cbReason);
     // Filling the list chose its first reason; the box starts empty, as the admin types it.
     cbReason->setCurrentIndex(-1);
     cbReason->clearEditText();

@@ -5,7 +5,7 @@
 #include "admin/message_list_file.h"
 #include "admin/not_sent_box.h"
 
-#include "core/transport/rcon_transport.h"
+#include "base/transport/rcon_transport.h"
 #include "platform/dialogs.h"
 #include "platform/ini.h"
 #include "platform/services.h"

@@ -5,7 +5,7 @@
 #include "admin/not_sent_box.h"
 #include "admin/player_checks.h"
 
-#include "core/transport/rcon_transport.h"
+#include "base/transport/rcon_transport.h"
 #include "platform/dialogs.h"
 #include "platform/services.h"
 #include "ui/forms.h"

@@ -12,7 +12,7 @@
 #include "admin/status_reply.h"
 
 #include "core/helpers/always_on_top.h"
-#include "core/transport/rcon_transport.h"
+#include "base/transport/rcon_transport.h"
 #include "platform/dialogs.h"
 #include "platform/services.h"
 #include "ui/forms.h"

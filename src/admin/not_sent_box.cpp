@@ -2,7 +2,7 @@
 
 #include "admin/admin_texts.h"
 
-#include "core/transport/rcon_transport.h"
+#include "base/transport/rcon_transport.h"
 #include "platform/dialogs.h"
 #include "platform/services.h"
 

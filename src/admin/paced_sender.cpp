@@ -1,6 +1,6 @@
 #include "paced_sender.h"
 
-#include "core/transport/rcon_transport.h"
+#include "base/transport/rcon_transport.h"
 #include "platform/clock.h"
 
 namespace admin {

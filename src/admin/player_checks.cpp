@@ -1,14 +1,12 @@
 #include "player_checks.h"
 
+#include "base/transport/server_text.h"
+
 #include <QList>
 
 namespace admin {
 
 namespace {
-
-bool breaksCommand(QChar c) {
-    return c == u'"' || c == u';' || c.category() == QChar::Other_Control;
-}
 
 // A decimal of 1 to maxDigits digits no greater than max.
 bool isDecimal(QStringView text, int maxDigits, int max) {
@@ -25,19 +23,11 @@ bool isDecimal(QStringView text, int maxDigits, int max) {
 
 }  // namespace
 
-bool FitsInCommand(QStringView serverText) {
-    for (QChar c : serverText) {
-        if (breaksCommand(c))
-            return false;
-    }
-    return true;
-}
-
 QString SayableText(QStringView serverText) {
     QString text;
     text.reserve(serverText.size());
     for (QChar c : serverText) {
-        if (!breaksCommand(c))
+        if (!core::BreaksCommand(c))
             text.append(c);
     }
     return text;

@@ -2,14 +2,15 @@
 // What of a player's row may go into a command: the servers have no escape character, so a
 // text from the server that could end its quotes or its command is refused or cleaned first.
 
+#include "base/transport/server_text.h"
+
 #include <QString>
 #include <QStringView>
 
 namespace admin {
 
-// True for a text with no double quote, ";", line break or other control character: in a
-// command it would end the argument or the command, and the server would run the rest.
-bool FitsInCommand(QStringView serverText);
+// The one check of server text in commands, for every window of the subsystem.
+using core::FitsInCommand;
 // The text with every double quote, ";" and control character (line breaks among them) removed,
 // for a say line that only names a player.
 QString SayableText(QStringView serverText);

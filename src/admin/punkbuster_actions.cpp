@@ -6,7 +6,7 @@
 #include "admin/punkbuster_lists.h"
 #include "admin/reply_capture.h"
 
-#include "core/transport/rcon_transport.h"
+#include "base/transport/rcon_transport.h"
 #include "platform/dialogs.h"
 #include "platform/services.h"
 

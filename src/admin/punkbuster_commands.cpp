@@ -3,7 +3,7 @@
 #include "admin/admin_texts.h"
 #include "admin/player_checks.h"
 
-#include "core/transport/typed_value.h"
+#include "base/transport/typed_value.h"
 
 #include <initializer_list>
 

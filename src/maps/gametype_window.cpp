@@ -3,9 +3,9 @@
 #include "maps/maps_texts.h"
 #include "maps/not_sent_box.h"
 
-#include "core/services/server_link.h"
-#include "core/transport/rcon_transport.h"
-#include "core/transport/typed_value.h"
+#include "base/server_link.h"
+#include "base/transport/rcon_transport.h"
+#include "base/transport/typed_value.h"
 #include "ui/apply_language.h"
 #include "ui/twips.h"
 

@@ -1,6 +1,6 @@
 #include "installed_maps.h"
 
-#include "maps/server_text.h"
+#include "base/transport/server_text.h"
 
 namespace maps {
 
@@ -16,7 +16,7 @@ QStringList InstalledMaps(const QString& reply, const QString& extension) {
         if (!line.endsWith(extension, Qt::CaseInsensitive))
             continue;
         const QString name = line.first(line.size() - extension.size());
-        if (!name.isEmpty() && FitsInCommand(name))
+        if (!name.isEmpty() && core::FitsInCommand(name))
             names.append(name);
     }
     return names;

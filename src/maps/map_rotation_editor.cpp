@@ -6,9 +6,9 @@
 #include "maps/sorted_list.h"
 #include "maps/tabbed_dialog.h"
 
-#include "core/services/server_link.h"
-#include "core/transport/rcon_transport.h"
-#include "core/transport/typed_value.h"
+#include "base/server_link.h"
+#include "base/transport/rcon_transport.h"
+#include "base/transport/typed_value.h"
 #include "platform/services.h"
 #include "ui/twips.h"
 

@@ -5,8 +5,8 @@
 #include "maps/installed_maps.h"
 #include "maps/map_rotation_editor.h"
 
-#include "core/services/server_link.h"
-#include "core/transport/rcon_transport.h"
+#include "base/server_link.h"
+#include "base/transport/rcon_transport.h"
 #include "platform/clock.h"
 #include "platform/services.h"
 #include "ui/apply_language.h"

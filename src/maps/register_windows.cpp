@@ -4,7 +4,7 @@
 #include "maps/gametype_window.h"
 #include "maps/maps_window.h"
 
-#include "core/services/server_link.h"
+#include "base/server_link.h"
 #include "ui/forms.h"
 
 namespace maps {

@@ -2,10 +2,12 @@
 // Message boxes, input boxes, file and colour dialogs. Windows never call Qt's static dialogs:
 // the test double answers from a script and records every box.
 
-#include <QColor>
 #include <QString>
 
 #include <optional>
+
+// The colour dialog's colour is a Qt Gui type; the widget-free code that shows boxes needs none.
+class QColor;
 
 namespace platform {
 

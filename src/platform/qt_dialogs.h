@@ -5,6 +5,8 @@
 
 #include "dialogs.h"
 
+#include <QColor>
+
 #include <memory>
 
 class QWidget;

@@ -4,6 +4,7 @@
 
 #include "dialogs.h"
 
+#include <QColor>
 #include <QStringList>
 
 #include <deque>

@@ -3,7 +3,7 @@
 #include "settings/quoted_argument.h"
 #include "settings/tables.h"
 
-#include "core/transport/rcon_transport.h"
+#include "base/transport/rcon_transport.h"
 #include "lang/texts.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"

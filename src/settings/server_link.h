@@ -2,7 +2,7 @@
 // What a settings window needs of the main window: besides its transport and GameTag, the loaded
 // profile's settings file. The program hands the main window in; tests hand a world.
 
-#include "core/services/server_link.h"
+#include "base/server_link.h"
 
 #include <QString>
 

@@ -4,7 +4,7 @@
 #include "settings/quoted_argument.h"
 #include "settings/settings_texts.h"
 
-#include "core/transport/rcon_transport.h"
+#include "base/transport/rcon_transport.h"
 #include "lang/lang_text.h"
 #include "lang/texts.h"
 #include "platform/dialogs.h"

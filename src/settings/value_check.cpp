@@ -1,6 +1,6 @@
 #include "value_check.h"
 
-#include "core/transport/typed_value.h"
+#include "base/transport/typed_value.h"
 
 namespace settings {
 

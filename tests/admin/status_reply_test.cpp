@@ -3,7 +3,7 @@
 #include "admin_rig.h"
 
 #include "admin/status_reply.h"
-#include "core/transport/rcon_text.h"
+#include "base/transport/rcon_text.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // connection fields and connect on select.
 #include "connect_rig.h"
 
-#include "core/connect/connect_fields.h"
+#include "base/connect/connect_fields.h"
 
 #include <gtest/gtest.h>
 

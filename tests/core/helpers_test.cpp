@@ -1,10 +1,11 @@
 // The shared helpers: whole text files, history files, always-on-top, menu pictures and web
 // pages.
+#include "base/helpers/history_file.h"
 #include "core/helpers/always_on_top.h"
-#include "core/helpers/history_file.h"
 #include "core/helpers/menu_icon.h"
 #include "core/helpers/text_file.h"
 #include "core/helpers/web_page.h"
+#include "ui/history_field.h"
 
 #include "platform/scripted_dialogs.h"
 
@@ -145,7 +146,7 @@ TEST_F(FilesTest, LoadComboFromFileAddsOneItemALineEmptyLinesIncluded) {
         write(QStringLiteral("Commands.log"), c.bytes);
         QComboBox combo;
         combo.addItem(QStringLiteral("before"));
-        core::LoadComboFromFile(path(QStringLiteral("Commands.log")), &combo);
+        ui::LoadComboFromFile(path(QStringLiteral("Commands.log")), &combo);
         EXPECT_EQ(items(combo), c.items);
     }
 }
@@ -153,7 +154,7 @@ TEST_F(FilesTest, LoadComboFromFileAddsOneItemALineEmptyLinesIncluded) {
 TEST_F(FilesTest, LoadComboFromAMissingFileLeavesTheListEmpty) {
     QComboBox combo;
     combo.addItem(QStringLiteral("before"));
-    core::LoadComboFromFile(path(QStringLiteral("Missing.log")), &combo);
+    ui::LoadComboFromFile(path(QStringLiteral("Missing.log")), &combo);
     EXPECT_EQ(combo.count(), 0);
 }
 
@@ -164,13 +165,13 @@ TEST_F(FilesTest, AppendComboToFileKeepsEveryEntryInOrderAndLoadsBack) {
     for (const QString& said : {QStringLiteral("hello"), QString(), QStringLiteral("hello"),
                                 QString::fromUtf8("g\u00fcnaydin \u20ac")}) {
         combo.setEditText(said);
-        core::AppendComboToFile(file, &combo);
+        ui::AppendComboToFile(file, &combo);
     }
     EXPECT_EQ(read(QStringLiteral("Communication.log")),
               QByteArray("hello\r\n\r\nhello\r\ng\xfcnaydin \x80\r\n"));
 
     QComboBox loaded;
-    core::LoadComboFromFile(file, &loaded);
+    ui::LoadComboFromFile(file, &loaded);
     EXPECT_EQ(items(loaded), (QStringList{"hello", "", "hello", QString::fromUtf8("günaydin €")}));
 }
 

@@ -1,11 +1,11 @@
 // The profile window on a simulated world: Add, Save and Delete on the files, the name rules
 // and the key filter, the Edit tab and preview, the address splitter, and loading a profile
 // into the main window with connect on select.
-#include "profile_test_files.h"
 #include "profile_test_world.h"
+#include "support/profile_test_files.h"
 
+#include "base/transport/admin_name.h"
 #include "core/main/main_status_bar.h"
-#include "core/transport/admin_name.h"
 
 #include <QApplication>
 #include <QClipboard>

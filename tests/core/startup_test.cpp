@@ -1,7 +1,7 @@
 // The start-up as the profile window's load runs it on a simulated world: first start, the
 // old-profiles notice, skipping the list, and a second copy while another one runs.
-#include "profile_test_files.h"
 #include "profile_test_world.h"
+#include "support/profile_test_files.h"
 
 #include "../platform/instance_lock_holder.h"
 

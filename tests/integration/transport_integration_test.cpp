@@ -6,8 +6,8 @@
 #include "server_process.h"
 #include "support/temp_program_folder.h"
 
-#include "core/transport/console_buffer.h"
-#include "core/transport/rcon_transport.h"
+#include "base/transport/console_buffer.h"
+#include "base/transport/rcon_transport.h"
 #include "platform/ini.h"
 #include "platform/qt_clock.h"
 #include "platform/qt_udp.h"

@@ -1,21 +1,10 @@
-// The small rules below the windows: which server text may enter a command, and the current-map
-// display's choice of row.
+// The small rule below the windows: the current-map display's choice of row.
 #include "maps/catalogues.h"
 #include "maps/current_map.h"
-#include "maps/server_text.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-TEST(ServerText, FitsInACommandUnlessItCouldEndTheArgumentOrTheCommand) {
-    for (const char* fits : {"mp_harbor", "", "mp harbor", "mp_é", "^1mp"})
-        EXPECT_TRUE(maps::FitsInCommand(QString::fromUtf8(fits))) << fits;
-    const QString breaks[] = {
-        "a\"b", "a;b", "a\nb", "a\rb", "a\tb", QString(QChar(0x7f)), QString(QChar(0x81))};
-    for (const QString& text : breaks)
-        EXPECT_FALSE(maps::FitsInCommand(text)) << text.toStdString();
-}
 
 TEST(CurrentMap, TheFirstRowOfTheSameCodeWins) {
     EXPECT_EQ(maps::FindMapRow(maps::kCoDMaps, u"mp_depot")->picture, 6);

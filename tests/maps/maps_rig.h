@@ -4,7 +4,7 @@
 
 #include "support/transport_rig.h"
 
-#include "core/services/server_link.h"
+#include "base/server_link.h"
 #include "maps/register_windows.h"
 #include "platform/ini.h"
 

@@ -1,6 +1,6 @@
 // Files replaced whole: permissions and links kept, nothing left beside them, and the
 // temporaries an interrupted write left behind removed once they are stale.
-#include "../core/profile_test_files.h"
+#include "support/profile_test_files.h"
 
 #include "platform/file_replace.h"
 

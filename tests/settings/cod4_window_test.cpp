@@ -3,7 +3,7 @@
 #include "read_back_values.h"
 #include "settings_rig.h"
 
-#include "core/transport/rcon_text.h"
+#include "base/transport/rcon_text.h"
 #include "settings/tables.h"
 
 #include <QDir>

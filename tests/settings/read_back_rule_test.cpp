@@ -2,7 +2,7 @@
 // find the value: the line that names the cvar, one trailing "^7" dropped.
 #include "settings/read_back_rule.h"
 
-#include "core/transport/rcon_text.h"
+#include "base/transport/rcon_text.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 
 #include "support/sim_world.h"
 
-#include "core/transport/console_buffer.h"
-#include "core/transport/rcon_transport.h"
+#include "base/transport/console_buffer.h"
+#include "base/transport/rcon_transport.h"
 #include "ui/forms.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
 #include "connect_sequence.h"
 
-#include "core/connect/connect_fields.h"
-#include "core/connect/connect_replies.h"
+#include "base/connect/connect_fields.h"
+#include "base/connect/connect_replies.h"
 #include "core/connect/disconnect.h"
 #include "core/connect/game_display.h"
 #include "core/connect/game_table.h"

@@ -1,6 +1,6 @@
 #include "game_folder_menu.h"
 
-#include "core/join/client_arguments.h"
+#include "base/join/client_arguments.h"
 #include "core/join/game_client_launch.h"
 #include "core/join/game_clients.h"
 #include "core/join/join_menu_upkeep.h"

@@ -1,6 +1,6 @@
 #include "join_server.h"
 
-#include "core/join/client_arguments.h"
+#include "base/join/client_arguments.h"
 #include "core/join/game_client_launch.h"
 #include "core/join/game_clients.h"
 #include "core/join/join_texts.h"

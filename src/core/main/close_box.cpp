@@ -1,6 +1,6 @@
 #include "close_box.h"
 
-#include "core/main/setting_number.h"
+#include "base/helpers/setting_number.h"
 
 namespace core {
 

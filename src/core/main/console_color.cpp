@@ -1,6 +1,6 @@
 #include "console_color.h"
 
-#include "core/main/setting_number.h"
+#include "base/helpers/setting_number.h"
 
 #include <cmath>
 

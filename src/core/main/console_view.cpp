@@ -1,6 +1,6 @@
 #include "console_view.h"
 
-#include "core/transport/console_buffer.h"
+#include "base/transport/console_buffer.h"
 
 #include <QPlainTextEdit>
 #include <QPointer>

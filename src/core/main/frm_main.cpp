@@ -1,7 +1,8 @@
 #include "frm_main.h"
 
+#include "base/helpers/setting_number.h"
+#include "base/update/web_addresses.h"
 #include "core/helpers/always_on_top.h"
-#include "core/helpers/history_file.h"
 #include "core/helpers/menu_icon.h"
 #include "core/helpers/text_file.h"
 #include "core/main/close_box.h"
@@ -10,7 +11,6 @@
 #include "core/main/line_control.h"
 #include "core/main/main_design.h"
 #include "core/main/main_status_bar.h"
-#include "core/main/setting_number.h"
 #include "core/services/basic_chat_monitor.h"
 #include "core/services/basic_ping_meter.h"
 #include "core/services/basic_tray_menu.h"
@@ -19,13 +19,13 @@
 #include "core/services/ping_meter.h"
 #include "core/services/shortcut_keys.h"
 #include "core/services/tray_menu.h"
-#include "core/update/web_addresses.h"
 #include "lang/texts.h"
 #include "platform/ini.h"
 #include "platform/services.h"
 #include "platform/tray.h"
 #include "ui/apply_language.h"
 #include "ui/auto_size.h"
+#include "ui/history_field.h"
 #include "ui/pictures.h"
 #include "ui/twips.h"
 
@@ -283,7 +283,7 @@ void frmMain::createControls() {
     frameConsole->setAutoFillBackground(true);
     txtConsole = consoleBox(frameConsole, "txtConsole");
     cbCommand = named<QComboBox>(frameConsole, "cbCommand");
-    MakeHistoryField(cbCommand);
+    ui::MakeHistoryField(cbCommand);
     cbCommand->setFont(fontOf(QStringLiteral("MS Sans Serif"), 8.25, QFont::SansSerif));
     cmdConsoleClear = button(frameConsole, "cmdConsoleClear", QStringLiteral("Clear"));
     cmdSystemInfo = button(frameConsole, "cmdSystemInfo", QStringLiteral("System Info"));
@@ -300,7 +300,7 @@ void frmMain::createControls() {
     frameCommunication = frame(m_client, "frameCommunication", QStringLiteral("Communication"),
                                "frameCommunicationBox", &box);
     cbCommunicationSay = named<QComboBox>(box, "cbCommunicationSay");
-    MakeHistoryField(cbCommunicationSay);
+    ui::MakeHistoryField(cbCommunicationSay);
     cmdCommunicationSend = button(box, "cmdCommunicationSend", QStringLiteral("Send"));
     cmdCommunicationSendPM = button(box, "cmdCommunicationSendPM", QStringLiteral("Send PM"));
     cbCommunicationPlayerList = named<QComboBox>(box, "cbCommunicationPlayerList");
@@ -513,9 +513,9 @@ void frmMain::Form_Load() {
 
     sb1->setPanelText(4, QStringLiteral("Shortcut keys: Disabled "));
 
-    LoadComboFromFile(folder.path(QStringLiteral("Logs/Communication/Communication.log")),
-                      cbCommunicationSay);
-    LoadComboFromFile(folder.path(QStringLiteral("Logs/Console/Commands.log")), cbCommand);
+    ui::LoadComboFromFile(folder.path(QStringLiteral("Logs/Communication/Communication.log")),
+                          cbCommunicationSay);
+    ui::LoadComboFromFile(folder.path(QStringLiteral("Logs/Console/Commands.log")), cbCommand);
 
     tmrCheckPingMeter.setEnabled(true);
 }

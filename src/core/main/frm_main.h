@@ -4,11 +4,11 @@
 // by name. This class holds the controls, the load, the close box, the one shutdown and the
 // layout; the other windows' and Parts' handlers work on its public members.
 
+#include "base/transport/console_buffer.h"
+#include "base/transport/rcon_transport.h"
 #include "core/main/image_list.h"
 #include "core/main/main_layout.h"
 #include "core/services/neighbours.h"
-#include "core/transport/console_buffer.h"
-#include "core/transport/rcon_transport.h"
 #include "platform/clock.h"
 #include "platform/udp.h"
 #include "ui/form.h"

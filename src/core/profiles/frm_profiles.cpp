@@ -1,14 +1,14 @@
 #include "frm_profiles.h"
 
-#include "connect_on_select.h"
-#include "profile_name.h"
+#include "base/profiles/connect_on_select.h"
+#include "base/profiles/profile_name.h"
 
+#include "base/startup/startup_plan.h"
+#include "base/transport/admin_name.h"
 #include "core/main/frm_main.h"
 #include "core/main/main_status_bar.h"
 #include "core/startup/frm_first_time_start.h"
-#include "core/startup/startup_plan.h"
 #include "core/startup/welcome_banner.h"
-#include "core/transport/admin_name.h"
 #include "platform/dialogs.h"
 #include "platform/file_replace.h"
 #include "platform/ini.h"

@@ -2,7 +2,7 @@
 // The server profiles window frmProfiles: the program's first window, whose load makes the
 // start-up decisions; lists, adds, edits and deletes profiles and loads one into the main window.
 
-#include "profile_files.h"
+#include "base/profiles/profile_files.h"
 
 #include "platform/clock.h"
 #include "ui/form.h"

@@ -1,8 +1,8 @@
 #include "help_menu.h"
 
+#include "base/update/web_addresses.h"
 #include "core/main/frm_main.h"
 #include "core/update/updater_start.h"
-#include "core/update/web_addresses.h"
 #include "ui/forms.h"
 
 #include <QAction>

@@ -1,10 +1,10 @@
 #include "update_check.h"
 
+#include "base/update/version_compare.h"
+#include "base/update/version_file.h"
+#include "base/update/web_addresses.h"
 #include "core/main/frm_main.h"
 #include "core/update/updater_start.h"
-#include "core/update/version_compare.h"
-#include "core/update/version_file.h"
-#include "core/update/web_addresses.h"
 #include "lang/texts.h"
 #include "platform/ansi.h"
 #include "platform/http.h"

@@ -2,8 +2,8 @@
 // The only road between the program and a game server: SendCommand, SendCommandWithMessage and
 // the reply handler that appends every datagram from the server to the console and ReplyBuffer.
 
-#include "core/transport/console_buffer.h"
-#include "core/transport/reply_masker.h"
+#include "base/transport/console_buffer.h"
+#include "base/transport/reply_masker.h"
 
 #include "platform/services.h"
 #include "platform/udp.h"

@@ -1,6 +1,6 @@
 #include "rcon_transport.h"
 
-#include "core/transport/rcon_text.h"
+#include "base/transport/rcon_text.h"
 #include "lang/lang_text.h"
 #include "platform/ansi.h"
 #include "platform/clock.h"

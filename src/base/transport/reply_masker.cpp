@@ -1,6 +1,6 @@
 #include "reply_masker.h"
 
-#include "core/transport/password_mask.h"
+#include "base/transport/password_mask.h"
 
 #include <algorithm>
 

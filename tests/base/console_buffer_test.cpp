@@ -1,5 +1,5 @@
 // How reply datagrams and other text join in a console box.
-#include "core/transport/console_buffer.h"
+#include "base/transport/console_buffer.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // The text conventions of the rcon channel: request datagrams, echo lines, reply cleaning,
 // password masking, colour codes and cvar replies.
 
-#include "core/transport/password_mask.h"
+#include "base/transport/password_mask.h"
 
 #include <QByteArray>
 #include <QDateTime>

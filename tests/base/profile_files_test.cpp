@@ -1,9 +1,9 @@
 // Server profiles on disk: the name rules, the bytes of a profile file and of a new profile's
 // settings, sealed passwords (and plain ones of older files), listing and deleting.
-#include "core/profiles/profile_files.h"
-#include "core/profiles/connect_on_select.h"
-#include "core/profiles/profile_name.h"
-#include "profile_test_files.h"
+#include "base/profiles/profile_files.h"
+#include "base/profiles/connect_on_select.h"
+#include "base/profiles/profile_name.h"
+#include "support/profile_test_files.h"
 
 #include "platform/ini.h"
 #include "platform/secret_store.h"

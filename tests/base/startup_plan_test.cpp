@@ -1,5 +1,5 @@
 // The start-up decisions as a table: what the settings and the instance lock lead to.
-#include "core/startup/startup_plan.h"
+#include "base/startup/startup_plan.h"
 
 #include <gtest/gtest.h>
 

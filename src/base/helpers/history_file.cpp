@@ -2,7 +2,6 @@
 
 #include "platform/ansi.h"
 
-#include <QComboBox>
 #include <QFile>
 
 namespace core {
@@ -24,30 +23,12 @@ QStringList HistoryLines(const QString& text) {
     return lines;
 }
 
-void MakeHistoryField(QComboBox* combo) {
-    combo->setEditable(true);
-    combo->setInsertPolicy(QComboBox::NoInsert);
-    // The editable combo box's own completer fills in the rest of a matching history line, and
-    // Enter would then send a line nobody typed: a cvar read would set it to an old value.
-    combo->setCompleter(nullptr);
-}
-
-void LoadComboFromFile(const QString& path, QComboBox* combo) {
-    if (!combo)
-        return;
-    combo->clear();
+QStringList ReadHistoryFile(const QString& path) {
     QFile file(path);
     // A missing history is an empty one; there is nothing to tell the admin.
     if (!file.open(QIODevice::ReadOnly))
-        return;
-    combo->addItems(HistoryLines(platform::fromAnsi(file.readAll())));
-    // Adding makes the first line current; one Enter would repeat an old command.
-    combo->setCurrentIndex(-1);
-}
-
-void AppendComboToFile(const QString& path, QComboBox* combo) {
-    if (combo)
-        AppendHistoryLine(path, combo->currentText());
+        return {};
+    return HistoryLines(platform::fromAnsi(file.readAll()));
 }
 
 void AppendHistoryLine(const QString& path, const QString& text) {

@@ -1,7 +1,7 @@
 #include "connect_replies.h"
 
-#include "core/main/setting_number.h"
-#include "core/transport/rcon_text.h"
+#include "base/helpers/setting_number.h"
+#include "base/transport/rcon_text.h"
 
 namespace core {
 

@@ -2,9 +2,9 @@
 // receive, the announcement's wait and the not-connected box.
 #include "support/sim_world.h"
 
-#include "core/transport/console_buffer.h"
-#include "core/transport/rcon_text.h"
-#include "core/transport/rcon_transport.h"
+#include "base/transport/console_buffer.h"
+#include "base/transport/rcon_text.h"
+#include "base/transport/rcon_transport.h"
 
 #include <gtest/gtest.h>
 

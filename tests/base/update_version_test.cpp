@@ -1,7 +1,7 @@
 // The version file's announced word and the compare of versions as numbers, part by part.
-#include "core/update/version_compare.h"
-#include "core/update/version_file.h"
-#include "core/update/web_addresses.h"
+#include "base/update/version_compare.h"
+#include "base/update/version_file.h"
+#include "base/update/web_addresses.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "connect_fields.h"
 
-#include "core/transport/admin_name.h"
+#include "base/transport/admin_name.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 #include "connect_on_select.h"
 
-#include "core/main/setting_number.h"
+#include "base/helpers/setting_number.h"
 
 namespace core {
 

@@ -1,6 +1,6 @@
 // The login judgement's line rules that no simulated server shows on its own: what counts as a
 // refusal line, and a refusal beside a value.
-#include "core/connect/connect_replies.h"
+#include "base/connect/connect_replies.h"
 
 #include <gtest/gtest.h>
 

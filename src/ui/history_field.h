@@ -1,17 +1,12 @@
 #pragma once
-// A combo box's history kept in a text file of one entry a line (Windows-1252, CR LF), only ever
-// appended to and loaded whole.
+// A combo box that shows a history file (base/helpers/history_file.h) and whose text is only ever
+// what the admin typed or picked.
 
 #include <QString>
-#include <QStringList>
 
 class QComboBox;
 
-namespace core {
-
-// The entries of a history file's text. Lines end in CR LF; files written by other tools may end
-// them in LF or CR alone. A line end after the last line opens no further line.
-QStringList HistoryLines(const QString& text);
+namespace ui {
 
 // Makes combo an editable field whose list is its history and whose text is only ever what the
 // admin typed or picked: no completion from the history, nothing added to the list by Enter.
@@ -22,7 +17,5 @@ void MakeHistoryField(QComboBox* combo);
 void LoadComboFromFile(const QString& path, QComboBox* combo);
 // Appends the combo's current text as one line.
 void AppendComboToFile(const QString& path, QComboBox* combo);
-// Appends one line of text.
-void AppendHistoryLine(const QString& path, const QString& text);
 
-}  // namespace core
+}  // namespace ui

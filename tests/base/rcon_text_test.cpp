@@ -1,6 +1,6 @@
 // The text conventions of the rcon channel, byte for byte.
-#include "core/transport/rcon_text.h"
-#include "core/transport/reply_masker.h"
+#include "base/transport/rcon_text.h"
+#include "base/transport/reply_masker.h"
 
 #include <gtest/gtest.h>
 

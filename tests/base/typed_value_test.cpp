@@ -1,5 +1,5 @@
 // Which typed value may go out as typed, the rule the settings, maps and gametype windows share.
-#include "core/transport/typed_value.h"
+#include "base/transport/typed_value.h"
 
 #include <QString>
 

@@ -1,0 +1,20 @@
+#pragma once
+// A history kept in a text file of one entry a line (Windows-1252, CR LF), only ever appended to
+// and read whole. The history fields that show one are ui/history_field.h.
+
+#include <QString>
+#include <QStringList>
+
+namespace core {
+
+// The entries of a history file's text. Lines end in CR LF; files written by other tools may end
+// them in LF or CR alone. A line end after the last line opens no further line.
+QStringList HistoryLines(const QString& text);
+
+// Every line of the file, in order (an empty line gives an empty entry). A missing or unreadable
+// file is an empty history.
+QStringList ReadHistoryFile(const QString& path);
+// Appends one line of text.
+void AppendHistoryLine(const QString& path, const QString& text);
+
+}  // namespace core

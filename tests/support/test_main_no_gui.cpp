@@ -1,0 +1,10 @@
+// The test programs of the widget-free libraries run with a QCoreApplication: no GUI at all.
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
