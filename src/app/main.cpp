@@ -1,12 +1,6 @@
-// Wires the real services and starts the program.
-#include "admin/register_windows.h"
-#include "app/admin_attachments.h"
-#include "app/admin_window_link.h"
+// Wires the real services into the program and starts it.
 #include "app/app_identity.h"
-#include "app/main_window_link.h"
-#include "core/assembly/core_windows.h"
-#include "core/profiles/frm_profiles.h"
-#include "maps/register_windows.h"
+#include "app/program.h"
 #include "platform/instance_lock.h"
 #include "platform/paths.h"
 #include "platform/qt_clock.h"
@@ -17,8 +11,6 @@
 #include "platform/qt_udp.h"
 #include "platform/secret_store.h"
 #include "platform/services.h"
-#include "settings/register_windows.h"
-#include "ui/forms.h"
 
 #include <QApplication>
 
@@ -54,17 +46,10 @@ int main(int argc, char** argv) {
     // window's close box would hide it to the tray instead of letting the program end.
     services.quit = [] { QCoreApplication::exit(0); };
 
-    ui::Forms forms(services);
-    app::MainWindowLink link(forms);
-    app::AdminWindowLink adminLink(link);
-    core::RegisterCoreWindows(
-        forms, [&adminLink](core::frmMain& main) { app::AttachAdministration(main, adminLink); });
-    settings::RegisterWindows(forms, link);
-    maps::RegisterWindows(forms, link);
-    admin::RegisterWindows(forms, adminLink);
+    app::Program program(services);
     // The profile window's load makes every start-up decision and shows the first window. It
     // unloads itself when the admin chose not to run a second copy: then the program ends here.
-    if (!forms.load(QLatin1String(core::frmProfiles::kName)))
+    if (!program.start())
         return 0;
     return app.exec();
 }

@@ -11,6 +11,12 @@ void Forms::registerForm(const QString& name, Factory factory) {
     m_factories.insert(name, std::move(factory));
 }
 
+QStringList Forms::registered() const {
+    QStringList names = m_factories.keys();
+    names.sort();
+    return names;
+}
+
 Form* Forms::find(const QString& name) const {
     const auto it = m_loaded.constFind(name);
     return it == m_loaded.cend() ? nullptr : it->data();

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -22,6 +23,8 @@ public:
 
     void registerForm(const QString& name, Factory factory);
     bool isRegistered(const QString& name) const { return m_factories.contains(name); }
+    // Every registered name, sorted.
+    QStringList registered() const;
 
     // The loaded window of that name, or null.
     Form* find(const QString& name) const;

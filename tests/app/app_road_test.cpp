@@ -2,7 +2,7 @@
 // settings, maps and gametype windows from the main window, send a console command, and go back to
 // the profile list. Each window's own behaviour is tested in its own suite; these cases catch the
 // wiring between them.
-#include "app_rig.h"
+#include "program_rig.h"
 
 #include "app/app_identity.h"
 
@@ -38,6 +38,24 @@ namespace {
 
 using simserver::Game;
 
+// The road tests run the program's own wiring: every window a subsystem of the program
+// registers is registered in the program these tests start.
+TEST(AppRoad, RunsEverySubsystemOfTheProgram) {
+    ProgramRig rig;
+    const QStringList registered = rig.forms.registered();
+    for (const app::Subsystem& subsystem : app::Program::subsystems()) {
+        SCOPED_TRACE(subsystem.name);
+        ui::Forms alone(rig.world.services);
+        app::MainWindowLink mainLink(alone);
+        app::AdminWindowLink adminLink(mainLink);
+        app::Links links{mainLink, adminLink};
+        subsystem.registerWindows(alone, links);
+        EXPECT_FALSE(alone.registered().isEmpty());
+        for (const QString& name : alone.registered())
+            EXPECT_TRUE(registered.contains(name)) << name.toStdString();
+    }
+}
+
 TEST(AppRoad, StartsOnTheMainWindowAndConnectsToEachGame) {
     struct Case {
         Game game;
@@ -50,12 +68,12 @@ TEST(AppRoad, StartsOnTheMainWindowAndConnectsToEachGame) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.gameTag);
-        AppRig rig;
+        ProgramRig rig;
         rig.addServer(c.game);
         core::frmMain* main = rig.start();
         ASSERT_NE(main, nullptr);
         EXPECT_EQ(main->GameTag(), "noco");
-        ASSERT_TRUE(rig.connect(*main));
+        ASSERT_TRUE(rig.fillAndConnect());
         EXPECT_EQ(main->GameTag(), c.gameTag);
         EXPECT_TRUE(rig.channelOpen());
         EXPECT_FALSE(main->cmdOptionsSettings->isHidden());
@@ -84,7 +102,7 @@ TEST(AppRoad, SettingsButtonOpensTheGamesWindowWhoseSwitchesReachTheServer) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.window);
-        AppRig rig;
+        ProgramRig rig;
         simserver::SimGameServer& server = rig.addServer(c.game);
         core::frmMain* main = rig.startConnected();
         ASSERT_NE(main, nullptr);
@@ -118,7 +136,7 @@ TEST(AppRoad, SettingsButtonOpensTheGamesWindowWhoseSwitchesReachTheServer) {
 }
 
 TEST(AppRoad, AWeaponBatchRunsFromTheMainWindowsSettingsButton) {
-    AppRig rig;
+    ProgramRig rig;
     simserver::SimGameServer& server = rig.addServer(Game::CoD);
     core::frmMain* main = rig.startConnected();
     ASSERT_NE(main, nullptr);
@@ -138,7 +156,7 @@ TEST(AppRoad, AWeaponBatchRunsFromTheMainWindowsSettingsButton) {
 }
 
 TEST(AppRoad, MapsButtonOpensTheGamesMapsWindowOnTheMainWindowsTransport) {
-    AppRig rig;
+    ProgramRig rig;
     simserver::SimGameServer& server = rig.addServer(Game::CoD);
     server.setCvar("mapname", "mp_harbor");
     core::frmMain* main = rig.startConnected();
@@ -181,7 +199,7 @@ TEST(AppRoad, MapsAndGametypeButtonsOpenEachGamesWindowsWhoseButtonsReachTheServ
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mapsWindow);
-        AppRig rig;
+        ProgramRig rig;
         simserver::SimGameServer& server = rig.addServer(c.game);
         server.setCvar("mapname", c.running);
         core::frmMain* main = rig.startConnected();
@@ -226,7 +244,7 @@ TEST(AppRoad, MapsAndGametypeButtonsOpenEachGamesWindowsWhoseButtonsReachTheServ
 // Kick Center from the main window's button: it lists the connected server's players through the
 // main window's console and acts on them in the name typed in the main window.
 TEST(AppRoad, KickCenterButtonListsThePlayersAndKicksOne) {
-    AppRig rig;
+    ProgramRig rig;
     simserver::SimGameServer& server = rig.addServer(Game::CoD4);
     server.setPlayerCount(6);
     core::frmMain* main = rig.startConnected();
@@ -260,7 +278,7 @@ TEST(AppRoad, KickCenterButtonListsThePlayersAndKicksOne) {
 // The communication panel of the main window on a connected server: the player list, a line
 // said with real keys, a private message and player info.
 TEST(AppRoad, CommunicationPanelListsSaysAndMessages) {
-    AppRig rig;
+    ProgramRig rig;
     simserver::SimGameServer& server = rig.addServer(Game::CoD4);
     server.setPlayerCount(6);
     rig.world.setPref(QStringLiteral("Messages"), QStringLiteral("PrivateMessageColor"),
@@ -302,7 +320,7 @@ TEST(AppRoad, CommunicationPanelListsSaysAndMessages) {
 // The Punkbuster button and menu item open the PunkBuster window, which lists the connected
 // server's players and kicks one.
 TEST(AppRoad, PunkbusterButtonListsThePlayersAndKicksOne) {
-    AppRig rig;
+    ProgramRig rig;
     simserver::SimGameServer& server = rig.addServer(Game::CoD2);
     server.setPlayerCount(3);
     core::frmMain* main = rig.startConnected();
@@ -334,7 +352,7 @@ TEST(AppRoad, PunkbusterButtonListsThePlayersAndKicksOne) {
 // The in-game window and the panel read the one console, yet each keeps its own list; the in-game
 // window's Options pops up the program's tray menu.
 TEST(AppRoad, IngameWindowBesideTheMainWindow) {
-    AppRig rig;
+    ProgramRig rig;
     simserver::SimGameServer& server = rig.addServer(Game::CoD4);
     server.setPlayerCount(2);
     core::frmMain* main = rig.startConnected();
@@ -363,7 +381,7 @@ TEST(AppRoad, IngameWindowBesideTheMainWindow) {
 // the main window's name and version, go out while it is hidden, and the menu item's mark follows
 // the window until it is closed.
 TEST(AppRoad, MessagingCenterSaysItsLinesFromTheMainWindowAndKeepsTheMenuMark) {
-    AppRig rig;
+    ProgramRig rig;
     simserver::SimGameServer& server = rig.addServer(Game::CoD4);
     core::frmMain* main = rig.startConnected();
     ASSERT_NE(main, nullptr);
@@ -406,7 +424,7 @@ TEST(AppRoad, MessagingCenterSaysItsLinesFromTheMainWindowAndKeepsTheMenuMark) {
 // The War Center from the Options menu, on a Call of Duty 2 server: the set-up reaches the server
 // with that game's names; on Call of Duty 4 the item is disabled.
 TEST(AppRoad, WarCenterFromTheMenuSetsTheServerUpForTheMatch) {
-    AppRig rig;
+    ProgramRig rig;
     simserver::SimGameServer& server = rig.addServer(Game::CoD2);
     core::frmMain* main = rig.startConnected();
     ASSERT_NE(main, nullptr);
@@ -430,7 +448,7 @@ TEST(AppRoad, WarCenterFromTheMenuSetsTheServerUpForTheMatch) {
     EXPECT_TRUE(window->cmdSetTDM->isEnabled());
     window->cmdCancel->click();
 
-    AppRig cod4;
+    ProgramRig cod4;
     cod4.addServer(Game::CoD4);
     core::frmMain* cod4Main = cod4.startConnected();
     ASSERT_NE(cod4Main, nullptr);
@@ -440,7 +458,7 @@ TEST(AppRoad, WarCenterFromTheMenuSetsTheServerUpForTheMatch) {
 // The Config Executer, modal from the Options menu: it lists the server's own configs through the
 // main window's ReplyBuffer and executes the one picked.
 TEST(AppRoad, ConfigExecuterFromTheMenuExecutesAConfigOfTheServer) {
-    AppRig rig;
+    ProgramRig rig;
     simserver::SimGameServer& server = rig.addServer(Game::CoD4);
     core::frmMain* main = rig.startConnected();
     ASSERT_NE(main, nullptr);
@@ -474,7 +492,7 @@ TEST(AppRoad, ConfigExecuterFromTheMenuExecutesAConfigOfTheServer) {
 }
 
 TEST(AppRoad, EnterInTheCommandLineSendsTheCommand) {
-    AppRig rig;
+    ProgramRig rig;
     simserver::SimGameServer& server = rig.addServer(Game::CoD4);
     core::frmMain* main = rig.startConnected();
     ASSERT_NE(main, nullptr);
@@ -488,7 +506,7 @@ TEST(AppRoad, EnterInTheCommandLineSendsTheCommand) {
 }
 
 TEST(AppRoad, ProfilesListDisconnectsAndShowsTheList) {
-    AppRig rig;
+    ProgramRig rig;
     rig.addServer(Game::CoD4);
     core::frmMain* main = rig.startConnected();
     ASSERT_NE(main, nullptr);
@@ -507,7 +525,7 @@ TEST(AppRoad, ProfilesListDisconnectsAndShowsTheList) {
 // The profile window stays loaded after the first choice, so the list works again from the
 // menu: the chosen profile fills the main window and, with connect on select, connects anew.
 TEST(AppRoad, ProfileChosenAgainFromTheListConnectsToIt) {
-    AppRig rig;
+    ProgramRig rig;
     simserver::SimGameServer& server = rig.addServer(Game::CoD4);
     core::frmMain* main = rig.startConnected();
     ASSERT_NE(main, nullptr);
@@ -552,7 +570,7 @@ TEST(AppRoad, WindowTitlesAreTheWindowsOwnWithNothingAppended) {
     app::SetApplicationIdentity();
     EXPECT_EQ(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
 
-    AppRig rig;
+    ProgramRig rig;
     rig.addServer(Game::CoD);
     core::frmMain* main = rig.startConnected();
     ASSERT_NE(main, nullptr);
@@ -596,7 +614,7 @@ TEST(AppRoad, FirstWindowsOpenInTheMiddleOfTheScreen) {
         const char* window;
     } cases[] = {{"0", "frmProfiles"}, {"1", "frmFirstTimeStart"}};
     for (const Case& c : cases) {
-        AppRig rig;
+        ProgramRig rig;
         rig.world.setPref("Settings", "FirstTimeStartup", c.firstStart);
         rig.world.setPref("Settings", "DontShowProfilesOnStartup", "0");
         rig.start();
@@ -608,7 +626,7 @@ TEST(AppRoad, FirstWindowsOpenInTheMiddleOfTheScreen) {
 }
 
 TEST(AppRoad, WindowsOpenedFromTheMainWindowOpenOverIt) {
-    AppRig rig;
+    ProgramRig rig;
     rig.addServer(Game::CoD4);
     core::frmMain* main = rig.startConnected();
     ASSERT_NE(main, nullptr);

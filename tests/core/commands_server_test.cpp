@@ -47,7 +47,7 @@ TEST(CommandsServer, MapButtonsAnnounceThenSend) {
         SCOPED_TRACE(row.command);
         ConsoleRig rig;
         core::frmMain& main = rig.load();
-        simserver::SimGameServer& server = rig.connect();
+        simserver::SimGameServer& server = rig.openAsConnected();
 
         (main.*row.button)->click();
         rig.world.run(100);
@@ -65,7 +65,7 @@ TEST(CommandsServer, MapButtonWithoutAnnouncements) {
     ConsoleRig rig;
     rig.world.setPref("Messages", "IngameMess", "1");
     core::frmMain& main = rig.load();
-    simserver::SimGameServer& server = rig.connect();
+    simserver::SimGameServer& server = rig.openAsConnected();
 
     main.cmdRestartMap->click();
     rig.world.run(100);
@@ -76,7 +76,7 @@ TEST(CommandsServer, MapButtonWithoutAnnouncements) {
 TEST(CommandsServer, SecondAnnouncedClickInsideTheFirstWait) {
     ConsoleRig rig;
     core::frmMain& main = rig.load();
-    simserver::SimGameServer& server = rig.connect();
+    simserver::SimGameServer& server = rig.openAsConnected();
     rig.world.clock.schedule(1000, [&main] { main.cmdMapRotate->click(); });
 
     main.cmdRestartMap->click();
@@ -107,7 +107,7 @@ TEST(CommandsServer, QueryButtonsEmptyReplyBufferFirst) {
         SCOPED_TRACE(row.command);
         ConsoleRig rig;
         core::frmMain& main = rig.load();
-        simserver::SimGameServer& server = rig.connect();
+        simserver::SimGameServer& server = rig.openAsConnected();
         main.ReplyBuffer().append(QStringLiteral("an earlier reply"));
         main.console().append(QStringLiteral("shown before"));
 

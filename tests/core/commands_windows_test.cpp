@@ -249,15 +249,15 @@ TEST(CommandsWindows, ServerStatusFromTheProgramFolder) {
             QFile file(program);
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         }
-        rig.processes.result = row.starts;
+        rig.launcher.result = row.starts;
 
         main.mnuExtraServerStatus->trigger();
 
-        ASSERT_EQ(rig.processes.starts.size(), row.present ? 1u : 0u);
+        ASSERT_EQ(rig.launcher.starts.size(), row.present ? 1u : 0u);
         if (row.present) {
-            EXPECT_EQ(rig.processes.starts[0].program, program);
-            EXPECT_TRUE(rig.processes.starts[0].args.isEmpty());
-            EXPECT_EQ(rig.processes.starts[0].workingDir, folder.root());
+            EXPECT_EQ(rig.launcher.starts[0].program, program);
+            EXPECT_TRUE(rig.launcher.starts[0].args.isEmpty());
+            EXPECT_EQ(rig.launcher.starts[0].workingDir, folder.root());
         }
         if (row.box) {
             ASSERT_EQ(rig.world.dialogs.shown().size(), 1u);

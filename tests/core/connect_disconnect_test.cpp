@@ -16,7 +16,7 @@ using Item = core::TrayMenu::Item;
 
 TEST(Disconnect, ReturnsTheWindowToNotConnected) {
     ConnectRig rig;
-    core::frmMain& main = *rig.main;
+    core::frmMain& main = *rig.main();
     simserver::SimGameServer& server = rig.addServer(Game::CoD4);
     server.setCvar("g_password", "joinme");
     server.setCvar("sv_punkbuster", "0");
@@ -27,7 +27,7 @@ TEST(Disconnect, ReturnsTheWindowToNotConnected) {
     ASSERT_TRUE(main.tmrConsoleClear.enabled());
     const QImage joinIcon = main.mnuJoinGameJoinServer->icon().pixmap(13, 13).toImage();
     rig.processes.entries = {{"other.exe", 1}, {"pbucon.exe", 2}};
-    rig.main->console().append(u"console text");
+    rig.main()->console().append(u"console text");
     const int sentBefore = static_cast<int>(rig.world.network.sent().size());
 
     main.cmdDisconnect->click();
@@ -82,7 +82,7 @@ TEST(Disconnect, ReturnsTheWindowToNotConnected) {
 
 TEST(Disconnect, RunsAlsoWhenNotConnected) {
     ConnectRig rig;
-    core::frmMain& main = *rig.main;
+    core::frmMain& main = *rig.main();
     rig.fill("", "", "", "");
     rig.processes.entries = {{"pbucon.exe", 7}};
     main.cmdDisconnect->setEnabled(true);
@@ -98,7 +98,7 @@ TEST(Disconnect, RunsAlsoWhenNotConnected) {
 
 TEST(Disconnect, TheFileMenuItemAndTheOperationDisconnectToo) {
     ConnectRig rig;
-    core::frmMain& main = *rig.main;
+    core::frmMain& main = *rig.main();
     rig.addServer(Game::CoD);
     rig.connect();
     main.mnuFileDisconnect->trigger();
@@ -116,7 +116,7 @@ TEST(Disconnect, TheFileMenuItemAndTheOperationDisconnectToo) {
 
 TEST(Disconnect, ConnectAfterwardsStartsWithTheConsoleTimersOff) {
     ConnectRig rig;
-    core::frmMain& main = *rig.main;
+    core::frmMain& main = *rig.main();
     rig.addServer(Game::CoD2).setCvar("sv_punkbuster", "0");
     rig.world.setPref("Console", "ConsoleClear", "1");
     rig.connect();

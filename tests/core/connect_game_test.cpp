@@ -45,7 +45,7 @@ void expectNameShownWhole(core::frmMain& main) {
 
 // Every control the game step sets, as the table says for that game (or for none).
 void expectGame(ConnectRig& rig, const Expected& e, const QImage& joinIconBefore) {
-    core::frmMain& main = *rig.main;
+    core::frmMain& main = *rig.main();
     const bool known = !e.label.isEmpty();
     EXPECT_EQ(main.GameTag(), e.gameTag);
     EXPECT_EQ(main.windowTitle(), e.caption);
@@ -116,7 +116,7 @@ class ConnectGame : public ::testing::TestWithParam<GameCase> {};
 TEST_P(ConnectGame, SwitchesTheGamesControls) {
     const GameCase& c = GetParam();
     ConnectRig rig;
-    core::frmMain& main = *rig.main;
+    core::frmMain& main = *rig.main();
     rig.addServer(Game::CoD4).setCvar("gamename", c.gamename);
     rig.world.setPref("Console", "ConsoleClear", "1");
     rig.world.setPref("Console", "ConsoleClearTime", "30");
@@ -142,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(Gamenames, ConnectGame, ::testing::ValuesIn(kGames),
 
 TEST(ConnectGame, NoGamenameReplyIsAnUnknownGame) {
     ConnectRig rig;
-    core::frmMain& main = *rig.main;
+    core::frmMain& main = *rig.main();
     rig.addScripted([](const QString& command) {
         return command == "g_password" ? QStringList{"\"g_password\" is:\"^7\" default:\"^7\"\n"}
                                        : QStringList{};
@@ -158,7 +158,7 @@ TEST(ConnectGame, TheTableNamesFourGamesAndTheirMenus) {
     QStringList tags;
     for (const core::GameRow& row : core::GameTable()) {
         tags << row.tag;
-        EXPECT_NE(rig.main->*row.optionsMenu, nullptr) << row.tag;
+        EXPECT_NE(rig.main()->*row.optionsMenu, nullptr) << row.tag;
         EXPECT_EQ(core::FindGame(QString::fromLatin1(row.gamename)), &row);
     }
     EXPECT_EQ(tags, QStringList({"cod", "coduo", "cod2", "cod4"}));
@@ -178,7 +178,7 @@ TEST(ConnectPunkBuster, FollowsTheServersAnswer) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ConnectRig rig;
-        core::frmMain& main = *rig.main;
+        core::frmMain& main = *rig.main();
         simserver::SimGameServer& server = rig.addServer(Game::CoD2);
         if (c.value)
             server.setCvar("sv_punkbuster", *c.value);
@@ -199,7 +199,7 @@ TEST(ConnectPunkBuster, FollowsTheServersAnswer) {
 
 TEST(ConnectPunkBuster, ConnectEnablesWhatAnEarlierServerSwitchedOff) {
     ConnectRig rig;
-    core::frmMain& main = *rig.main;
+    core::frmMain& main = *rig.main();
     rig.addServer(Game::CoD4).setCvar("sv_punkbuster", "0");
     rig.addServer(Game::CoD4, "pw", 28961).setCvar("sv_punkbuster", "2");
     rig.connect();
@@ -214,7 +214,7 @@ TEST(ConnectPunkBuster, ConnectEnablesWhatAnEarlierServerSwitchedOff) {
 
 TEST(ConnectAgain, AnotherGamesServerSwitchesEveryGameControl) {
     ConnectRig rig;
-    core::frmMain& main = *rig.main;
+    core::frmMain& main = *rig.main();
     simserver::SimGameServer& cod2 = rig.addServer(Game::CoD2);
     simserver::SimGameServer& cod4 = rig.addServer(Game::CoD4, "pw4", 28961);
     cod2.setCvar("g_password", "joinme");

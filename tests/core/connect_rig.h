@@ -1,9 +1,8 @@
 #pragma once
 // The main window with its Connect attached, on the simulated world: a chat monitor that counts
-// its checks, a record of the program's own children, a server that answers what a test
-// scripts, and helpers that fill the fields and run a sequence to its end.
+// its checks and a server that answers what a test scripts.
 
-#include "main_window_rig.h"
+#include "support/main_window_rig.h"
 
 #include "core/connect/attach_connect.h"
 #include "core/connect/connect_sequence.h"
@@ -59,42 +58,17 @@ private:
     Answer m_answer;
 };
 
-class ConnectRig {
+class ConnectRig : public MainWindowRig {
 public:
-    static constexpr quint16 kPort = 28960;
-
     ConnectRig() {
-        world.services.tray = &tray;
-        world.services.quit = [] {};
-        forms.registerForm(QLatin1String(core::frmMain::kName),
-                           [this](platform::Services& s, ui::Forms& f) -> ui::Form* {
-                               core::Neighbours neighbours;
-                               neighbours.ownProcesses = &processes;
-                               neighbours.chatMonitor = [this](core::frmMain&) {
-                                   return std::make_unique<CountingChatMonitor>(chatChecks);
-                               };
-                               return new core::frmMain(s, f, neighbours);
-                           });
-        forms.show(QLatin1String(core::frmMain::kName));
-        main = forms.find<core::frmMain>(QLatin1String(core::frmMain::kName));
-        sequence = &core::AttachConnect(*main);
+        neighbours.chatMonitor = [this](core::frmMain&) {
+            return std::make_unique<CountingChatMonitor>(chatChecks);
+        };
+        load();
+        sequence = &core::AttachConnect(*main());
         fill();
     }
 
-    void fill(const QString& ip = QStringLiteral("127.0.0.1"),
-              const QString& port = QString::number(kPort),
-              const QString& rcon = QStringLiteral("pw"),
-              const QString& name = QStringLiteral("Admin")) {
-        main->txtServerIP->setText(ip);
-        main->txtServerPORT->setText(port);
-        main->txtServerRCON->setText(rcon);
-        main->txtServerNAME->setText(name);
-    }
-
-    simserver::SimGameServer& addServer(simserver::Game game, const QString& password = "pw",
-                                        quint16 port = kPort) {
-        return world.addServer(game, password, QStringLiteral("127.0.0.1"), port);
-    }
     ScriptedServer& addScripted(ScriptedServer::Answer answer, quint16 port = kPort) {
         scripted.push_back(std::make_unique<ScriptedServer>(
             world.network, platform::Endpoint{QHostAddress(QStringLiteral("127.0.0.1")), port},
@@ -102,38 +76,9 @@ public:
         return *scripted.back();
     }
 
-    // The sequence has run its last step: the window takes input again, the step timer is off.
-    bool ended() const { return main->isEnabled() && !main->tmrConnectProcess.enabled(); }
-    // Runs the sequence the action started to its end; the virtual ms it took.
-    std::int64_t runToEnd() {
-        const std::int64_t start = world.clock.nowMs();
-        world.clock.runUntil([this] { return ended(); }, 20000);
-        return world.clock.nowMs() - start;
-    }
-    std::int64_t connect() {
-        main->cmdConnect->click();
-        return runToEnd();
-    }
+    bool trayItem(core::TrayMenu::Item item) const { return main()->trayMenu().itemEnabled(item); }
 
-    void writeLanguage(const QString& language, const QByteArray& content) {
-        const QString path = world.services.folder.languageFile(language);
-        QDir().mkpath(QFileInfo(path).path());
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(content);
-    }
-
-    bool channelOpen() const {
-        return main->UDPClient->state() == platform::UdpChannel::State::Open;
-    }
-    bool trayItem(core::TrayMenu::Item item) const { return main->trayMenu().itemEnabled(item); }
-
-    SimWorld world;
-    platform::SimTray tray;
-    FakeOwnProcesses processes;
     int chatChecks = 0;
-    ui::Forms forms{world.services};
     std::vector<std::unique_ptr<ScriptedServer>> scripted;
-    core::frmMain* main = nullptr;
     core::ConnectSequence* sequence = nullptr;
 };

@@ -141,7 +141,7 @@ class ConnectOutcome : public ::testing::TestWithParam<OutcomeCase> {};
 TEST_P(ConnectOutcome, LeavesTheWindowAsTheReplySays) {
     const OutcomeCase& c = GetParam();
     ConnectRig rig;
-    core::frmMain& main = *rig.main;
+    core::frmMain& main = *rig.main();
     // The last step starts them after a success only.
     rig.world.setPref("Console", "ConsoleClear", "1");
     rig.world.setPref("Console", "ConsoleClearTime", "30");
@@ -196,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(Replies, ConnectOutcome, ::testing::ValuesIn(kOutcomes)
 
 TEST(ConnectSteps, OneStepATickWithTheirTexts) {
     ConnectRig rig;
-    core::frmMain& main = *rig.main;
+    core::frmMain& main = *rig.main();
     simserver::SimGameServer& server = rig.addServer(Game::CoD4);
     main.console().append(u"old text");
 
@@ -270,7 +270,7 @@ TEST(ConnectSteps, AHostNameIsLookedUpWithoutHoldingTheWindowOrTheSteps) {
         rig.world.network.setLookupDelayMs(c.lookupMs);
         rig.fill(QLatin1String(c.host));
 
-        rig.main->cmdConnect->click();
+        rig.main()->cmdConnect->click();
         // The click returns at once: no time passed while the resolver works.
         EXPECT_EQ(rig.world.clock.nowMs(), 0);
         EXPECT_TRUE(rig.channelOpen());
@@ -285,7 +285,7 @@ TEST(ConnectSteps, AHostNameIsLookedUpWithoutHoldingTheWindowOrTheSteps) {
             EXPECT_EQ(server.requests().front().command, "g_password");
             EXPECT_EQ(server.requests().front().atMs, c.queryAtMs);
         }
-        EXPECT_EQ(rig.main->GameTag(), c.connected ? "cod4" : "noco");
+        EXPECT_EQ(rig.main()->GameTag(), c.connected ? "cod4" : "noco");
         EXPECT_EQ(rig.world.dialogs.shown().empty(), c.connected);
         // The steps keep their pace: the sequence ends at its own time either way.
         EXPECT_EQ(took, c.connected ? 5600 : 1600);
@@ -294,7 +294,7 @@ TEST(ConnectSteps, AHostNameIsLookedUpWithoutHoldingTheWindowOrTheSteps) {
 
 TEST(ConnectSteps, NoStepRunsWhileAFailureBoxIsOpen) {
     ConnectRig rig;
-    core::frmMain& main = *rig.main;
+    core::frmMain& main = *rig.main();
     simserver::SimGameServer& server = rig.addServer(Game::CoD4, "other");
     rig.world.dialogs.setHoldMs(5000);
 
@@ -355,7 +355,7 @@ TEST(ConnectSteps, LastStepFollowsTheConsoleSettings) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ConnectRig rig;
-        core::frmMain& main = *rig.main;
+        core::frmMain& main = *rig.main();
         rig.addServer(Game::CoD2);
         rig.world.setPref("Console", "ConsoleClear", c.flag);
         rig.world.setPref("Console", "ConsoleClearTime", c.seconds);
@@ -373,7 +373,7 @@ TEST(ConnectSteps, LastStepFollowsTheConsoleSettings) {
 
 TEST(ConnectSteps, TextsComeFromTheChosenLanguage) {
     ConnectRig rig;
-    core::frmMain& main = *rig.main;
+    core::frmMain& main = *rig.main();
     rig.addServer(Game::CoD4);
     // A language file lacking a key gives an empty text in its place.
     rig.world.setPref("Settings", "Lang", "Test");
@@ -429,7 +429,7 @@ TEST(ConnectFields, EmptyOrInvalidFieldsGiveOneBoxAndNothingElse) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ConnectRig rig;
-        core::frmMain& main = *rig.main;
+        core::frmMain& main = *rig.main();
         rig.addServer(Game::CoD4);
         rig.fill(c.ip, c.port, c.rcon, c.name_);
         const QString panel1 = main.sb1->panelText(1);
@@ -462,7 +462,7 @@ TEST(ConnectFields, BlanksCountAsFilledAndThePortMayHaveThem) {
 
 TEST(ConnectOnSelect, PressesConnectOnceAfter300Ms) {
     ConnectRig rig;
-    core::frmMain& main = *rig.main;
+    core::frmMain& main = *rig.main();
     simserver::SimGameServer& server = rig.addServer(Game::CoD4);
     main.tmrCOS.setEnabled(true);
     rig.world.run(299);
@@ -482,7 +482,7 @@ TEST(ConnectOnSelect, PressesConnectOnceAfter300Ms) {
 
 TEST(ConnectOnSelect, AnEmptyFieldGivesOneBox) {
     ConnectRig rig;
-    core::frmMain& main = *rig.main;
+    core::frmMain& main = *rig.main();
     rig.fill("127.0.0.1", "28960", "pw", "");
     // The box stays up past the timer's next ticks.
     rig.world.dialogs.setHoldMs(1000);
@@ -494,7 +494,7 @@ TEST(ConnectOnSelect, AnEmptyFieldGivesOneBox) {
 
 TEST(ConnectAction, FileConnectAndTheButtonRunTheSameAction) {
     ConnectRig rig;
-    core::frmMain& main = *rig.main;
+    core::frmMain& main = *rig.main();
     rig.addServer(Game::CoD);
     main.mnuFileConnect->trigger();
     EXPECT_EQ(rig.runToEnd(), 5600);

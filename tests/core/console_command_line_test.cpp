@@ -55,7 +55,7 @@ TEST(ConsoleCommandLine, SlashCommandsComparedExactly) {
 TEST(ConsoleCommandLine, OtherLinesGoToTheServerAsTheyStand) {
     ConsoleRig rig;
     core::frmMain& main = rig.load();
-    simserver::SimGameServer& server = rig.connect();
+    simserver::SimGameServer& server = rig.openAsConnected();
     const QStringList lines = {"/Clear", " /clear", "/unknown", "", "sv_hostname"};
 
     for (const QString& line : lines) {
@@ -73,7 +73,7 @@ TEST(ConsoleCommandLine, OtherLinesGoToTheServerAsTheyStand) {
 TEST(ConsoleCommandLine, OnlyEnterCarriesTheLineOut) {
     ConsoleRig rig;
     core::frmMain& main = rig.load();
-    simserver::SimGameServer& server = rig.connect();
+    simserver::SimGameServer& server = rig.openAsConnected();
 
     main.cbCommand->setEditText(QStringLiteral("status"));
     QTest::keyClick(main.cbCommand, Qt::Key_Tab);
@@ -94,7 +94,7 @@ TEST(ConsoleCommandLine, OnlyEnterCarriesTheLineOut) {
 TEST(ConsoleCommandLine, HistoryKeepsEveryLineWithPasswordsMasked) {
     ConsoleRig rig;
     rig.load();
-    simserver::SimGameServer& server = rig.connect();
+    simserver::SimGameServer& server = rig.openAsConnected();
 
     for (const char* line : {"status", "", "status", "rcon_password secret", "set g_password abc",
                              "g_password", "/clear", "/?"})
@@ -132,7 +132,7 @@ TEST(ConsoleCommandLine, TypedPrefixOfAHistoryLineGoesOutAsTyped) {
                  "g_password ********\r\ng_motd Hello\r\nrcon_password ********\r\nstatus\r\n");
     writeHistory(rig, "Logs/Communication/Communication.log", "Hello everybody\r\n");
     core::frmMain& main = rig.load();
-    simserver::SimGameServer& server = rig.connect();
+    simserver::SimGameServer& server = rig.openAsConnected();
 
     // The admin clicks into the field and types, as the completion needs the focus.
     QApplication::setActiveWindow(&main);
@@ -157,7 +157,7 @@ TEST(ConsoleCommandLine, BothFieldsStartEmptyBesideTheirHistory) {
     writeHistory(rig, "Logs/Console/Commands.log", "killserver\r\nstatus\r\n");
     writeHistory(rig, "Logs/Communication/Communication.log", "Hello everybody\r\n");
     core::frmMain& main = rig.load();
-    simserver::SimGameServer& server = rig.connect();
+    simserver::SimGameServer& server = rig.openAsConnected();
 
     EXPECT_EQ(main.cbCommand->currentText(), "");
     EXPECT_EQ(main.cbCommunicationSay->currentText(), "");
@@ -174,7 +174,7 @@ TEST(ConsoleCommandLine, AMaskedHistoryLineIsNotSentBackAsThePassword) {
     ConsoleRig rig;
     writeHistory(rig, "Logs/Console/Commands.log", "status\r\ng_password ********\r\n");
     core::frmMain& main = rig.load();
-    simserver::SimGameServer& server = rig.connect();
+    simserver::SimGameServer& server = rig.openAsConnected();
     QApplication::setActiveWindow(&main);
     main.cbCommand->setFocus();
 
@@ -206,7 +206,7 @@ TEST(ConsoleCommandLine, AMaskedHistoryLineIsNotSentBackAsThePassword) {
 TEST(ConsoleCommandLine, TheArrowKeysWalkTheHistoryFromItsStartAfterEachLine) {
     ConsoleRig rig;
     core::frmMain& main = rig.load();
-    simserver::SimGameServer& server = rig.connect();
+    simserver::SimGameServer& server = rig.openAsConnected();
     QApplication::setActiveWindow(&main);
     main.cbCommand->setFocus();
     for (const char* line : {"status", "serverinfo"}) {
@@ -266,7 +266,7 @@ TEST(ConsoleCommandLine, ClearAndClearAll) {
         SCOPED_TRACE(row.line);
         ConsoleRig rig;
         core::frmMain& main = rig.load();
-        simserver::SimGameServer& server = rig.connect();
+        simserver::SimGameServer& server = rig.openAsConnected();
         rig.enter("status");
         rig.world.run(100);
         ASSERT_FALSE(main.ReplyBuffer().isEmpty());

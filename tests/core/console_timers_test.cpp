@@ -61,7 +61,7 @@ TEST(ConsoleTimers, ArmedFromTheSettings) {
 TEST(ConsoleTimers, TicksClearTheConsoleAndAskForStatus) {
     ConsoleRig rig;
     core::frmMain& main = rig.load();
-    simserver::SimGameServer& server = rig.connect();
+    simserver::SimGameServer& server = rig.openAsConnected();
     rig.world.setPref("Console", "ConsoleClear", "1");
     rig.world.setPref("Console", "ConsoleClearTime", "30");
     rig.world.setPref("Console", "ConsoleStatus", "1");

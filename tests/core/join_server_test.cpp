@@ -43,7 +43,7 @@ TEST(JoinServer, ClientArgumentsForEachGameOnPublicAndPrivateServers) {
             core::frmMain& main = rig.loadAttached();
             const QString folder = rig.installClient(game.key, game.program);
             simserver::SimGameServer& sim =
-                rig.connect(main, game.game, server == Server::Private ? "secret" : QString());
+                rig.openAsConnected(game.game, server == Server::Private ? "secret" : QString());
             sim.setCvar("sv_privatePassword", "slots");
             sim.setSilent(server == Server::PublicWithoutReply);
 
@@ -75,7 +75,7 @@ TEST(JoinServer, SayLineThenTheQueryThenTheClientAfterThreeSeconds) {
     rig.setPref("GameSettings", "BringToTray", "0");
     core::frmMain& main = rig.loadAttached();
     rig.installClient("JoinGame2", "CoD2MP_s.exe");
-    simserver::SimGameServer& sim = rig.connect(main, Game::CoD2);
+    simserver::SimGameServer& sim = rig.openAsConnected(Game::CoD2);
     const std::int64_t clickedAt = rig.world.clock.nowMs();
 
     main.mnuJoinGameJoinServer->trigger();
@@ -102,7 +102,7 @@ TEST(JoinServer, OnlyTheFlagsSetToOneAct) {
         rig.setPref("GameSettings", "MessageJoin", row.value);
         core::frmMain& main = rig.loadAttached();
         rig.installClient("JoinGame4", "iw3mp.exe");
-        simserver::SimGameServer& sim = rig.connect(main, Game::CoD4);
+        simserver::SimGameServer& sim = rig.openAsConnected(Game::CoD4);
 
         main.mnuJoinGameJoinServer->trigger();
 
@@ -166,8 +166,8 @@ TEST(JoinServer, ValuesTheClientWouldRunAsCommandsStartNothing) {
         rig.setPref("GameSettings", "MessageJoin", "0");
         core::frmMain& main = rig.loadAttached();
         rig.installClient("JoinGame2", "CoD2MP_s.exe");
-        simserver::SimGameServer& sim =
-            rig.connect(main, Game::CoD2, row.field == Field::GamePassword ? row.value : QString());
+        simserver::SimGameServer& sim = rig.openAsConnected(
+            Game::CoD2, row.field == Field::GamePassword ? row.value : QString());
         if (row.field == Field::PrivateSlot)
             sim.setCvar("sv_privatePassword", row.value);
         if (row.field == Field::Rcon) {
@@ -193,7 +193,7 @@ TEST(JoinServer, AClientThatIsMissingOrWillNotStartGetsABox) {
     JoinUpdateRig rig;
     rig.setPref("GameSettings", "MessageJoin", "0");
     core::frmMain& main = rig.loadAttached();
-    rig.connect(main, Game::CoD);
+    rig.openAsConnected(Game::CoD);
     const QString folder = rig.world.services.folder.path("Games/Nowhere") + u'/';
     rig.setPref("Directory", "JoinGame", folder);
 
@@ -219,7 +219,7 @@ TEST(JoinServer, AWindowClosedDuringTheWaitsStartsNothing) {
     rig.setPref("GameSettings", "MessageJoin", "0");
     core::frmMain& main = rig.loadAttached();
     rig.installClient("JoinGame4", "iw3mp.exe");
-    rig.connect(main, Game::CoD4);
+    rig.openAsConnected(Game::CoD4);
     rig.world.clock.schedule(1500, [&rig] { rig.forms.unload(core::frmMain::kName); });
 
     const QPointer<core::frmMain> window(&main);

@@ -1,6 +1,6 @@
 // How the program ends or hides: the close box by [Settings] MainCloseButtonFunction, with and
 // without a tray, File > Exit connected and not, and the one shutdown that every end runs.
-#include "main_window_rig.h"
+#include "support/main_window_rig.h"
 
 #include "core/services/tray_menu.h"
 
@@ -50,7 +50,7 @@ TEST(MainWindowClose, CloseBoxByTheSetting) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        MainRig rig;
+        MainWindowRig rig;
         rig.tray.setAvailable(row.tray);
         rig.setOrRemovePref(kSettings, kCloseKey, row.stored);
         rig.setPref(kSettings, "mWidth", "15000");
@@ -92,7 +92,7 @@ TEST(MainWindowClose, CloseBoxByTheSetting) {
 }
 
 TEST(MainWindowClose, TrayItemShowsTheHiddenWindowAgain) {
-    MainRig rig;
+    MainWindowRig rig;
     core::frmMain& main = rig.load();
     main.close();
     ASSERT_FALSE(main.isVisible());
@@ -109,7 +109,7 @@ TEST(MainWindowClose, TrayItemShowsTheHiddenWindowAgain) {
 }
 
 TEST(MainWindowClose, EndingStopsOnlyTheClientThisCopyStarted) {
-    MainRig rig;
+    MainWindowRig rig;
     rig.setPref(kSettings, kCloseKey, "0");
     rig.processes.entries = {{"pbucon.exe", 41}, {"other.exe", 42}, {"PBUCON.EXE", 43}};
     rig.writeFile("Chat/pbucon.log", "chat\r\n");
@@ -126,7 +126,7 @@ TEST(MainWindowClose, EndingStopsOnlyTheClientThisCopyStarted) {
 }
 
 TEST(MainWindowClose, SecondEndDuringTheWaitDoesNothingMore) {
-    MainRig rig;
+    MainWindowRig rig;
     rig.setPref(kSettings, kCloseKey, "0");
     core::frmMain& main = rig.load();
     connect(main);
@@ -153,7 +153,7 @@ TEST(MainWindowClose, FileExitWhileConnectedSaysSoAndEnds) {
     // UCON client's second.
     for (const Row& row : {Row{"1", 0}, Row{"0", 1000}}) {
         SCOPED_TRACE(row.closeBox);
-        MainRig rig;
+        MainWindowRig rig;
         rig.setPref(kSettings, kCloseKey, QLatin1String(row.closeBox));
         simserver::SimGameServer& server = rig.world.addServer(Game::CoD4, "pw");
         core::frmMain& main = rig.load();
@@ -174,7 +174,7 @@ TEST(MainWindowClose, FileExitWhileConnectedSaysSoAndEnds) {
 }
 
 TEST(MainWindowClose, FileExitNotConnectedSendsNothing) {
-    MainRig rig;
+    MainWindowRig rig;
     core::frmMain& main = rig.load();
     main.UDPClient->open("127.0.0.1", 28960);
 

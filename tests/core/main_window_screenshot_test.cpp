@@ -1,6 +1,6 @@
 // Renders the main window offscreen at its design size and at the minimum to PNG files in the
 // build folder, for a person to look at; the test itself checks only that they were written.
-#include "main_window_rig.h"
+#include "support/main_window_rig.h"
 
 #include "core/main/main_layout.h"
 
@@ -24,7 +24,7 @@ TEST(MainWindowScreenshot, DesignAndMinimumSizes) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.file);
-        MainRig rig;
+        MainWindowRig rig;
         rig.writeFile("Logs/Console/Commands.log", "status\r\n");
         core::frmMain& main = rig.load();
         main.txtServerIP->setText("192.168.1.20");

@@ -1,7 +1,7 @@
 // The main window's load: what a first start with the shipped settings shows, the settings the
 // load reads (always on top, size, console colour, update check, language), the histories, the
 // tray icon, the ping meter check and the tab strip.
-#include "main_window_rig.h"
+#include "support/main_window_rig.h"
 
 #include "core/main/console_color.h"
 #include "core/main/main_design.h"
@@ -29,7 +29,7 @@ QStringList items(const QComboBox* combo) {
 }
 
 TEST(MainWindowLoad, FirstStartWithTheShippedSettings) {
-    MainRig rig;
+    MainWindowRig rig;
     core::frmMain& main = rig.load();
 
     EXPECT_TRUE(main.isVisible());
@@ -78,7 +78,7 @@ TEST(MainWindowLoad, FirstStartWithTheShippedSettings) {
 }
 
 TEST(MainWindowLoad, TimersStartWithTheirDesignIntervals) {
-    MainRig rig;
+    MainWindowRig rig;
     core::frmMain& main = rig.load();
     struct Row {
         const char* name;
@@ -108,7 +108,7 @@ TEST(MainWindowLoad, TimersStartWithTheirDesignIntervals) {
 }
 
 TEST(MainWindowLoad, EveryPlacedControlExistsByName) {
-    MainRig rig;
+    MainWindowRig rig;
     core::frmMain& main = rig.load();
     for (const core::DesignPlace& place : core::MainDesignPlaces())
         EXPECT_NE(main.findChild<QWidget*>(QLatin1String(place.name)), nullptr) << place.name;
@@ -128,7 +128,7 @@ TEST(MainWindowLoad, AlwaysOnTopOnlyForExactlyYes) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        MainRig rig;
+        MainWindowRig rig;
         rig.setOrRemovePref("Settings", "MainOnTop", row.stored);
         core::frmMain& main = rig.load();
         EXPECT_EQ(main.mnuExtraAlwaysOnTop->isChecked(), row.onTop);
@@ -137,7 +137,7 @@ TEST(MainWindowLoad, AlwaysOnTopOnlyForExactlyYes) {
 }
 
 TEST(MainWindowLoad, AlwaysOnTopItemTogglesTheWindowAndTheSetting) {
-    MainRig rig;
+    MainWindowRig rig;
     core::frmMain& main = rig.load();
     main.mnuExtraAlwaysOnTop->trigger();
     EXPECT_TRUE(main.mnuExtraAlwaysOnTop->isChecked());
@@ -167,7 +167,7 @@ TEST(MainWindowLoad, WindowSizeFromTheSettingsNeverBelowTheMinimum) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        MainRig rig;
+        MainWindowRig rig;
         rig.setOrRemovePref("Settings", "mWidth", row.width);
         rig.setOrRemovePref("Settings", "mHeight", row.height);
         core::frmMain& main = rig.load();
@@ -216,7 +216,7 @@ TEST(MainWindowLoad, ConsoleColourFromTheSetting) {
         EXPECT_EQ(core::ConsoleBackColor(QLatin1String(row.stored)), row.colour);
     }
 
-    MainRig rig;
+    MainWindowRig rig;
     rig.setPref("Console", "BackColor", "&H80000001");
     core::frmMain& main = rig.load();
     EXPECT_EQ(main.txtConsole->palette().color(QPalette::Base), core::kDesktopColor);
@@ -232,14 +232,14 @@ TEST(MainWindowLoad, UpdateCheckOnlyForTheNumberOne) {
                         {"2", false}, {"", false},   {"yes", false}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.stored);
-        MainRig rig;
+        MainWindowRig rig;
         rig.setPref("Settings", "CheckForUpdate", QLatin1String(row.stored));
         EXPECT_EQ(rig.load().tmrCheckUpdate.enabled(), row.enabled);
     }
 }
 
 TEST(MainWindowLoad, StatusTextsFromTheChosenLanguage) {
-    MainRig rig;
+    MainWindowRig rig;
     rig.setPref("Settings", "Lang", "Test");
     // NotConnected is missing from the file: an empty text.
     rig.writeFile("Lang/Test.ini",
@@ -260,7 +260,7 @@ TEST(MainWindowLoad, StatusTextsFromTheChosenLanguage) {
 }
 
 TEST(MainWindowLoad, LabelsSizedToTheirCaptionFitTheTranslation) {
-    MainRig rig;
+    MainWindowRig rig;
     rig.setPref("Settings", "Lang", "Test");
     rig.writeFile("Lang/Test.ini",
                   "[frmMain]\r\nlblServerPORT=Server-Port-Nummer:\r\n"
@@ -275,20 +275,20 @@ TEST(MainWindowLoad, LabelsSizedToTheirCaptionFitTheTranslation) {
 }
 
 TEST(MainWindowLoad, HistoriesFillTheSayAndCommandLists) {
-    MainRig rig;
+    MainWindowRig rig;
     rig.writeFile("Logs/Communication/Communication.log", "hello all\r\n\r\nbye\r\n");
     rig.writeFile("Logs/Console/Commands.log", "status\r\n/clear\r\n");
     core::frmMain& main = rig.load();
     EXPECT_EQ(items(main.cbCommunicationSay), QStringList({"hello all", "", "bye"}));
     EXPECT_EQ(items(main.cbCommand), QStringList({"status", "/clear"}));
 
-    MainRig none;
+    MainWindowRig none;
     QFile::remove(none.world.services.folder.path("Logs/Console/Commands.log"));
     EXPECT_EQ(none.load().cbCommand->count(), 0);
 }
 
 TEST(MainWindowLoad, PingMeterCheckForTheChosenProfile) {
-    MainRig rig;
+    MainWindowRig rig;
     rig.writeFile("Profiles/Home/Preferences.ini",
                   "[Ping Settings]\r\nPingMeterEnable=1\r\nPingMeterTime=5\r\n");
     core::frmMain& main = rig.load();
@@ -302,7 +302,7 @@ TEST(MainWindowLoad, PingMeterCheckForTheChosenProfile) {
 }
 
 TEST(MainWindowLoad, TabStripSwitchesPagesAndKeepsTheirText) {
-    MainRig rig;
+    MainWindowRig rig;
     core::frmMain& main = rig.load();
     main.console().append(QStringLiteral("\r\nline one"));
     EXPECT_TRUE(main.frameConsole->isVisible());
@@ -319,7 +319,7 @@ TEST(MainWindowLoad, TabStripSwitchesPagesAndKeepsTheirText) {
 }
 
 TEST(MainWindowLoad, ConsoleFollowsItsModelAtTheEnd) {
-    MainRig rig;
+    MainWindowRig rig;
     core::frmMain& main = rig.load();
     main.console().append(QStringLiteral("first"));
     // A selection made by the admin goes when text comes in; the caret shows the last line.

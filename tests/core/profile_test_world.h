@@ -1,12 +1,9 @@
 #pragma once
-// The simulated world with what the profile window and the start-up need besides: a secret
-// store and an instance lock in folders of their own, the windows registered, and a quit that
-// only counts.
+// The main window's rig with what the profile window and the start-up need besides: the
+// start-up windows registered.
 
-#include "support/program_stores.h"
-#include "support/sim_world.h"
+#include "support/main_window_rig.h"
 
-#include "core/main/frm_main.h"
 #include "core/profiles/frm_profiles.h"
 #include "core/startup/frm_first_time_start.h"
 #include "core/startup/startup_forms.h"
@@ -16,18 +13,9 @@
 #include <QDirIterator>
 #include <QFile>
 
-class ProfileWorld : public ProgramStores {
+class ProfileWorld : public MainWindowRig {
 public:
-    ProfileWorld() {
-        world.services.secrets = &secrets;
-        world.services.instance = &lock;
-        world.services.quit = [this] { ++quits; };
-        core::registerStartupForms(forms);
-        forms.registerForm(QLatin1String(core::frmMain::kName),
-                           [](platform::Services& s, ui::Forms& f) -> ui::Form* {
-                               return new core::frmMain(s, f);
-                           });
-    }
+    ProfileWorld() { core::registerStartupForms(forms); }
 
     // The settings of a start that goes straight to the profile list.
     void listAtStart() {
@@ -43,9 +31,6 @@ public:
     }
     core::frmProfiles* profiles() const {
         return forms.find<core::frmProfiles>(QLatin1String(core::frmProfiles::kName));
-    }
-    core::frmMain* main() const {
-        return forms.find<core::frmMain>(QLatin1String(core::frmMain::kName));
     }
     core::frmFirstTimeStart* welcome() const {
         return forms.find<core::frmFirstTimeStart>(QLatin1String(core::frmFirstTimeStart::kName));
@@ -65,9 +50,4 @@ public:
         }
         return all;
     }
-
-    SimWorld world;
-    int quits = 0;
-    // Last, so the windows go before the services they use.
-    ui::Forms forms{world.services};
 };

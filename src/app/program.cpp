@@ -1,0 +1,40 @@
+#include "program.h"
+
+#include "admin/register_windows.h"
+#include "app/admin_attachments.h"
+#include "core/assembly/core_windows.h"
+#include "core/profiles/frm_profiles.h"
+#include "maps/register_windows.h"
+#include "settings/register_windows.h"
+
+namespace app {
+
+const std::vector<Subsystem>& Program::subsystems() {
+    static const std::vector<Subsystem> list = {
+        // The main window comes with the administration's parts that work on its own controls.
+        {"core",
+         [](ui::Forms& forms, Links& links) {
+             admin::AdminLink& admin = links.admin;
+             core::RegisterCoreWindows(
+                 forms, [&admin](core::frmMain& main) { AttachAdministration(main, admin); });
+         }},
+        {"settings",
+         [](ui::Forms& forms, Links& links) { settings::RegisterWindows(forms, links.main); }},
+        {"maps", [](ui::Forms& forms, Links& links) { maps::RegisterWindows(forms, links.main); }},
+        {"admin",
+         [](ui::Forms& forms, Links& links) { admin::RegisterWindows(forms, links.admin); }},
+    };
+    return list;
+}
+
+Program::Program(platform::Services& services) : m_forms(services) {
+    Links links{m_mainLink, m_adminLink};
+    for (const Subsystem& subsystem : subsystems())
+        subsystem.registerWindows(m_forms, links);
+}
+
+bool Program::start() {
+    return m_forms.load(QLatin1String(core::frmProfiles::kName)) != nullptr;
+}
+
+}  // namespace app

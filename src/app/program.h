@@ -1,0 +1,52 @@
+#pragma once
+// The program put together once: the window registry with every subsystem's windows, and the
+// links that hand those windows the main window. main.cpp runs it on the real services; the road
+// tests run the very same on the simulated world.
+
+#include "app/admin_window_link.h"
+#include "app/main_window_link.h"
+#include "ui/forms.h"
+
+#include <vector>
+
+namespace platform {
+struct Services;
+}
+
+namespace app {
+
+// What a subsystem's windows may be handed of the main window.
+struct Links {
+    MainWindowLink& main;
+    AdminWindowLink& admin;
+};
+
+// A subsystem as the program registers it: its name and the registration of its windows.
+struct Subsystem {
+    const char* name;
+    void (*registerWindows)(ui::Forms& forms, Links& links);
+};
+
+class Program {
+public:
+    explicit Program(platform::Services& services);
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    // Every subsystem of the program, in the order they are registered.
+    static const std::vector<Subsystem>& subsystems();
+
+    // Loads the profile window, whose load makes every start-up decision and shows the first
+    // window. False when it unloaded itself (the admin chose not to run a second copy): then the
+    // program ends.
+    bool start();
+
+    ui::Forms& forms() { return m_forms; }
+
+private:
+    ui::Forms m_forms;
+    MainWindowLink m_mainLink{m_forms};
+    AdminWindowLink m_adminLink{m_mainLink};
+};
+
+}  // namespace app
