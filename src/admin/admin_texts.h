@@ -1,123 +1,143 @@
 #pragma once
-// The program's own message texts of the player-administration windows, with their language-file
-// keys. The texts the windows had from the start live in lang/texts.h under the window's section.
+// The message texts of the player-administration windows, with their language-file sections and
+// keys: the sections the language files have always carried, then the program's own.
 
 #include "lang/texts.h"
 
 namespace admin::texts {
 
-inline constexpr char kSection[] = "AdminMessages";
+namespace frmMain {
+inline constexpr lang::Section kSection{"frmMain"};
+inline constexpr lang::Text CommunicationGetInfoMessage{kSection, "CommunicationGetInfoMessage",
+                                                        "Select a player to show info of."};
+inline constexpr lang::Text CommunicationGetInfoMessage2{kSection, "CommunicationGetInfoMessage2",
+                                                         "Select player..."};
+inline constexpr lang::Text CommunicationSendPMMessage{kSection, "CommunicationSendPMMessage",
+                                                       "Select a player to send the PM to."};
+inline constexpr lang::Text CommunicationSendPMMessage2{kSection, "CommunicationSendPMMessage2",
+                                                        "Select player..."};
+}  // namespace frmMain
 
-inline constexpr lang::Text kSelectPlayer =
-    lang::OwnText(kSection, "SelectPlayer", "Select a player first.");
-inline constexpr lang::Text kSelectPlayerTitle =
-    lang::OwnText(kSection, "SelectPlayerTitle", "Select player...");
-inline constexpr lang::Text kNoName = lang::OwnText(
+namespace frmDialogKickCenter {
+inline constexpr lang::Section kSection{"frmDialogKickCenter"};
+inline constexpr lang::Text SureToKickAll{kSection, "SureToKickAll",
+                                          "Are you sure you want to kick everybody on the server?"};
+inline constexpr lang::Text UnbanError{kSection, "UnbanError",
+                                       "Type or select a username to unban."};
+}  // namespace frmDialogKickCenter
+
+inline constexpr lang::Section kSection = lang::OwnSection("AdminMessages");
+
+inline constexpr lang::Text kSelectPlayer{kSection, "SelectPlayer", "Select a player first."};
+inline constexpr lang::Text kSelectPlayerTitle{kSection, "SelectPlayerTitle", "Select player..."};
+inline constexpr lang::Text kNoName{
     kSection, "NoName",
-    "This player has no name to give the server. Use one of the client number buttons.");
+    "This player has no name to give the server. Use one of the client number buttons."};
 // %1 is the name.
-inline constexpr lang::Text kNameBreaksCommand = lang::OwnText(
+inline constexpr lang::Text kNameBreaksCommand{
     kSection, "NameBreaksCommand",
     "The name \"%1\" was not sent: a double quote, \";\", a line break or a control character in "
-    "it would change the command. Use one of the client number buttons.");
-inline constexpr lang::Text kBadClientNumber = lang::OwnText(
-    kSection, "BadClientNumber", "The client number \"%1\" was not sent: it is not a number.");
+    "it would change the command. Use one of the client number buttons."};
+inline constexpr lang::Text kBadClientNumber{
+    kSection, "BadClientNumber", "The client number \"%1\" was not sent: it is not a number."};
 // %1 is the address.
-inline constexpr lang::Text kNotIPv4Address =
-    lang::OwnText(kSection, "NotIPv4Address",
-                  "The address \"%1\" was not sent: the IP ban takes a dotted IPv4 address.");
-inline constexpr lang::Text kReasonBreaksCommand = lang::OwnText(
+inline constexpr lang::Text kNotIPv4Address{
+    kSection, "NotIPv4Address",
+    "The address \"%1\" was not sent: the IP ban takes a dotted IPv4 address."};
+inline constexpr lang::Text kReasonBreaksCommand{
     kSection, "ReasonBreaksCommand",
     "Nothing was sent: a line break or \";\" in the reason would make the server run another "
-    "command.");
-inline constexpr lang::Text kBanTimeBreaksCommand = lang::OwnText(
+    "command."};
+inline constexpr lang::Text kBanTimeBreaksCommand{
     kSection, "BanTimeBreaksCommand",
     "The ban time was not sent: a line break or \";\" in it would make the server run another "
-    "command.");
+    "command."};
 // %1 is the name.
-inline constexpr lang::Text kUnbanNameBreaksCommand = lang::OwnText(
+inline constexpr lang::Text kUnbanNameBreaksCommand{
     kSection, "UnbanNameBreaksCommand",
     "The name \"%1\" was not sent: a double quote, \";\", a line break or a control character in "
-    "it would change the command.");
-inline constexpr lang::Text kAllIsNoName = lang::OwnText(
+    "it would change the command."};
+inline constexpr lang::Text kAllIsNoName{
     kSection, "AllIsNoName",
-    "The name \"%1\" was not sent: the server reads it as every player on the server.");
+    "The name \"%1\" was not sent: the server reads it as every player on the server."};
+inline constexpr lang::Text kNotSentTitle{kSection, "NotSentTitle", "Not sent"};
+inline constexpr lang::Text kKickAllTitle{kSection, "KickAllTitle", "Kick All"};
+inline constexpr lang::Text kUnbanTitle{kSection, "UnbanTitle", "Unban"};
 // For a command that takes the name alone, with no client number to fall back on.
 inline constexpr const lang::Text& kNameBreaksTheCommand = kUnbanNameBreaksCommand;
 // The say lines and private messages of the communication panel and the in-game window.
-inline constexpr lang::Text kTextBreaksCommand = lang::OwnText(
+inline constexpr lang::Text kTextBreaksCommand{
     kSection, "TextBreaksCommand",
     "Nothing was sent: a \";\" or a line break in the text would make the server run the rest "
-    "of it as a command.");
-inline constexpr lang::Text kQuoteInMessage = lang::OwnText(
+    "of it as a command."};
+inline constexpr lang::Text kQuoteInMessage{
     kSection, "QuoteInMessage",
-    "Nothing was sent: a double quote in the text would end the private message early.");
+    "Nothing was sent: a double quote in the text would end the private message early."};
 // The PunkBuster window. %1 is the text that was not sent.
-inline constexpr lang::Text kNoPunkBusterTarget =
-    lang::OwnText(kSection, "NoPunkBusterTarget", "Type the player's name or slot number first.");
-inline constexpr lang::Text kPunkBusterNameBreaksCommand = lang::OwnText(
+inline constexpr lang::Text kNoPunkBusterTarget{kSection, "NoPunkBusterTarget",
+                                                "Type the player's name or slot number first."};
+inline constexpr lang::Text kPunkBusterNameBreaksCommand{
     kSection, "PunkBusterNameBreaksCommand",
     "The name \"%1\" was not sent: a double quote, \";\", a line break or a control character in "
-    "it would change the command. Type the player's slot number instead.");
-inline constexpr lang::Text kReasonNotSent = lang::OwnText(
+    "it would change the command. Type the player's slot number instead."};
+inline constexpr lang::Text kReasonNotSent{
     kSection, "ReasonNotSent",
     "The reason \"%1\" was not sent: a double quote, \";\", a line break or a control character "
-    "in it would change the command.");
-inline constexpr lang::Text kValueNotSent = lang::OwnText(
+    "in it would change the command."};
+inline constexpr lang::Text kValueNotSent{
     kSection, "ValueNotSent",
     "The value \"%1\" was not sent: a double quote, \";\" or a line break in it would change the "
-    "command.");
-inline constexpr lang::Text kNotAGuid = lang::OwnText(
+    "command."};
+inline constexpr lang::Text kNotAGuid{
     kSection, "NotAGuid",
-    "The GUID \"%1\" was not sent: a GUID is made of the digits 0 to 9 and the letters a to f.");
-inline constexpr lang::Text kGuidBanAddress = lang::OwnText(
+    "The GUID \"%1\" was not sent: a GUID is made of the digits 0 to 9 and the letters a to f."};
+inline constexpr lang::Text kGuidBanAddress{
     kSection, "GuidBanAddress",
-    "The address \"%1\" was not sent: type a dotted IPv4 address, or ??? when you don't know it.");
-inline constexpr lang::Text kNotAListNumber = lang::OwnText(
-    kSection, "NotAListNumber", "The number \"%1\" was not sent: type its digits only.");
-inline constexpr lang::Text kNotSentTitle = lang::OwnText(kSection, "NotSentTitle", "Not sent");
+    "The address \"%1\" was not sent: type a dotted IPv4 address, or ??? when you don't know it."};
+inline constexpr lang::Text kNotAListNumber{
+    kSection, "NotAListNumber", "The number \"%1\" was not sent: type its digits only."};
 
 // The Messaging Center. %1 is the time as typed.
-inline constexpr lang::Text kTimeNotANumber = lang::OwnText(
-    kSection, "TimeNotANumber", "The time \"%1\" is not a number of seconds. Nothing was added.");
-inline constexpr lang::Text kTimeBelowOneSecond = lang::OwnText(
+inline constexpr lang::Text kTimeNotANumber{
+    kSection, "TimeNotANumber", "The time \"%1\" is not a number of seconds. Nothing was added."};
+inline constexpr lang::Text kTimeBelowOneSecond{
     kSection, "TimeBelowOneSecond",
-    "Don't add a time lower than 1 second: the server drops lines that come closer together.");
-inline constexpr lang::Text kMessageBreaksSayLine = lang::OwnText(
+    "Don't add a time lower than 1 second: the server drops lines that come closer together."};
+inline constexpr lang::Text kMessageBreaksSayLine{
     kSection, "MessageBreaksSayLine",
     "The message was not added: a double quote, \";\" or a line break in it would end the say "
-    "line and make the server run the rest as a command.");
+    "line and make the server run the rest as a command."};
 // %1 is the message's place in the list, %2 its time.
-inline constexpr lang::Text kRotationBadTime = lang::OwnText(
+inline constexpr lang::Text kRotationBadTime{
     kSection, "RotationBadTime",
     "The rotation was not started: the time \"%2\" of message %1 is not a number of 1 to 65 "
-    "seconds. Remove it from the list.");
-inline constexpr lang::Text kRotationBadMessage = lang::OwnText(
+    "seconds. Remove it from the list."};
+inline constexpr lang::Text kRotationBadMessage{
     kSection, "RotationBadMessage",
     "The rotation was not started: message %1 holds a double quote, \";\" or a line break, which "
     "would end its say line and make the server run the rest as a command. Remove it from the "
-    "list.");
+    "list."};
 // %1 is the name as typed.
-inline constexpr lang::Text kListNameNotPlain = lang::OwnText(
+inline constexpr lang::Text kListNameNotPlain{
     kSection, "ListNameNotPlain",
     "The list was not saved: \"%1\" is not a plain file name. Give a name without a folder and "
-    "without \"..\".");
+    "without \"..\"."};
 
 // The War Center. %1 is the field's text.
-inline constexpr lang::Text kWarValueBreaksCommand = lang::OwnText(
+inline constexpr lang::Text kWarValueBreaksCommand{
     kSection, "WarValueBreaksCommand",
     "Nothing was sent: a double quote, \";\" or a line break in \"%1\" would end its command and "
-    "make the server run the rest.");
+    "make the server run the rest."};
 // %1 is the step, %2 the field's text.
-inline constexpr lang::Text kWarStoppedAtStep = lang::OwnText(
+inline constexpr lang::Text kWarStoppedAtStep{
     kSection, "WarStoppedAtStep",
     "The set-up stopped at step %1: a double quote, \";\" or a line break in \"%2\" would end "
-    "its command and make the server run the rest.");
+    "its command and make the server run the rest."};
 
 // The Config Executer. %1 is the file's name.
-inline constexpr lang::Text kConfigNameBreaksCommand = lang::OwnText(
+inline constexpr lang::Text kConfigNameBreaksCommand{
     kSection, "ConfigNameBreaksCommand",
     "The config \"%1\" was not executed: a double quote, \";\" or a control character in its name "
-    "would change the command.");
+    "would change the command."};
 
 }  // namespace admin::texts

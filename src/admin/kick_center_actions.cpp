@@ -58,8 +58,9 @@ void frmDialogKickCenter::showRefusal(const lang::Text& text, const QString& det
 
 void frmDialogKickCenter::showUnbanError() {
     services().dialogs->messageBox(
-        lang::Tr(services().folder, lang::frmDialogKickCenter::UnbanError), QStringLiteral("Unban"),
-        platform::MsgIcon::Critical, platform::MsgButtons::Ok);
+        lang::Tr(services().folder, texts::frmDialogKickCenter::UnbanError),
+        lang::Tr(services().folder, texts::kUnbanTitle), platform::MsgIcon::Critical,
+        platform::MsgButtons::Ok);
 }
 
 std::optional<KickedPlayer> frmDialogKickCenter::selectedPlayer() const {
@@ -156,8 +157,9 @@ void frmDialogKickCenter::cmdKickAll_Click() {
     if (refuseReason(reason))
         return;
     const platform::MsgAnswer answer = services().dialogs->messageBox(
-        lang::Tr(services().folder, lang::frmDialogKickCenter::SureToKickAll),
-        QStringLiteral("Kick All"), platform::MsgIcon::Question, platform::MsgButtons::YesNo);
+        lang::Tr(services().folder, texts::frmDialogKickCenter::SureToKickAll),
+        lang::Tr(services().folder, texts::kKickAllTitle), platform::MsgIcon::Question,
+        platform::MsgButtons::YesNo);
     if (answer != platform::MsgAnswer::Yes)
         return;
 

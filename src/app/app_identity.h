@@ -1,12 +1,14 @@
 #pragma once
 // The program's name towards the desktop, set once before any window.
 
+#include "base/program_identity.h"
+
 #include <QApplication>
 
 namespace app {
 
 inline void SetApplicationIdentity() {
-    QApplication::setApplicationName(QStringLiteral("rez-uvelvane"));
+    QApplication::setApplicationName(QLatin1String(core::kProgramId));
     // No display name is set: Qt would append one to every window title on the desktop, and
     // the windows carry their own fixed titles ("General", "Killserver!"), with the program's
     // name where it belongs.

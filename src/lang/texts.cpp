@@ -7,10 +7,11 @@ QString Tr(const platform::ProgramFolder& folder, const Text& text) {
 }
 
 QString Tr(const LangTexts& texts, const Text& text) {
-    const QString section = QString::fromUtf8(text.section);
+    const QString section = QString::fromUtf8(text.section.name);
     const QString key = QString::fromUtf8(text.key);
     const QString english = QString::fromUtf8(text.english);
-    return text.own ? texts.ownText(section, key, english) : texts.text(section, key, english);
+    return text.section.own ? texts.ownText(section, key, english)
+                            : texts.text(section, key, english);
 }
 
 }  // namespace lang

@@ -8,6 +8,7 @@
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/services.h"
+#include "settings/settings_texts.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -25,10 +26,10 @@ frmDialogGeneral::frmDialogGeneral(platform::Services& services, ui::Forms& form
 }
 
 void frmDialogGeneral::cmdKillserver_Click() {
-    // The box's title is "Killserver!" in every language.
     const platform::MsgAnswer answer = services().dialogs->messageBox(
-        lang::Tr(services().folder, lang::frmDialogGeneral::KillserverWarning),
-        QStringLiteral("Killserver!"), platform::MsgIcon::None, platform::MsgButtons::YesNo);
+        lang::Tr(services().folder, texts::frmDialogGeneral::KillserverWarning),
+        lang::Tr(services().folder, texts::kKillserverTitle), platform::MsgIcon::None,
+        platform::MsgButtons::YesNo);
     if (answer != platform::MsgAnswer::Yes)
         return;
     transport().SendCommandWithMessage(QStringLiteral("killserver"),

@@ -4,6 +4,7 @@
 #include "profile_test_world.h"
 #include "support/profile_test_files.h"
 
+#include "base/core_texts.h"
 #include "base/transport/admin_name.h"
 #include "core/main/main_status_bar.h"
 
@@ -141,7 +142,8 @@ TEST_F(ProfileWindowTest, AddAndSaveRefuseAnAdminNameThatWouldAddACommand) {
             QStringLiteral("pw"), name);
         ASSERT_EQ(w.world.dialogs.shown().size(), 1u);
         EXPECT_EQ(w.world.dialogs.shown().front().title, "Adding error!");
-        EXPECT_EQ(w.world.dialogs.shown().front().text, QLatin1String(core::kAdminNameRefusal));
+        EXPECT_EQ(w.world.dialogs.shown().front().text,
+                  QLatin1String(core::texts::ConnectMessages::kAdminNameRefusal.english));
         EXPECT_FALSE(QFile::exists(w.at(QStringLiteral("Profiles/new.ini"))));
         EXPECT_EQ(p->txtAddName->text(), name);
 

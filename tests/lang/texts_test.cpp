@@ -2,7 +2,7 @@
 // file's value, with no English fallback.
 #include "lang/language_fixture.h"
 
-#include "lang/texts.h"
+#include "base/core_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -39,9 +39,9 @@ TEST(TextsTest, TheChosenLanguageDecidesWhereTheTextComesFrom) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         fixture.chooseLanguage(c.language);
-        EXPECT_EQ(lang::Tr(fixture.folder(), lang::StatusMessages::NotConnectedError),
+        EXPECT_EQ(lang::Tr(fixture.folder(), core::texts::StatusMessages::NotConnectedError),
                   QString::fromUtf8(c.notConnected));
-        EXPECT_EQ(lang::Tr(fixture.folder(), lang::StatusMessages::NotConnectedError2),
+        EXPECT_EQ(lang::Tr(fixture.folder(), core::texts::StatusMessages::NotConnectedError2),
                   QString::fromUtf8(c.title));
     }
 }
@@ -68,7 +68,8 @@ TEST(TextsTest, AProcedureShowingSeveralTextsReadsTheLanguageOnce) {
 }
 
 // A text the program added: language files made before it lack its section or key.
-constexpr lang::Text kOwn = lang::OwnText("OwnMessages", "Refused", "Not sent: it would break.");
+constexpr lang::Section kOwnMessages = lang::OwnSection("OwnMessages");
+constexpr lang::Text kOwn{kOwnMessages, "Refused", "Not sent: it would break."};
 
 TEST(TextsTest, TheProgramsOwnTextsFallBackToEnglishWhereTheFileLacksTheKey) {
     struct Case {
@@ -100,7 +101,7 @@ TEST(TextsTest, TheProgramsOwnTextsFallBackToEnglishWhereTheFileLacksTheKey) {
         fixture.chooseLanguage(QLatin1String(c.language));
         EXPECT_EQ(lang::Tr(fixture.folder(), kOwn), QString::fromUtf8(c.own));
         EXPECT_EQ(lang::Tr(lang::LangTexts(fixture.folder()), kOwn), QString::fromUtf8(c.own));
-        EXPECT_EQ(lang::Tr(fixture.folder(), lang::StatusMessages::NotConnectedError),
+        EXPECT_EQ(lang::Tr(fixture.folder(), core::texts::StatusMessages::NotConnectedError),
                   QString::fromUtf8(c.notConnected));
     }
 }

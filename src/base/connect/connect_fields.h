@@ -16,8 +16,6 @@ struct ConnectFields {
     QString name;
 };
 
-inline constexpr char kForgottenFieldsTitle[] = "Forgotten fields...";
-
 // The whole number 1..65535 the port text holds, blanks around it allowed; nothing otherwise.
 std::optional<quint16> ServerPort(const QString& text);
 

@@ -1,5 +1,7 @@
 #include "startup_plan.h"
 
+#include "base/program_identity.h"
+
 namespace core {
 
 StartupPlan planStartup(const StartupFacts& facts) {

@@ -25,9 +25,6 @@ struct StartupPlan {
     bool operator==(const StartupPlan&) const = default;
 };
 
-// The version the main window writes at its load.
-inline constexpr char kProgramVersion[] = "9.1";
-
 StartupPlan planStartup(const StartupFacts& facts);
 
 }  // namespace core

@@ -9,9 +9,4 @@ namespace core {
 // False for a name holding ";", a line break or any other control character.
 bool AdminNameFits(const QString& name);
 
-// Why such a name is refused, for the admin.
-inline constexpr char kAdminNameRefusal[] =
-    "The name cannot hold \";\", a line break or a control character: the server would run what "
-    "follows as a command of its own.";
-
 }  // namespace core

@@ -1,7 +1,7 @@
 #include "rcon_transport.h"
 
+#include "base/core_texts.h"
 #include "base/transport/rcon_text.h"
-#include "lang/lang_text.h"
 #include "platform/ansi.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
@@ -29,12 +29,8 @@ RconTransport::~RconTransport() {
 void RconTransport::SendCommand(const QString& command) {
     // Looked up before the state test, at every call, so a change of language shows at once.
     const lang::LangTexts texts(m_services.folder);
-    const QString message =
-        texts.text(QStringLiteral("StatusMessages"), QStringLiteral("NotConnectedError"),
-                   QStringLiteral("You are not connected to a server!"));
-    const QString title =
-        texts.text(QStringLiteral("StatusMessages"), QStringLiteral("NotConnectedError2"),
-                   QStringLiteral("Not connected"));
+    const QString message = lang::Tr(texts, core::texts::StatusMessages::NotConnectedError);
+    const QString title = lang::Tr(texts, core::texts::StatusMessages::NotConnectedError2);
     if (!connected()) {
         m_services.dialogs->messageBox(message, title, platform::MsgIcon::Exclamation,
                                        platform::MsgButtons::Ok);

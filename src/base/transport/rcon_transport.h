@@ -2,6 +2,7 @@
 // The only road between the program and a game server: SendCommand, SendCommandWithMessage and
 // the reply handler that appends every datagram from the server to the console and ReplyBuffer.
 
+#include "base/program_identity.h"
 #include "base/transport/console_buffer.h"
 #include "base/transport/reply_masker.h"
 
@@ -23,8 +24,8 @@ public:
     struct Fields {
         std::function<QString()> password;
         std::function<QString()> adminName;
-        std::function<QString()> shortName = [] { return QStringLiteral("ReZ UV"); };
-        std::function<QString()> version = [] { return QStringLiteral("9.1"); };
+        std::function<QString()> shortName = [] { return QLatin1String(kProgramShortName); };
+        std::function<QString()> version = [] { return QLatin1String(kProgramVersion); };
         std::function<bool()> colorNamesChecked = [] { return false; };
     };
 

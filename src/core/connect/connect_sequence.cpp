@@ -2,6 +2,7 @@
 
 #include "base/connect/connect_fields.h"
 #include "base/connect/connect_replies.h"
+#include "base/core_texts.h"
 #include "core/connect/disconnect.h"
 #include "core/connect/game_display.h"
 #include "core/connect/game_table.h"
@@ -9,7 +10,6 @@
 #include "core/console/console_timers.h"
 #include "core/main/frm_main.h"
 #include "core/main/main_status_bar.h"
-#include "lang/texts.h"
 #include "platform/dialogs.h"
 #include "platform/ini.h"
 
@@ -25,7 +25,7 @@ namespace core {
 
 namespace {
 
-namespace msg = lang::StatusMessages;
+namespace msg = core::texts::StatusMessages;
 
 constexpr char kObjectName[] = "ConnectSequence";
 
@@ -55,9 +55,10 @@ void ConnectSequence::Connect() {
                                m_main.txtServerRCON->text(), m_main.txtServerNAME->text()};
     const QString prompt = ConnectFieldsPrompt(fields);
     if (!prompt.isEmpty()) {
-        m_main.services().dialogs->messageBox(prompt, QLatin1String(kForgottenFieldsTitle),
-                                              platform::MsgIcon::Critical,
-                                              platform::MsgButtons::Ok);
+        m_main.services().dialogs->messageBox(
+            prompt,
+            lang::Tr(m_main.services().folder, core::texts::ConnectMessages::kForgottenFieldsTitle),
+            platform::MsgIcon::Critical, platform::MsgButtons::Ok);
         return;
     }
     m_main.cmdConnect->setEnabled(false);

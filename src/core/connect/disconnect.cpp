@@ -1,9 +1,9 @@
 #include "disconnect.h"
 
+#include "base/core_texts.h"
 #include "core/connect/game_display.h"
 #include "core/main/frm_main.h"
 #include "core/main/main_status_bar.h"
-#include "lang/texts.h"
 
 #include <QAction>
 #include <QLabel>
@@ -13,7 +13,7 @@
 namespace core {
 
 void RunDisconnect(frmMain& main) {
-    namespace msg = lang::StatusMessages;
+    namespace msg = core::texts::StatusMessages;
     main.cmdConnect->setEnabled(true);
     main.cmdDisconnect->setEnabled(false);
     const lang::LangTexts texts(main.services().folder);

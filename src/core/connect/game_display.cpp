@@ -1,11 +1,11 @@
 #include "game_display.h"
 
+#include "base/core_texts.h"
 #include "core/connect/game_table.h"
 #include "core/helpers/menu_icon.h"
 #include "core/main/frm_main.h"
 #include "core/main/line_control.h"
 #include "core/services/tray_menu.h"
-#include "lang/texts.h"
 #include "ui/auto_size.h"
 
 #include <QAction>
@@ -78,7 +78,7 @@ void HideGame(frmMain& main) {
 
 void SetNotConnectedCaption(frmMain& main, const lang::LangTexts& texts) {
     main.setWindowTitle(programTitle(main) + QLatin1String(" - ") +
-                        lang::Tr(texts, lang::StatusMessages::NotConnectedTitle));
+                        lang::Tr(texts, core::texts::StatusMessages::NotConnectedTitle));
 }
 
 void SetPunkBusterControls(frmMain& main, bool enabled) {

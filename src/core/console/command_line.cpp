@@ -1,8 +1,8 @@
 #include "command_line.h"
 
+#include "base/core_texts.h"
 #include "base/helpers/history_file.h"
 #include "base/transport/rcon_text.h"
-#include "core/console/command_line_texts.h"
 #include "core/console/console_help.h"
 #include "core/main/close_box.h"
 #include "core/main/frm_main.h"
@@ -59,10 +59,10 @@ void CommandLine::carryOut(const QString& line) {
     // the field for the admin to put the password in.
     if (SetsPasswordToMask(line)) {
         const lang::LangTexts texts(m_main.services().folder);
-        m_main.services().dialogs->messageBox(lang::Tr(texts, command_line_texts::kMaskAsPassword),
-                                              lang::Tr(texts, command_line_texts::kNotSentTitle),
-                                              platform::MsgIcon::Exclamation,
-                                              platform::MsgButtons::Ok);
+        m_main.services().dialogs->messageBox(
+            lang::Tr(texts, core::texts::CommandLineMessages::kMaskAsPassword),
+            lang::Tr(texts, core::texts::CommandLineMessages::kNotSentTitle),
+            platform::MsgIcon::Exclamation, platform::MsgButtons::Ok);
         return;
     }
     // The history keeps a password cvar masked, as the console shows it; the server gets the

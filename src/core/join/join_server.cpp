@@ -1,9 +1,9 @@
 #include "join_server.h"
 
+#include "base/core_texts.h"
 #include "base/join/client_arguments.h"
 #include "core/join/game_client_launch.h"
 #include "core/join/game_clients.h"
-#include "core/join/join_texts.h"
 #include "core/main/frm_main.h"
 #include "core/main/main_status_bar.h"
 #include "platform/clock.h"
@@ -31,10 +31,11 @@ bool flagOn(const QString& prefs, const QString& key) {
 // The first value the client would read as commands of its own, or null when all are safe.
 const lang::Text* unsafeValue(const ClientJoin& join, bool gamePassword) {
     const std::pair<const QString*, const lang::Text*> values[] = {
-        {&join.address, &join_texts::kAddress},
-        {&join.port, &join_texts::kPort},
-        {&join.password, gamePassword ? &join_texts::kGamePassword : &join_texts::kPrivatePassword},
-        {&join.rconPassword, &join_texts::kRconPassword},
+        {&join.address, &core::texts::JoinMessages::kAddress},
+        {&join.port, &core::texts::JoinMessages::kPort},
+        {&join.password, gamePassword ? &core::texts::JoinMessages::kGamePassword
+                                      : &core::texts::JoinMessages::kPrivatePassword},
+        {&join.rconPassword, &core::texts::JoinMessages::kRconPassword},
     };
     for (const auto& [value, name] : values) {
         if (!SafeClientValue(*value))
@@ -95,10 +96,10 @@ void JoinServer::mnuJoinGameJoinServer_Click() {
     const QString program = QLatin1String(client->program);
     if (const lang::Text* unsafe = unsafeValue(join, usesGamePassword)) {
         const lang::LangTexts texts(services.folder);
-        services.dialogs->messageBox(
-            lang::Tr(texts, join_texts::kUnsafeValue).arg(program, lang::Tr(texts, *unsafe)),
-            lang::Tr(texts, join_texts::kTitle), platform::MsgIcon::Exclamation,
-            platform::MsgButtons::Ok);
+        services.dialogs->messageBox(lang::Tr(texts, core::texts::JoinMessages::kUnsafeValue)
+                                         .arg(program, lang::Tr(texts, *unsafe)),
+                                     lang::Tr(texts, core::texts::JoinMessages::kTitle),
+                                     platform::MsgIcon::Exclamation, platform::MsgButtons::Ok);
         return;
     }
     GameClientLaunch(services, folders[GameClientIndex(*client)], program,

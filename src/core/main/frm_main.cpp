@@ -1,6 +1,8 @@
 #include "frm_main.h"
 
+#include "base/core_texts.h"
 #include "base/helpers/setting_number.h"
+#include "base/program_identity.h"
 #include "base/update/web_addresses.h"
 #include "core/helpers/always_on_top.h"
 #include "core/helpers/menu_icon.h"
@@ -19,7 +21,6 @@
 #include "core/services/ping_meter.h"
 #include "core/services/shortcut_keys.h"
 #include "core/services/tray_menu.h"
-#include "lang/texts.h"
 #include "platform/ini.h"
 #include "platform/services.h"
 #include "platform/tray.h"
@@ -57,9 +58,9 @@ namespace core {
 
 namespace {
 
-const QString kAppName = QStringLiteral("ReZ Uvelvane");
-const QString kAppShortName = QStringLiteral("ReZ UV");
-const QString kAppVersion = QStringLiteral("9.1");
+const QString kAppName = QLatin1String(kProgramName);
+const QString kAppShortName = QLatin1String(kProgramShortName);
+const QString kAppVersion = QLatin1String(kProgramVersion);
 const QString kUconClient = QStringLiteral("pbucon.exe");
 
 const QString kSettings = QStringLiteral("Settings");
@@ -467,7 +468,7 @@ void frmMain::Form_Load() {
 
     {
         const lang::LangTexts texts(folder);
-        namespace msg = lang::StatusMessages;
+        namespace msg = core::texts::StatusMessages;
         sb1->setPanelText(1, lang::Tr(texts, msg::NotConnectedSB) + u' ');
         sb1->setPanelPicture(1, imgOverig.picture(3));
         imgServerType->setPixmap(imgOverig.picture(2));

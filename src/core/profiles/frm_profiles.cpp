@@ -1,7 +1,9 @@
 #include "frm_profiles.h"
 
+#include "base/core_texts.h"
 #include "base/profiles/connect_on_select.h"
 #include "base/profiles/profile_name.h"
+#include "base/program_identity.h"
 
 #include "base/startup/startup_plan.h"
 #include "base/transport/admin_name.h"
@@ -33,8 +35,7 @@ namespace core {
 
 namespace {
 
-const QString kTitle = QStringLiteral("ReZ Uvelvane");
-const QString kSelectingError = QStringLiteral("Selecting error!");
+const QString kTitle = QLatin1String(kProgramName);
 
 template <typename T>
 T* named(T* widget, const char* name) {
@@ -221,17 +222,14 @@ void frmProfiles::Form_Load() {
     platform::Dialogs& dialogs = *services().dialogs;
 
     if (plan.askAnotherInstance &&
-        dialogs.messageBox(QStringLiteral("ReZ Uvelvane is already running!\r\n"
-                                          "Would you like to start another instance?"),
-                           kTitle, platform::MsgIcon::None,
-                           platform::MsgButtons::YesNo) != platform::MsgAnswer::Yes) {
+        dialogs.messageBox(
+            lang::Tr(services().folder, core::texts::ProfileMessages::kAlreadyRunning), kTitle,
+            platform::MsgIcon::None, platform::MsgButtons::YesNo) != platform::MsgAnswer::Yes) {
         endProgram();
         return;
     }
     if (plan.oldProfilesNotice)
-        dialogs.messageBox(QStringLiteral("If you gonna use old profiles open the preferences "
-                                          "window when selected the profile and click the OK "
-                                          "button."),
+        dialogs.messageBox(lang::Tr(services().folder, core::texts::ProfileMessages::kOldProfiles),
                            kTitle, platform::MsgIcon::Exclamation, platform::MsgButtons::Ok);
     switch (plan.next) {
         case StartupPlan::Next::Welcome:
@@ -256,9 +254,10 @@ void frmProfiles::LoadingProfiles() {
     m_listFilled = true;
     if (names.isEmpty())
         services().dialogs->messageBox(
-            QStringLiteral("No profiles\r") + services().folder.path(QStringLiteral("Profiles")),
-            QStringLiteral("No profiles"), platform::MsgIcon::Exclamation,
-            platform::MsgButtons::Ok);
+            lang::Tr(services().folder, core::texts::ProfileMessages::kNoProfiles) +
+                services().folder.path(QStringLiteral("Profiles")),
+            lang::Tr(services().folder, core::texts::ProfileMessages::kNoProfilesTitle),
+            platform::MsgIcon::Exclamation, platform::MsgButtons::Ok);
 }
 
 QString frmProfiles::selectedProfile() const {
@@ -299,7 +298,8 @@ void frmProfiles::ts1_Click(int index) {
     } else if (tab == QLatin1String("Edit")) {
         const QString name = selectedProfile();
         if (name.isEmpty()) {
-            selectingError(QStringLiteral("Select the profile you want to edit then click Edit."));
+            selectingError(
+                lang::Tr(services().folder, core::texts::ProfileMessages::kSelectToEdit));
             // The page shown stays; so does its tab.
             const QSignalBlocker quiet(ts1);
             ts1->setCurrentIndex(frameAdd->isVisible() ? 1 : frameEdit->isVisible() ? 2 : 0);
@@ -316,8 +316,9 @@ void frmProfiles::ts1_Click(int index) {
 }
 
 void frmProfiles::selectingError(const QString& text) {
-    services().dialogs->messageBox(text, kSelectingError, platform::MsgIcon::Critical,
-                                   platform::MsgButtons::Ok);
+    services().dialogs->messageBox(
+        text, lang::Tr(services().folder, core::texts::ProfileMessages::kSelectingError),
+        platform::MsgIcon::Critical, platform::MsgButtons::Ok);
 }
 
 bool frmProfiles::passwordFits(const QString& rcon, const QString& title) {
@@ -325,8 +326,7 @@ bool frmProfiles::passwordFits(const QString& rcon, const QString& title) {
     if (rcon.size() <= longest)
         return true;
     services().dialogs->messageBox(
-        QStringLiteral("The rcon password is too long to be kept: at most %1 characters.")
-            .arg(longest),
+        lang::Tr(services().folder, core::texts::ProfileMessages::kPasswordTooLong).arg(longest),
         title, platform::MsgIcon::Exclamation, platform::MsgButtons::Ok);
     return false;
 }
@@ -335,21 +335,23 @@ ServerProfile frmProfiles::readProfile(const QString& name) {
     const ServerProfile profile = m_files.read(name);
     const QString warning = m_files.takeUnsealedWarning();
     if (!warning.isEmpty())
-        services().dialogs->messageBox(warning, QStringLiteral("Profile password"),
-                                       platform::MsgIcon::Exclamation, platform::MsgButtons::Ok);
+        services().dialogs->messageBox(
+            warning, lang::Tr(services().folder, core::texts::ProfileMessages::kPasswordTitle),
+            platform::MsgIcon::Exclamation, platform::MsgButtons::Ok);
     return profile;
 }
 
 bool frmProfiles::adminNameFits(const QString& name, const QString& title) {
     if (AdminNameFits(name))
         return true;
-    services().dialogs->messageBox(QLatin1String(kAdminNameRefusal), title,
-                                   platform::MsgIcon::Exclamation, platform::MsgButtons::Ok);
+    services().dialogs->messageBox(
+        lang::Tr(services().folder, core::texts::ConnectMessages::kAdminNameRefusal), title,
+        platform::MsgIcon::Exclamation, platform::MsgButtons::Ok);
     return false;
 }
 
 void frmProfiles::AddProfile() {
-    const QString title = QStringLiteral("Adding error!");
+    const QString title = lang::Tr(services().folder, core::texts::ProfileMessages::kAddingError);
     platform::Dialogs& dialogs = *services().dialogs;
     const QString name = txtAddPName->text();
     // The name becomes file, folder and section names: pasted text is checked here.
@@ -365,18 +367,16 @@ void frmProfiles::AddProfile() {
         return;
     const bool existed = m_files.exists(name);
     if (existed &&
-        dialogs.messageBox(QStringLiteral("A profile named \"%1\" already exists.\r\n"
-                                          "Replace its IP, port, rcon password and name? "
-                                          "Its other settings stay as they are.")
-                               .arg(name),
-                           QStringLiteral("Adding profile"), platform::MsgIcon::Question,
-                           platform::MsgButtons::YesNo) != platform::MsgAnswer::Yes)
+        dialogs.messageBox(
+            lang::Tr(services().folder, core::texts::ProfileMessages::kReplaceProfile).arg(name),
+            lang::Tr(services().folder, core::texts::ProfileMessages::kReplaceProfileTitle),
+            platform::MsgIcon::Question, platform::MsgButtons::YesNo) != platform::MsgAnswer::Yes)
         return;
     if (!m_files.write(name, profile)) {
-        dialogs.messageBox(QStringLiteral("The rcon password could not be protected, so the "
-                                          "profile was not saved.\r\n") +
-                               services().secrets->lastError(),
-                           title, platform::MsgIcon::Critical, platform::MsgButtons::Ok);
+        dialogs.messageBox(
+            lang::Tr(services().folder, core::texts::ProfileMessages::kNotProtected) +
+                services().secrets->lastError(),
+            title, platform::MsgIcon::Critical, platform::MsgButtons::Ok);
         return;
     }
     m_files.createFolders(name);
@@ -394,20 +394,19 @@ void frmProfiles::cmdEditEdit_Click() {
     const QString name = txtEditPName->text();
     // Emptied by the last Save: there is no profile on the page to save.
     if (name.isEmpty()) {
-        selectingError(QStringLiteral("Select the profile you want to edit then click Edit."));
+        selectingError(lang::Tr(services().folder, core::texts::ProfileMessages::kSelectToEdit));
         return;
     }
-    const QString title = QStringLiteral("Saving error!");
+    const QString title = lang::Tr(services().folder, core::texts::ProfileMessages::kSavingError);
     const ServerProfile profile{txtEditIP->text(), txtEditPort->text(), txtEditRcon->text(),
                                 txtEditName->text()};
     if (!passwordFits(profile.rcon, title) || !adminNameFits(profile.name, title))
         return;
     if (!m_files.write(name, profile)) {
-        services().dialogs->messageBox(QStringLiteral("The rcon password could not be protected, "
-                                                      "so the profile was not saved.\r\n") +
-                                           services().secrets->lastError(),
-                                       title, platform::MsgIcon::Critical,
-                                       platform::MsgButtons::Ok);
+        services().dialogs->messageBox(
+            lang::Tr(services().folder, core::texts::ProfileMessages::kNotProtected) +
+                services().secrets->lastError(),
+            title, platform::MsgIcon::Critical, platform::MsgButtons::Ok);
         return;
     }
     for (QLineEdit* edit : {txtEditPName, txtEditIP, txtEditPort, txtEditRcon, txtEditName})
@@ -422,7 +421,7 @@ void frmProfiles::setStatus(const QString& text) {
 void frmProfiles::cmdRemove_Click() {
     const QString name = selectedProfile();
     if (name.isEmpty()) {
-        selectingError(QStringLiteral("Select the profile you want to delete then click Delete."));
+        selectingError(lang::Tr(services().folder, core::texts::ProfileMessages::kSelectToDelete));
         setStatus(QStringLiteral("Error deleting profile"));
         return;
     }
@@ -446,7 +445,7 @@ void frmProfiles::LoadProfileIntoMain() {
                           QStringLiteral("ConnectOnSelect"));
     const QString name = selectedProfile();
     if (name.isEmpty()) {
-        selectingError(QStringLiteral("Select the profile you want to load then click OK."));
+        selectingError(lang::Tr(services().folder, core::texts::ProfileMessages::kSelectToLoad));
         return;
     }
     auto* main = dynamic_cast<frmMain*>(forms().show(QLatin1String(frmMain::kName)));

@@ -1,8 +1,8 @@
 #include "basic_ping_meter.h"
 
+#include "base/core_texts.h"
 #include "core/main/frm_main.h"
 #include "core/main/main_status_bar.h"
-#include "lang/texts.h"
 #include "platform/ini.h"
 #include "platform/services.h"
 
@@ -18,8 +18,9 @@ void BasicPingMeter::tmrCheckPingMeter_Timer() {
     if (const std::optional<int> interval = platform::SecondsInterval(time))
         m_main.tmrPing.setInterval(*interval);
     const bool on = enable == QLatin1String("1");
-    m_main.sb1->setPanelText(
-        3, lang::Tr(folder, on ? lang::frmMain::PingMeter1 : lang::frmMain::PingMeter2) + u' ');
+    m_main.sb1->setPanelText(3, lang::Tr(folder, on ? core::texts::frmMain::PingMeter1
+                                                    : core::texts::frmMain::PingMeter2) +
+                                    u' ');
     m_main.tmrPing.setEnabled(on);
     m_main.tmrCheckPingMeter.setEnabled(false);
 }

@@ -1,7 +1,7 @@
 #include "basic_tray_menu.h"
 
+#include "base/core_texts.h"
 #include "core/main/frm_main.h"
-#include "lang/texts.h"
 #include "platform/services.h"
 #include "platform/tray.h"
 #include "ui/pictures.h"
@@ -76,7 +76,7 @@ void BasicTrayMenu::mnuMainWindowStatus_Click() {
     if (m_mainTag == QLatin1String(kWindowOpen)) {
         m_mainTag = QLatin1String(kWindowClosed);
         m_main.hide();
-        m_status->setText(lang::Tr(folder, lang::frmTray::mnuMainWindowStatus2));
+        m_status->setText(lang::Tr(folder, core::texts::frmTray::mnuMainWindowStatus2));
         return;
     }
     m_mainTag = QLatin1String(kWindowOpen);
@@ -86,7 +86,7 @@ void BasicTrayMenu::mnuMainWindowStatus_Click() {
         m_main.show();
     m_main.raise();
     m_main.activateWindow();
-    m_status->setText(lang::Tr(folder, lang::frmTray::mnuMainWindowStatus1));
+    m_status->setText(lang::Tr(folder, core::texts::frmTray::mnuMainWindowStatus1));
 }
 
 }  // namespace core

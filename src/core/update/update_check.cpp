@@ -1,11 +1,11 @@
 #include "update_check.h"
 
+#include "base/core_texts.h"
 #include "base/update/version_compare.h"
 #include "base/update/version_file.h"
 #include "base/update/web_addresses.h"
 #include "core/main/frm_main.h"
 #include "core/update/updater_start.h"
-#include "lang/texts.h"
 #include "platform/ansi.h"
 #include "platform/http.h"
 #include "platform/services.h"
@@ -88,7 +88,7 @@ void UpdateCheck::compare() {
 
 void UpdateCheck::tmrCheckUpdateFlash_Timer() {
     m_main.mnuCheckUpdate->setVisible(true);
-    const QString text = lang::Tr(m_main.services().folder, lang::frmMain::mnuCheckUpdate);
+    const QString text = lang::Tr(m_main.services().folder, core::texts::frmMain::mnuCheckUpdate);
     if (m_main.UpdateBlinkState == QLatin1String("1")) {
         m_main.mnuCheckUpdate->setText(QString());
         m_main.UpdateBlinkState = QStringLiteral("0");

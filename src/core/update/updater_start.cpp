@@ -1,10 +1,10 @@
 #include "updater_start.h"
 
+#include "base/core_texts.h"
 #include "core/commands/companion_program.h"
 #include "core/main/close_box.h"
 #include "core/main/frm_main.h"
 #include "core/services/tray_menu.h"
-#include "lang/texts.h"
 #include "platform/dialogs.h"
 #include "platform/ini.h"
 #include "platform/services.h"
@@ -16,7 +16,7 @@ namespace core {
 bool StartUpdater(frmMain& main) {
     platform::Services& services = main.services();
     const platform::MsgAnswer answer = services.dialogs->messageBox(
-        lang::Tr(services.folder, lang::frmMain::UpdateMessage), main.lblAppNamer->text(),
+        lang::Tr(services.folder, core::texts::frmMain::UpdateMessage), main.lblAppNamer->text(),
         platform::MsgIcon::None, platform::MsgButtons::OkCancel);
     if (answer != platform::MsgAnswer::Ok)
         return false;
