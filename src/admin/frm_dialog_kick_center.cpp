@@ -5,6 +5,7 @@
 
 #include "platform/services.h"
 #include "ui/apply_language.h"
+#include "ui/controls.h"
 #include "ui/forms.h"
 #include "ui/history_field.h"
 

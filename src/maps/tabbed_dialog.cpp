@@ -2,6 +2,7 @@
 
 #include "lang/lang_text.h"
 #include "platform/services.h"
+#include "ui/controls.h"
 #include "ui/forms.h"
 #include "ui/pictures.h"
 #include "ui/twips.h"
@@ -19,13 +20,6 @@ namespace {
 
 constexpr QSize kCornerPicture(100, 67);
 
-QFont verdana(qreal points, bool bold = false) {
-    QFont font(QStringLiteral("Verdana"));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
-
 }  // namespace
 
 TabbedDialog::TabbedDialog(const QString& name, const QString& caption, QSize size,
@@ -35,31 +29,26 @@ TabbedDialog::TabbedDialog(const QString& name, const QString& caption, QSize si
     setWindowTitle(caption);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    setFont(verdana(8.25));
+    setFont(ui::Verdana());
     setFixedSize(ui::TwipsToPixels(size.width()), ui::TwipsToPixels(size.height()));
 
     // The dialogs' common picture in the top-left corner, as the settings windows show it.
-    auto* picture = new QLabel(this);
-    picture->setObjectName(QStringLiteral("picCorner"));
+    auto* picture = ui::Named<QLabel>(this, "picCorner");
     picture->setPixmap(ui::Picture(QStringLiteral("Logo"), kCornerPicture.height()));
     picture->setGeometry(QRect(QPoint(0, 0), kCornerPicture));
 
     // The title stands beside the picture: over it, the picture would hide its first letters.
-    lblWindowTitle = new QLabel(this);
-    lblWindowTitle->setObjectName(QStringLiteral("lblWindowTitle"));
-    lblWindowTitle->setTextFormat(Qt::PlainText);
-    lblWindowTitle->setFont(verdana(20.25, true));
+    lblWindowTitle = ui::Label(this, "lblWindowTitle", QString());
+    lblWindowTitle->setFont(ui::Verdana(20.25, true));
     lblWindowTitle->move(std::max(ui::TwipsToPixels(960), kCornerPicture.width() + 8),
                          ui::TwipsToPixels(120));
 
-    ts1 = new QTabBar(this);
-    ts1->setObjectName(QStringLiteral("ts1"));
+    ts1 = ui::Named<QTabBar>(this, "ts1");
     ts1->setExpanding(false);
     ts1->setGeometry(ui::TwipsRect(120, 960, size.width() - 240, size.height() - 1560));
     connect(ts1, &QTabBar::currentChanged, this, &TabbedDialog::ts1_Click);
 
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK = ui::Button(this, "cmdOK", QStringLiteral("OK"));
     cmdOK->setGeometry(ui::TwipsRect(size.width() - 1455, size.height() - 495, 1335, 375));
     connect(cmdOK, &QPushButton::clicked, this, &TabbedDialog::cmdOK_Click);
 }

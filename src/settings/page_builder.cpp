@@ -1,5 +1,7 @@
 #include "page_builder.h"
 
+#include "ui/controls.h"
+
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -102,9 +104,7 @@ QWidget* PageBuilder::buildPage(const char* frame) {
         }
         QLabel* label = nullptr;
         if (row.label && row.kind != RowKind::Bar) {
-            label = new QLabel(text(row.caption), &m_window);
-            label->setObjectName(text(row.label));
-            label->setTextFormat(Qt::PlainText);
+            label = ui::Label(&m_window, row.label, text(row.caption));
         }
         addRow(*target->layout, target->row, row, label);
     }
@@ -147,8 +147,7 @@ std::pair<PageBuilder::Grid, PageBuilder::Grid> PageBuilder::band(Grid& outer, b
 }
 
 QPushButton* PageBuilder::makeButton(const ButtonSpec& spec) {
-    auto* button = new QPushButton(text(spec.caption), &m_window);
-    button->setObjectName(text(spec.name));
+    QPushButton* button = ui::Button(&m_window, spec.name, text(spec.caption));
     button->setAutoDefault(false);
     return button;
 }

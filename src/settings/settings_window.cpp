@@ -11,6 +11,7 @@
 #include "platform/ini.h"
 #include "platform/services.h"
 #include "ui/apply_language.h"
+#include "ui/controls.h"
 #include "ui/forms.h"
 #include "ui/pictures.h"
 
@@ -82,25 +83,17 @@ void SettingsWindow::buildWindow() {
     setPlacement(ui::Placement::CentreOnOwner);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    QFont font(QStringLiteral("Verdana"));
-    font.setPointSizeF(8.25);
-    setFont(font);
+    setFont(ui::Verdana());
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(8, 8, 8, 8);
     outer->setSpacing(6);
 
-    lblWindowTitle = new QLabel(this);
-    lblWindowTitle->setObjectName(QStringLiteral("lblWindowTitle"));
-    QFont titleFont(QStringLiteral("Verdana"));
-    titleFont.setPointSizeF(20.25);
-    titleFont.setBold(true);
-    lblWindowTitle->setFont(titleFont);
-    lblWindowTitle->setTextFormat(Qt::PlainText);
-    lblWindowTitle->setText(text(m_table.title.fixed) + text(m_table.title.langEnglish));
+    lblWindowTitle = ui::Label(this, "lblWindowTitle",
+                               text(m_table.title.fixed) + text(m_table.title.langEnglish));
+    lblWindowTitle->setFont(ui::Verdana(20.25, true));
     // The corner picture every settings window shows: the program's logo at 100 x 67.
-    auto* picture = new QLabel(this);
-    picture->setObjectName(QStringLiteral("picCorner"));
+    auto* picture = ui::Named<QLabel>(this, "picCorner");
     picture->setPixmap(ui::Picture(QStringLiteral("Logo"), kCornerPictureHeight));
     picture->setFixedSize(100, kCornerPictureHeight);
     auto* header = new QHBoxLayout;
@@ -108,8 +101,7 @@ void SettingsWindow::buildWindow() {
     header->addWidget(lblWindowTitle, 1);
     outer->addLayout(header);
 
-    ts1 = new QTabBar(this);
-    ts1->setObjectName(QStringLiteral("ts1"));
+    ts1 = ui::Named<QTabBar>(this, "ts1");
     ts1->setExpanding(false);
     for (const TabRow& tab : m_table.tabs)
         ts1->addTab(text(tab.caption));
@@ -140,15 +132,13 @@ void SettingsWindow::buildWindow() {
 
     auto* bottom = new QGridLayout;
     cmdGetServerInfo = builder.makeButton({"cmdGetServerInfo", "Retrieve info from the server"});
-    pbGetServerInfo = new QProgressBar(this);
-    pbGetServerInfo->setObjectName(QStringLiteral("pbGetServerInfo"));
+    pbGetServerInfo = ui::Named<QProgressBar>(this, "pbGetServerInfo");
     pbGetServerInfo->setRange(0, 2 * static_cast<int>(m_table.readBack.size()) + 1);
     pbGetServerInfo->setValue(0);
     pbGetServerInfo->setTextVisible(false);
     pbGetServerInfo->hide();
     cmdOK = builder.makeButton({"cmdOK", "OK"});
-    lblGetServerInfo = new QLabel(QStringLiteral("Retrieving"), this);
-    lblGetServerInfo->setObjectName(QStringLiteral("lblGetServerInfo"));
+    lblGetServerInfo = ui::Label(this, "lblGetServerInfo", QStringLiteral("Retrieving"));
     lblGetServerInfo->setAlignment(Qt::AlignCenter);
     lblGetServerInfo->hide();
     bottom->addWidget(cmdGetServerInfo, 0, 0);

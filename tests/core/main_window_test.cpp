@@ -4,7 +4,7 @@
 #include "support/main_window_rig.h"
 
 #include "core/main/console_color.h"
-#include "core/main/main_design.h"
+#include "core/main/main_controls.h"
 #include "core/main/main_status_bar.h"
 #include "core/services/tray_menu.h"
 #include "ui/twips.h"
@@ -107,11 +107,11 @@ TEST(MainWindowLoad, TimersStartWithTheirDesignIntervals) {
     }
 }
 
-TEST(MainWindowLoad, EveryPlacedControlExistsByName) {
+TEST(MainWindowLoad, EveryControlOfTheTableExistsByName) {
     MainWindowRig rig;
     core::frmMain& main = rig.load();
-    for (const core::DesignPlace& place : core::MainDesignPlaces())
-        EXPECT_NE(main.findChild<QWidget*>(QLatin1String(place.name)), nullptr) << place.name;
+    for (const core::MainControl& row : core::MainControls())
+        EXPECT_NE(main.findChild<QWidget*>(QLatin1String(row.name)), nullptr) << row.name;
 }
 
 TEST(MainWindowLoad, AlwaysOnTopOnlyForExactlyYes) {

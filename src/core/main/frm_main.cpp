@@ -11,7 +11,7 @@
 #include "core/main/console_color.h"
 #include "core/main/console_view.h"
 #include "core/main/line_control.h"
-#include "core/main/main_design.h"
+#include "core/main/main_controls.h"
 #include "core/main/main_status_bar.h"
 #include "core/services/basic_chat_monitor.h"
 #include "core/services/basic_ping_meter.h"
@@ -26,6 +26,7 @@
 #include "platform/tray.h"
 #include "ui/apply_language.h"
 #include "ui/auto_size.h"
+#include "ui/controls.h"
 #include "ui/history_field.h"
 #include "ui/pictures.h"
 #include "ui/twips.h"
@@ -65,49 +66,6 @@ const QString kUconClient = QStringLiteral("pbucon.exe");
 
 const QString kSettings = QStringLiteral("Settings");
 
-template <typename T>
-T* named(QWidget* parent, const char* name) {
-    auto* widget = new T(parent);
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
-QLabel* label(QWidget* parent, const char* name, const QString& caption) {
-    auto* widget = named<QLabel>(parent, name);
-    widget->setTextFormat(Qt::PlainText);
-    widget->setText(caption);
-    return widget;
-}
-
-QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
-    auto* widget = named<QPushButton>(parent, name);
-    widget->setText(caption);
-    return widget;
-}
-
-// A frame with a bold caption whose controls sit in a borderless box inside it; the box keeps
-// the window's plain font, so only the caption is bold.
-QGroupBox* frame(QWidget* parent, const char* name, const QString& caption, const char* boxName,
-                 QWidget** box) {
-    auto* widget = named<QGroupBox>(parent, name);
-    widget->setTitle(caption);
-    QFont bold = parent->font();
-    bold.setBold(true);
-    widget->setFont(bold);
-    *box = named<QWidget>(widget, boxName);
-    QFont plain = parent->font();
-    plain.setBold(false);
-    (*box)->setFont(plain);
-    return widget;
-}
-
-QFont fontOf(const QString& family, double points, QFont::StyleHint hint) {
-    QFont font(family);
-    font.setPointSizeF(points);
-    font.setStyleHint(hint);
-    return font;
-}
-
 // White text on the given colour.
 void setBackColor(QPlainTextEdit* box, const QColor& color) {
     QPalette palette = box->palette();
@@ -118,11 +76,11 @@ void setBackColor(QPlainTextEdit* box, const QColor& color) {
 
 // The console's look at design: white text on the desktop's colour.
 QPlainTextEdit* consoleBox(QWidget* parent, const char* name) {
-    auto* box = named<QPlainTextEdit>(parent, name);
+    auto* box = ui::Named<QPlainTextEdit>(parent, name);
     box->setReadOnly(true);
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    box->setFont(fontOf(QStringLiteral("Courier New"), 8.25, QFont::Monospace));
+    box->setFont(ui::CourierNew());
     setBackColor(box, kDesktopColor);
     return box;
 }
@@ -178,7 +136,7 @@ frmMain::frmMain(platform::Services& services, ui::Forms& forms, Neighbours neig
       m_neighbours(std::move(neighbours)) {
     setWindowTitle(kAppName);
     setWindowIcon(ui::ProgramIcon());
-    setFont(fontOf(QStringLiteral("Verdana"), 8.25, QFont::SansSerif));
+    setFont(ui::Verdana());
     setGameTag(QLatin1String(kNotConnectedTag));
     UpdateBlinkState = QStringLiteral("1");
 
@@ -226,129 +184,111 @@ frmMain::~frmMain() {
     m_transport.reset();
 }
 
+QWidget* frmMain::createControl(const MainControl& row, QWidget* parent) {
+    const QString caption = row.caption ? QLatin1String(row.caption) : QString();
+    switch (row.kind) {
+        case MainControlKind::Label:
+            return ui::Label(parent, row.name, caption);
+        case MainControlKind::Edit:
+            return ui::Named<QLineEdit>(parent, row.name);
+        case MainControlKind::Button:
+            return ui::Button(parent, row.name, caption);
+        case MainControlKind::SmallButton: {
+            QPushButton* button = ui::Button(parent, row.name, caption);
+            button->setFont(ui::Verdana(6.75));
+            return button;
+        }
+        case MainControlKind::BoldFrame:
+            return ui::BoldFrame(parent, row.name, caption);
+        case MainControlKind::FrameBox:
+            return ui::FrameBox(static_cast<QGroupBox*>(parent), row.name);
+        case MainControlKind::Panel: {
+            auto* panel = ui::Named<QFrame>(parent, row.name);
+            panel->setFrameStyle(QFrame::Box | QFrame::Plain);
+            panel->setAutoFillBackground(true);
+            return panel;
+        }
+        case MainControlKind::Combo:
+            return ui::Named<QComboBox>(parent, row.name);
+        case MainControlKind::HistoryCombo: {
+            auto* combo = ui::Named<QComboBox>(parent, row.name);
+            ui::MakeHistoryField(combo);
+            return combo;
+        }
+        case MainControlKind::Progress:
+            return ui::Named<QProgressBar>(parent, row.name);
+        case MainControlKind::List:
+            return ui::Named<QListWidget>(parent, row.name);
+        case MainControlKind::Picture:
+            return ui::Named<QLabel>(parent, row.name);
+        case MainControlKind::Console:
+            return consoleBox(parent, row.name);
+        case MainControlKind::TabBar:
+            return ui::Named<QTabBar>(parent, row.name);
+    }
+    return nullptr;
+}
+
 void frmMain::createControls() {
     m_client = new QWidget(this);
-    QWidget* box = nullptr;
+    QHash<QString, QWidget*> containers;
+    for (const MainControl& row : MainControls()) {
+        QWidget* parent = row.parent ? containers.value(QLatin1String(row.parent)) : m_client;
+        QWidget* control = createControl(row, parent);
+        containers.insert(QLatin1String(row.name), control);
+        if (row.bind)
+            row.bind(*this, control);
+    }
 
-    frameConnection = frame(m_client, "frameConnection", QStringLiteral("Server connection"),
-                            "frameConnectionBox", &box);
-    lblServerIP = label(box, "lblServerIP", QStringLiteral("IP Address:"));
-    txtServerIP = named<QLineEdit>(box, "txtServerIP");
-    lblServerPORT = label(box, "lblServerPORT", QStringLiteral("Port:"));
-    txtServerPORT = named<QLineEdit>(box, "txtServerPORT");
-    lblServerRCON = label(box, "lblServerRCON", QStringLiteral("Rcon Password:"));
-    txtServerRCON = named<QLineEdit>(box, "txtServerRCON");
     // A round bullet for every character, as the design's symbol-font mask shows.
     txtServerRCON->setEchoMode(QLineEdit::Password);
-    lblCommunicationName = label(box, "lblCommunicationName", QStringLiteral("Name:"));
     lblCommunicationName->setAttribute(Qt::WA_TranslucentBackground);
     {
         QPalette palette = lblCommunicationName->palette();
         palette.setColor(QPalette::WindowText, Qt::black);
         lblCommunicationName->setPalette(palette);
     }
-    txtServerNAME = named<QLineEdit>(box, "txtServerNAME");
-    txtServerNAME->setFont(fontOf(QStringLiteral("MS Sans Serif"), 8.25, QFont::SansSerif));
-
-    cmdConnect = button(m_client, "cmdConnect", QStringLiteral("Connect"));
-    cmdDisconnect = button(m_client, "cmdDisconnect", QStringLiteral("Disconnect"));
+    txtServerNAME->setFont(ui::MsSansSerif());
     cmdDisconnect->setEnabled(false);
-    imgServerType = named<QLabel>(m_client, "imgServerType");
     imgServerType->setAlignment(Qt::AlignCenter);
-    lblServerStatus = label(m_client, "lblServerStatus", QString());
     lblServerStatus->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    pbConnectProcess = named<QProgressBar>(m_client, "pbConnectProcess");
     pbConnectProcess->setRange(0, 8);
     pbConnectProcess->setValue(0);
     pbConnectProcess->setTextVisible(false);
     pbConnectProcess->hide();
 
-    // Drawn first so it lies beneath everything it overlaps, as a picture does in the design.
-    imgLogoBottom = named<QLabel>(m_client, "imgLogoBottom");
+    // Beneath everything it overlaps, as a picture lies in the design.
     imgLogoBottom->setPixmap(ui::Picture(QStringLiteral("Logo")));
     imgLogoBottom->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     imgLogoBottom->lower();
 
-    // The strip and its pages are opaque, so the logo shows only where they are not.
+    // The strip and its pages are opaque, so the logo shows only where they are not; the
+    // strip's page frame stands just behind the strip.
     m_ts1Page = new QFrame(m_client);
     m_ts1Page->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
     m_ts1Page->setAutoFillBackground(true);
-    ts1 = named<QTabBar>(m_client, "ts1");
+    m_ts1Page->stackUnder(ts1);
     ts1->setExpanding(false);
     ts1->setDrawBase(false);
     ts1->addTab(QStringLiteral("Console"));
     ts1->addTab(QStringLiteral("Ingame Chat"));
 
-    frameConsole = named<QFrame>(m_client, "frameConsole");
-    frameConsole->setFrameStyle(QFrame::Box | QFrame::Plain);
-    frameConsole->setAutoFillBackground(true);
-    txtConsole = consoleBox(frameConsole, "txtConsole");
-    cbCommand = named<QComboBox>(frameConsole, "cbCommand");
-    ui::MakeHistoryField(cbCommand);
-    cbCommand->setFont(fontOf(QStringLiteral("MS Sans Serif"), 8.25, QFont::SansSerif));
-    cmdConsoleClear = button(frameConsole, "cmdConsoleClear", QStringLiteral("Clear"));
-    cmdSystemInfo = button(frameConsole, "cmdSystemInfo", QStringLiteral("System Info"));
-    cmdServerInfo = button(frameConsole, "cmdServerInfo", QStringLiteral("Server Info"));
-    cmdStatus = button(frameConsole, "cmdStatus", QStringLiteral("Status"));
-
-    frameIngameChat = named<QFrame>(m_client, "frameIngameChat");
-    frameIngameChat->setFrameStyle(QFrame::Box | QFrame::Plain);
-    frameIngameChat->setAutoFillBackground(true);
-    txtIngameChat = consoleBox(frameIngameChat, "txtIngameChat");
-    cmdIngameChatClear = button(frameIngameChat, "cmdIngameChatClear", QStringLiteral("Clear"));
+    cbCommand->setFont(ui::MsSansSerif());
     frameIngameChat->hide();
-
-    frameCommunication = frame(m_client, "frameCommunication", QStringLiteral("Communication"),
-                               "frameCommunicationBox", &box);
-    cbCommunicationSay = named<QComboBox>(box, "cbCommunicationSay");
-    ui::MakeHistoryField(cbCommunicationSay);
-    cmdCommunicationSend = button(box, "cmdCommunicationSend", QStringLiteral("Send"));
-    cmdCommunicationSendPM = button(box, "cmdCommunicationSendPM", QStringLiteral("Send PM"));
-    cbCommunicationPlayerList = named<QComboBox>(box, "cbCommunicationPlayerList");
-    cmdCommunicationLoad = button(box, "cmdCommunicationLoad", QStringLiteral("Load playerlist"));
-    cmdCommunicationAdd = button(box, "cmdCommunicationAdd", QStringLiteral("Add"));
-    cmdCommunicationPlayerInfo =
-        button(box, "cmdCommunicationPlayerInfo", QStringLiteral("Get playerinfo"));
-    lstCommunicationID = named<QListWidget>(box, "lstCommunicationID");
     lstCommunicationID->hide();
 
-    imgGame = named<QLabel>(m_client, "imgGame");
     imgGame->hide();
-    lblGame = label(m_client, "lblGame", QString());
-    {
-        QFont bold = font();
-        bold.setBold(true);
-        lblGame->setFont(bold);
-    }
+    lblGame->setFont(ui::Verdana(8.25, true));
     lblGame->hide();
+    // The line runs under the game's name, which covers it, so it shows only beside the name.
     lineSubGame = new LineControl(10200, 3240, 13440, m_client);
     lineSubGame->setObjectName(QStringLiteral("lineSubGame"));
-    // The line runs under the game's name, which covers it, so it shows only beside the name.
+    lineSubGame->stackUnder(lblGame);
     lblGame->setAutoFillBackground(true);
-    lblGame->raise();
 
-    const QFont small = fontOf(QStringLiteral("Verdana"), 6.75, QFont::SansSerif);
-    const auto option = [&](const char* name, const QString& caption) {
-        QPushButton* b = button(m_client, name, caption);
-        b->setFont(small);
-        return b;
-    };
-    cmdOptionsGeneral = option("cmdOptionsGeneral", QStringLiteral("General"));
-    cmdOptionsPB = option("cmdOptionsPB", QStringLiteral("Punkbuster"));
-    cmdOptionsMC = option("cmdOptionsMC", QStringLiteral("Messaging Center"));
-    cmdOptionsKickcenter = option("cmdOptionsKickcenter", QStringLiteral("Kick Center"));
-    cmdOptionsSettings = option("cmdOptionsSettings", QStringLiteral("Settings"));
-    cmdOptionsMaps = option("cmdOptionsMaps", QStringLiteral("Maps"));
-    cmdOptionsGametype = option("cmdOptionsGametype", QStringLiteral("Gametype"));
     cmdOptionsSettings->hide();
     cmdOptionsMaps->hide();
     cmdOptionsGametype->hide();
-
-    frameMapOptions = frame(m_client, "frameMapOptions", QStringLiteral("Map options"),
-                            "frameMapOptionsBox", &box);
-    cmdRestartMap = button(box, "cmdRestartMap", QStringLiteral("Restart"));
-    cmdFastRestartMap = button(box, "cmdFastRestartMap", QStringLiteral("Fast Restart"));
-    cmdMapRotate = button(box, "cmdMapRotate", QStringLiteral("Next Map"));
 
     sb1 = new MainStatusBar(m_client);
     sb1->setObjectName(QStringLiteral("sb1"));
@@ -360,26 +300,26 @@ void frmMain::createHiddenControls() {
         return widget;
     };
     const QString quote = QStringLiteral("\"");
-    txtQuoteMark = named<QLineEdit>(m_client, "txtQuoteMark");
+    txtQuoteMark = ui::Named<QLineEdit>(m_client, "txtQuoteMark");
     txtQuoteMark->setText(quote);
-    txtQuotationMark = named<QLineEdit>(m_client, "txtQuotationMark");
+    txtQuotationMark = ui::Named<QLineEdit>(m_client, "txtQuotationMark");
     txtQuotationMark->setText(quote);
-    lblAppNamer = label(m_client, "lblAppNamer", kAppName);
-    lblAppShortNamer = label(m_client, "lblAppShortNamer", kAppShortName);
-    lblAppVersionr = label(m_client, "lblAppVersionr", kAppVersion);
+    lblAppNamer = ui::Label(m_client, "lblAppNamer", kAppName);
+    lblAppShortNamer = ui::Label(m_client, "lblAppShortNamer", kAppShortName);
+    lblAppVersionr = ui::Label(m_client, "lblAppVersionr", kAppVersion);
     const WebAddresses web = ReadWebAddresses(services().folder);
-    lblWebsiter = label(m_client, "lblWebsiter", web.website);
-    lblWebsiteForumr = label(m_client, "lblWebsiteForumr", web.forum);
-    lblNewVersion = label(m_client, "lblNewVersion", QString());
-    pbCheckUpdate = named<QProgressBar>(m_client, "pbCheckUpdate");
+    lblWebsiter = ui::Label(m_client, "lblWebsiter", web.website);
+    lblWebsiteForumr = ui::Label(m_client, "lblWebsiteForumr", web.forum);
+    lblNewVersion = ui::Label(m_client, "lblNewVersion", QString());
+    pbCheckUpdate = ui::Named<QProgressBar>(m_client, "pbCheckUpdate");
     pbCheckUpdate->setValue(0);
-    ckColorNames = named<QCheckBox>(m_client, "ckColorNames");
+    ckColorNames = ui::Named<QCheckBox>(m_client, "ckColorNames");
     ckColorNames->setText(QStringLiteral("Color Names Connection"));
-    lstProcess = named<QListWidget>(m_client, "lstProcess");
+    lstProcess = ui::Named<QListWidget>(m_client, "lstProcess");
     lstProcess->setSortingEnabled(true);
-    rtbTest = named<QTextEdit>(m_client, "rtbTest");
+    rtbTest = ui::Named<QTextEdit>(m_client, "rtbTest");
     rtbTest->setAcceptRichText(false);
-    lblMyCreator = label(m_client, "lblMyCreator", QString());
+    lblMyCreator = ui::Label(m_client, "lblMyCreator", QString());
     for (QWidget* widget : std::initializer_list<QWidget*>{
              txtQuoteMark, txtQuotationMark, lblAppNamer, lblAppShortNamer, lblAppVersionr,
              lblWebsiter, lblWebsiteForumr, lblNewVersion, pbCheckUpdate, ckColorNames, lstProcess,
@@ -391,17 +331,11 @@ void frmMain::createHiddenControls() {
 }
 
 void frmMain::placeDesign() {
-    for (const DesignPlace& place : MainDesignPlaces()) {
-        QWidget* widget = findChild<QWidget*>(QLatin1String(place.name));
-        if (!widget)
+    for (const MainControl& row : MainControls()) {
+        if (!row.place)
             continue;
-        int width = ui::TwipsToPixels(place.width);
-        if (auto* label = qobject_cast<QLabel*>(widget); label && place.width == 0) {
-            ui::SetAutoSize(label);
-            width = label->width();
-        }
-        widget->setGeometry(ui::TwipsToPixels(place.left), ui::TwipsToPixels(place.top), width,
-                            ui::TwipsToPixels(place.height));
+        if (QWidget* control = findChild<QWidget*>(QLatin1String(row.name)))
+            ui::Place(control, *row.place);
     }
 }
 

@@ -37,6 +37,8 @@ class QTextEdit;
 
 namespace core {
 
+struct MainControl;
+
 class ChatMonitor;
 class LineControl;
 class MainStatusBar;
@@ -279,6 +281,7 @@ protected:
 
 private:
     void createControls();
+    QWidget* createControl(const MainControl& row, QWidget* parent);
     void createHiddenControls();
     void createMenus();
     void placeDesign();

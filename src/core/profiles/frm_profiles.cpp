@@ -17,6 +17,7 @@
 #include "platform/instance.h"
 #include "platform/secrets.h"
 #include "platform/services.h"
+#include "ui/controls.h"
 #include "ui/forms.h"
 #include "ui/twips.h"
 
@@ -37,22 +38,14 @@ namespace {
 
 const QString kTitle = QLatin1String(kProgramName);
 
-template <typename T>
-T* named(T* widget, const char* name) {
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
 QLineEdit* field(QWidget* parent, const char* name) {
-    auto* edit = named(new QLineEdit(parent), name);
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSizeF(8.25);
-    edit->setFont(font);
+    auto* edit = ui::Named<QLineEdit>(parent, name);
+    edit->setFont(ui::MsSansSerif());
     return edit;
 }
 
 QFrame* separator(QWidget* parent, const char* name, int top) {
-    auto* line = named(new QFrame(parent), name);
+    auto* line = ui::Named<QFrame>(parent, name);
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
     line->setGeometry(16, top, 417, 4);
@@ -73,7 +66,7 @@ void placeFields(QFrame* page, const PageFields& fields, const char* const label
     const int tops[] = {16, 60, 88, 116, 160};
     QLineEdit* const edits[] = {fields.pname, fields.ip, fields.port, fields.rcon, fields.name};
     for (int i = 0; i < 5; ++i) {
-        auto* label = named(new QLabel(QLatin1String(kCaptions[i]), page), labelNames[i]);
+        QLabel* label = ui::Label(page, labelNames[i], QLatin1String(kCaptions[i]));
         label->setGeometry(16, tops[i] + 2, 104, 18);
         edits[i]->setGeometry(124, tops[i], 309, 21);
     }
@@ -97,16 +90,14 @@ void frmProfiles::createControls() {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(ui::TwipsToPixels(6735), ui::TwipsToPixels(8295));
-    QFont verdana(QStringLiteral("Verdana"));
-    verdana.setPointSizeF(8.25);
-    setFont(verdana);
+    setFont(ui::Verdana());
 
     const WelcomeBanner banner = addWelcomeBanner(this);
     Picture1 = banner.Picture1;
     lblWelcome = banner.lblWelcome;
     lblWelcome2 = banner.lblWelcome2;
 
-    ts1 = named(new QTabBar(this), "ts1");
+    ts1 = ui::Named<QTabBar>(this, "ts1");
     ts1->addTab(QStringLiteral("Profiles"));
     ts1->addTab(QStringLiteral("Add"));
     ts1->setDrawBase(true);
@@ -114,16 +105,16 @@ void frmProfiles::createControls() {
     ts1->setGeometry(8, 92, 433, 24);
 
     const QRect pageRect(0, 116, 449, 380);
-    frameProfiles = named(new QFrame(this), "frameProfiles");
-    frameAdd = named(new QFrame(this), "frameAdd");
-    frameEdit = named(new QFrame(this), "frameEdit");
+    frameProfiles = ui::Named<QFrame>(this, "frameProfiles");
+    frameAdd = ui::Named<QFrame>(this, "frameAdd");
+    frameEdit = ui::Named<QFrame>(this, "frameEdit");
     for (QFrame* page : {frameProfiles, frameAdd, frameEdit}) {
         page->setFrameShape(QFrame::NoFrame);
         page->setGeometry(pageRect);
         page->setAutoFillBackground(true);
     }
 
-    lstProfiles = named(new QListWidget(frameProfiles), "lstProfiles");
+    lstProfiles = ui::Named<QListWidget>(frameProfiles, "lstProfiles");
     lstProfiles->setSelectionMode(QAbstractItemView::SingleSelection);
     lstProfiles->setSortingEnabled(false);
     lstProfiles->setGeometry(16, 12, 220, 300);
@@ -137,15 +128,14 @@ void frmProfiles::createControls() {
         preview->hide();
         top += 28;
     }
-    cmdOK = named(new QPushButton(QStringLiteral("OK"), frameProfiles), "cmdOK");
+    cmdOK = ui::Button(frameProfiles, "cmdOK", QStringLiteral("OK"));
     cmdOK->setGeometry(244, 224, 189, 26);
-    cmdNoProfile = named(new QPushButton(QStringLiteral("Start without Profile"), frameProfiles),
-                         "cmdNoProfile");
+    cmdNoProfile =
+        ui::Button(frameProfiles, "cmdNoProfile", QStringLiteral("Start without Profile"));
     cmdNoProfile->setGeometry(244, 256, 189, 26);
-    cmdRemove = named(new QPushButton(QStringLiteral("Delete"), frameProfiles), "cmdRemove");
+    cmdRemove = ui::Button(frameProfiles, "cmdRemove", QStringLiteral("Delete"));
     cmdRemove->setGeometry(244, 288, 189, 26);
-    lblDelError = named(new QLabel(frameProfiles), "lblDelError");
-    lblDelError->setTextFormat(Qt::PlainText);
+    lblDelError = ui::Label(frameProfiles, "lblDelError", QString());
     lblDelError->setGeometry(16, 320, 220, 20);
 
     txtAddPName = field(frameAdd, "txtAddPName");
@@ -159,7 +149,7 @@ void frmProfiles::createControls() {
     placeFields(frameAdd, {txtAddPName, txtAddIP, txtAddPort, txtAddRcon, txtAddName}, kAddLabels);
     separator(frameAdd, "lineAdd1", 46);
     separator(frameAdd, "lineAdd2", 146);
-    cmdAddAdd = named(new QPushButton(QStringLiteral("Add"), frameAdd), "cmdAddAdd");
+    cmdAddAdd = ui::Button(frameAdd, "cmdAddAdd", QStringLiteral("Add"));
     cmdAddAdd->setGeometry(333, 196, 100, 26);
     // The key filter; pasted text is checked when the profile is added.
     txtAddPName->installEventFilter(this);
@@ -180,10 +170,10 @@ void frmProfiles::createControls() {
                 kEditLabels);
     separator(frameEdit, "lineEdit1", 46);
     separator(frameEdit, "lineEdit2", 146);
-    cmdEditEdit = named(new QPushButton(QStringLiteral("Save"), frameEdit), "cmdEditEdit");
+    cmdEditEdit = ui::Button(frameEdit, "cmdEditEdit", QStringLiteral("Save"));
     cmdEditEdit->setGeometry(333, 196, 100, 26);
 
-    cmdClose = named(new QPushButton(QStringLiteral("Close"), this), "cmdClose");
+    cmdClose = ui::Button(this, "cmdClose", QStringLiteral("Close"));
     cmdClose->setGeometry(width() - 96, height() - 40, 88, 26);
 
     showPage(frameProfiles);

@@ -8,6 +8,7 @@
 #include "core/profiles/frm_profiles.h"
 #include "platform/ini.h"
 #include "platform/services.h"
+#include "ui/controls.h"
 #include "ui/forms.h"
 #include "ui/twips.h"
 
@@ -31,31 +32,25 @@ frmFirstTimeStart::frmFirstTimeStart(platform::Services& services, ui::Forms& fo
     lblWelcome = banner.lblWelcome;
     lblWelcome2 = banner.lblWelcome2;
 
-    QFont small(QStringLiteral("Verdana"));
-    small.setPointSizeF(8.25);
-    small.setBold(true);
     lblFirstTime =
-        new QLabel(QStringLiteral("This is the first time that you're using ReZ Uvelvane."), this);
-    lblFirstTime->setObjectName(QStringLiteral("lblFirstTime"));
-    lblPrefApply = new QLabel(
+        ui::Label(this, "lblFirstTime",
+                  QStringLiteral("This is the first time that you're using ReZ Uvelvane."));
+    lblPrefApply = ui::Label(
+        this, "lblPrefApply",
         QStringLiteral(
-            "IF YOU WANT TO USE OLD PROFILES OPEN AND APPLY THE PREFERENCES WINDOW FIRST!"),
-        this);
-    lblPrefApply->setObjectName(QStringLiteral("lblPrefApply"));
+            "IF YOU WANT TO USE OLD PROFILES OPEN AND APPLY THE PREFERENCES WINDOW FIRST!"));
     QPalette green = lblPrefApply->palette();
     green.setColor(QPalette::WindowText, QColor(0, 192, 0));
     lblPrefApply->setPalette(green);
     int top = 215;
     for (QLabel* label : {lblFirstTime, lblPrefApply}) {
-        label->setTextFormat(Qt::PlainText);
         label->setWordWrap(true);
-        label->setFont(small);
+        label->setFont(ui::Verdana(8.25, true));
         label->setGeometry(12, top, width() - 24, 40);
         top += 48;
     }
 
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1 = ui::Named<QLabel>(this, "Image1");
     Image1->setPixmap(welcomeEmblem());
     Image1->setGeometry(12, height() - 44, 32, 32);
 

@@ -2,6 +2,8 @@
 
 #include "welcome_picture.h"
 
+#include "ui/controls.h"
+
 #include <QLabel>
 
 namespace core {
@@ -9,14 +11,9 @@ namespace core {
 namespace {
 
 QLabel* heading(QWidget* window, const char* name, const char* text, qreal points) {
-    auto* label = new QLabel(QLatin1String(text), window);
-    label->setObjectName(QLatin1String(name));
-    label->setTextFormat(Qt::PlainText);
+    QLabel* label = ui::Label(window, name, QLatin1String(text));
     label->setAttribute(Qt::WA_TranslucentBackground);
-    QFont font(QStringLiteral("Verdana"));
-    font.setPointSizeF(points);
-    font.setBold(true);
-    label->setFont(font);
+    label->setFont(ui::Verdana(points, true));
     // The title-bar text colour of the old desktop, white by default.
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, Qt::white);
@@ -28,8 +25,7 @@ QLabel* heading(QWidget* window, const char* name, const char* text, qreal point
 
 WelcomeBanner addWelcomeBanner(QWidget* window) {
     WelcomeBanner banner{};
-    banner.Picture1 = new QLabel(window);
-    banner.Picture1->setObjectName(QStringLiteral("Picture1"));
+    banner.Picture1 = ui::Named<QLabel>(window, "Picture1");
     banner.Picture1->setPixmap(welcomeBackground());
     banner.Picture1->setGeometry(0, 0, 300, 200);
     banner.lblWelcome = heading(window, "lblWelcome", "ReZ Uvelvane", 24);

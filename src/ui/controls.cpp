@@ -1,0 +1,77 @@
+#include "controls.h"
+
+#include "ui/auto_size.h"
+#include "ui/twips.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+namespace ui {
+
+namespace {
+
+QFont designFont(const QString& family, qreal points, QFont::StyleHint hint) {
+    QFont font(family);
+    font.setPointSizeF(points);
+    font.setStyleHint(hint);
+    return font;
+}
+
+}  // namespace
+
+QFont Verdana(qreal points, bool bold) {
+    QFont font = designFont(QStringLiteral("Verdana"), points, QFont::SansSerif);
+    font.setBold(bold);
+    return font;
+}
+
+QFont MsSansSerif() {
+    return designFont(QStringLiteral("MS Sans Serif"), 8.25, QFont::SansSerif);
+}
+
+QFont CourierNew() {
+    return designFont(QStringLiteral("Courier New"), 8.25, QFont::Monospace);
+}
+
+QLabel* Label(QWidget* parent, const char* name, const QString& caption) {
+    auto* label = Named<QLabel>(parent, name);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(caption);
+    return label;
+}
+
+QPushButton* Button(QWidget* parent, const char* name, const QString& caption) {
+    auto* button = Named<QPushButton>(parent, name);
+    button->setText(caption);
+    return button;
+}
+
+QGroupBox* BoldFrame(QWidget* parent, const char* name, const QString& caption) {
+    auto* frame = Named<QGroupBox>(parent, name);
+    frame->setTitle(caption);
+    QFont bold = parent->font();
+    bold.setBold(true);
+    frame->setFont(bold);
+    return frame;
+}
+
+QWidget* FrameBox(QGroupBox* frame, const char* name) {
+    auto* box = Named<QWidget>(frame, name);
+    QFont plain = frame->parentWidget()->font();
+    plain.setBold(false);
+    box->setFont(plain);
+    return box;
+}
+
+void Place(QWidget* widget, const DesignPlace& place) {
+    int width = TwipsToPixels(place.width);
+    if (auto* label = qobject_cast<QLabel*>(widget); label && place.width == 0) {
+        SetAutoSize(label);
+        width = label->width();
+    }
+    widget->setGeometry(TwipsToPixels(place.left), TwipsToPixels(place.top), width,
+                        TwipsToPixels(place.height));
+}
+
+}  // namespace ui

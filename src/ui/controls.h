@@ -1,0 +1,51 @@
+#pragma once
+// The control kit every window builds with: controls made with their given names (the language
+// files key captions by them), labels that show plain text, buttons, frames with a bold caption,
+// the design's three fonts, and controls placed where the design puts them, in twips.
+
+#include <QFont>
+#include <QString>
+#include <QWidget>
+
+#include <span>
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+
+namespace ui {
+
+// The design's fonts: Verdana for the windows (8.25 points unless a title says otherwise),
+// MS Sans Serif for the fields that take what the admin types, Courier New for the console.
+QFont Verdana(qreal points = 8.25, bool bold = false);
+QFont MsSansSerif();
+QFont CourierNew();
+
+// A control of type T in parent, named as the design names it.
+template <typename T>
+T* Named(QWidget* parent, const char* name) {
+    auto* widget = new T(parent);
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
+// A label whose caption is plain text, whatever it holds.
+QLabel* Label(QWidget* parent, const char* name, const QString& caption);
+QPushButton* Button(QWidget* parent, const char* name, const QString& caption);
+// A frame with a bold caption. Its controls sit in a FrameBox, a borderless box inside it that
+// keeps the window's plain font, so only the caption is bold.
+QGroupBox* BoldFrame(QWidget* parent, const char* name, const QString& caption);
+QWidget* FrameBox(QGroupBox* frame, const char* name);
+
+// Where the design puts a control, in twips within its container.
+struct DesignPlace {
+    int left = 0;
+    int top = 0;
+    int width = 0;  // for a label, 0: the label fits its caption
+    int height = 0;
+};
+
+// Places the control; a label of width 0 is sized to its caption from now on.
+void Place(QWidget* widget, const DesignPlace& place);
+
+}  // namespace ui
