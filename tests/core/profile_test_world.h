@@ -4,9 +4,9 @@
 
 #include "support/main_window_rig.h"
 
+#include "core/assembly/startup_forms.h"
 #include "core/profiles/frm_profiles.h"
 #include "core/startup/frm_first_time_start.h"
-#include "core/startup/startup_forms.h"
 #include "platform/ini.h"
 #include "ui/forms.h"
 

@@ -1,5 +1,6 @@
 #include "core_windows.h"
 
+#include "core/assembly/startup_forms.h"
 #include "core/commands/attach_commands.h"
 #include "core/connect/attach_connect.h"
 #include "core/connect/connect_sequence.h"
@@ -7,7 +8,6 @@
 #include "core/join/attach_join.h"
 #include "core/main/frm_main.h"
 #include "core/profiles/frm_profiles.h"
-#include "core/startup/startup_forms.h"
 #include "core/update/attach_update.h"
 #include "core/update/frm_info.h"
 #include "ui/forms.h"

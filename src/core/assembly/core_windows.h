@@ -1,7 +1,7 @@
 #pragma once
-// Puts the core's windows together: the main window with every part attached to it (connect,
-// console, commands, join game, update and Help, the way back to the profile list), the
-// start-up windows and the least About window.
+// Puts the core's windows together: the main window with every attachment (connect, console,
+// commands, join game, update and Help, the way back to the profile list), the start-up windows
+// and the least About window.
 
 #include <functional>
 
@@ -16,11 +16,11 @@ namespace core {
 
 class frmMain;
 
-// Runs on each main window made, after the core's own parts are attached: the program attaches
-// there the parts of other subsystems that work on the main window's controls.
+// Runs on each main window made, after the core's own attachments: the program attaches there
+// the parts of other subsystems that work on the main window's controls.
 using MainWindowAttachment = std::function<void(frmMain&)>;
 
-// A main window with all of its parts; the registry owns it once it is registered.
+// A main window with all of its attachments; the registry owns it once it is registered.
 frmMain* CreateMainWindow(platform::Services& services, ui::Forms& forms,
                           const MainWindowAttachment& attach = {});
 

@@ -2,7 +2,8 @@
 // The main window frmMain: the connection fields, console, communication panel, option and map
 // buttons, menus, status bar, the rcon socket and most timers, which every other window reaches
 // by name. This class holds the controls, the load, the close box, the one shutdown and the
-// layout; the other windows' and Parts' handlers work on its public members.
+// layout; the attachments (connect, console, commands, join game, update and Help: see
+// core/assembly/) and the other windows work on its public members.
 
 #include "base/transport/console_buffer.h"
 #include "base/transport/rcon_transport.h"

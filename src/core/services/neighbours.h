@@ -1,7 +1,7 @@
 #pragma once
 // The services of the neighbouring subsystems that the main window uses, as the program wires
-// them. An empty entry stands for a subsystem not built yet: the main window then uses the least
-// implementation in this folder.
+// them. This folder holds their interfaces only. An empty entry stands for a subsystem not built
+// yet: the main window then uses the least implementation beside it (core/main/basic_*).
 
 #include <functional>
 #include <memory>

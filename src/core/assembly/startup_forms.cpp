@@ -1,6 +1,6 @@
 #include "startup_forms.h"
 
-#include "frm_first_time_start.h"
+#include "core/startup/frm_first_time_start.h"
 
 #include "core/profiles/frm_profiles.h"
 #include "ui/forms.h"
