@@ -7,9 +7,9 @@
 #include "admin/player_choice.h"
 #include "admin/status_reply.h"
 
+#include "admin/admin_texts.h"
 #include "base/helpers/history_file.h"
 #include "base/transport/rcon_transport.h"
-#include "lang/texts.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/services.h"
@@ -125,12 +125,12 @@ void CommunicationPanel::cmdCommunicationAdd_Click() {
 }
 
 void CommunicationPanel::showSelectPlayer(bool forInfo) {
-    namespace texts = lang::frmMain;
+    namespace frm = texts::frmMain;
     const lang::LangTexts language(m_services.folder);
-    m_services.dialogs->messageBox(lang::Tr(language, forInfo ? texts::CommunicationGetInfoMessage
-                                                              : texts::CommunicationSendPMMessage),
-                                   lang::Tr(language, forInfo ? texts::CommunicationGetInfoMessage2
-                                                              : texts::CommunicationSendPMMessage2),
+    m_services.dialogs->messageBox(lang::Tr(language, forInfo ? frm::CommunicationGetInfoMessage
+                                                              : frm::CommunicationSendPMMessage),
+                                   lang::Tr(language, forInfo ? frm::CommunicationGetInfoMessage2
+                                                              : frm::CommunicationSendPMMessage2),
                                    platform::MsgIcon::Information, platform::MsgButtons::Ok);
 }
 

@@ -11,10 +11,11 @@
 #include "admin/reply_capture.h"
 #include "admin/status_reply.h"
 
-#include "core/helpers/always_on_top.h"
 #include "base/transport/rcon_transport.h"
 #include "platform/dialogs.h"
 #include "platform/services.h"
+#include "ui/always_on_top.h"
+#include "ui/controls.h"
 #include "ui/forms.h"
 #include "ui/twips.h"
 
@@ -39,13 +40,6 @@ constexpr int kClientWidth = 3885;
 // Under the menu bar.
 constexpr int kClientHeight = 3360;
 
-QFont verdana(double points, bool bold = false) {
-    QFont font(QStringLiteral("Verdana"));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
-
 const KickAction& nameAction(const char* button) {
     for (const KickAction& action : KickActions()) {
         if (qstrcmp(action.button, button) == 0)
@@ -65,7 +59,7 @@ frmIngame::frmIngame(platform::Services& services, ui::Forms& forms, AdminLink& 
     // box and no system menu; out of the taskbar.
     setPlacement(ui::Placement::CentreOnScreen);
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFont(verdana(8.25));
+    setFont(ui::Verdana());
 
     menuBar = new QMenuBar(this);
     menuBar->setObjectName(QStringLiteral("menuBar"));
@@ -93,7 +87,7 @@ frmIngame::~frmIngame() = default;
 void frmIngame::buildControls(QWidget* client) {
     frameCommunication = named<QGroupBox>("frameCommunication", client, {120, 60, 3645, 2760},
                                           QStringLiteral("Communication"));
-    frameCommunication->setFont(verdana(9, true));
+    frameCommunication->setFont(ui::Verdana(9, true));
     auto* box = new QWidget(frameCommunication);
     box->setGeometry(frameCommunication->rect());
     box->setFont(font());
@@ -142,7 +136,7 @@ void frmIngame::buildControls(QWidget* client) {
 
 void frmIngame::Form_Load() {
     // Its captions stay English: no language pass.
-    core::SetAlwaysOnTop(this, true);
+    ui::SetAlwaysOnTop(this, true);
 }
 
 void frmIngame::mnuOptions_Click() {

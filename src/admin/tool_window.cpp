@@ -1,9 +1,9 @@
 #include "tool_window.h"
 
+#include "ui/controls.h"
 #include "ui/twips.h"
 
 #include <QCloseEvent>
-#include <QFont>
 
 namespace admin {
 
@@ -15,9 +15,7 @@ ToolWindow::ToolWindow(const char* name, const QString& caption, int widthTwips,
     if (closeBox == CloseBox::Shown)
         flags |= Qt::WindowCloseButtonHint;
     setWindowFlags(flags);
-    QFont design(QStringLiteral("Verdana"));
-    design.setPointSizeF(8.25);
-    setFont(design);
+    setFont(ui::Verdana());
     setFixedSize(ui::TwipsToPixels(widthTwips), ui::TwipsToPixels(heightTwips));
     setPlacement(ui::Placement::CentreOnOwner);
 }

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <span>
+#include <utility>
 
 class QGroupBox;
 class QLabel;
@@ -21,10 +22,11 @@ QFont Verdana(qreal points = 8.25, bool bold = false);
 QFont MsSansSerif();
 QFont CourierNew();
 
-// A control of type T in parent, named as the design names it.
-template <typename T>
-T* Named(QWidget* parent, const char* name) {
-    auto* widget = new T(parent);
+// A control of type T in parent, named as the design names it; args go to T's constructor
+// before the parent.
+template <typename T, typename... Args>
+T* Named(QWidget* parent, const char* name, Args&&... args) {
+    auto* widget = new T(std::forward<Args>(args)..., parent);
     widget->setObjectName(QLatin1String(name));
     return widget;
 }

@@ -1,10 +1,10 @@
 // The shared helpers: whole text files, history files, always-on-top, menu pictures and web
 // pages.
 #include "base/helpers/history_file.h"
-#include "core/helpers/always_on_top.h"
 #include "core/helpers/menu_icon.h"
 #include "core/helpers/text_file.h"
 #include "core/helpers/web_page.h"
+#include "ui/always_on_top.h"
 #include "ui/history_field.h"
 
 #include "platform/scripted_dialogs.h"
@@ -187,7 +187,7 @@ TEST(AlwaysOnTopTest, AHiddenWindowIsShownOnTop) {
     QWidget window;
     window.resize(320, 200);
 
-    core::SetAlwaysOnTop(&window, true);
+    ui::SetAlwaysOnTop(&window, true);
 
     EXPECT_TRUE(window.isVisible());
     EXPECT_TRUE(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
@@ -198,10 +198,10 @@ TEST(AlwaysOnTopTest, AHiddenWindowIsShownOnTop) {
 TEST(AlwaysOnTopTest, SwitchingOffKeepsTheWindowShownWhereItWas) {
     QWidget window;
     window.setGeometry(40, 50, 300, 180);
-    core::SetAlwaysOnTop(&window, true);
+    ui::SetAlwaysOnTop(&window, true);
     const QRect placed = window.geometry();
 
-    core::SetAlwaysOnTop(&window, false);
+    ui::SetAlwaysOnTop(&window, false);
 
     EXPECT_TRUE(window.isVisible());
     EXPECT_FALSE(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
@@ -211,8 +211,8 @@ TEST(AlwaysOnTopTest, SwitchingOffKeepsTheWindowShownWhereItWas) {
 TEST(AlwaysOnTopTest, AControlInsideAWindowIsNoWindowAndIsLeftAlone) {
     QWidget window;
     auto* child = new QLineEdit(&window);
-    core::SetAlwaysOnTop(child, true);
-    core::SetAlwaysOnTop(nullptr, true);
+    ui::SetAlwaysOnTop(child, true);
+    ui::SetAlwaysOnTop(nullptr, true);
     EXPECT_FALSE(child->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_FALSE(window.isVisible());
 }

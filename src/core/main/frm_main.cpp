@@ -4,7 +4,6 @@
 #include "base/helpers/setting_number.h"
 #include "base/program_identity.h"
 #include "base/update/web_addresses.h"
-#include "core/helpers/always_on_top.h"
 #include "core/helpers/menu_icon.h"
 #include "core/helpers/text_file.h"
 #include "core/main/basic_chat_monitor.h"
@@ -24,6 +23,7 @@
 #include "platform/ini.h"
 #include "platform/services.h"
 #include "platform/tray.h"
+#include "ui/always_on_top.h"
 #include "ui/apply_language.h"
 #include "ui/auto_size.h"
 #include "ui/controls.h"
@@ -383,7 +383,7 @@ void frmMain::Form_Load() {
 
     if (platform::ReadINI(prefs, kSettings, QStringLiteral("MainOnTop")) == QLatin1String("Yes")) {
         mnuExtraAlwaysOnTop->setChecked(true);
-        SetAlwaysOnTop(this, true);
+        ui::SetAlwaysOnTop(this, true);
     }
 
     const int width = storedTwips(platform::ReadINI(prefs, kSettings, QStringLiteral("mWidth")))
@@ -575,7 +575,7 @@ void frmMain::moveEvent(QMoveEvent* event) {
 
 void frmMain::mnuExtraAlwaysOnTop_Click() {
     const bool onTop = mnuExtraAlwaysOnTop->isChecked();
-    SetAlwaysOnTop(this, onTop);
+    ui::SetAlwaysOnTop(this, onTop);
     platform::WriteINI(services().folder.preferences(), kSettings, QStringLiteral("MainOnTop"),
                        onTop ? QStringLiteral("Yes") : QStringLiteral("No"));
 }

@@ -4,10 +4,10 @@
 #include "welcome_banner.h"
 #include "welcome_picture.h"
 
-#include "core/helpers/always_on_top.h"
 #include "core/profiles/frm_profiles.h"
 #include "platform/ini.h"
 #include "platform/services.h"
+#include "ui/always_on_top.h"
 #include "ui/controls.h"
 #include "ui/forms.h"
 #include "ui/twips.h"
@@ -62,7 +62,7 @@ frmFirstTimeStart::frmFirstTimeStart(platform::Services& services, ui::Forms& fo
 }
 
 void frmFirstTimeStart::Form_Load() {
-    SetAlwaysOnTop(this, true);
+    ui::SetAlwaysOnTop(this, true);
     // Shown only once; when the write fails it comes again at the next start.
     platform::WriteINI(services().folder.preferences(), QStringLiteral("Settings"),
                        QStringLiteral("FirstTimeStartup"), QStringLiteral("0"));

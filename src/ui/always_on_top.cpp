@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-namespace core {
+namespace ui {
 
 void SetAlwaysOnTop(QWidget* window, bool onTop) {
     if (!window || !window->isWindow())
@@ -24,4 +24,4 @@ void SetAlwaysOnTop(QWidget* window, bool onTop) {
     window->setAttribute(Qt::WA_ShowWithoutActivating, showWithoutActivating);
 }
 
-}  // namespace core
+}  // namespace ui
