@@ -13,7 +13,7 @@
 #include "admin/frm_dialog_war_center.h"
 #include "admin/frm_ingame.h"
 #include "admin/war_expectations.h"
-#include "core/services/basic_tray_menu.h"
+#include "core/main/basic_tray_menu.h"
 #include "maps/gametype_window.h"
 #include "maps/maps_window.h"
 #include "settings/settings_window.h"
