@@ -1,6 +1,7 @@
 // Wires the real services into the program and starts it.
 #include "app/app_identity.h"
 #include "app/program.h"
+#include "platform/icmp_echo.h"
 #include "platform/instance_lock.h"
 #include "platform/paths.h"
 #include "platform/qt_clock.h"
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
     platform::QtTray tray;
     platform::QtHttp http;
     platform::QtProcessLauncher process;
+    platform::IcmpEchoService echo(&process);
     platform::KeyFileSecretStore secrets(platform::KeyFileSecretStore::defaultFolder());
     platform::FileInstanceLock instance(platform::FileInstanceLock::defaultPath());
 
@@ -37,6 +39,7 @@ int main(int argc, char** argv) {
     services.tray = &tray;
     services.http = &http;
     services.process = &process;
+    services.echo = &echo;
     services.secrets = &secrets;
     services.instance = &instance;
     services.folder = platform::ProgramFolder::locate(

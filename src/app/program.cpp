@@ -4,6 +4,7 @@
 #include "app/admin_attachments.h"
 #include "core/assembly/core_windows.h"
 #include "core/profiles/frm_profiles.h"
+#include "desktop/assembly/desktop_windows.h"
 #include "maps/register_windows.h"
 #include "settings/register_windows.h"
 
@@ -11,24 +12,36 @@ namespace app {
 
 const std::vector<Subsystem>& Program::subsystems() {
     static const std::vector<Subsystem> list = {
-        // The main window comes with the administration's parts that work on its own controls.
+        // The main window comes with the neighbouring subsystems' services and the
+        // administration's parts that work on its own controls.
         {"core",
          [](ui::Forms& forms, Links& links) {
              admin::AdminLink& admin = links.admin;
-             core::RegisterCoreWindows(
-                 forms, [&admin](core::frmMain& main) { AttachAdministration(main, admin); });
+             core::RegisterCoreWindows(forms, Neighbours(), [&admin](core::frmMain& main) {
+                 AttachAdministration(main, admin);
+             });
          }},
         {"settings",
          [](ui::Forms& forms, Links& links) { settings::RegisterWindows(forms, links.main); }},
         {"maps", [](ui::Forms& forms, Links& links) { maps::RegisterWindows(forms, links.main); }},
         {"admin",
          [](ui::Forms& forms, Links& links) { admin::RegisterWindows(forms, links.admin); }},
+        {"desktop", [](ui::Forms& forms,
+                       Links& links) { desktop::RegisterDesktopWindows(forms, links.desktop); }},
     };
     return list;
 }
 
+core::Neighbours Neighbours() {
+    core::Neighbours neighbours;
+    neighbours.pingMeter = [](core::frmMain& main) -> std::unique_ptr<core::PingMeter> {
+        return std::make_unique<MainPingMeter>(main);
+    };
+    return neighbours;
+}
+
 Program::Program(platform::Services& services) : m_forms(services) {
-    Links links{m_mainLink, m_adminLink};
+    Links links{m_mainLink, m_adminLink, m_desktopLink};
     for (const Subsystem& subsystem : subsystems())
         subsystem.registerWindows(m_forms, links);
 }

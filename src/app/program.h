@@ -4,7 +4,9 @@
 // tests run the very same on the simulated world.
 
 #include "app/admin_window_link.h"
+#include "app/desktop_window_link.h"
 #include "app/main_window_link.h"
+#include "core/services/neighbours.h"
 #include "ui/forms.h"
 
 #include <vector>
@@ -19,6 +21,7 @@ namespace app {
 struct Links {
     MainWindowLink& main;
     AdminWindowLink& admin;
+    DesktopWindowLink& desktop;
 };
 
 // A subsystem as the program registers it: its name and the registration of its windows.
@@ -26,6 +29,9 @@ struct Subsystem {
     const char* name;
     void (*registerWindows)(ui::Forms& forms, Links& links);
 };
+
+// The services of the neighbouring subsystems the main window is built with.
+core::Neighbours Neighbours();
 
 class Program {
 public:
@@ -47,6 +53,7 @@ private:
     ui::Forms m_forms;
     MainWindowLink m_mainLink{m_forms};
     AdminWindowLink m_adminLink{m_mainLink};
+    DesktopWindowLink m_desktopLink{m_mainLink};
 };
 
 }  // namespace app

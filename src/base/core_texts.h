@@ -88,8 +88,6 @@ inline constexpr lang::Section kSection{"frmMain"};
 inline constexpr lang::Text mnuCheckUpdate{kSection, "mnuCheckUpdate", "Update available!"};
 inline constexpr lang::Text UpdateMessage{
     kSection, "UpdateMessage", "To run ReZ Uvelvane Updater, ReZ Uvelvane will be closed!"};
-inline constexpr lang::Text PingMeter1{kSection, "PingMeter1", "Starting ping meter..."};
-inline constexpr lang::Text PingMeter2{kSection, "PingMeter2", "Ping meter off"};
 }  // namespace frmMain
 
 namespace frmTray {

@@ -1,5 +1,6 @@
 #include "lang_text.h"
 
+#include "desktop/catalogue/prefs.h"
 #include "platform/ini.h"
 
 namespace lang {
@@ -9,8 +10,7 @@ bool IsEnglish(const QString& language) {
 }
 
 QString CurrentLanguage(const platform::ProgramFolder& folder) {
-    return platform::ReadINI(folder.preferences(), QStringLiteral("Settings"),
-                             QStringLiteral("Lang"));
+    return desktop::ReadGlobal(folder, desktop::keys::Lang);
 }
 
 QString LangText(const platform::ProgramFolder& folder, const QString& section, const QString& key,

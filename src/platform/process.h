@@ -2,8 +2,11 @@
 // Starting outside programs (the companion programs, the games' clients): always with an
 // argument list, never through a shell, detached so they outlive this program.
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 namespace platform {
 
@@ -15,6 +18,20 @@ public:
     // started.
     virtual bool start(const QString& program, const QStringList& args,
                        const QString& workingDir) = 0;
+
+    struct RunResult {
+        bool started = false;
+        bool timedOut = false;
+        int exitCode = -1;
+        // Standard output and error together.
+        QByteArray output;
+    };
+
+    // Runs program with args to its end, without waiting for it: done runs once, later, on the
+    // UI thread. A run still going after timeoutMs is ended and reported as timed out. The
+    // default starts nothing and reports that.
+    virtual void run(const QString& program, const QStringList& args, int timeoutMs,
+                     std::function<void(const RunResult&)> done);
 };
 
 }  // namespace platform

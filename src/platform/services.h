@@ -10,6 +10,7 @@ namespace platform {
 
 class Clock;
 class Dialogs;
+class EchoService;
 class Http;
 class InstanceLock;
 class ProcessLauncher;
@@ -30,6 +31,9 @@ struct Services {
     // Fetches texts over HTTP; null where the program may not go on the network (then nothing
     // is fetched).
     Http* http = nullptr;
+    // ICMP echoes for the ping meter; null where none may be sent (then the meter says it is
+    // unavailable).
+    EchoService* echo = nullptr;
     // Ends the program's event loop; empty means QCoreApplication::quit. A test puts its own
     // here to see the end without ending.
     std::function<void()> quit;

@@ -1,5 +1,7 @@
 #include "settings_window.h"
 
+#include "desktop/catalogue/preference_keys.h"
+
 #include "settings/page_builder.h"
 #include "settings/quoted_argument.h"
 #include "settings/settings_texts.h"
@@ -192,8 +194,9 @@ void SettingsWindow::Form_Load() {
     const QString profile = m_link.profilePreferences();
     if (profile.isEmpty())
         return;
-    if (platform::ReadINI(profile, QStringLiteral("Dialogs"), QStringLiteral("RetrieveWhenDialog"),
-                          QString()) == QLatin1String("1"))
+    const desktop::PrefKey& retrieve = desktop::keys::RetrieveWhenDialog;
+    if (desktop::FlagOn(retrieve,
+                        platform::ReadINI(profile, retrieve.sectionName(), retrieve.keyName())))
         BeginRetrieve();
 }
 

@@ -48,7 +48,8 @@ TEST(AppRoad, RunsEverySubsystemOfTheProgram) {
         ui::Forms alone(rig.world.services);
         app::MainWindowLink mainLink(alone);
         app::AdminWindowLink adminLink(mainLink);
-        app::Links links{mainLink, adminLink};
+        app::DesktopWindowLink desktopLink(mainLink);
+        app::Links links{mainLink, adminLink, desktopLink};
         subsystem.registerWindows(alone, links);
         EXPECT_FALSE(alone.registered().isEmpty());
         for (const QString& name : alone.registered())

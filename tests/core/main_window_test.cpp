@@ -69,10 +69,10 @@ TEST(MainWindowLoad, FirstStartWithTheShippedSettings) {
     EXPECT_TRUE(rig.tray.balloons().isEmpty());
     EXPECT_EQ(main.trayMenu().mainTag(), "WINDOWOPEN");
 
-    // Nothing in the load lets a timer tick: the ping meter check comes 100 ms later.
+    // Nothing in the load lets a timer tick: the ping meter check comes 100 ms later (the desktop
+    // suite shows what it does).
     EXPECT_TRUE(main.tmrCheckPingMeter.enabled());
     rig.world.run(100);
-    EXPECT_EQ(main.sb1->panelText(3), "Ping meter off ");
     EXPECT_FALSE(main.tmrCheckPingMeter.enabled());
     EXPECT_FALSE(main.tmrPing.enabled());
 }
@@ -244,8 +244,7 @@ TEST(MainWindowLoad, StatusTextsFromTheChosenLanguage) {
     // NotConnected is missing from the file: an empty text.
     rig.writeFile("Lang/Test.ini",
                   "[StatusMessages]\r\nNotConnectedSB=Nicht verbunden!\r\n"
-                  "NotConnectedSB2=Server waehlen!\r\n[frmMain]\r\nlblAppNamer=Falsch\r\n"
-                  "PingMeter2=Ping aus\r\n");
+                  "NotConnectedSB2=Server waehlen!\r\n[frmMain]\r\nlblAppNamer=Falsch\r\n");
     rig.setPref("Settings", "Version", "8.0");
     core::frmMain& main = rig.load();
     EXPECT_EQ(main.sb1->panelText(1), "Nicht verbunden! ");
@@ -255,8 +254,6 @@ TEST(MainWindowLoad, StatusTextsFromTheChosenLanguage) {
     EXPECT_EQ(main.sb1->panelText(4), "Shortcut keys: Disabled ");
     EXPECT_EQ(main.lblAppNamer->text(), "ReZ Uvelvane");
     EXPECT_EQ(rig.pref("Settings", "Version"), "9.1");
-    rig.world.run(100);
-    EXPECT_EQ(main.sb1->panelText(3), "Ping aus ");
 }
 
 TEST(MainWindowLoad, LabelsSizedToTheirCaptionFitTheTranslation) {
@@ -285,20 +282,6 @@ TEST(MainWindowLoad, HistoriesFillTheSayAndCommandLists) {
     MainWindowRig none;
     QFile::remove(none.world.services.folder.path("Logs/Console/Commands.log"));
     EXPECT_EQ(none.load().cbCommand->count(), 0);
-}
-
-TEST(MainWindowLoad, PingMeterCheckForTheChosenProfile) {
-    MainWindowRig rig;
-    rig.writeFile("Profiles/Home/Preferences.ini",
-                  "[Ping Settings]\r\nPingMeterEnable=1\r\nPingMeterTime=5\r\n");
-    core::frmMain& main = rig.load();
-    // The profiles window fills the fields and panel 5 after the load, before any tick.
-    main.setCurrentProfile("Home");
-    rig.world.run(100);
-    EXPECT_EQ(main.sb1->panelText(3), "Starting ping meter... ");
-    EXPECT_EQ(main.tmrPing.interval(), 5000);
-    EXPECT_TRUE(main.tmrPing.enabled());
-    EXPECT_FALSE(main.tmrCheckPingMeter.enabled());
 }
 
 TEST(MainWindowLoad, TabStripSwitchesPagesAndKeepsTheirText) {

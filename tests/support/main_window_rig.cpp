@@ -26,6 +26,7 @@ MainWindowWorld::MainWindowWorld() {
     world.services.tray = &tray;
     world.services.process = &launcher;
     world.services.http = &http;
+    world.services.echo = &echo;
     world.services.secrets = &secrets;
     world.services.instance = &lock;
     world.services.quit = [this] {

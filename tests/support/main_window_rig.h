@@ -13,6 +13,7 @@
 #include "core/services/neighbours.h"
 #include "core/services/own_processes.h"
 #include "platform/recording_process_launcher.h"
+#include "platform/sim_echo.h"
 #include "platform/sim_http.h"
 #include "platform/sim_tray.h"
 #include "ui/forms.h"
@@ -91,6 +92,7 @@ public:
     FakeOwnProcesses processes;
     platform::RecordingProcessLauncher launcher;
     platform::SimHttp http{world.clock};
+    platform::SimEchoService echo{world.clock};
     int quits = 0;
     std::int64_t quitAtMs = -1;
 };

@@ -1,7 +1,7 @@
 #include "connect_replies.h"
 
-#include "base/helpers/setting_number.h"
 #include "base/transport/rcon_text.h"
+#include "platform/setting_number.h"
 
 namespace core {
 
@@ -51,7 +51,7 @@ LoginReply JudgeLoginReply(QStringView replyBuffer) {
 }
 
 PunkBusterAnswer JudgePunkBuster(const std::optional<QString>& value) {
-    const std::optional<double> number = SettingNumber(value.value_or(QString()));
+    const std::optional<double> number = platform::SettingNumber(value.value_or(QString()));
     if (!number || *number == 1)
         return PunkBusterAnswer::Running;
     if (*number == 0)

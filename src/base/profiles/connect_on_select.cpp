@@ -1,13 +1,13 @@
 #include "connect_on_select.h"
 
-#include "base/helpers/setting_number.h"
+#include "platform/setting_number.h"
 
 namespace core {
 
 bool connectOnSelect(const QString& stored) {
     // The old code compared the text with 1 and skipped past a failed conversion, which left
     // the timer started.
-    const std::optional<double> number = SettingNumber(stored);
+    const std::optional<double> number = platform::SettingNumber(stored);
     return !number || *number == 1.0;
 }
 

@@ -1,6 +1,7 @@
 #include "profile_files.h"
 
-#include "profile_defaults.h"
+#include "desktop/catalogue/preference_keys.h"
+
 #include "profile_name.h"
 
 #include "platform/ini.h"
@@ -118,9 +119,12 @@ void ProfileFiles::createFolders(const QString& name) {
 
 void ProfileFiles::writeDefaults(const QString& name) {
     const QString file = settingsFile(name);
-    for (const ProfileDefault& entry : profileDefaults())
-        platform::WriteINI(file, QString::fromLatin1(entry.section), QString::fromLatin1(entry.key),
-                           QString::fromLatin1(entry.value));
+    // In the catalogue's order; [Dialogs] has no default and is not written.
+    for (const desktop::PrefKey* key : desktop::Catalogue()) {
+        if (key->profileDefault)
+            platform::WriteINI(file, key->sectionName(), key->keyName(),
+                               QString::fromLatin1(key->profileDefault));
+    }
 }
 
 bool ProfileFiles::remove(const QString& name) {

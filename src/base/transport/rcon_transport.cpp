@@ -2,6 +2,7 @@
 
 #include "base/core_texts.h"
 #include "base/transport/rcon_text.h"
+#include "desktop/catalogue/prefs.h"
 #include "platform/ansi.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
@@ -45,11 +46,8 @@ void RconTransport::SendCommandWithMessage(const QString& command, const QString
     // The not-connected box and the wait both pump: the window that owns the transport may be
     // closed before they return.
     const std::shared_ptr<bool> alive = m_alive;
-    const QString prefs = m_services.folder.preferences();
-    const bool quiet = platform::IniFlag(
-        platform::ReadINI(prefs, QStringLiteral("Messages"), QStringLiteral("IngameMess")));
-    const bool onChange = platform::IniFlag(
-        platform::ReadINI(prefs, QStringLiteral("Messages"), QStringLiteral("IngameMessOnChange")));
+    const bool quiet = desktop::GlobalOn(m_services.folder, desktop::keys::IngameMess);
+    const bool onChange = desktop::GlobalOn(m_services.folder, desktop::keys::IngameMessOnChange);
     if (quiet) {
         SendCommand(command);
         return;
@@ -96,8 +94,7 @@ void RconTransport::onDatagram(const QByteArray& datagram, const platform::Endpo
     // Only the server's own address and port count as replies; anything else is dropped unseen.
     if (!(from == m_udp.peer()))
         return;
-    const bool colorNames = platform::IniFlag(platform::ReadINI(
-        m_services.folder.preferences(), QStringLiteral("Console"), QStringLiteral("ColorNames")));
+    const bool colorNames = desktop::GlobalOn(m_services.folder, desktop::keys::ColorNames);
     const QString cleaned =
         CleanReply(platform::fromAnsi(datagram), m_fields.colorNamesChecked() || colorNames);
     m_console.appendReply(m_masker.mask(cleaned));

@@ -29,9 +29,9 @@ void attachProfilesList(frmMain& main, ConnectSequence& connect) {
 
 }  // namespace
 
-frmMain* CreateMainWindow(platform::Services& services, ui::Forms& forms,
+frmMain* CreateMainWindow(platform::Services& services, ui::Forms& forms, Neighbours neighbours,
                           const MainWindowAttachment& attach) {
-    auto* main = new frmMain(services, forms);
+    auto* main = new frmMain(services, forms, std::move(neighbours));
     ConnectSequence& connect = AttachConnect(*main);
     AttachConsole(*main, {[&connect] { connect.Connect(); }, [&connect] { connect.Disconnect(); }});
     AttachCommands(*main);
@@ -43,12 +43,9 @@ frmMain* CreateMainWindow(platform::Services& services, ui::Forms& forms,
     return main;
 }
 
-void RegisterCoreWindows(ui::Forms& forms, MainWindowAttachment attach) {
-    forms.registerForm(
-        QLatin1String(frmMain::kName),
-        [attach = std::move(attach)](platform::Services& s, ui::Forms& f) -> ui::Form* {
-            return CreateMainWindow(s, f, attach);
-        });
+frmMain* CreateMainWindow(platform::Services& services, ui::Forms& forms, Neighbours neighbours,
+                          const MainWindowAttachment& attach) {
+    auto* main = new frmMain(services, forms, std::move(neighbours));
     registerStartupForms(forms);
     RegisterInfoWindow(forms);
 }

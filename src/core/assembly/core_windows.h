@@ -3,6 +3,8 @@
 // commands, join game, update and Help, the way back to the profile list), the start-up windows
 // and the least About window.
 
+#include "core/services/neighbours.h"
+
 #include <functional>
 
 namespace platform {
@@ -22,9 +24,11 @@ using MainWindowAttachment = std::function<void(frmMain&)>;
 
 // A main window with all of its attachments; the registry owns it once it is registered.
 frmMain* CreateMainWindow(platform::Services& services, ui::Forms& forms,
-                          const MainWindowAttachment& attach = {});
+                          Neighbours neighbours = {}, const MainWindowAttachment& attach = {});
 
-// frmMain, frmProfiles, frmFirstTimeStart and frmInfo.
-void RegisterCoreWindows(ui::Forms& forms, MainWindowAttachment attach = {});
+// frmMain (with the neighbouring subsystems' services), frmProfiles, frmFirstTimeStart and
+// frmInfo.
+void RegisterCoreWindows(ui::Forms& forms, Neighbours neighbours = {},
+                         MainWindowAttachment attach = {});
 
 }  // namespace core

@@ -8,6 +8,7 @@
 #include "core/main/frm_main.h"
 #include "core/main/main_layout.h"
 #include "core/services/tray_menu.h"
+#include "desktop/catalogue/prefs.h"
 #include "lang/lang_text.h"
 #include "lang/texts.h"
 #include "platform/dialogs.h"
@@ -128,9 +129,8 @@ bool CommandLine::run(SlashCommand command) {
             m_main.trayMenu().RemoveFromTray();
             // The window's own close handling: "0" waits for the UCON client, anything else
             // ends at once, as File > Exit does.
-            const CloseBoxAction action = CloseBoxActionFor(platform::ReadINI(
-                m_main.services().folder.preferences(), QStringLiteral("Settings"),
-                QStringLiteral("MainCloseButtonFunction")));
+            const CloseBoxAction action = CloseBoxActionFor(desktop::ReadGlobal(
+                m_main.services().folder, desktop::keys::MainCloseButtonFunction));
             m_main.Shutdown(action == CloseBoxAction::EndProgram);
             return false;
         }

@@ -2,6 +2,7 @@
 
 #include "core/main/console_color.h"
 #include "core/main/frm_main.h"
+#include "desktop/catalogue/prefs.h"
 #include "platform/dialogs.h"
 #include "platform/ini.h"
 #include "platform/services.h"
@@ -16,9 +17,6 @@
 namespace core {
 
 namespace {
-
-const QString kConsole = QStringLiteral("Console");
-const QString kBackColor = QStringLiteral("BackColor");
 
 // 0x00BBGGRR, red in the lowest byte.
 qint64 colorValue(const QColor& color) {
@@ -56,14 +54,14 @@ void ConsoleMenu::mnuConsoleColorChange_Click() {
     if (!chosen)
         return;
     m_main.setConsoleBackColor(*chosen);
-    platform::WriteINI(m_main.services().folder.preferences(), kConsole, kBackColor,
-                       QString::number(colorValue(*chosen)));
+    desktop::WriteGlobal(m_main.services().folder, desktop::keys::BackColor,
+                         QString::number(colorValue(*chosen)));
 }
 
 void ConsoleMenu::mnuConsoleColorDefault_Click() {
     m_main.setConsoleBackColor(kDesktopColor);
-    platform::WriteINI(m_main.services().folder.preferences(), kConsole, kBackColor,
-                       QStringLiteral("&H80000001"));
+    desktop::WriteGlobal(m_main.services().folder, desktop::keys::BackColor,
+                         QStringLiteral("&H80000001"));
 }
 
 void ConsoleMenu::mnuConsoleCopy_Click() {

@@ -1,6 +1,7 @@
 #include "console_timers.h"
 
 #include "core/main/frm_main.h"
+#include "desktop/catalogue/prefs.h"
 #include "platform/ini.h"
 #include "platform/services.h"
 
@@ -30,14 +31,12 @@ void ConsoleTimers::tmrConsoleStatus_Timer() {
 
 namespace {
 
-void armFrom(const QString& prefs, const QString& flagKey, const QString& timeKey,
-             platform::Timer& timer) {
-    const QString console = QStringLiteral("Console");
-    const QString flag = platform::ReadINI(prefs, console, flagKey);
+void armFrom(const desktop::Prefs& prefs, const desktop::PrefKey& flagKey,
+             const desktop::PrefKey& timeKey, platform::Timer& timer) {
+    const QString flag = prefs.read(flagKey);
     if (flag == QLatin1String("1")) {
         // An unreadable time keeps the interval the timer had.
-        if (const std::optional<int> interval =
-                platform::SecondsInterval(platform::ReadINI(prefs, console, timeKey)))
+        if (const std::optional<int> interval = prefs.interval(timeKey))
             timer.setInterval(*interval);
         timer.setEnabled(true);
     } else if (flag == QLatin1String("0")) {
@@ -50,10 +49,10 @@ void armFrom(const QString& prefs, const QString& flagKey, const QString& timeKe
 void ArmConsoleTimers(frmMain& main) {
     if (main.GameTag() == QLatin1String(frmMain::kNotConnectedTag))
         return;
-    const QString prefs = main.services().folder.preferences();
-    armFrom(prefs, QStringLiteral("ConsoleClear"), QStringLiteral("ConsoleClearTime"),
+    const desktop::Prefs prefs(main.services().folder, QString());
+    armFrom(prefs, desktop::keys::ConsoleClear, desktop::keys::ConsoleClearTime,
             main.tmrConsoleClear);
-    armFrom(prefs, QStringLiteral("ConsoleStatus"), QStringLiteral("ConsoleStatusTime"),
+    armFrom(prefs, desktop::keys::ConsoleStatus, desktop::keys::ConsoleStatusTime,
             main.tmrConsoleStatus);
 }
 

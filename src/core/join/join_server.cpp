@@ -6,6 +6,7 @@
 #include "core/join/game_clients.h"
 #include "core/main/frm_main.h"
 #include "core/main/main_status_bar.h"
+#include "desktop/catalogue/prefs.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/ini.h"
@@ -21,12 +22,6 @@
 namespace core {
 
 namespace {
-
-const QString kGameSettings = QStringLiteral("GameSettings");
-
-bool flagOn(const QString& prefs, const QString& key) {
-    return platform::ReadINI(prefs, kGameSettings, key) == QLatin1String("1");
-}
 
 // The first value the client would read as commands of its own, or null when all are safe.
 const lang::Text* unsafeValue(const ClientJoin& join, bool gamePassword) {
@@ -56,9 +51,8 @@ void JoinServer::mnuJoinGameJoinServer_Click() {
     // so from here on only the guarded pointer is used.
     const QPointer<frmMain> main(&m_main);
     platform::Services& services = main->services();
-    const QString prefs = services.folder.preferences();
-    const bool bringToTray = flagOn(prefs, QStringLiteral("BringToTray"));
-    const bool messageJoin = flagOn(prefs, QStringLiteral("MessageJoin"));
+    const bool bringToTray = desktop::GlobalOn(services.folder, desktop::keys::BringToTray);
+    const bool messageJoin = desktop::GlobalOn(services.folder, desktop::keys::MessageJoin);
     const std::array<QString, 4> folders = GameFolders(services.folder);
 
     if (bringToTray)

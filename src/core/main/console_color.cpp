@@ -1,6 +1,6 @@
 #include "console_color.h"
 
-#include "base/helpers/setting_number.h"
+#include "platform/setting_number.h"
 
 #include <cmath>
 
@@ -15,7 +15,7 @@ constexpr double kHighest = 4294967295.0;
 }  // namespace
 
 QColor ConsoleBackColor(const QString& stored) {
-    const std::optional<double> number = SettingNumber(stored);
+    const std::optional<double> number = platform::SettingNumber(stored);
     // A colour number is 32 bits, signed or not. Tested before the conversion: a double out of
     // the target's range has no defined conversion (and NaN fails every comparison).
     if (!number || !(*number >= kLowest && *number <= kHighest) || *number != std::floor(*number))

@@ -1,13 +1,11 @@
 #include "frm_main.h"
 
 #include "base/core_texts.h"
-#include "base/helpers/setting_number.h"
 #include "base/program_identity.h"
 #include "base/update/web_addresses.h"
 #include "core/helpers/menu_icon.h"
 #include "core/helpers/text_file.h"
 #include "core/main/basic_chat_monitor.h"
-#include "core/main/basic_ping_meter.h"
 #include "core/main/basic_tray_menu.h"
 #include "core/main/close_box.h"
 #include "core/main/console_color.h"
@@ -20,8 +18,10 @@
 #include "core/services/ping_meter.h"
 #include "core/services/shortcut_keys.h"
 #include "core/services/tray_menu.h"
+#include "desktop/catalogue/prefs.h"
 #include "platform/ini.h"
 #include "platform/services.h"
+#include "platform/setting_number.h"
 #include "platform/tray.h"
 #include "ui/always_on_top.h"
 #include "ui/apply_language.h"
@@ -64,8 +64,6 @@ const QString kAppShortName = QLatin1String(kProgramShortName);
 const QString kAppVersion = QLatin1String(kProgramVersion);
 const QString kUconClient = QStringLiteral("pbucon.exe");
 
-const QString kSettings = QStringLiteral("Settings");
-
 // White text on the given colour.
 void setBackColor(QPlainTextEdit* box, const QColor& color) {
     QPalette palette = box->palette();
@@ -95,7 +93,7 @@ int twipsOf(int pixels) {
 
 // A stored size in twips; nothing for a value that is not a number.
 std::optional<int> storedTwips(const QString& stored) {
-    const std::optional<double> number = SettingNumber(stored);
+    const std::optional<double> number = platform::SettingNumber(stored);
     if (!number)
         return std::nullopt;
     constexpr double kMax = double(QWIDGETSIZE_MAX) * ui::kTwipsPerPixel;
@@ -165,8 +163,9 @@ frmMain::frmMain(platform::Services& services, ui::Forms& forms, Neighbours neig
                                        : std::make_unique<BasicTrayMenu>(*this);
     m_chatMonitor = m_neighbours.chatMonitor ? m_neighbours.chatMonitor(*this)
                                              : std::make_unique<BasicChatMonitor>(*this);
-    m_pingMeter = m_neighbours.pingMeter ? m_neighbours.pingMeter(*this)
-                                         : std::make_unique<BasicPingMeter>(*this);
+    // Without the desktop services there is no ping meter: panel 3 stays empty.
+    if (m_neighbours.pingMeter)
+        m_pingMeter = m_neighbours.pingMeter(*this);
     if (m_neighbours.shortcutKeys)
         m_shortcutKeys = m_neighbours.shortcutKeys(*this);
     // Designed running; with no poller to run it would only spin.
@@ -348,8 +347,15 @@ void frmMain::connectHandlers() {
 
     tmrKillPBUcon.setOnTick([this] { tmrKillPBUcon_Timer(); });
     tmrIngameChat.setOnTick([this] { m_chatMonitor->tmrIngameChat_Timer(); });
-    tmrCheckPingMeter.setOnTick([this] { m_pingMeter->tmrCheckPingMeter_Timer(); });
-    tmrPing.setOnTick([this] { m_pingMeter->tmrPing_Timer(); });
+    tmrCheckPingMeter.setOnTick([this] {
+        tmrCheckPingMeter.setEnabled(false);
+        if (m_pingMeter)
+            m_pingMeter->tmrCheckPingMeter_Timer();
+    });
+    tmrPing.setOnTick([this] {
+        if (m_pingMeter)
+            m_pingMeter->tmrPing_Timer();
+    });
     tmrShortKeys.setOnTick([this] {
         if (m_shortcutKeys)
             m_shortcutKeys->tmrShortKeys_Timer();
@@ -368,28 +374,25 @@ void frmMain::setCurrentProfile(const QString& profile) {
 
 void frmMain::Form_Load() {
     const platform::ProgramFolder& folder = services().folder;
-    const QString prefs = folder.preferences();
+    const desktop::Prefs prefs(folder, QString());
 
     ui::ApplyLanguage(*this);
-    platform::WriteINI(prefs, kSettings, QStringLiteral("Version"), kAppVersion);
+    prefs.write(desktop::keys::Version, kAppVersion);
     frameConsole->setFrameStyle(QFrame::NoFrame);
     frameIngameChat->setFrameStyle(QFrame::NoFrame);
     UpdateBlinkState = QStringLiteral("1");
     mnuSeperator->setText(QString(11, u' '));
     mnuExtraShortkeys->setData(QStringLiteral("0"));
 
-    setConsoleBackColor(ConsoleBackColor(
-        platform::ReadINI(prefs, QStringLiteral("Console"), QStringLiteral("BackColor"))));
+    setConsoleBackColor(ConsoleBackColor(prefs.read(desktop::keys::BackColor)));
 
-    if (platform::ReadINI(prefs, kSettings, QStringLiteral("MainOnTop")) == QLatin1String("Yes")) {
+    if (prefs.read(desktop::keys::MainOnTop) == QLatin1String("Yes")) {
         mnuExtraAlwaysOnTop->setChecked(true);
         ui::SetAlwaysOnTop(this, true);
     }
 
-    const int width = storedTwips(platform::ReadINI(prefs, kSettings, QStringLiteral("mWidth")))
-                          .value_or(kMainDesignWidth);
-    const int height = storedTwips(platform::ReadINI(prefs, kSettings, QStringLiteral("mHeight")))
-                           .value_or(kMainDesignHeight);
+    const int width = storedTwips(prefs.read(desktop::keys::mWidth)).value_or(kMainDesignWidth);
+    const int height = storedTwips(prefs.read(desktop::keys::mHeight)).value_or(kMainDesignHeight);
     setOuterSize(width, height);
     if (!m_centred) {
         m_centred = true;
@@ -442,9 +445,7 @@ void frmMain::Form_Load() {
     m_trayMenu->setMainTag(QLatin1String(TrayMenu::kWindowOpen));
 
     // Only the number 1 checks; a missing or unreadable value does not go on the network.
-    const std::optional<double> check =
-        SettingNumber(platform::ReadINI(prefs, kSettings, QStringLiteral("CheckForUpdate")));
-    tmrCheckUpdate.setEnabled(check && *check == 1);
+    tmrCheckUpdate.setEnabled(prefs.on(desktop::keys::CheckForUpdate));
 
     sb1->setPanelText(4, QStringLiteral("Shortcut keys: Disabled "));
 
@@ -576,8 +577,8 @@ void frmMain::moveEvent(QMoveEvent* event) {
 void frmMain::mnuExtraAlwaysOnTop_Click() {
     const bool onTop = mnuExtraAlwaysOnTop->isChecked();
     ui::SetAlwaysOnTop(this, onTop);
-    platform::WriteINI(services().folder.preferences(), kSettings, QStringLiteral("MainOnTop"),
-                       onTop ? QStringLiteral("Yes") : QStringLiteral("No"));
+    desktop::WriteGlobal(services().folder, desktop::keys::MainOnTop,
+                         onTop ? QStringLiteral("Yes") : QStringLiteral("No"));
 }
 
 void frmMain::ts1_Click() {
@@ -597,8 +598,8 @@ void frmMain::mnuFileExit_Click() {
     saveWindowSize();
     // The close box's own handling: "0" ends the program there, with the 1 s wait for the
     // UCON client; otherwise the program ends here, without the wait.
-    const CloseBoxAction action = CloseBoxActionFor(platform::ReadINI(
-        services().folder.preferences(), kSettings, QStringLiteral("MainCloseButtonFunction")));
+    const CloseBoxAction action = CloseBoxActionFor(
+        desktop::ReadGlobal(services().folder, desktop::keys::MainCloseButtonFunction));
     Shutdown(action == CloseBoxAction::EndProgram);
 }
 
@@ -616,8 +617,8 @@ void frmMain::closeEvent(QCloseEvent* event) {
 }
 
 void frmMain::Form_Unload(bool& cancel) {
-    const CloseBoxAction action = CloseBoxActionFor(platform::ReadINI(
-        services().folder.preferences(), kSettings, QStringLiteral("MainCloseButtonFunction")));
+    const CloseBoxAction action = CloseBoxActionFor(
+        desktop::ReadGlobal(services().folder, desktop::keys::MainCloseButtonFunction));
     if (action == CloseBoxAction::HideToTray) {
         cancel = true;
         hideToTray();
@@ -641,11 +642,9 @@ void frmMain::hideToTray() {
 
 void frmMain::saveWindowSize() {
     const QSize outer = frameGeometry().size();
-    const QString prefs = services().folder.preferences();
-    platform::WriteINI(prefs, kSettings, QStringLiteral("mWidth"),
-                       QString::number(twipsOf(outer.width())));
-    platform::WriteINI(prefs, kSettings, QStringLiteral("mHeight"),
-                       QString::number(twipsOf(outer.height())));
+    const desktop::Prefs prefs(services().folder, QString());
+    prefs.write(desktop::keys::mWidth, QString::number(twipsOf(outer.width())));
+    prefs.write(desktop::keys::mHeight, QString::number(twipsOf(outer.height())));
 }
 
 void frmMain::Shutdown(bool waitForClient) {

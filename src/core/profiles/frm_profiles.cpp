@@ -4,6 +4,7 @@
 #include "base/profiles/connect_on_select.h"
 #include "base/profiles/profile_name.h"
 #include "base/program_identity.h"
+#include "desktop/catalogue/prefs.h"
 
 #include "base/startup/startup_plan.h"
 #include "base/transport/admin_name.h"
@@ -198,16 +199,15 @@ void frmProfiles::connectHandlers() {
 void frmProfiles::Form_Load() {
     // Settings writes that an earlier run did not finish left their temporaries behind.
     platform::RemoveStaleReplacements(services().folder.root(), services().clock->wallClock());
-    const QString preferences = services().folder.preferences();
-    const auto setting = [&](const char* key) {
-        return platform::ReadINI(preferences, QStringLiteral("Settings"), QLatin1String(key));
+    const auto setting = [this](const desktop::PrefKey& key) {
+        return desktop::ReadGlobal(services().folder, key);
     };
     StartupFacts facts;
     platform::InstanceLock* lock = services().instance;
     facts.alreadyRunning = lock && lock->alreadyRunning();
-    facts.version = setting("Version");
-    facts.firstTimeStartup = setting("FirstTimeStartup");
-    facts.dontShowProfilesOnStartup = setting("DontShowProfilesOnStartup");
+    facts.version = setting(desktop::keys::Version);
+    facts.firstTimeStartup = setting(desktop::keys::FirstTimeStartup);
+    facts.dontShowProfilesOnStartup = setting(desktop::keys::DontShowProfilesOnStartup);
     const StartupPlan plan = planStartup(facts);
     platform::Dialogs& dialogs = *services().dialogs;
 
@@ -430,9 +430,7 @@ void frmProfiles::tmrClearStatus_Timer() {
 }
 
 void frmProfiles::LoadProfileIntoMain() {
-    const QString connect =
-        platform::ReadINI(services().folder.preferences(), QStringLiteral("Settings"),
-                          QStringLiteral("ConnectOnSelect"));
+    const QString connect = desktop::ReadGlobal(services().folder, desktop::keys::ConnectOnSelect);
     const QString name = selectedProfile();
     if (name.isEmpty()) {
         selectingError(lang::Tr(services().folder, core::texts::ProfileMessages::kSelectToLoad));

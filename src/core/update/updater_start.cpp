@@ -5,6 +5,7 @@
 #include "core/main/close_box.h"
 #include "core/main/frm_main.h"
 #include "core/services/tray_menu.h"
+#include "desktop/catalogue/prefs.h"
 #include "platform/dialogs.h"
 #include "platform/ini.h"
 #include "platform/services.h"
@@ -26,8 +27,7 @@ bool StartUpdater(frmMain& main) {
     // The main window's unload ends the program as its close box does when it is set to end
     // it, with the second for the UCON client.
     const CloseBoxAction action = CloseBoxActionFor(
-        platform::ReadINI(services.folder.preferences(), QStringLiteral("Settings"),
-                          QStringLiteral("MainCloseButtonFunction")));
+        desktop::ReadGlobal(services.folder, desktop::keys::MainCloseButtonFunction));
     main.Shutdown(action == CloseBoxAction::EndProgram);
     return true;
 }

@@ -6,9 +6,9 @@
 
 #include <optional>
 
-namespace core {
+namespace platform {
 
 // Nothing for an empty text or one that is not a number.
 std::optional<double> SettingNumber(const QString& stored);
 
-}  // namespace core
+}  // namespace platform

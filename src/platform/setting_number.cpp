@@ -1,6 +1,6 @@
 #include "setting_number.h"
 
-namespace core {
+namespace platform {
 
 std::optional<double> SettingNumber(const QString& stored) {
     const QString text = stored.trimmed();
@@ -17,4 +17,4 @@ std::optional<double> SettingNumber(const QString& stored) {
     return std::nullopt;
 }
 
-}  // namespace core
+}  // namespace platform

@@ -1,0 +1,63 @@
+#pragma once
+// Hands the desktop services the main window: its ping panel and timer for the ping meter, and
+// what the preferences window adjusts when it applies.
+
+#include "app/main_window_link.h"
+#include "core/services/ping_meter.h"
+#include "desktop/desktop_link.h"
+#include "desktop/ping/ping_meter.h"
+
+#include <functional>
+#include <memory>
+
+namespace app {
+
+// The ping meter's view of a main window, found afresh at each use.
+class MainPingSite : public desktop::PingSite {
+public:
+    explicit MainPingSite(std::function<core::frmMain&()> main) : m_main(std::move(main)) {}
+
+    platform::Timer& tmrPing() override;
+    void setPanelText(const QString& text) override;
+    void setPanelToolTip(const QString& text) override;
+    QString serverAddress() const override;
+    QString currentProfile() const override;
+
+private:
+    std::function<core::frmMain&()> m_main;
+};
+
+// The main window's ping meter: the desktop one on that window's panel and timer.
+class MainPingMeter : public core::PingMeter {
+public:
+    explicit MainPingMeter(core::frmMain& main);
+
+    void tmrCheckPingMeter_Timer() override;
+    void tmrPing_Timer() override { m_meter.tmrPing_Timer(); }
+
+private:
+    MainPingSite m_site;
+    desktop::PingMeter m_meter;
+};
+
+class DesktopWindowLink : public desktop::DesktopLink {
+public:
+    explicit DesktopWindowLink(MainWindowLink& main);
+
+    QString currentProfile() const override { return m_main.main().CurrentProfile(); }
+    bool connected() const override;
+    desktop::PingSite& pingSite() override { return m_site; }
+    platform::Timer& tmrConsoleClear() override { return m_main.main().tmrConsoleClear; }
+    platform::Timer& tmrConsoleStatus() override { return m_main.main().tmrConsoleStatus; }
+    void IngameChatCheck() override { m_main.main().IngameChatCheck(); }
+    bool mainWindowSizeLocked() const override;
+    void setMainWindowSize(int widthTwips, int heightTwips) override {
+        m_main.main().setOuterSize(widthTwips, heightTwips);
+    }
+
+private:
+    MainWindowLink& m_main;
+    MainPingSite m_site;
+};
+
+}  // namespace app

@@ -1,0 +1,53 @@
+#pragma once
+// Reading and writing the keys of the catalogue for one moment of the program: the global file,
+// and the loaded profile's file when a profile is loaded. With no profile a profile key reads as
+// missing and is never written. A secret is sealed on the way in and opened on the way out.
+
+#include "desktop/catalogue/preference_keys.h"
+#include "platform/paths.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace platform {
+class SecretStore;
+}
+
+namespace desktop {
+
+class Prefs {
+public:
+    // secrets may be null for a reader of no secret; a secret then reads as missing and is not
+    // written.
+    Prefs(const platform::ProgramFolder& folder, QString currentProfile,
+          platform::SecretStore* secrets = nullptr);
+
+    bool hasProfile() const { return !m_profile.isEmpty(); }
+    // The file the key lives in; empty for a profile key without a profile.
+    QString file(const PrefKey& key) const;
+
+    // The stored text, empty when missing (at most 199 characters).
+    QString read(const PrefKey& key) const;
+    // FlagOn of the stored text.
+    bool on(const PrefKey& key) const;
+    // A Seconds key as a timer interval (SecondsInterval): "" gives 0, an unusable value nothing.
+    std::optional<int> interval(const PrefKey& key) const;
+
+    // Writes one key; false when nothing was written (a profile key without a profile, or a
+    // secret that could not be sealed). A plain secret found in the file is sealed on the next
+    // write.
+    bool write(const PrefKey& key, const QString& value) const;
+
+private:
+    platform::ProgramFolder m_folder;
+    QString m_profile;
+    platform::SecretStore* m_secrets;
+};
+
+// A global key read or written on its own, by a reader that needs nothing else.
+QString ReadGlobal(const platform::ProgramFolder& folder, const PrefKey& key);
+bool GlobalOn(const platform::ProgramFolder& folder, const PrefKey& key);
+void WriteGlobal(const platform::ProgramFolder& folder, const PrefKey& key, const QString& value);
+
+}  // namespace desktop

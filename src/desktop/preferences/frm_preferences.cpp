@@ -1,0 +1,472 @@
+#include "frm_preferences.h"
+
+#include "admin/list_file.h"
+#include "base/join/client_arguments.h"
+#include "desktop/catalogue/prefs.h"
+#include "desktop/desktop_link.h"
+#include "desktop/desktop_texts.h"
+#include "desktop/ping/ping_meter.h"
+#include "platform/dialogs.h"
+#include "platform/ini.h"
+#include "platform/process.h"
+#include "platform/services.h"
+#include "platform/setting_number.h"
+#include "ui/apply_language.h"
+#include "ui/controls.h"
+#include "ui/forms.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSlider>
+#include <QStackedWidget>
+#include <QTabWidget>
+
+namespace desktop {
+
+namespace {
+
+constexpr char kEnglish[] = "English";
+
+// No control shows them; they go back as they came.
+constexpr const PrefKey* kFtpKeys[] = {&keys::FtpIP, &keys::FtpPort, &keys::FtpUsername,
+                                       &keys::FtpPassword, &keys::FtpLogsDirectory};
+
+// The ten private-message colours, as stored: decimal text of the colour, red in the low byte.
+constexpr int kPmColors[10] = {0,        255,      65280,    65535, 16711680,
+                               16776960, 16711935, 16777215, 32768, 8421504};
+
+QColor colorOf(int stored) {
+    return QColor(stored & 0xff, (stored >> 8) & 0xff, (stored >> 16) & 0xff);
+}
+
+int storedOf(const QColor& color) {
+    return color.red() | (color.green() << 8) | (color.blue() << 16);
+}
+
+void loadCheck(QCheckBox* box, const QString& stored) {
+    box->setCheckState(static_cast<Qt::CheckState>(CheckState(stored)));
+}
+
+// "0", "1", or "2" for a box still greyed as loaded.
+QString checkText(const QCheckBox* box) {
+    return QString::number(int(box->checkState()));
+}
+
+// A slider takes a stored whole number within its range; anything else keeps its position.
+void loadSlider(QSlider* bar, const QString& stored) {
+    bool ok = false;
+    const int value = stored.trimmed().toInt(&ok);
+    if (ok && value >= bar->minimum() && value <= bar->maximum())
+        bar->setValue(value);
+}
+
+QStringList items(const QListWidget* list) {
+    QStringList all;
+    for (int i = 0; i < list->count(); ++i)
+        all.append(list->item(i)->text());
+    return all;
+}
+
+}  // namespace
+
+frmPreferences::frmPreferences(platform::Services& services, ui::Forms& forms, DesktopLink& link)
+    : ui::Form(QLatin1String(kName), services, forms),
+      tmrGameDir(*services.clock, 100),
+      tmrConsoleFunctions(*services.clock, 300),
+      tmrIngameChat(*services.clock, 100),
+      m_link(link) {
+    setWindowTitle(QStringLiteral("Preferences"));
+    setPlacement(ui::Placement::CentreOnOwner);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setFont(ui::Verdana());
+    createControls();
+    connectHandlers();
+}
+
+void frmPreferences::connectHandlers() {
+    connect(lstMenu, &QListWidget::currentRowChanged, this, [this] { lstMenu_Click(); });
+    connect(cmbLanguage, &QComboBox::activated, this, [this] { cmbLanguage_Click(); });
+    connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+    connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+    connect(cmdApply, &QPushButton::clicked, this, [this] { ApplyPreferences(); });
+    connect(cmdDefWinSize, &QPushButton::clicked, this, [this] { cmdDefWinSize_Click(); });
+    for (int i = 0; i < 10; ++i) {
+        cmdMessagesPMColor[i]->setStyleSheet(
+            QStringLiteral("background-color: %1").arg(colorOf(kPmColors[i]).name()));
+        connect(cmdMessagesPMColor[i], &QPushButton::clicked, this,
+                [this, i] { cmdMessagesPMColor_Click(i); });
+    }
+    connect(cmdIngameChatBadWordsAdd, &QPushButton::clicked, this,
+            [this] { cmdIngameChatBadWordsAdd_Click(); });
+    connect(cmdIngameChatBadWordsRemove, &QPushButton::clicked, this,
+            [this] { cmdIngameChatBadWordsRemove_Click(); });
+    connect(cmdIngameChatAdvertisingAdd, &QPushButton::clicked, this,
+            [this] { cmdIngameChatAdvertisingAdd_Click(); });
+    connect(cmdIngameChatAdvertisingRemove, &QPushButton::clicked, this,
+            [this] { cmdIngameChatAdvertisingRemove_Click(); });
+    connect(cmdIngameChatFile, &QPushButton::clicked, this, [this] { cmdIngameChatFile_Click(); });
+    for (int i = 0; i < int(gameRows.size()); ++i) {
+        connect(gameRows[i].cmdSet, &QPushButton::clicked, this, [this, i] { cmdSetDir_Click(i); });
+        connect(gameRows[i].cmdReset, &QPushButton::clicked, this,
+                [this, i] { cmdResetDir_Click(i); });
+        connect(gameRows[i].cmdTest, &QPushButton::clicked, this, [this, i] { cmdTest_Click(i); });
+    }
+    // A box loaded greyed becomes a plain on/off box once the admin clicks it.
+    for (QCheckBox* box : findChildren<QCheckBox*>())
+        connect(box, &QCheckBox::clicked, box, [box] {
+            if (box->isTristate()) {
+                box->setTristate(false);
+                box->setCheckState(Qt::Checked);
+            }
+        });
+    tmrGameDir.setOnTick([this] { tmrGameDir_Timer(); });
+    tmrConsoleFunctions.setOnTick([this] { tmrConsoleFunctions_Timer(); });
+    tmrIngameChat.setOnTick([this] { tmrIngameChat_Timer(); });
+}
+
+Prefs frmPreferences::prefs() {
+    return Prefs(services().folder, m_link.currentProfile(), services().secrets);
+}
+
+void frmPreferences::Form_Load() {
+    LoadPreferences();
+    tmrGameDir.setEnabled(true);
+    tmrConsoleFunctions.setEnabled(true);
+    tmrIngameChat.setEnabled(true);
+}
+
+void frmPreferences::LoadPreferences() {
+    const platform::ProgramFolder& folder = services().folder;
+    const Prefs p = prefs();
+    ui::ApplyLanguage(*this);
+
+    const QString stored = p.read(keys::Lang);
+    const bool english = stored.isEmpty() || stored == QLatin1String(kEnglish);
+    if (!english)
+        cmbLanguage->addItem(stored);
+    cmbLanguage->addItem(QLatin1String(kEnglish));
+    frameLanguage->setTitle(frameLanguage->title() + QStringLiteral(" [") +
+                            (english ? QLatin1String(kEnglish) : stored) + u']');
+    const QStringList files = QDir(folder.path(QStringLiteral("Lang")))
+                                  .entryList({QStringLiteral("*.ini")}, QDir::Files, QDir::Name);
+    for (const QString& file : files) {
+        const QString name = file.left(file.size() - 4);
+        if (name != stored)
+            cmbLanguage->addItem(name);
+    }
+    cmbLanguage->setCurrentIndex(-1);
+
+    lstMenu->setCurrentRow(0);
+    lstMenu_Click();
+
+    loadCheck(ckCloseOnStart, p.read(keys::BringToTray));
+    loadCheck(ckNameShowJoin, p.read(keys::MessageJoin));
+    loadCheck(ckConnectOnSelect, p.read(keys::ConnectOnSelect));
+    loadCheck(ckCheckForUpdate, p.read(keys::CheckForUpdate));
+    const auto rows = GameFolderRows();
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        gameRows[i].folder->setText(p.read(rows[i].key));
+    loadCheck(ckIngameMess, p.read(keys::IngameMess));
+    loadCheck(ckIngameMessOnChange, p.read(keys::IngameMessOnChange));
+    loadCheck(ckIngameMessOnAuto, p.read(keys::IngameMessOnAuto));
+    if (const std::optional<double> color =
+            platform::SettingNumber(p.read(keys::PrivateMessageColor)))
+        setColor(colorOf(int(*color)));
+    loadCheck(ckConsoleHideColorNames, p.read(keys::ColorNames));
+    loadCheck(ckConsoleClear, p.read(keys::ConsoleClear));
+    loadSlider(slrConsoleClear, p.read(keys::ConsoleClearTime));
+    loadCheck(ckConsoleStatus, p.read(keys::ConsoleStatus));
+    loadSlider(slrConsoleStatus, p.read(keys::ConsoleStatusTime));
+
+    if (p.hasProfile()) {
+        loadCheck(ckPingMeter, p.read(keys::PingMeterEnable));
+        loadSlider(sldPingMeter, p.read(keys::PingMeterTime));
+        for (std::size_t i = 0; i < m_ftp.size(); ++i)
+            m_ftp[i] = p.read(*kFtpKeys[i]);
+        loadCheck(ckIngameChat, p.read(keys::IngameChatEnabled));
+        loadCheck(ckIngameChatShowJoinLeave, p.read(keys::ConnectNotes));
+        loadCheck(ckIngameChatWelcome, p.read(keys::WelcomeMessage));
+        txtIngameChatUconLogin->setText(p.read(keys::UconLogin));
+        txtIngameChatUconPassword->setText(p.read(keys::UconPassword));
+        loadCheck(ckIngameChatBadWordsWarn, p.read(keys::BadWordsWarn));
+        loadCheck(ckIngameChatBadWordsKick, p.read(keys::BadWordsKick));
+        loadCheck(ckIngameChatBadWordsBan, p.read(keys::BadWordsBan));
+        loadCheck(ckIngameChatAdvertisingWarn, p.read(keys::AdvertisingWarn));
+        loadCheck(ckIngameChatAdvertisingKick, p.read(keys::AdvertisingKick));
+        loadCheck(ckIngameChatAdvertisingBan, p.read(keys::AdvertisingBan));
+        loadCheck(ckRetrieveWhenOpening, p.read(keys::RetrieveWhenDialog));
+    }
+
+    txtIngameChatPort->setText(p.read(keys::IngameChatPort));
+    loadCheck(ckMainCloseButton, p.read(keys::MainCloseButtonFunction));
+    loadCheck(ckServProWin, p.read(keys::DontShowProfilesOnStartup));
+
+    LoadBadWordsList();
+    LoadAdvertisingList();
+}
+
+void frmPreferences::ApplyPreferences() {
+    const Prefs p = prefs();
+    // First, so its status texts come in the language stored before this Apply: a new pick
+    // takes effect at the next start.
+    StartPingMeter(services(), m_link.pingSite(), ckPingMeter->isChecked(),
+                   platform::SecondsInterval(QString::number(sldPingMeter->value())));
+    if (!cmbLanguage->currentText().isEmpty())
+        p.write(keys::Lang, cmbLanguage->currentText());
+    p.write(keys::ConnectOnSelect, checkText(ckConnectOnSelect));
+    p.write(keys::MainCloseButtonFunction, checkText(ckMainCloseButton));
+    p.write(keys::DontShowProfilesOnStartup, checkText(ckServProWin));
+    p.write(keys::CheckForUpdate, checkText(ckCheckForUpdate));
+    p.write(keys::BringToTray, checkText(ckCloseOnStart));
+    p.write(keys::MessageJoin, checkText(ckNameShowJoin));
+
+    if (p.hasProfile()) {
+        p.write(keys::PingMeterEnable, checkText(ckPingMeter));
+        p.write(keys::PingMeterTime, QString::number(sldPingMeter->value()));
+        for (std::size_t i = 0; i < m_ftp.size(); ++i)
+            p.write(*kFtpKeys[i], m_ftp[i]);
+        p.write(keys::IngameChatEnabled, checkText(ckIngameChat));
+        p.write(keys::ConnectNotes, checkText(ckIngameChatShowJoinLeave));
+        p.write(keys::WelcomeMessage, checkText(ckIngameChatWelcome));
+        p.write(keys::UconLogin, txtIngameChatUconLogin->text());
+        p.write(keys::UconPassword, txtIngameChatUconPassword->text());
+        p.write(keys::BadWordsWarn, checkText(ckIngameChatBadWordsWarn));
+        p.write(keys::BadWordsKick, checkText(ckIngameChatBadWordsKick));
+        p.write(keys::BadWordsBan, checkText(ckIngameChatBadWordsBan));
+        p.write(keys::AdvertisingWarn, checkText(ckIngameChatAdvertisingWarn));
+        p.write(keys::AdvertisingKick, checkText(ckIngameChatAdvertisingKick));
+        p.write(keys::AdvertisingBan, checkText(ckIngameChatAdvertisingBan));
+        p.write(keys::RetrieveWhenDialog, checkText(ckRetrieveWhenOpening));
+        const platform::ProgramFolder& folder = services().folder;
+        admin::SaveListToFile(folder.path(QStringLiteral("Badwords.lst")),
+                              items(lstIngameChatBadWords));
+        admin::SaveListToFile(folder.path(QStringLiteral("Advertising.lst")),
+                              items(lstIngameChatAdvertising));
+    }
+
+    p.write(keys::IngameChatPort, txtIngameChatPort->text());
+    p.write(keys::IngameMess, checkText(ckIngameMess));
+    p.write(keys::IngameMessOnChange, checkText(ckIngameMessOnChange));
+    p.write(keys::IngameMessOnAuto, checkText(ckIngameMessOnAuto));
+    // No colour chosen and none stored: the key stays as it is.
+    if (m_color)
+        p.write(keys::PrivateMessageColor, QString::number(storedOf(*m_color)));
+    const auto rows = GameFolderRows();
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        p.write(rows[i].key, gameRows[i].folder->text());
+
+    const bool connected = m_link.connected();
+    const auto console = [&](const PrefKey& flag, const PrefKey& time, QCheckBox* box, QSlider* bar,
+                             platform::Timer& timer) {
+        p.write(flag, checkText(box));
+        p.write(time, QString::number(bar->value()));
+        if (!connected)
+            return;
+        if (box->isChecked()) {
+            timer.setInterval(bar->value() * 1000);
+            timer.setEnabled(true);
+        } else {
+            timer.setEnabled(false);
+        }
+    };
+    p.write(keys::ColorNames, checkText(ckConsoleHideColorNames));
+    console(keys::ConsoleClear, keys::ConsoleClearTime, ckConsoleClear, slrConsoleClear,
+            m_link.tmrConsoleClear());
+    console(keys::ConsoleStatus, keys::ConsoleStatusTime, ckConsoleStatus, slrConsoleStatus,
+            m_link.tmrConsoleStatus());
+
+    if (connected)
+        m_link.IngameChatCheck();
+}
+
+void frmPreferences::LoadBadWordsList() {
+    loadList(lstIngameChatBadWords, QStringLiteral("Badwords.lst"));
+}
+
+void frmPreferences::LoadAdvertisingList() {
+    loadList(lstIngameChatAdvertising, QStringLiteral("Advertising.lst"));
+}
+
+void frmPreferences::loadList(QListWidget* list, const QString& file) {
+    if (m_link.currentProfile().isEmpty())
+        return;
+    list->clear();
+    QStringList entries;
+    admin::LoadListFromFile(services().folder.path(file), entries);
+    list->addItems(entries);
+}
+
+void frmPreferences::lstMenu_Click() {
+    const int row = lstMenu->currentRow();
+    if (row < 0)
+        return;
+    pages->setCurrentIndex(row);
+    lblPrefTitle->setText(lstMenu->item(row)->text());
+}
+
+void frmPreferences::cmbLanguage_Click() {
+    services().dialogs->messageBox(lang::Tr(services().folder, texts::frmPreferences::ChangeLang),
+                                   QStringLiteral("ReZ Uvelvane"), platform::MsgIcon::None,
+                                   platform::MsgButtons::Ok);
+}
+
+void frmPreferences::cmdOK_Click() {
+    ApplyPreferences();
+    forms().unload(formName());
+}
+
+void frmPreferences::cmdCancel_Click() {
+    forms().unload(formName());
+}
+
+void frmPreferences::closeEvent(QCloseEvent* event) {
+    event->accept();
+    cmdCancel_Click();
+}
+
+void frmPreferences::cmdDefWinSize_Click() {
+    if (m_link.mainWindowSizeLocked()) {
+        services().dialogs->messageBox(
+            lang::Tr(services().folder, texts::frmPreferences::DefWinSizeError),
+            QStringLiteral("Error"), platform::MsgIcon::Critical, platform::MsgButtons::Ok);
+        return;
+    }
+    m_link.setMainWindowSize(kDefaultWidthTwips, kDefaultHeightTwips);
+    const Prefs p = prefs();
+    p.write(keys::mWidth, QString::number(kDefaultWidthTwips));
+    p.write(keys::mHeight, QString::number(kDefaultHeightTwips));
+}
+
+void frmPreferences::cmdMessagesPMColor_Click(int index) {
+    setColor(colorOf(kPmColors[index]));
+}
+
+void frmPreferences::setColor(const std::optional<QColor>& color) {
+    m_color = color;
+    QPalette palette = lblMessagesCurColor->palette();
+    palette.setColor(QPalette::Window,
+                     color ? *color : style()->standardPalette().color(QPalette::Button));
+    lblMessagesCurColor->setPalette(palette);
+}
+
+void frmPreferences::addWord(QListWidget* list, const QString& prompt, const QString& title) {
+    const std::optional<QString> answer = services().dialogs->inputBox(prompt, title, QString());
+    if (answer && !answer->isEmpty())
+        list->addItem(*answer);
+}
+
+void frmPreferences::cmdIngameChatBadWordsAdd_Click() {
+    addWord(lstIngameChatBadWords, QStringLiteral("Enter a bad word"), QStringLiteral("Bad word"));
+}
+
+void frmPreferences::cmdIngameChatBadWordsRemove_Click() {
+    delete lstIngameChatBadWords->currentItem();
+}
+
+void frmPreferences::cmdIngameChatAdvertisingAdd_Click() {
+    addWord(lstIngameChatAdvertising, QStringLiteral("Enter advertisement text"),
+            QStringLiteral("Advertisement"));
+}
+
+void frmPreferences::cmdIngameChatAdvertisingRemove_Click() {
+    delete lstIngameChatAdvertising->currentItem();
+}
+
+void frmPreferences::cmdIngameChatFile_Click() {
+    // The desktop's file manager on the folder, as an argument: no shell reads the path.
+    if (services().process)
+        services().process->start(QStringLiteral("xdg-open"),
+                                  {services().folder.path(QStringLiteral("Tempfiles"))}, QString());
+}
+
+void frmPreferences::cmdSetDir_Click(int row) {
+    const GameFolderRow& game = GameFolderRows()[std::size_t(row)];
+    const QString program = QLatin1String(game.program);
+    const std::optional<QString> chosen = services().dialogs->openFile(
+        QLatin1String(game.dialogTitle), gameRows[row].start,
+        QStringLiteral("%1 (%2)").arg(QLatin1String(game.filterName), program));
+    if (!chosen)
+        return;
+    if (const std::optional<QString> folder = FolderOfProgram(*chosen, program))
+        gameRows[row].folder->setText(*folder);
+}
+
+void frmPreferences::cmdResetDir_Click(int row) {
+    GameRow& game = gameRows[std::size_t(row)];
+    game.start = game.folder->text();
+    game.folder->clear();
+    game.cmdSet->setEnabled(true);
+    game.cmdReset->setEnabled(false);
+}
+
+void frmPreferences::cmdTest_Click(int row) {
+    const GameFolderRow& game = GameFolderRows()[std::size_t(row)];
+    const QString program = QLatin1String(game.program);
+    const QString folder = prefs().read(game.key);
+    const QString title = QStringLiteral("ReZ Uvelvane");
+    if (folder.isEmpty()) {
+        services().dialogs->messageBox(
+            lang::Tr(services().folder, texts::DesktopMessages::FolderNotSet).arg(program), title,
+            platform::MsgIcon::Exclamation, platform::MsgButtons::Ok);
+        return;
+    }
+    const bool started =
+        services().process &&
+        services().process->start(folder + program, core::ClientArguments(), folder);
+    if (!started)
+        services().dialogs->messageBox(
+            lang::Tr(services().folder, texts::DesktopMessages::ClientNotStarted)
+                .arg(program, folder),
+            title, platform::MsgIcon::Exclamation, platform::MsgButtons::Ok);
+}
+
+void frmPreferences::tmrGameDir_Timer() {
+    for (GameRow& row : gameRows) {
+        const bool empty = row.folder->text().isEmpty();
+        row.cmdSet->setEnabled(empty);
+        row.cmdReset->setEnabled(!empty);
+        row.cmdTest->setEnabled(!empty);
+    }
+}
+
+void frmPreferences::tmrConsoleFunctions_Timer() {
+    slrConsoleClear->setEnabled(ckConsoleClear->checkState() != Qt::Unchecked);
+    slrConsoleStatus->setEnabled(ckConsoleStatus->checkState() != Qt::Unchecked);
+}
+
+void frmPreferences::tmrIngameChat_Timer() {
+    const bool on = ckIngameChat->isChecked();
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             txtIngameChatPort, txtIngameChatUconLogin, txtIngameChatUconPassword,
+             ckIngameChatShowJoinLeave, ckIngameChatWelcome, ckIngameChatBadWordsWarn,
+             ckIngameChatBadWordsKick, ckIngameChatBadWordsBan, lstIngameChatBadWords,
+             cmdIngameChatBadWordsAdd, cmdIngameChatBadWordsRemove, ckIngameChatAdvertisingWarn,
+             ckIngameChatAdvertisingKick, ckIngameChatAdvertisingBan, lstIngameChatAdvertising,
+             cmdIngameChatAdvertisingAdd, cmdIngameChatAdvertisingRemove})
+        control->setEnabled(on);
+    const auto oneOf = [](QCheckBox* kick, QCheckBox* ban) {
+        if (kick->isChecked())
+            ban->setChecked(false);
+        else if (ban->isChecked())
+            kick->setChecked(false);
+    };
+    oneOf(ckIngameChatBadWordsKick, ckIngameChatBadWordsBan);
+    oneOf(ckIngameChatAdvertisingKick, ckIngameChatAdvertisingBan);
+}
+
+void RegisterPreferencesWindow(ui::Forms& forms, DesktopLink& link) {
+    forms.registerForm(QLatin1String(frmPreferences::kName),
+                       [&link](platform::Services& services, ui::Forms& f) -> ui::Form* {
+                           return new frmPreferences(services, f, link);
+                       });
+}
+
+}  // namespace desktop

@@ -1,0 +1,13 @@
+#include "process.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+namespace platform {
+
+void ProcessLauncher::run(const QString&, const QStringList&, int,
+                          std::function<void(const RunResult&)> done) {
+    QTimer::singleShot(0, QCoreApplication::instance(), [done = std::move(done)] { done({}); });
+}
+
+}  // namespace platform
