@@ -1,11 +1,17 @@
 #pragma once
-// Hands the desktop services the main window: its ping panel and timer for the ping meter, and
-// what the preferences window adjusts when it applies.
+// Hands the desktop services the main window: its ping panel and timer for the ping meter, what
+// the preferences window adjusts when it applies, and for the console logger and the console
+// search its transport, its console as shown and the Logger menu item's Tag, without those
+// windows knowing the main window's class.
 
 #include "app/main_window_link.h"
 #include "core/services/ping_meter.h"
 #include "desktop/desktop_link.h"
+#include "desktop/log/console_link.h"
 #include "desktop/ping/ping_meter.h"
+
+#include <QAction>
+#include <QPlainTextEdit>
 
 #include <functional>
 #include <memory>
@@ -40,7 +46,7 @@ private:
     desktop::PingMeter m_meter;
 };
 
-class DesktopWindowLink : public desktop::DesktopLink {
+class DesktopWindowLink : public desktop::DesktopLink, public desktop::ConsoleLink {
 public:
     explicit DesktopWindowLink(MainWindowLink& main);
 
@@ -54,6 +60,13 @@ public:
     void setMainWindowSize(int widthTwips, int heightTwips) override {
         m_main.main().setOuterSize(widthTwips, heightTwips);
     }
+
+    core::RconTransport& transport() override { return m_main.transport(); }
+    QString gameTag() const override { return m_main.gameTag(); }
+    QPlainTextEdit* consoleBox() override { return m_main.main().txtConsole; }
+    // What the console box shows: the masked echoes and replies.
+    QString consoleText() override { return m_main.main().txtConsole->toPlainText(); }
+    void setLoggerTag(const QString& tag) override { m_main.main().mnuExtraLogger->setData(tag); }
 
 private:
     MainWindowLink& m_main;

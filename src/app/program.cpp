@@ -27,7 +27,7 @@ const std::vector<Subsystem>& Program::subsystems() {
         {"admin",
          [](ui::Forms& forms, Links& links) { admin::RegisterWindows(forms, links.admin); }},
         {"desktop", [](ui::Forms& forms,
-                       Links& links) { desktop::RegisterDesktopWindows(forms, links.desktop); }},
+                       Links& links) { desktop::RegisterDesktopWindows(forms, links.desktop, links.desktop); }},
     };
     return list;
 }

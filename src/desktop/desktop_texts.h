@@ -1,5 +1,6 @@
 #pragma once
-// The texts of the desktop services (ping meter, preferences window).
+// The message texts of the desktop services (ping meter, preferences window, console logger),
+// with their language-file sections and keys.
 
 #include "lang/texts.h"
 
@@ -33,5 +34,23 @@ inline constexpr lang::Text ClientStarted{kSection, "ClientStarted", "%1 was sta
 inline constexpr lang::Text FolderNotSet{kSection, "FolderNotSet",
                                          "No folder is stored for %1: set it and press Apply."};
 }  // namespace DesktopMessages
+
+namespace frmLog {
+inline constexpr lang::Section kSection{"frmLog"};
+inline constexpr lang::Text SelectLog{kSection, "SelectLog", "Select a log file first!"};
+inline constexpr lang::Text ErrorMessage{kSection, "ErrorMessage", "Error deleting file."};
+}  // namespace frmLog
+
+inline constexpr lang::Section kOwnSection = lang::OwnSection("DesktopMessages");
+
+// %1 is the name typed.
+inline constexpr lang::Text kBadLogName{
+    kOwnSection, "BadLogName",
+    "The log name \"%1\" can not be used. Enter a plain file name, without a folder and without "
+    "\"..\"."};
+// %1 is the file.
+inline constexpr lang::Text kLogNotWritten{
+    kOwnSection, "LogNotWritten",
+    "The console log %1 could not be written. Logging goes on; check the Logs/Console folder."};
 
 }  // namespace desktop::texts

@@ -2,6 +2,7 @@
 // Kick Center's surroundings: the transport rig with the administration windows registered and
 // the admin's name of the main window, and the few moves a test makes on the window.
 
+#include "support/qt_printers.h"
 #include "support/transport_rig.h"
 
 #include "admin/admin_link.h"
@@ -18,18 +19,6 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
-
-// Readable failures.
-inline void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
-
-inline void PrintTo(const QStringList& list, std::ostream* os) {
-    *os << '{';
-    for (const QString& text : list)
-        *os << " \"" << text.toStdString() << '"';
-    *os << " }";
-}
 
 // The texts of a list box's or a combo box's entries, in order.
 inline QStringList items(const QListWidget& list) {

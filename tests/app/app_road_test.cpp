@@ -14,6 +14,8 @@
 #include "admin/frm_ingame.h"
 #include "admin/war_expectations.h"
 #include "core/main/basic_tray_menu.h"
+#include "desktop/log/frm_log.h"
+#include "desktop/log/frm_search_console.h"
 #include "maps/gametype_window.h"
 #include "maps/maps_window.h"
 #include "settings/settings_window.h"
@@ -30,8 +32,10 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTextCursor>
 #include <QTreeWidget>
 
 namespace {
@@ -490,6 +494,62 @@ TEST(AppRoad, ConfigExecuterFromTheMenuExecutesAConfigOfTheServer) {
     EXPECT_TRUE(main->console().text().contains(QLatin1String("execing match_5v5.cfg")));
     EXPECT_EQ(rig.world.dialogs.messages().last(), QStringLiteral("Configfile executing..."));
     EXPECT_EQ(rig.forms.find(QLatin1String(admin::frmDialogExecConfig::kName)), nullptr);
+TEST(AppRoad, LoggerFromTheExtraMenuWritesTheConsoleAsShownWithThePasswordMasked) {
+    ProgramRig rig;
+    rig.addServer(Game::CoD4, QStringLiteral("Secr3tRcon"));
+    core::frmMain* main = rig.start();
+    ASSERT_NE(main, nullptr);
+    rig.fill(QStringLiteral("127.0.0.1"), QString::number(ProgramRig::kPort),
+             QStringLiteral("Secr3tRcon"));
+    rig.connect();
+    ASSERT_TRUE(rig.channelOpen());
+    main->transport().SendCommand(QStringLiteral("rcon_password"));
+    rig.world.run(100);
+    // The raw replies hold the password; the console shows it masked.
+    ASSERT_TRUE(main->ReplyBuffer().text().contains(QLatin1String("Secr3tRcon")));
+
+    main->mnuExtraLogger->trigger();
+    auto* log = rig.forms.find<desktop::frmLog>(QLatin1String(desktop::frmLog::kName));
+    ASSERT_NE(log, nullptr);
+    EXPECT_TRUE(log->isVisible());
+    EXPECT_EQ(main->mnuExtraLogger->data().toString(), "1");
+    log->txtSec->setText(QStringLiteral("1"));
+    log->cmdStart->click();
+    rig.world.run(2100);
+    log->cmdStop->click();
+    rig.world.run(1000);
+
+    QFile file(rig.world.services.folder.path(QStringLiteral("Logs/Console/log1.log")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray written = file.readAll();
+    EXPECT_TRUE(written.contains("\"rcon_password\" is: \"********")) << written.toStdString();
+    EXPECT_TRUE(written.contains("] status\r\n"));
+    EXPECT_FALSE(written.contains("Secr3tRcon"));
+    QString shown = main->txtConsole->toPlainText();
+    shown.replace(u'\n', QStringLiteral("\r\n"));
+    EXPECT_EQ(written, shown.toLatin1() + "\r\n");
+
+    log->cmdClose->click();
+    EXPECT_EQ(main->mnuExtraLogger->data().toString(), "0");
+}
+
+TEST(AppRoad, SearchFromTheConsoleMenuSelectsInTheConsole) {
+    ProgramRig rig;
+    rig.addServer(Game::CoD4);
+    core::frmMain* main = rig.startConnected();
+    ASSERT_NE(main, nullptr);
+    main->console().append(u"\r\nkick kick");
+    main->mnuConsoleSearch->trigger();
+    auto* search =
+        rig.forms.find<desktop::frmSearchConsole>(QLatin1String(desktop::frmSearchConsole::kName));
+    ASSERT_NE(search, nullptr);
+    EXPECT_TRUE(search->isVisible());
+    search->txtSearch->setText(QStringLiteral("kick"));
+    search->cmdSearch->click();
+    search->cmdSearch->click();
+    const QTextCursor cursor = main->txtConsole->textCursor();
+    EXPECT_EQ(cursor.selectedText(), "kick");
+    EXPECT_EQ(cursor.selectionEnd(), main->txtConsole->toPlainText().size());
 }
 
 TEST(AppRoad, EnterInTheCommandLineSendsTheCommand) {

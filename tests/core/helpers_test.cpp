@@ -2,7 +2,7 @@
 // pages.
 #include "base/helpers/history_file.h"
 #include "core/helpers/menu_icon.h"
-#include "core/helpers/text_file.h"
+#include "base/helpers/text_file.h"
 #include "core/helpers/web_page.h"
 #include "ui/always_on_top.h"
 #include "ui/history_field.h"

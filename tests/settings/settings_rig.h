@@ -2,6 +2,7 @@
 // A settings window's surroundings: the transport rig with the main window's profile and the
 // settings windows registered.
 
+#include "support/qt_printers.h"
 #include "support/transport_rig.h"
 
 #include "platform/ini.h"
@@ -17,18 +18,6 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
-
-// Readable failures.
-inline void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
-
-inline void PrintTo(const QStringList& list, std::ostream* os) {
-    *os << '{';
-    for (const QString& text : list)
-        *os << " \"" << text.toStdString() << '"';
-    *os << " }";
-}
 
 // A table's name as the windows use it.
 inline QString name(const char* latin1) {

@@ -1,5 +1,6 @@
 #pragma once
-// The desktop services' windows, registered once for the program and the road tests.
+// Makes the desktop services' windows known to the window registry by name, for the main
+// window's menus to show; registered once for the program and the road tests.
 
 namespace ui {
 class Forms;
@@ -7,8 +8,10 @@ class Forms;
 
 namespace desktop {
 
+class ConsoleLink;
 class DesktopLink;
 
-void RegisterDesktopWindows(ui::Forms& forms, DesktopLink& link);
+// The links must outlive every window the registry loads.
+void RegisterDesktopWindows(ui::Forms& forms, DesktopLink& link, ConsoleLink& console);
 
 }  // namespace desktop

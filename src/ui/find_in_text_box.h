@@ -10,11 +10,11 @@ namespace platform {
 class Dialogs;
 }
 
-namespace core {
+namespace ui {
 
 // start is 0-based. Returns 0 when nothing was selected, otherwise the 1-based position of the
 // occurrence plus the length of text (the start for a search that goes on after it).
 qint64 FindInTextBox(QPlainTextEdit* box, qint64 start, const QString& text, bool matchCase,
                      bool wholeWord, platform::Dialogs& dialogs);
 
-}  // namespace core
+}  // namespace ui

@@ -1,16 +1,16 @@
 #include "find_in_text_box.h"
 
-#include "core/console/text_search.h"
+#include "base/helpers/text_search.h"
 #include "platform/dialogs.h"
 
 #include <QPlainTextEdit>
 #include <QTextCursor>
 
-namespace core {
+namespace ui {
 
 qint64 FindInTextBox(QPlainTextEdit* box, qint64 start, const QString& text, bool matchCase,
                      bool wholeWord, platform::Dialogs& dialogs) {
-    using Outcome = TextSearchResult::Outcome;
+    using Outcome = core::TextSearchResult::Outcome;
     // Both boxes are English only: they have no key in the language files.
     const auto fail = [&dialogs] {
         dialogs.messageBox(QStringLiteral("Unexpected error occured"), QStringLiteral("Error"),
@@ -21,7 +21,7 @@ qint64 FindInTextBox(QPlainTextEdit* box, qint64 start, const QString& text, boo
         return fail();
     // The box's own text, so positions are the ones its cursor counts (a line break is one).
     const QString all = box->toPlainText();
-    const TextSearchResult found = SearchText(all, start, text, matchCase, wholeWord);
+    const core::TextSearchResult found = core::SearchText(all, start, text, matchCase, wholeWord);
     switch (found.outcome) {
         case Outcome::NotFound:
             return 0;
@@ -43,4 +43,4 @@ qint64 FindInTextBox(QPlainTextEdit* box, qint64 start, const QString& text, boo
     return found.position + 1 + text.size();
 }
 
-}  // namespace core
+}  // namespace ui

@@ -2,8 +2,8 @@
 // going on, and the boxes it shows.
 #include "support/sim_world.h"
 
-#include "core/console/find_in_text_box.h"
-#include "core/console/text_search.h"
+#include "base/helpers/text_search.h"
+#include "ui/find_in_text_box.h"
 
 #include <gtest/gtest.h>
 
@@ -61,8 +61,8 @@ TEST(ConsoleFind, FindsSelectsAndReturnsThePlaceToGoOn) {
         box.setPlainText(row.text);
         box.moveCursor(QTextCursor::End);
 
-        const qint64 result = core::FindInTextBox(&box, row.start, row.what, row.matchCase,
-                                                  row.wholeWord, world.dialogs);
+        const qint64 result = ui::FindInTextBox(&box, row.start, row.what, row.matchCase,
+                                                row.wholeWord, world.dialogs);
 
         EXPECT_EQ(result, row.result);
         const QTextCursor cursor = box.textCursor();
@@ -99,8 +99,8 @@ TEST(ConsoleFind, SearchingOnFromEachResultVisitsEveryHit) {
     box.setPlainText(QStringLiteral("kick one\nKICK two\nkicked three\nkick"));
     QList<int> starts;
     qint64 next = 0;
-    while ((next = core::FindInTextBox(&box, next, QStringLiteral("kick"), false, true,
-                                       world.dialogs)) != 0)
+    while ((next = ui::FindInTextBox(&box, next, QStringLiteral("kick"), false, true,
+                                     world.dialogs)) != 0)
         starts << box.textCursor().selectionStart();
     // "kicked" is passed over; after the last hit there is no box.
     EXPECT_EQ(starts, QList<int>({0, 9, 31}));

@@ -1,0 +1,67 @@
+#include "console_log.h"
+
+#include "platform/ansi.h"
+#include "platform/file_replace.h"
+#include "platform/paths.h"
+
+#include <QDir>
+
+namespace desktop {
+
+namespace {
+
+const QString kExtension = QStringLiteral(".log");
+
+}  // namespace
+
+std::optional<int> ParseLogSeconds(const QString& text) {
+    // Digits only: no sign, blank, fraction or exponent slips through toInt's leniency.
+    if (text.isEmpty() || text.size() > 5)
+        return std::nullopt;
+    for (const QChar c : text) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+    }
+    const int seconds = text.toInt();
+    if (seconds < 1 || seconds > kLogSecondsMax)
+        return std::nullopt;
+    return seconds;
+}
+
+bool IsPlainLogName(const QString& name) {
+    if (name.isEmpty() || name.contains(QStringLiteral("..")))
+        return false;
+    for (const QChar c : name) {
+        if (c == u'/' || c == u'\\' || c.unicode() < 0x20 || c.unicode() == 0x7f)
+            return false;
+    }
+    return true;
+}
+
+QString ConsoleLogFolder(const platform::ProgramFolder& folder) {
+    return folder.path(QStringLiteral("Logs/Console"));
+}
+
+QString ConsoleLogPath(const platform::ProgramFolder& folder, const QString& name) {
+    return ConsoleLogFolder(folder) + u'/' + name + kExtension;
+}
+
+bool WriteConsoleLog(const QString& path, const QString& text) {
+    // The console's own line breaks may be CR LF or LF alone; the file has CR LF throughout.
+    QString lines = text;
+    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    lines.replace(u'\n', QStringLiteral("\r\n"));
+    lines.append(QStringLiteral("\r\n"));
+    return platform::ReplaceFile(path, platform::toAnsi(lines));
+}
+
+QStringList ListConsoleLogs(const QString& folder) {
+    // Case-sensitive, so every name listed opens again as <name>.log.
+    const QDir dir(folder, QStringLiteral("*.log"), QDir::Name, QDir::Files | QDir::CaseSensitive);
+    QStringList names;
+    for (const QString& file : dir.entryList())
+        names.append(file.chopped(kExtension.size()));
+    return names;
+}
+
+}  // namespace desktop

@@ -1,0 +1,36 @@
+#pragma once
+// The console logger's files, without widgets: the period and name the admin gives, where a log
+// lives, writing a snapshot and listing the logs of Logs/Console.
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace platform {
+class ProgramFolder;
+}
+
+namespace desktop {
+
+inline constexpr int kLogSecondsMax = 86400;
+
+// The period of the Seconds box: a whole number of seconds from 1 to a day; nothing otherwise.
+std::optional<int> ParseLogSeconds(const QString& text);
+
+// A log name is a plain file name: not empty, no folder part, no "..", no control character,
+// so a snapshot can only ever land in Logs/Console.
+bool IsPlainLogName(const QString& name);
+
+// <program folder>/Logs/Console and the log of that name in it.
+QString ConsoleLogFolder(const platform::ProgramFolder& folder);
+QString ConsoleLogPath(const platform::ProgramFolder& folder, const QString& name);
+
+// Replaces the file at path, at once and whole, with the text as Windows-1252, CR LF line ends
+// and one line end after it. False, with the old file untouched, when it cannot be written.
+bool WriteConsoleLog(const QString& path, const QString& text);
+
+// The names of the .log files in the folder, without ".log", sorted.
+QStringList ListConsoleLogs(const QString& folder);
+
+}  // namespace desktop

@@ -1,0 +1,278 @@
+#include "frm_log.h"
+
+#include "desktop/desktop_texts.h"
+#include "desktop/log/console_link.h"
+#include "desktop/log/console_log.h"
+#include "desktop/log/frm_log_viewer.h"
+
+#include "base/helpers/text_file.h"
+#include "base/transport/rcon_transport.h"
+#include "platform/dialogs.h"
+#include "platform/services.h"
+#include "ui/apply_language.h"
+#include "ui/controls.h"
+#include "ui/forms.h"
+#include "ui/twips.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+
+namespace desktop {
+
+namespace {
+
+constexpr int kWidth = 4920;
+constexpr int kHeight = 5640;
+constexpr int kButtonWidth = 1455;
+constexpr int kButtonHeight = 375;
+
+}  // namespace
+
+frmLog::frmLog(platform::Services& services, ui::Forms& forms, ConsoleLink& link)
+    : ui::Form(QLatin1String(kName), services, forms),
+      tmrSendStatus(*services.clock, kTimerIntervalMs),
+      tmrStatus(*services.clock, kTimerIntervalMs),
+      m_link(link) {
+    setWindowTitle(QStringLiteral("Logs"));
+    setPlacement(ui::Placement::CentreOnScreen);
+    // A fixed tool window without a close box, out of the taskbar and above every other window:
+    // logging runs on while it is hidden, and only Close ends it.
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowStaysOnTopHint);
+    setFont(ui::Verdana());
+    setFixedSize(ui::TwipsToPixels(kWidth), ui::TwipsToPixels(kHeight));
+
+    lblExplain = ui::Label(
+        this, "lblExplain",
+        QStringLiteral("This will make logs of the player list on the connected server!"));
+    lblExplain2 = ui::Label(this, "lblExplain2",
+                            QStringLiteral("Enter the number of seconds between the time that "
+                                           "the logs will be made."));
+    for (QLabel* label : {lblExplain, lblExplain2})
+        label->setWordWrap(true);
+    ui::Place(lblExplain, {120, 120, kWidth - 240, 420});
+    ui::Place(lblExplain2, {120, 600, kWidth - 240, 420});
+
+    lblSeconds = ui::Label(this, "lblSeconds", QStringLiteral("Seconds:"));
+    ui::Place(lblSeconds, {120, 1170, 0, 255});
+    txtSec = ui::Named<QLineEdit>(this, "txtSec");
+    txtSec->setText(QStringLiteral("60"));
+    ui::Place(txtSec, {1320, 1110, 975, 315});
+    pbProcess = ui::Named<QProgressBar>(this, "pbProcess");
+    pbProcess->setRange(0, 60);
+    pbProcess->setValue(0);
+    pbProcess->setTextVisible(false);
+    ui::Place(pbProcess, {2400, 1110, kWidth - 2520, 315});
+
+    lblLogName = ui::Label(this, "lblLogName", QStringLiteral("Log name:"));
+    ui::Place(lblLogName, {120, 1590, 0, 255});
+    txtSave = ui::Named<QLineEdit>(this, "txtSave");
+    txtSave->setText(QStringLiteral("log1"));
+    ui::Place(txtSave, {1320, 1530, kWidth - 1440, 315});
+
+    cmdStart = ui::Button(this, "cmdStart", QStringLiteral("Start"));
+    ui::Place(cmdStart, {1320, 1980, kButtonWidth, kButtonHeight});
+    cmdStop = ui::Button(this, "cmdStop", QStringLiteral("Stop"));
+    ui::Place(cmdStop, {1320 + kButtonWidth + 120, 1980, kButtonWidth, kButtonHeight});
+
+    lblViewLogs = ui::Label(this, "lblViewLogs", QStringLiteral("View logs"));
+    ui::Place(lblViewLogs, {120, 2520, 0, 255});
+    lstLogs = ui::Named<QListWidget>(this, "lstLogs");
+    ui::Place(lstLogs, {120, 2820, 3135, 2115});
+    cmdViewLog = ui::Button(this, "cmdViewLog", QStringLiteral("View"));
+    ui::Place(cmdViewLog, {3360, 2820, kWidth - 3480, kButtonHeight});
+    cmdRemoveLog = ui::Button(this, "cmdRemoveLog", QStringLiteral("Remove"));
+    ui::Place(cmdRemoveLog, {3360, 3300, kWidth - 3480, kButtonHeight});
+
+    cmdHide = ui::Button(this, "cmdHide", QStringLiteral("Hide"));
+    ui::Place(cmdHide, {120, 5100, kButtonWidth, kButtonHeight});
+    cmdClose = ui::Button(this, "cmdClose", QStringLiteral("Close"));
+    ui::Place(cmdClose, {kWidth - 120 - kButtonWidth, 5100, kButtonWidth, kButtonHeight});
+
+    connect(cmdStart, &QPushButton::clicked, this, [this] { cmdStart_Click(); });
+    connect(cmdStop, &QPushButton::clicked, this, [this] { cmdStop_Click(); });
+    connect(cmdViewLog, &QPushButton::clicked, this, [this] { cmdViewLog_Click(); });
+    connect(cmdRemoveLog, &QPushButton::clicked, this, [this] { cmdRemoveLog_Click(); });
+    connect(cmdHide, &QPushButton::clicked, this, [this] { cmdHide_Click(); });
+    connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
+    connect(lstLogs, &QListWidget::itemDoubleClicked, this, [this] { lstLogs_DblClick(); });
+    connect(lstLogs, &QListWidget::itemSelectionChanged, this,
+            [this] { lstLogs_SelectionChanged(); });
+    lstLogs_SelectionChanged();
+
+    tmrSendStatus.setOnTick([this] { tmrSendStatus_Timer(); });
+    tmrStatus.setOnTick([this] { tmrStatus_Timer(); });
+}
+
+void frmLog::Form_Load() {
+    ui::ApplyLanguage(*this);
+    // Read once: a log that logging creates is listed when the window is opened again.
+    lstLogs->clear();
+    lstLogs->addItems(ListConsoleLogs(ConsoleLogFolder(services().folder)));
+}
+
+void frmLog::showEvent(QShowEvent* event) {
+    m_link.setLoggerTag(QStringLiteral("1"));
+    ui::Form::showEvent(event);
+}
+
+void frmLog::cmdStart_Click() {
+    platform::Dialogs& dialogs = *services().dialogs;
+    const std::optional<int> seconds = ParseLogSeconds(txtSec->text());
+    if (!seconds) {
+        // English only, as it always was; the countdown counts whole seconds up to the number.
+        dialogs.messageBox(QStringLiteral("Enter a number in the Seconds box!"), QString(),
+                           platform::MsgIcon::Critical, platform::MsgButtons::Ok);
+        tmrSendStatus.setEnabled(false);
+        setStartStopHideClose(true, true, true, true);
+        return;
+    }
+    if (!IsPlainLogName(txtSave->text())) {
+        dialogs.messageBox(lang::Tr(services().folder, texts::kBadLogName).arg(txtSave->text()),
+                           QString(), platform::MsgIcon::Critical, platform::MsgButtons::Ok);
+        return;
+    }
+    txtSec->setEnabled(false);
+    txtSave->setEnabled(false);
+    m_seconds = *seconds;
+    pbProcess->setMaximum(m_seconds);
+    m_writeFailureShown = false;
+    tmrSendStatus.setEnabled(true);
+    setStartStopHideClose(false, true, true, false);
+}
+
+void frmLog::cmdStop_Click() {
+    txtSec->setEnabled(true);
+    txtSave->setEnabled(true);
+    tmrSendStatus.setEnabled(false);
+    pbProcess->setValue(0);
+    pbProcess->setEnabled(false);
+    setStartStopHideClose(true, true, true, true);
+    // The snapshot of a "status" already sent is still written.
+}
+
+void frmLog::tmrSendStatus_Timer() {
+    const int value = pbProcess->value() + 1;
+    pbProcess->setValue(value);
+    if (value < m_seconds)
+        return;
+    pbProcess->setValue(0);
+    // A snapshot already due comes too soon for this reply: the one after it takes it in.
+    if (tmrStatus.enabled())
+        m_snapshotAgain = true;
+    else
+        tmrStatus.setEnabled(true);
+    // Not connected, SendCommand holds its box open while the ticks go on; one box is enough.
+    if (m_sendingStatus)
+        return;
+    m_sendingStatus = true;
+    const QPointer<frmLog> alive(this);
+    m_link.transport().SendCommand(QStringLiteral("status"));
+    if (alive)
+        m_sendingStatus = false;
+}
+
+void frmLog::tmrStatus_Timer() {
+    if (++m_statusStep != 1)
+        return;
+    m_statusStep = 0;
+    // Off before the write, whose failure may open a box while the clock runs on.
+    tmrStatus.setEnabled(m_snapshotAgain);
+    m_snapshotAgain = false;
+    WriteStatusLog();
+}
+
+void frmLog::WriteStatusLog() {
+    platform::Dialogs& dialogs = *services().dialogs;
+    // Read now: after Stop the box can be edited before the last snapshot is written.
+    const QString name = txtSave->text();
+    if (!IsPlainLogName(name)) {
+        dialogs.messageBox(lang::Tr(services().folder, texts::kBadLogName).arg(name), QString(),
+                           platform::MsgIcon::Critical, platform::MsgButtons::Ok);
+        return;
+    }
+    const QString folder = ConsoleLogFolder(services().folder);
+    QDir().mkpath(folder);
+    const QString path = ConsoleLogPath(services().folder, name);
+    if (WriteConsoleLog(path, m_link.consoleText())) {
+        m_writeFailureShown = false;
+        return;
+    }
+    if (m_writeFailureShown)
+        return;
+    m_writeFailureShown = true;
+    dialogs.messageBox(lang::Tr(services().folder, texts::kLogNotWritten).arg(path), QString(),
+                       platform::MsgIcon::Critical, platform::MsgButtons::Ok);
+}
+
+void frmLog::cmdViewLog_Click() {
+    if (const QListWidgetItem* item = selectedLog())
+        viewLog(item->text());
+}
+
+void frmLog::lstLogs_DblClick() {
+    if (const QListWidgetItem* item = selectedLog()) {
+        viewLog(item->text());
+        return;
+    }
+    services().dialogs->messageBox(lang::Tr(services().folder, texts::frmLog::SelectLog), QString(),
+                                   platform::MsgIcon::Critical, platform::MsgButtons::Ok);
+}
+
+void frmLog::cmdRemoveLog_Click() {
+    QListWidgetItem* item = selectedLog();
+    if (!item)
+        return;
+    const QString failure = lang::Tr(services().folder, texts::frmLog::ErrorMessage);
+    if (!QFile::remove(ConsoleLogPath(services().folder, item->text()))) {
+        services().dialogs->messageBox(failure, QString(), platform::MsgIcon::Critical,
+                                       platform::MsgButtons::Ok);
+        return;
+    }
+    delete item;
+}
+
+void frmLog::cmdHide_Click() {
+    m_link.setLoggerTag(QStringLiteral("1"));
+    hide();
+}
+
+void frmLog::cmdClose_Click() {
+    m_link.setLoggerTag(QStringLiteral("0"));
+    forms().unload(formName());
+}
+
+void frmLog::setStartStopHideClose(bool start, bool stop, bool hide, bool close) {
+    cmdStart->setEnabled(start);
+    cmdStop->setEnabled(stop);
+    cmdHide->setEnabled(hide);
+    cmdClose->setEnabled(close);
+}
+
+QListWidgetItem* frmLog::selectedLog() const {
+    const QList<QListWidgetItem*> selected = lstLogs->selectedItems();
+    return selected.isEmpty() ? nullptr : selected.first();
+}
+
+void frmLog::lstLogs_SelectionChanged() {
+    const bool any = selectedLog() != nullptr;
+    cmdViewLog->setEnabled(any);
+    cmdRemoveLog->setEnabled(any);
+}
+
+void frmLog::viewLog(const QString& name) {
+    auto* viewer = dynamic_cast<frmLogViewer*>(forms().show(QLatin1String(frmLogViewer::kName)));
+    if (!viewer)
+        return;
+    viewer->setLogName(name);
+    viewer->showLog(
+        core::LoadTextFile(*services().dialogs, ConsoleLogPath(services().folder, name)));
+}
+
+}  // namespace desktop

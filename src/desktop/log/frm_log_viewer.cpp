@@ -1,0 +1,101 @@
+#include "frm_log_viewer.h"
+
+#include "desktop/log/console_log.h"
+
+#include "base/helpers/text_file.h"
+#include "platform/dialogs.h"
+#include "platform/services.h"
+#include "ui/apply_language.h"
+#include "ui/controls.h"
+#include "ui/forms.h"
+#include "ui/twips.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+namespace desktop {
+
+namespace {
+
+QAction* menuItem(QMenu* menu, const char* name, const QString& caption) {
+    QAction* item = menu->addAction(caption);
+    item->setObjectName(QLatin1String(name));
+    return item;
+}
+
+}  // namespace
+
+frmLogViewer::frmLogViewer(platform::Services& services, ui::Forms& forms)
+    : ui::Form(QLatin1String(kName), services, forms) {
+    setWindowTitle(QStringLiteral("ReZ Uvelvane Sentinel"));
+    setWindowFlags(Qt::Window);
+    setFont(ui::Verdana());
+    resize(ui::TwipsToPixels(9600), ui::TwipsToPixels(7200));
+
+    menuBar = ui::Named<QMenuBar>(this, "menuBar");
+    auto* file = new QMenu(QStringLiteral("File"), menuBar);
+    mnuFile = file->menuAction();
+    mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    menuBar->addMenu(file);
+    mnuOpen = menuItem(file, "mnuOpen", QStringLiteral("Open log"));
+    file->addSeparator();
+    mnuExit = menuItem(file, "mnuExit", QStringLiteral("Exit"));
+
+    rtb1 = ui::Named<QPlainTextEdit>(this, "rtb1");
+    rtb1->setReadOnly(true);
+    rtb1->setUndoRedoEnabled(false);
+    rtb1->setFont(ui::CourierNew());
+
+    sb1 = ui::Named<QStatusBar>(this, "sb1");
+    sb1->setSizeGripEnabled(true);
+    sb1->setFixedHeight(ui::TwipsToPixels(300));
+    sb1Panel1 = ui::Named<QLabel>(sb1, "sb1Panel1");
+    sb1Panel2 = ui::Named<QLabel>(sb1, "sb1Panel2");
+    for (QLabel* panel : {sb1Panel1, sb1Panel2})
+        panel->setTextFormat(Qt::PlainText);
+    sb1->addWidget(sb1Panel1, 1);
+    sb1->addPermanentWidget(sb1Panel2);
+
+    // The box fills the client area above the status bar at every size.
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setMenuBar(menuBar);
+    layout->addWidget(rtb1, 1);
+    layout->addWidget(sb1);
+
+    connect(mnuOpen, &QAction::triggered, this, [this] { mnuOpen_Click(); });
+    connect(mnuExit, &QAction::triggered, this, [this] { mnuExit_Click(); });
+}
+
+void frmLogViewer::Form_Load() {
+    ui::ApplyLanguage(*this);
+}
+
+void frmLogViewer::mnuOpen_Click() {
+    const std::optional<QString> chosen = services().dialogs->openFile(
+        QString(), ConsoleLogFolder(services().folder) + u'/', QStringLiteral("Log Files (*.log)"));
+    // Cancelled: the log shown stays.
+    if (!chosen)
+        return;
+    showLog(core::LoadTextFile(*services().dialogs, *chosen));
+}
+
+void frmLogViewer::mnuExit_Click() {
+    forms().unload(formName());
+}
+
+void frmLogViewer::setLogName(const QString& name) {
+    sb1Panel1->setText(name);
+}
+
+void frmLogViewer::showLog(const QString& text) {
+    rtb1->setPlainText(text);
+}
+
+}  // namespace desktop

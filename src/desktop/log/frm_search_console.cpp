@@ -1,0 +1,88 @@
+#include "frm_search_console.h"
+
+#include "desktop/log/console_link.h"
+
+#include "platform/services.h"
+#include "ui/apply_language.h"
+#include "ui/controls.h"
+#include "ui/find_in_text_box.h"
+#include "ui/forms.h"
+#include "ui/twips.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace desktop {
+
+namespace {
+
+constexpr int kWidth = 4815;
+constexpr int kHeight = 1815;
+
+}  // namespace
+
+frmSearchConsole::frmSearchConsole(platform::Services& services, ui::Forms& forms,
+                                   ConsoleLink& link, qint64& position)
+    : ui::Form(QLatin1String(kName), services, forms), m_link(link), m_position(position) {
+    setWindowTitle(QStringLiteral("Search..."));
+    setPlacement(ui::Placement::CentreOnOwner);
+    // A fixed tool window without minimise and maximise boxes, above every other window.
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
+    setFont(ui::Verdana());
+    setFixedSize(ui::TwipsToPixels(kWidth), ui::TwipsToPixels(kHeight));
+
+    lblSearch = ui::Label(this, "lblSearch", QStringLiteral("Search for:"));
+    ui::Place(lblSearch, {120, 180, 0, 255});
+    txtSearch = ui::Named<QLineEdit>(this, "txtSearch");
+    txtSearch->setFont(ui::MsSansSerif());
+    ui::Place(txtSearch, {1200, 120, 2055, 315});
+    ckMatch = ui::Named<QCheckBox>(this, "ckMatch");
+    ckMatch->setText(QStringLiteral("Match case"));
+    ui::Place(ckMatch, {120, 600, 1695, 255});
+    ckWhole = ui::Named<QCheckBox>(this, "ckWhole");
+    ckWhole->setText(QStringLiteral("Whole word"));
+    ui::Place(ckWhole, {120, 960, 1695, 255});
+    cmdSearch = ui::Button(this, "cmdSearch", QStringLiteral("Search"));
+    ui::Place(cmdSearch, {3360, 120, 1335, 375});
+    cmdSearch->setDefault(true);
+    cmdCancel = ui::Button(this, "cmdCancel", QStringLiteral("Cancel"));
+    ui::Place(cmdCancel, {3360, 600, 1335, 375});
+
+    connect(cmdSearch, &QPushButton::clicked, this, [this] { cmdSearch_Click(); });
+    connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+    connect(txtSearch, &QLineEdit::textChanged, this, [this] { txtSearch_Change(); });
+    txtSearch_Change();
+}
+
+void frmSearchConsole::Form_Load() {
+    ui::ApplyLanguage(*this);
+}
+
+void frmSearchConsole::cmdSearch_Click() {
+    // The text as typed, blanks included.
+    const QString text = txtSearch->text();
+    if (text.isEmpty())
+        return;
+    const qint64 start = m_position > 0 ? m_position - 1 : 0;
+    m_position = ui::FindInTextBox(m_link.consoleBox(), start, text, ckMatch->isChecked(),
+                                   ckWhole->isChecked(), *services().dialogs);
+}
+
+void frmSearchConsole::cmdCancel_Click() {
+    forms().unload(formName());
+}
+
+void frmSearchConsole::closeEvent(QCloseEvent* event) {
+    event->accept();
+    cmdCancel_Click();
+}
+
+void frmSearchConsole::txtSearch_Change() {
+    cmdSearch->setEnabled(!txtSearch->text().isEmpty());
+}
+
+}  // namespace desktop
