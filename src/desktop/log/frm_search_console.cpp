@@ -20,7 +20,7 @@ namespace desktop {
 namespace {
 
 constexpr int kWidth = 4815;
-constexpr int kHeight = 1815;
+constexpr int kHeight = 1500;
 
 }  // namespace
 
