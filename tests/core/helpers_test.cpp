@@ -1,8 +1,8 @@
 // The shared helpers: whole text files, history files, always-on-top, menu pictures and web
 // pages.
 #include "base/helpers/history_file.h"
-#include "core/helpers/menu_icon.h"
 #include "base/helpers/text_file.h"
+#include "core/helpers/menu_icon.h"
 #include "core/helpers/web_page.h"
 #include "ui/always_on_top.h"
 #include "ui/history_field.h"

@@ -1,10 +1,10 @@
 #include "frm_main.h"
 
 #include "base/core_texts.h"
+#include "base/helpers/text_file.h"
 #include "base/program_identity.h"
 #include "base/update/web_addresses.h"
 #include "core/helpers/menu_icon.h"
-#include "base/helpers/text_file.h"
 #include "core/main/basic_chat_monitor.h"
 #include "core/main/basic_tray_menu.h"
 #include "core/main/close_box.h"
