@@ -12,6 +12,7 @@
 #include "platform/qt_udp.h"
 #include "platform/secret_store.h"
 #include "platform/services.h"
+#include "platform/x11_global_keys.h"
 
 #include <QApplication>
 
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
     platform::IcmpEchoService echo(&process);
     platform::KeyFileSecretStore secrets(platform::KeyFileSecretStore::defaultFolder());
     platform::FileInstanceLock instance(platform::FileInstanceLock::defaultPath());
+    const std::unique_ptr<platform::GlobalKeys> keys = platform::CreateDesktopGlobalKeys();
 
     const QString exeDir = QCoreApplication::applicationDirPath();
     platform::Services services;
@@ -42,6 +44,7 @@ int main(int argc, char** argv) {
     services.echo = &echo;
     services.secrets = &secrets;
     services.instance = &instance;
+    services.keys = keys.get();
     services.folder = platform::ProgramFolder::locate(
         exeDir,
         platform::ProgramFolder::defaultTemplateDir(exeDir, QStringLiteral(REZUV_TEMPLATE_DIR)));

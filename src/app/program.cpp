@@ -2,6 +2,7 @@
 
 #include "admin/register_windows.h"
 #include "app/admin_attachments.h"
+#include "app/keys_window_link.h"
 #include "core/assembly/core_windows.h"
 #include "core/profiles/frm_profiles.h"
 #include "desktop/assembly/desktop_windows.h"
@@ -26,8 +27,10 @@ const std::vector<Subsystem>& Program::subsystems() {
         {"maps", [](ui::Forms& forms, Links& links) { maps::RegisterWindows(forms, links.main); }},
         {"admin",
          [](ui::Forms& forms, Links& links) { admin::RegisterWindows(forms, links.admin); }},
-        {"desktop", [](ui::Forms& forms,
-                       Links& links) { desktop::RegisterDesktopWindows(forms, links.desktop, links.desktop); }},
+        {"desktop",
+         [](ui::Forms& forms, Links& links) {
+             desktop::RegisterDesktopWindows(forms, links.desktop, links.desktop);
+         }},
     };
     return list;
 }
@@ -37,6 +40,7 @@ core::Neighbours Neighbours() {
     neighbours.pingMeter = [](core::frmMain& main) -> std::unique_ptr<core::PingMeter> {
         return std::make_unique<MainPingMeter>(main);
     };
+    neighbours.shortcutKeys = ShortcutKeysNeighbour();
     return neighbours;
 }
 

@@ -11,6 +11,7 @@ namespace platform {
 class Clock;
 class Dialogs;
 class EchoService;
+class GlobalKeys;
 class Http;
 class InstanceLock;
 class ProcessLauncher;
@@ -34,6 +35,8 @@ struct Services {
     // ICMP echoes for the ping meter; null where none may be sent (then the meter says it is
     // unavailable).
     EchoService* echo = nullptr;
+    // The desktop's global key combinations; null where the program takes none.
+    GlobalKeys* keys = nullptr;
     // Ends the program's event loop; empty means QCoreApplication::quit. A test puts its own
     // here to see the end without ending.
     std::function<void()> quit;

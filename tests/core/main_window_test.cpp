@@ -94,8 +94,6 @@ TEST(MainWindowLoad, TimersStartWithTheirDesignIntervals) {
         {"tmrCheckUpdate", main.tmrCheckUpdate, 1000, false},
         {"tmrCheckUpdateFlash", main.tmrCheckUpdateFlash, 700, false},
         {"tmrGameDirectorys", main.tmrGameDirectorys, 1000, true},
-        // Without a shortcut-key poller it has nothing to run.
-        {"tmrShortKeys", main.tmrShortKeys, 1, false},
         {"tmrPing", main.tmrPing, 0, false},
         {"tmrIngameChat", main.tmrIngameChat, 2000, false},
         {"tmrKillPBUcon", main.tmrKillPBUcon, 1, false},

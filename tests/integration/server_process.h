@@ -7,6 +7,8 @@
 #include <QUdpSocket>
 
 #include <csignal>
+#include <functional>
+#include <optional>
 
 #include <sys/prctl.h>
 
@@ -45,18 +47,26 @@ public:
 
     // Waits for an output line that starts with prefix; false when none came within timeoutMs.
     bool waitForLine(const QString& prefix, int timeoutMs) {
+        return waitForLineWhere([&prefix](const QString& line) { return line.startsWith(prefix); },
+                                timeoutMs)
+            .has_value();
+    }
+    // The first output line that holds; none when no such line came within timeoutMs.
+    std::optional<QString> waitForLineWhere(const std::function<bool(const QString&)>& holds,
+                                            int timeoutMs) {
         QElapsedTimer elapsed;
         elapsed.start();
         while (elapsed.elapsed() < timeoutMs) {
             while (m_process.canReadLine()) {
-                if (QString::fromLocal8Bit(m_process.readLine()).startsWith(prefix))
-                    return true;
+                const QString line = QString::fromLocal8Bit(m_process.readLine());
+                if (holds(line))
+                    return line;
             }
             if (!running())
-                return false;
+                return std::nullopt;
             m_process.waitForReadyRead(100);
         }
-        return false;
+        return std::nullopt;
     }
 
 private:

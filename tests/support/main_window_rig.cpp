@@ -27,6 +27,7 @@ MainWindowWorld::MainWindowWorld() {
     world.services.process = &launcher;
     world.services.http = &http;
     world.services.echo = &echo;
+    world.services.keys = &keys;
     world.services.secrets = &secrets;
     world.services.instance = &lock;
     world.services.quit = [this] {

@@ -1,8 +1,8 @@
 #pragma once
 // The main window on the simulated world, built one way for every suite that needs it: the world
-// with the tray, processes, HTTP, secret store and instance lock of tests wired in and a quit that
-// only counts; the four fields filled, Connect clicked and the sequence run to its end.
-// MainWindowRig registers the main window itself, with the neighbours a case chooses, and a
+// with the tray, processes, HTTP, global keys, secret store and instance lock of tests wired in
+// and a quit that only counts; the four fields filled, Connect clicked and the sequence run to its
+// end. MainWindowRig registers the main window itself, with the neighbours a case chooses, and a
 // suite attaches the parts it tests; the road tests' ProgramRig takes the main window of the
 // program as main.cpp wires it.
 
@@ -12,6 +12,7 @@
 #include "core/main/frm_main.h"
 #include "core/services/neighbours.h"
 #include "core/services/own_processes.h"
+#include "platform/fake_global_keys.h"
 #include "platform/recording_process_launcher.h"
 #include "platform/sim_echo.h"
 #include "platform/sim_http.h"
@@ -93,6 +94,7 @@ public:
     platform::RecordingProcessLauncher launcher;
     platform::SimHttp http{world.clock};
     platform::SimEchoService echo{world.clock};
+    platform::FakeGlobalKeys keys;
     int quits = 0;
     std::int64_t quitAtMs = -1;
 };

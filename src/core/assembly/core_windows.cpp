@@ -43,9 +43,12 @@ frmMain* CreateMainWindow(platform::Services& services, ui::Forms& forms, Neighb
     return main;
 }
 
-frmMain* CreateMainWindow(platform::Services& services, ui::Forms& forms, Neighbours neighbours,
-                          const MainWindowAttachment& attach) {
-    auto* main = new frmMain(services, forms, std::move(neighbours));
+void RegisterCoreWindows(ui::Forms& forms, Neighbours neighbours, MainWindowAttachment attach) {
+    forms.registerForm(QLatin1String(frmMain::kName),
+                       [neighbours, attach = std::move(attach)](platform::Services& s,
+                                                                 ui::Forms& f) -> ui::Form* {
+                           return CreateMainWindow(s, f, neighbours, attach);
+                       });
     registerStartupForms(forms);
     RegisterInfoWindow(forms);
 }

@@ -2,6 +2,7 @@
 
 #include "core/main/frm_main.h"
 #include "core/main/main_status_bar.h"
+#include "core/services/shortcut_keys.h"
 
 #include <QAction>
 
@@ -12,6 +13,8 @@ void EnableShortcutKeys(frmMain& main) {
     main.mnuExtraShortkeysEnable->setChecked(true);
     main.mnuExtraShortkeys->setData(QStringLiteral("1"));
     main.sb1->setPanelText(4, QStringLiteral("Shortcut keys: Enabled "));
+    if (ShortcutKeys* keys = main.shortcutKeys())
+        keys->switched(true);
 }
 
 void DisableShortcutKeys(frmMain& main) {
@@ -19,6 +22,8 @@ void DisableShortcutKeys(frmMain& main) {
     main.mnuExtraShortkeysEnable->setChecked(false);
     main.mnuExtraShortkeys->setData(QStringLiteral("0"));
     main.sb1->setPanelText(4, QStringLiteral("Shortcut keys: Disabled "));
+    if (ShortcutKeys* keys = main.shortcutKeys())
+        keys->switched(false);
 }
 
 }  // namespace core

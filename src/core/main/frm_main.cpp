@@ -126,7 +126,6 @@ frmMain::frmMain(platform::Services& services, ui::Forms& forms, Neighbours neig
       tmrCheckUpdate(*services.clock, 1000),
       tmrCheckUpdateFlash(*services.clock, 700),
       tmrGameDirectorys(*services.clock, 1000, true),
-      tmrShortKeys(*services.clock, 1),
       tmrCheckPingMeter(*services.clock, 100),
       tmrPing(*services.clock, 0),
       tmrIngameChat(*services.clock, 2000),
@@ -168,8 +167,6 @@ frmMain::frmMain(platform::Services& services, ui::Forms& forms, Neighbours neig
         m_pingMeter = m_neighbours.pingMeter(*this);
     if (m_neighbours.shortcutKeys)
         m_shortcutKeys = m_neighbours.shortcutKeys(*this);
-    // Designed running; with no poller to run it would only spin.
-    tmrShortKeys.setEnabled(m_shortcutKeys != nullptr);
 
     connectHandlers();
 
@@ -356,10 +353,6 @@ void frmMain::connectHandlers() {
         if (m_pingMeter)
             m_pingMeter->tmrPing_Timer();
     });
-    tmrShortKeys.setOnTick([this] {
-        if (m_shortcutKeys)
-            m_shortcutKeys->tmrShortKeys_Timer();
-    });
 }
 
 QString frmMain::CurrentProfile() const {
@@ -448,6 +441,8 @@ void frmMain::Form_Load() {
     tmrCheckUpdate.setEnabled(prefs.on(desktop::keys::CheckForUpdate));
 
     sb1->setPanelText(4, QStringLiteral("Shortcut keys: Disabled "));
+    if (m_shortcutKeys)
+        m_shortcutKeys->switched(false);
 
     ui::LoadComboFromFile(folder.path(QStringLiteral("Logs/Communication/Communication.log")),
                           cbCommunicationSay);

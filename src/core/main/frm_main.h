@@ -69,6 +69,8 @@ public:
     ConsoleBuffer& ReplyBuffer() { return txtConsoleCommands; }
     TrayMenu& trayMenu() { return *m_trayMenu; }
     ChatMonitor& chatMonitor() { return *m_chatMonitor; }
+    // Null when the program takes no global keys.
+    ShortcutKeys* shortcutKeys() { return m_shortcutKeys.get(); }
 
     // The handlers of this window's own Parts.
     void Form_Load() override;
@@ -199,7 +201,6 @@ public:
     platform::Timer tmrCheckUpdate;
     platform::Timer tmrCheckUpdateFlash;
     platform::Timer tmrGameDirectorys;
-    platform::Timer tmrShortKeys;
     platform::Timer tmrCheckPingMeter;
     platform::Timer tmrPing;
     platform::Timer tmrIngameChat;

@@ -19,8 +19,7 @@ struct Neighbours {
     std::function<std::unique_ptr<TrayMenu>(frmMain&)> trayMenu;
     std::function<std::unique_ptr<ChatMonitor>(frmMain&)> chatMonitor;
     std::function<std::unique_ptr<PingMeter>(frmMain&)> pingMeter;
-    // No poller: tmrShortKeys stays off, since it would tick every millisecond with nothing to
-    // do.
+    // None: no global shortcut keys.
     std::function<std::unique_ptr<ShortcutKeys>(frmMain&)> shortcutKeys;
     // Not owned; it must outlive the main window.
     OwnProcesses* ownProcesses = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
-// What the main window uses of the global shortcut keys: the poller run by tmrShortKeys.
+// What the main window uses of the global shortcut keys: they learn of every setting of the
+// switch (the Tag of mnuExtraShortkeys). The keys come as desktop events; nothing polls.
 
 namespace core {
 
@@ -7,8 +8,9 @@ class ShortcutKeys {
 public:
     virtual ~ShortcutKeys() = default;
 
-    // One tick of tmrShortKeys: looks at the keys held and acts on them.
-    virtual void tmrShortKeys_Timer() = 0;
+    // The switch was set, at the load (off) and by the Enable and Disable items; panel 4 already
+    // shows the state.
+    virtual void switched(bool on) = 0;
 };
 
 }  // namespace core

@@ -1,5 +1,6 @@
 #include "desktop_windows.h"
 
+#include "desktop/keys/frm_shortkeys.h"
 #include "desktop/log/frm_log.h"
 #include "desktop/log/frm_log_viewer.h"
 #include "desktop/log/frm_search_console.h"
@@ -13,6 +14,10 @@ namespace desktop {
 
 void RegisterDesktopWindows(ui::Forms& forms, DesktopLink& link, ConsoleLink& console) {
     RegisterPreferencesWindow(forms, link);
+    forms.registerForm(QLatin1String(frmShortkeys::kName),
+                       [](platform::Services& services, ui::Forms& registry) -> ui::Form* {
+                           return new frmShortkeys(services, registry);
+                       });
     forms.registerForm(QLatin1String(frmLog::kName),
                        [&console](platform::Services& services, ui::Forms& registry) {
                            return new frmLog(services, registry, console);

@@ -1,0 +1,58 @@
+#pragma once
+// Global keys on an X11 desktop: each combination is grabbed on the root window, once for every
+// combination of the lock keys (Caps, Num and Scroll Lock), so it works whatever they say. The
+// key events are read from a connection of our own to the X server when its socket has data:
+// nothing polls.
+
+#include "global_keys.h"
+
+#include <QByteArray>
+
+#include <memory>
+#include <vector>
+
+class QSocketNotifier;
+typedef struct _XDisplay Display;
+
+namespace platform {
+
+class X11GlobalKeys : public GlobalKeys {
+public:
+    // Opens the display ($DISPLAY when empty); available() tells whether that worked.
+    explicit X11GlobalKeys(const QByteArray& displayName = QByteArray());
+    ~X11GlobalKeys() override;
+    X11GlobalKeys(const X11GlobalKeys&) = delete;
+    X11GlobalKeys& operator=(const X11GlobalKeys&) = delete;
+
+    bool available() const override { return m_display != nullptr; }
+    Grab grab(const KeyCombo& combo) override;
+    void release(const KeyCombo& combo) override;
+
+private:
+    struct Taken {
+        unsigned keycode;
+        unsigned modifiers;
+    };
+
+    unsigned keycodeOf(Key key) const;
+    unsigned maskOf(unsigned modifiers) const;
+    std::vector<unsigned> lockVariants() const;
+    void ungrab(const Taken& taken);
+    void readEvents();
+    // Events Xlib took in during one of our own calls leave the socket quiet: read them soon.
+    void readQueuedSoon();
+
+    Display* m_display = nullptr;
+    unsigned long m_root = 0;
+    unsigned m_altMask = 0;
+    unsigned m_numLockMask = 0;
+    unsigned m_scrollLockMask = 0;
+    std::unique_ptr<QSocketNotifier> m_notifier;
+    std::vector<std::pair<KeyCombo, Taken>> m_taken;
+};
+
+// The desktop's global keys: X11's when the program runs on X11 (the xcb platform) and the
+// display opens, none elsewhere (offscreen, Wayland).
+std::unique_ptr<GlobalKeys> CreateDesktopGlobalKeys();
+
+}  // namespace platform
