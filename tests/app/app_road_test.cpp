@@ -494,6 +494,8 @@ TEST(AppRoad, ConfigExecuterFromTheMenuExecutesAConfigOfTheServer) {
     EXPECT_TRUE(main->console().text().contains(QLatin1String("execing match_5v5.cfg")));
     EXPECT_EQ(rig.world.dialogs.messages().last(), QStringLiteral("Configfile executing..."));
     EXPECT_EQ(rig.forms.find(QLatin1String(admin::frmDialogExecConfig::kName)), nullptr);
+}
+
 TEST(AppRoad, LoggerFromTheExtraMenuWritesTheConsoleAsShownWithThePasswordMasked) {
     ProgramRig rig;
     rig.addServer(Game::CoD4, QStringLiteral("Secr3tRcon"));

@@ -21,7 +21,7 @@ public:
     explicit DesktopRig(const QString& password = QStringLiteral("pw"))
         : TransportRig(simserver::Game::CoD4, password, QStringLiteral("cod4")) {
         core::BindConsoleView(console, &box);
-        desktop::RegisterDesktopWindows(forms, *this);
+        desktop::RegisterLogWindows(forms, *this);
     }
 
     core::RconTransport& transport() override { return *rcon; }

@@ -44,11 +44,11 @@ frmMain* CreateMainWindow(platform::Services& services, ui::Forms& forms, Neighb
 }
 
 void RegisterCoreWindows(ui::Forms& forms, Neighbours neighbours, MainWindowAttachment attach) {
-    forms.registerForm(QLatin1String(frmMain::kName),
-                       [neighbours, attach = std::move(attach)](platform::Services& s,
-                                                                 ui::Forms& f) -> ui::Form* {
-                           return CreateMainWindow(s, f, neighbours, attach);
-                       });
+    forms.registerForm(
+        QLatin1String(frmMain::kName),
+        [neighbours, attach = std::move(attach)](platform::Services& s, ui::Forms& f) -> ui::Form* {
+            return CreateMainWindow(s, f, neighbours, attach);
+        });
     registerStartupForms(forms);
     RegisterInfoWindow(forms);
 }

@@ -18,6 +18,10 @@ void RegisterDesktopWindows(ui::Forms& forms, DesktopLink& link, ConsoleLink& co
                        [](platform::Services& services, ui::Forms& registry) -> ui::Form* {
                            return new frmShortkeys(services, registry);
                        });
+    RegisterLogWindows(forms, console);
+}
+
+void RegisterLogWindows(ui::Forms& forms, ConsoleLink& console) {
     forms.registerForm(QLatin1String(frmLog::kName),
                        [&console](platform::Services& services, ui::Forms& registry) {
                            return new frmLog(services, registry, console);

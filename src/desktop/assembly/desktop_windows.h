@@ -14,4 +14,7 @@ class DesktopLink;
 // The links must outlive every window the registry loads.
 void RegisterDesktopWindows(ui::Forms& forms, DesktopLink& link, ConsoleLink& console);
 
+// frmLog, frmLogViewer and frmSearchConsole alone.
+void RegisterLogWindows(ui::Forms& forms, ConsoleLink& console);
+
 }  // namespace desktop
