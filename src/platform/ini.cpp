@@ -2,22 +2,15 @@
 
 #include "ansi.h"
 #include "file_replace.h"
+#include "ini_cache.h"
 #include "ini_text.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace platform {
 
 namespace {
-
-std::optional<QByteArray> readFile(const QString& file) {
-    QFile in(file);
-    if (!in.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return in.readAll();
-}
 
 qsizetype lineBreakAt(QStringView text) {
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -42,10 +35,10 @@ bool holdsLineBreak(QStringView text) {
 
 QString ReadINI(const QString& file, const QString& section, const QString& key,
                 const QString& def) {
-    const std::optional<QByteArray> bytes = readFile(file);
-    if (!bytes)
+    const IniLookup found = CachedIniValue(file, section, key);
+    if (!found.fileRead)
         return def;
-    return IniText(fromAnsi(*bytes)).value(section, key).value_or(def);
+    return found.value.value_or(def);
 }
 
 void WriteINI(const QString& file, const QString& section, const QString& key,
@@ -56,19 +49,19 @@ void WriteINI(const QString& file, const QString& section, const QString& key,
     const QFileInfo info(file);
     if (!info.absoluteDir().exists())
         return;
-    QByteArray before;
+    QString before;
     if (info.exists()) {
         // A file that is there but cannot be read is not replaced: its settings would be lost.
-        const std::optional<QByteArray> bytes = readFile(file);
-        if (!bytes)
+        const std::optional<QString> text = CachedIniText(file);
+        if (!text)
             return;
-        before = *bytes;
+        before = *text;
     }
-    const QByteArray after =
-        toAnsi(IniText(fromAnsi(before)).withValue(section, key, firstLine(value)));
-    if (info.exists() && after == before)
+    const QByteArray after = toAnsi(IniText(before).withValue(section, key, firstLine(value)));
+    if (info.exists() && after == toAnsi(before))
         return;
-    ReplaceFile(file, after);
+    if (ReplaceFile(file, after))
+        StoreIniText(file, fromAnsi(after));
 }
 
 bool IniFlag(const QString& stored) {

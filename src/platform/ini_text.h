@@ -14,6 +14,8 @@ class IniText {
 public:
     explicit IniText(QString text) : m_text(std::move(text)) {}
 
+    const QString& text() const { return m_text; }
+
     // The value as stored, without blanks and one pair of outer quotes; nothing when the
     // section or key is absent. Only the first section of a name is looked at.
     std::optional<QString> value(QStringView section, QStringView key) const;

@@ -1,12 +1,17 @@
 // ReadINI and WriteINI on small files, compared byte for byte with what Windows keeps.
 #include "platform/ini.h"
+#include "platform/ini_cache.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 
 namespace {
@@ -176,6 +181,84 @@ TEST_F(IniFile, ReadFindsTheValueAsWindowsDoes) {
 TEST_F(IniFile, ReadOfAMissingFileGivesTheDefault) {
     EXPECT_EQ(ReadINI(file(), kA, kK, kDefault), kDefault);
     EXPECT_EQ(ReadINI(file(), kA, kK), QString());
+}
+
+// Settings are read at every datagram and timer tick: an unchanged file is not read again, and
+// any change a stat can see is.
+TEST_F(IniFile, UnchangedFileIsReadOnce) {
+    put("[Console]\r\nColorNames=1\r\n[Messages]\r\nIngameMess=0\r\n");
+    const auto before = platform::IniFileReads();
+    for (int i = 0; i < 100; ++i) {
+        EXPECT_EQ(ReadINI(file(), "Console", "ColorNames"), "1");
+        EXPECT_EQ(ReadINI(file(), "messages", "INGAMEMESS"), "0");
+        EXPECT_EQ(ReadINI(file(), "Console", "Missing", "def"), "def");
+    }
+    EXPECT_EQ(platform::IniFileReads() - before, 1u);
+}
+
+TEST_F(IniFile, ChangedFileIsReadAgainAtTheNextRead) {
+    struct Case {
+        const char* name;
+        // Changes the file from "k=1" to one whose k is 2.
+        std::function<void(const QString& file)> change;
+    };
+    const auto setMtime = [](const QString& path, time_t seconds) {
+        const struct timespec times[2] = {{seconds, 0}, {seconds, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+    };
+    const auto overwrite = [](const QString& path, const QByteArray& bytes) {
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(bytes);
+    };
+    const Case cases[] = {
+        {"grown", [&](const QString& f) { overwrite(f, "[A]\r\nk=2\r\nj=3\r\n"); }},
+        // Same size, written in place: only the time tells.
+        {"same size, later time",
+         [&](const QString& f) {
+             overwrite(f, "[A]\r\nk=2\r\n");
+             setMtime(f, 2000000000);
+         }},
+        // Another file renamed over it with the very same size and time: the inode tells.
+        {"replaced by another file",
+         [&](const QString& f) {
+             const QString other = f + ".new";
+             overwrite(other, "[A]\r\nk=2\r\n");
+             setMtime(other, 1000000000);
+             ASSERT_EQ(
+                 ::rename(QFile::encodeName(other).constData(), QFile::encodeName(f).constData()),
+                 0);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(file());
+        put("[A]\r\nk=1\r\n");
+        setMtime(file(), 1000000000);
+        ASSERT_EQ(ReadINI(file(), "A", "k"), "1");
+        const auto before = platform::IniFileReads();
+        c.change(file());
+        EXPECT_EQ(ReadINI(file(), "A", "k"), "2");
+        EXPECT_EQ(ReadINI(file(), "A", "k"), "2");
+        EXPECT_EQ(platform::IniFileReads() - before, 1u);
+    }
+}
+
+TEST_F(IniFile, WriteUpdatesTheCacheAndRemovalIsSeen) {
+    put("[A]\r\nk=1\r\n");
+    ASSERT_EQ(ReadINI(file(), "A", "k"), "1");
+    const auto before = platform::IniFileReads();
+    WriteINI(file(), "A", "k", "2");
+    WriteINI(file(), "A", "j", "3");
+    EXPECT_EQ(ReadINI(file(), "A", "k"), "2");
+    EXPECT_EQ(ReadINI(file(), "A", "j"), "3");
+    EXPECT_EQ(platform::IniFileReads() - before, 0u);
+    EXPECT_EQ(contents(), QByteArray("[A]\r\nk=2\r\nj=3\r\n"));
+
+    ASSERT_TRUE(QFile::remove(file()));
+    EXPECT_EQ(ReadINI(file(), "A", "k", "gone"), "gone");
+    put("[A]\r\nk=4\r\n");
+    EXPECT_EQ(ReadINI(file(), "A", "k"), "4");
 }
 
 TEST(SecondsInterval, StoredSecondsBecomeATimerInterval) {
