@@ -74,6 +74,7 @@ bool SimClock::runNext(std::int64_t limit) {
     m_tasks.erase(first);
     m_dueOf.erase(id);
     m_now = std::max(m_now, due);
+    ++m_tasksRun;
     task();
     flushEvents();
     return true;

@@ -33,6 +33,8 @@ public:
     void spend(std::int64_t ms) { m_now += std::max<std::int64_t>(0, ms); }
 
     std::size_t pendingTasks() const { return m_tasks.size(); }
+    // Tasks run so far: each is one wake-up of a program on a real clock.
+    std::uint64_t tasksRun() const { return m_tasksRun; }
 
 protected:
     void pumpOnce() override;
@@ -44,6 +46,7 @@ private:
     QDateTime m_start;
     std::int64_t m_now = 0;
     TaskId m_nextId = 1;
+    std::uint64_t m_tasksRun = 0;
     std::map<std::pair<std::int64_t, TaskId>, std::function<void()>> m_tasks;
     std::map<TaskId, std::int64_t> m_dueOf;
 };

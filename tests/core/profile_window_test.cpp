@@ -429,6 +429,39 @@ TEST_F(ProfileWindowTest, ChosenProfileFillsTheMainWindowAndConnectOnSelectFollo
     }
 }
 
+// The list hides after OK and stays loaded: its two 100 ms checks serve only its own display, so
+// they rest while it is hidden and go on when File > Profiles List shows it again.
+TEST_F(ProfileWindowTest, TimersRunWhileShownAndRestWhileHidden) {
+    ASSERT_TRUE(p->isVisible());
+    EXPECT_TRUE(p->tmrCheckTabs.enabled());
+    EXPECT_TRUE(p->tmrIPPORT.enabled());
+    select(QStringLiteral("srv"));
+    w.world.run(100);
+    EXPECT_EQ(p->ts1->count(), 3);
+
+    p->cmdOK->click();
+    ASSERT_FALSE(p->isVisible());
+    EXPECT_FALSE(p->tmrCheckTabs.enabled());
+    EXPECT_FALSE(p->tmrIPPORT.enabled());
+    // Nothing the checks would act on changes while the window is hidden.
+    p->txtAddIP->setText(QStringLiteral("9.9.9.9:1"));
+    w.world.run(5000);
+    EXPECT_EQ(p->txtAddIP->text(), "9.9.9.9:1");
+
+    // File > Profiles List.
+    p->BackToList();
+    ASSERT_TRUE(p->isVisible());
+    EXPECT_TRUE(p->tmrCheckTabs.enabled());
+    w.world.run(100);
+    EXPECT_EQ(p->txtAddIP->text(), "9.9.9.9");
+    // The splitter switched itself off; hiding and showing leaves it off.
+    EXPECT_FALSE(p->tmrIPPORT.enabled());
+    p->hide();
+    p->show();
+    EXPECT_FALSE(p->tmrIPPORT.enabled());
+    EXPECT_TRUE(p->tmrCheckTabs.enabled());
+}
+
 TEST_F(ProfileWindowTest, OkWithoutASelectionOnlyTellsWhatToDo) {
     p->cmdOK->click();
     EXPECT_EQ(w.world.dialogs.messages(),

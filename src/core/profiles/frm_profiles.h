@@ -6,6 +6,7 @@
 
 #include "platform/clock.h"
 #include "ui/form.h"
+#include "ui/hidden_timers.h"
 
 class QFrame;
 class QKeyEvent;
@@ -89,6 +90,8 @@ public:
     platform::Timer tmrCheckTabs;
     platform::Timer tmrIPPORT;
     platform::Timer tmrClearStatus;
+    // The tab and paste checks serve only this window's own display.
+    ui::HiddenTimers m_hiddenTimers{this, {&tmrCheckTabs, &tmrIPPORT}};
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
