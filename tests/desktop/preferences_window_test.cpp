@@ -193,8 +193,10 @@ TEST(PreferencesWindow, LoadThenApplyKeepsEveryKeyOfTheCatalogue) {
     }
     frmPreferences* window = rig.open();
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(window->ckIngameChatBadWordsWarn->checkState(),
-              Qt::CheckState(desktop::CheckState(values[&keys::BadWordsWarn])));
+    const int stored = desktop::CheckState(values[&keys::BadWordsWarn]);
+    EXPECT_EQ(window->ckIngameChatBadWordsWarn->checkState(), stored == 1   ? Qt::Checked
+                                                              : stored == 2 ? Qt::PartiallyChecked
+                                                                            : Qt::Unchecked);
     EXPECT_EQ(window->txtIngameChatUconLogin->text(), "UconLogin value");
     EXPECT_EQ(window->txtIngameChatUconPassword->text(), "UconPassword value");
     EXPECT_EQ(window->txtIngameChatUconPassword->echoMode(), QLineEdit::Password);
@@ -205,6 +207,29 @@ TEST(PreferencesWindow, LoadThenApplyKeepsEveryKeyOfTheCatalogue) {
     for (const desktop::PrefKey* key : {&keys::FtpPassword, &keys::UconPassword})
         EXPECT_TRUE(platform::ReadINI(rig.profileFile(), key->sectionName(), key->keyName())
                         .startsWith("enc1:"));
+}
+
+// A stored 1 shows ticked and a 2 greyed; a box the admin ticks is stored as 1, which every reader
+// of the flag takes as on.
+TEST(PreferencesWindow, StoredOneIsTickedAndATickIsStoredAsOne) {
+    PreferencesRig rig;
+    rig.startWith();
+    const desktop::Prefs prefs = rig.prefs();
+    prefs.write(keys::BadWordsWarn, "1");
+    prefs.write(keys::AdvertisingWarn, "2");
+    prefs.write(keys::BadWordsKick, "0");
+    frmPreferences* window = rig.open();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->ckIngameChatBadWordsWarn->checkState(), Qt::Checked);
+    EXPECT_EQ(window->ckIngameChatAdvertisingWarn->checkState(), Qt::PartiallyChecked);
+    EXPECT_EQ(window->ckIngameChatBadWordsKick->checkState(), Qt::Unchecked);
+    window->ckIngameChatBadWordsKick->click();
+    rig.world.run(300);
+    window->cmdOK->click();
+    EXPECT_EQ(prefs.read(keys::BadWordsWarn), "1");
+    EXPECT_EQ(prefs.read(keys::AdvertisingWarn), "2");
+    EXPECT_EQ(prefs.read(keys::BadWordsKick), "1");
+    EXPECT_TRUE(desktop::FlagOn(keys::BadWordsKick, prefs.read(keys::BadWordsKick)));
 }
 
 TEST(PreferencesWindow, KickWinsOverBanAndOutOfRangeTimesAreNeverShown) {

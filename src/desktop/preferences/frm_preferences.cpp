@@ -50,13 +50,31 @@ int storedOf(const QColor& color) {
     return color.red() | (color.green() << 8) | (color.blue() << 16);
 }
 
+// The stored 0, 1 and 2 are unchecked, checked and greyed; Qt numbers checked and greyed the
+// other way round.
 void loadCheck(QCheckBox* box, const QString& stored) {
-    box->setCheckState(static_cast<Qt::CheckState>(CheckState(stored)));
+    switch (CheckState(stored)) {
+        case 1:
+            box->setCheckState(Qt::Checked);
+            break;
+        case 2:
+            box->setCheckState(Qt::PartiallyChecked);
+            break;
+        default:
+            box->setCheckState(Qt::Unchecked);
+    }
 }
 
 // "0", "1", or "2" for a box still greyed as loaded.
 QString checkText(const QCheckBox* box) {
-    return QString::number(int(box->checkState()));
+    switch (box->checkState()) {
+        case Qt::Checked:
+            return QStringLiteral("1");
+        case Qt::PartiallyChecked:
+            return QStringLiteral("2");
+        default:
+            return QStringLiteral("0");
+    }
 }
 
 // A slider takes a stored whole number within its range; anything else keeps its position.
