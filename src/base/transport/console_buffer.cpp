@@ -3,7 +3,7 @@
 namespace core {
 
 void ConsoleBuffer::append(QStringView piece) {
-    m_text.append(piece);
+    m_store.append(piece);
     // Anything but a reply between two datagrams means the next datagram starts a fresh row.
     m_replyOpenLine = false;
     if (m_onAppend)
@@ -11,23 +11,24 @@ void ConsoleBuffer::append(QStringView piece) {
 }
 
 void ConsoleBuffer::appendReply(QStringView cleaned) {
-    const qsizetype start = m_text.size();
+    QString added;
     // Unless the server cut the previous datagram inside a row, which this one carries on.
     if (!m_replyOpenLine) {
-        m_text.append(QLatin1String("\r\n"));
+        added = QStringLiteral("\r\n");
         m_rowLength = 0;
     }
-    appendRows(cleaned);
+    added += brokenRows(cleaned);
+    m_store.append(added);
     if (m_onAppend)
-        m_onAppend(QStringView(m_text).mid(start));
+        m_onAppend(added);
     m_replyOpenLine = !cleaned.isEmpty() && !cleaned.endsWith(u'\n');
 }
 
-void ConsoleBuffer::appendRows(QStringView cleaned) {
-    if (m_rowLimit <= 0) {
-        m_text.append(cleaned);
-        return;
-    }
+QString ConsoleBuffer::brokenRows(QStringView cleaned) {
+    if (m_rowLimit <= 0)
+        return cleaned.toString();
+    QString rows;
+    rows.reserve(cleaned.size() + 2);
     qsizetype pos = 0;
     while (pos < cleaned.size()) {
         const qsizetype lf = cleaned.indexOf(u'\n', pos);
@@ -37,27 +38,29 @@ void ConsoleBuffer::appendRows(QStringView cleaned) {
             --end;
         while (m_rowLength + (end - pos) > m_rowLimit) {
             const qsizetype room = m_rowLimit - m_rowLength;
-            m_text.append(cleaned.mid(pos, room));
-            m_text.append(QLatin1String("\r\n"));
+            rows += cleaned.mid(pos, room);
+            rows += QLatin1String("\r\n");
             pos += room;
             m_rowLength = 0;
         }
         m_rowLength += end - pos;
         if (lf < 0) {
-            m_text.append(cleaned.mid(pos));
-            return;
+            rows += cleaned.mid(pos);
+            break;
         }
-        m_text.append(cleaned.mid(pos, lf + 1 - pos));
+        rows += cleaned.mid(pos, lf + 1 - pos);
         m_rowLength = 0;
         pos = lf + 1;
     }
+    return rows;
 }
 
-void ConsoleBuffer::setText(const QString& text) {
-    m_text = text;
+void ConsoleBuffer::setText(QStringView text) {
+    m_store.clear();
+    m_store.append(text);
     m_replyOpenLine = false;
     if (m_onReset)
-        m_onReset(m_text);
+        m_onReset(text.toString());
 }
 
 }  // namespace core

@@ -1,7 +1,10 @@
 #pragma once
-// The text of a console box (the visible console, or the hidden ReplyBuffer) as a model object.
-// Appending costs the length of the piece appended, never the length of the whole text; a widget
-// that shows the text follows it through the two handlers.
+// The text of a console box (the visible console, or the hidden ReplyBuffer) as a model object,
+// kept once in a LineStore. Appending costs the length of the piece appended, never the length
+// of the whole text; a view that shows the text reads the store and follows it through the two
+// handlers.
+
+#include "base/transport/line_store.h"
 
 #include <QString>
 #include <QStringView>
@@ -18,12 +21,25 @@ public:
     using AppendHandler = std::function<void(QStringView piece)>;
     using ResetHandler = std::function<void(const QString& text)>;
 
-    // With a row limit, a reply row longer than that goes on in a row of its own, so a server
-    // that never ends its row cannot grow one line without end; 0 keeps rows whole.
-    explicit ConsoleBuffer(qsizetype rowLimit = 0) : m_rowLimit(rowLimit) {}
+    struct Bounds {
+        // A reply row longer than this goes on in a row of its own, so a server that never ends
+        // its row cannot grow one line without end; 0 keeps rows whole.
+        qsizetype rowLimit = 0;
+        // The newest lines, or characters, kept; the oldest go first. 0: no bound.
+        qint64 lineLimit = 0;
+        qint64 charLimit = 0;
+    };
 
-    const QString& text() const { return m_text; }
-    bool isEmpty() const { return m_text.isEmpty(); }
+    explicit ConsoleBuffer(qsizetype rowLimit = 0) : ConsoleBuffer(Bounds{rowLimit}) {}
+    explicit ConsoleBuffer(Bounds bounds)
+        : m_rowLimit(bounds.rowLimit), m_store(bounds.lineLimit, bounds.charLimit) {}
+
+    // The text exactly as appended (CR LF line ends as they came).
+    QString text() const { return m_store.text(); }
+    // The text as a text box shows it, every line end a LF.
+    QString plainText() const { return m_store.plainText(); }
+    bool isEmpty() const { return m_store.isEmpty(); }
+    const LineStore& store() const { return m_store; }
 
     // Plain text at the end (an echo line, a message).
     void append(QStringView piece);
@@ -33,17 +49,17 @@ public:
     // Whether the next reply datagram would be joined to the last line.
     bool replyLineOpen() const { return m_replyOpenLine; }
     void clear() { setText(QString()); }
-    void setText(const QString& text);
+    void setText(QStringView text);
 
     void setOnAppend(AppendHandler handler) { m_onAppend = std::move(handler); }
     void setOnReset(ResetHandler handler) { m_onReset = std::move(handler); }
 
 private:
-    // Appends the reply text, breaking rows at the row limit.
-    void appendRows(QStringView cleaned);
+    // The reply text with its rows broken at the row limit.
+    QString brokenRows(QStringView cleaned);
 
     qsizetype m_rowLimit = 0;
-    QString m_text;
+    LineStore m_store;
     bool m_replyOpenLine = false;
     // Characters of the open reply row, its line end not counted.
     qsizetype m_rowLength = 0;
