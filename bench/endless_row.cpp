@@ -5,11 +5,11 @@
 #include "base/transport/password_mask.h"
 #include "base/transport/reply_masker.h"
 #include "core/main/console_view.h"
+#include "ui/console_box.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QPlainTextEdit>
 #include <QString>
 
 namespace {
@@ -57,8 +57,9 @@ void showRow(benchmark::State& state, qsizetype rowLimit) {
     core::ReplyMasker masker;
     core::ConsoleBuffer console(rowLimit);
     fill(masker, console, state.range(0));
-    QPlainTextEdit view;
+    ui::ConsoleBox view;
     view.resize(800, 400);
+    view.show();
     core::BindConsoleView(console, &view);
     const QString datagram = piece();
     for (auto _ : state) {

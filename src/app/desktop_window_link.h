@@ -10,8 +10,9 @@
 #include "desktop/log/console_link.h"
 #include "desktop/ping/ping_meter.h"
 
+#include "ui/console_box.h"
+
 #include <QAction>
-#include <QPlainTextEdit>
 
 #include <functional>
 #include <memory>
@@ -63,7 +64,7 @@ public:
 
     core::RconTransport& transport() override { return m_main.transport(); }
     QString gameTag() const override { return m_main.gameTag(); }
-    QPlainTextEdit* consoleBox() override { return m_main.main().txtConsole; }
+    ui::ConsoleBox* consoleBox() override { return m_main.main().txtConsole; }
     // What the console box shows: the masked echoes and replies.
     QString consoleText() override { return m_main.main().txtConsole->toPlainText(); }
     void setLoggerTag(const QString& tag) override { m_main.main().mnuExtraLogger->setData(tag); }

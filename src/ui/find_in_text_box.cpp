@@ -3,12 +3,11 @@
 #include "base/helpers/text_search.h"
 #include "platform/dialogs.h"
 
-#include <QPlainTextEdit>
-#include <QTextCursor>
+#include "ui/console_box.h"
 
 namespace ui {
 
-qint64 FindInTextBox(QPlainTextEdit* box, qint64 start, const QString& text, bool matchCase,
+qint64 FindInTextBox(ConsoleBox* box, qint64 start, const QString& text, bool matchCase,
                      bool wholeWord, platform::Dialogs& dialogs) {
     using Outcome = core::TextSearchResult::Outcome;
     // Both boxes are English only: they have no key in the language files.
@@ -19,7 +18,7 @@ qint64 FindInTextBox(QPlainTextEdit* box, qint64 start, const QString& text, boo
     };
     if (!box)
         return fail();
-    // The box's own text, so positions are the ones its cursor counts (a line break is one).
+    // The box's own text, so positions are the ones it selects by (a line break is one).
     const QString all = box->toPlainText();
     const core::TextSearchResult found = core::SearchText(all, start, text, matchCase, wholeWord);
     switch (found.outcome) {
@@ -36,10 +35,7 @@ qint64 FindInTextBox(QPlainTextEdit* box, qint64 start, const QString& text, boo
             break;
     }
     box->setFocus();
-    QTextCursor cursor(box->document());
-    cursor.setPosition(static_cast<int>(found.position));
-    cursor.setPosition(static_cast<int>(found.position + text.size()), QTextCursor::KeepAnchor);
-    box->setTextCursor(cursor);
+    box->setSelection(found.position, text.size());
     return found.position + 1 + text.size();
 }
 

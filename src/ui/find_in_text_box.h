@@ -4,17 +4,17 @@
 
 #include <QString>
 
-class QPlainTextEdit;
-
 namespace platform {
 class Dialogs;
 }
 
 namespace ui {
 
+class ConsoleBox;
+
 // start is 0-based. Returns 0 when nothing was selected, otherwise the 1-based position of the
 // occurrence plus the length of text (the start for a search that goes on after it).
-qint64 FindInTextBox(QPlainTextEdit* box, qint64 start, const QString& text, bool matchCase,
+qint64 FindInTextBox(ConsoleBox* box, qint64 start, const QString& text, bool matchCase,
                      bool wholeWord, platform::Dialogs& dialogs);
 
 }  // namespace ui

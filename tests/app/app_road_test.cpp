@@ -19,6 +19,7 @@
 #include "maps/gametype_window.h"
 #include "maps/maps_window.h"
 #include "settings/settings_window.h"
+#include "ui/console_box.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -35,7 +36,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
-#include <QTextCursor>
 #include <QTreeWidget>
 
 namespace {
@@ -549,9 +549,8 @@ TEST(AppRoad, SearchFromTheConsoleMenuSelectsInTheConsole) {
     search->txtSearch->setText(QStringLiteral("kick"));
     search->cmdSearch->click();
     search->cmdSearch->click();
-    const QTextCursor cursor = main->txtConsole->textCursor();
-    EXPECT_EQ(cursor.selectedText(), "kick");
-    EXPECT_EQ(cursor.selectionEnd(), main->txtConsole->toPlainText().size());
+    EXPECT_EQ(main->txtConsole->selectedText(), "kick");
+    EXPECT_EQ(main->txtConsole->selectionEnd(), main->txtConsole->toPlainText().size());
 }
 
 TEST(AppRoad, EnterInTheCommandLineSendsTheCommand) {

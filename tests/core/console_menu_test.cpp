@@ -3,15 +3,14 @@
 #include "console_rig.h"
 
 #include "core/main/console_color.h"
+#include "ui/console_box.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTextCursor>
 
 namespace {
 
@@ -90,21 +89,21 @@ TEST(ConsoleMenu, CopyAndSelectAllOnlyWhileTheConsoleIsActive) {
     main.txtConsole->selectAll();
     main.mnuConsoleCopy->trigger();
     EXPECT_EQ(clipboard->text(), "earlier");
-    main.txtConsole->moveCursor(QTextCursor::End);
+    main.txtConsole->clearSelection();
     main.mnuConsoleSelectAll->trigger();
-    EXPECT_FALSE(main.txtConsole->textCursor().hasSelection());
+    EXPECT_FALSE(main.txtConsole->hasSelection());
 
     // The console active: select all, then copy, with its line break.
     main.txtConsole->setFocus();
     main.mnuConsoleSelectAll->trigger();
-    EXPECT_EQ(main.txtConsole->textCursor().selectionStart(), 0);
-    EXPECT_EQ(main.txtConsole->textCursor().selectionEnd(), main.txtConsole->toPlainText().size());
+    EXPECT_EQ(main.txtConsole->selectionStart(), 0);
+    EXPECT_EQ(main.txtConsole->selectionEnd(), main.txtConsole->toPlainText().size());
     main.mnuConsoleCopy->trigger();
     EXPECT_EQ(clipboard->text(), "one\ntwo");
 
     // Nothing selected: the clipboard keeps what it had.
     clipboard->setText(QStringLiteral("kept"));
-    main.txtConsole->moveCursor(QTextCursor::End);
+    main.txtConsole->clearSelection();
     main.mnuConsoleCopy->trigger();
     EXPECT_EQ(clipboard->text(), "kept");
 }

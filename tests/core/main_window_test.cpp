@@ -7,6 +7,7 @@
 #include "core/main/main_controls.h"
 #include "core/main/main_status_bar.h"
 #include "core/services/tray_menu.h"
+#include "ui/console_box.h"
 #include "ui/twips.h"
 
 #include <gtest/gtest.h>
@@ -307,8 +308,8 @@ TEST(MainWindowLoad, ConsoleFollowsItsModelAtTheEnd) {
     main.txtConsole->selectAll();
     main.console().appendReply(QStringLiteral("second\r\n"));
     EXPECT_EQ(main.txtConsole->toPlainText(), "first\nsecond\n");
-    EXPECT_FALSE(main.txtConsole->textCursor().hasSelection());
-    EXPECT_TRUE(main.txtConsole->textCursor().atEnd());
+    EXPECT_FALSE(main.txtConsole->hasSelection());
+    EXPECT_TRUE(main.txtConsole->followsEnd());
     main.console().clear();
     EXPECT_EQ(main.txtConsole->toPlainText(), "");
 }

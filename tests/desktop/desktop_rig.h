@@ -9,9 +9,9 @@
 #include "core/main/console_view.h"
 #include "desktop/assembly/desktop_windows.h"
 #include "desktop/log/console_link.h"
+#include "ui/console_box.h"
 
 #include <QFile>
-#include <QPlainTextEdit>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -26,7 +26,7 @@ public:
 
     core::RconTransport& transport() override { return *rcon; }
     QString gameTag() const override { return tag; }
-    QPlainTextEdit* consoleBox() override { return &box; }
+    ui::ConsoleBox* consoleBox() override { return &box; }
     QString consoleText() override { return box.toPlainText(); }
     void setLoggerTag(const QString& value) override { loggerTag = value; }
 
@@ -56,7 +56,7 @@ public:
         out.write(bytes);
     }
 
-    QPlainTextEdit box;
+    ui::ConsoleBox box;
     QString loggerTag;
 
 private:

@@ -7,7 +7,6 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTextCursor>
 
 namespace {
 
@@ -59,15 +58,14 @@ TEST(ConsoleSearch, EachSearchGoesOnAfterThePreviousHit) {
         for (std::size_t i = 0; i < row.steps.size(); ++i) {
             SCOPED_TRACE(i + 1);
             const Step& step = row.steps[i];
-            rig.box.moveCursor(QTextCursor::End);
+            rig.box.clearSelection();
             rig.world.dialogs.clearShown();
             search->cmdSearch->click();
-            const QTextCursor cursor = rig.box.textCursor();
             if (step.start < 0) {
-                EXPECT_FALSE(cursor.hasSelection());
+                EXPECT_FALSE(rig.box.hasSelection());
             } else {
-                EXPECT_EQ(cursor.selectionStart(), step.start);
-                EXPECT_EQ(cursor.selectionEnd(), step.start + row.what.size());
+                EXPECT_EQ(rig.box.selectionStart(), step.start);
+                EXPECT_EQ(rig.box.selectionEnd(), step.start + row.what.size());
             }
             EXPECT_EQ(rig.world.dialogs.messages(),
                       step.box ? QStringList{QLatin1String(step.box)} : QStringList());
@@ -88,14 +86,14 @@ TEST(ConsoleSearch, ThePlaceOutlivesTheWindowAndAShorterConsoleStartsAgain) {
     search = rig.show<frmSearchConsole>();
     search->txtSearch->setText(QStringLiteral("status"));
     search->cmdSearch->click();
-    EXPECT_EQ(rig.box.textCursor().selectionStart(), 7);
+    EXPECT_EQ(rig.box.selectionStart(), 7);
 
     // Another window cleared the console meanwhile: nothing past its end, then the top again.
     rig.console.setText(QStringLiteral("status"));
     search->cmdSearch->click();
-    EXPECT_FALSE(rig.box.textCursor().hasSelection());
+    EXPECT_FALSE(rig.box.hasSelection());
     search->cmdSearch->click();
-    EXPECT_EQ(rig.box.textCursor().selectionStart(), 0);
+    EXPECT_EQ(rig.box.selectionStart(), 0);
     EXPECT_TRUE(rig.world.dialogs.shown().empty());
 }
 

@@ -17,6 +17,7 @@
 #include "platform/sim_echo.h"
 #include "platform/sim_http.h"
 #include "platform/sim_tray.h"
+#include "ui/console_box.h"
 #include "ui/forms.h"
 
 #include <QLineEdit>

@@ -3,14 +3,24 @@
 #include "support/sim_world.h"
 
 #include "base/helpers/text_search.h"
+#include "base/transport/console_buffer.h"
+#include "core/main/console_view.h"
+#include "ui/console_box.h"
 #include "ui/find_in_text_box.h"
 
 #include <gtest/gtest.h>
 
-#include <QPlainTextEdit>
-#include <QTextCursor>
-
 namespace {
+
+// A console box showing the text.
+struct Shown {
+    explicit Shown(const QString& text) {
+        core::BindConsoleView(console, &box);
+        console.setText(text);
+    }
+    core::ConsoleBuffer console;
+    ui::ConsoleBox box;
+};
 
 TEST(ConsoleFind, WordDelimiters) {
     for (const char16_t c : {u'A', u'M', u'Z', u'a', u'm', u'z', u'_'})
@@ -57,20 +67,18 @@ TEST(ConsoleFind, FindsSelectsAndReturnsThePlaceToGoOn) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         SimWorld world;
-        QPlainTextEdit box;
-        box.setPlainText(row.text);
-        box.moveCursor(QTextCursor::End);
+        Shown shown(row.text);
+        ui::ConsoleBox& box = shown.box;
 
         const qint64 result = ui::FindInTextBox(&box, row.start, row.what, row.matchCase,
                                                 row.wholeWord, world.dialogs);
 
         EXPECT_EQ(result, row.result);
-        const QTextCursor cursor = box.textCursor();
         if (row.selectionStart < 0) {
-            EXPECT_FALSE(cursor.hasSelection());
+            EXPECT_FALSE(box.hasSelection());
         } else {
-            EXPECT_EQ(cursor.selectionStart(), row.selectionStart);
-            EXPECT_EQ(cursor.selectedText(), row.text.mid(row.selectionStart, row.what.size()));
+            EXPECT_EQ(box.selectionStart(), row.selectionStart);
+            EXPECT_EQ(box.selectedText(), row.text.mid(row.selectionStart, row.what.size()));
         }
         switch (row.box) {
             case Box::None:
@@ -95,13 +103,12 @@ TEST(ConsoleFind, FindsSelectsAndReturnsThePlaceToGoOn) {
 
 TEST(ConsoleFind, SearchingOnFromEachResultVisitsEveryHit) {
     SimWorld world;
-    QPlainTextEdit box;
-    box.setPlainText(QStringLiteral("kick one\nKICK two\nkicked three\nkick"));
+    Shown shown(QStringLiteral("kick one\nKICK two\nkicked three\nkick"));
     QList<int> starts;
     qint64 next = 0;
-    while ((next = ui::FindInTextBox(&box, next, QStringLiteral("kick"), false, true,
+    while ((next = ui::FindInTextBox(&shown.box, next, QStringLiteral("kick"), false, true,
                                      world.dialogs)) != 0)
-        starts << box.textCursor().selectionStart();
+        starts << shown.box.selectionStart();
     // "kicked" is passed over; after the last hit there is no box.
     EXPECT_EQ(starts, QList<int>({0, 9, 31}));
     EXPECT_TRUE(world.dialogs.shown().empty());

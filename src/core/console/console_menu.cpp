@@ -7,12 +7,10 @@
 #include "platform/ini.h"
 #include "platform/services.h"
 
+#include "ui/console_box.h"
+
 #include <QAction>
-#include <QClipboard>
-#include <QGuiApplication>
-#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTextCursor>
 
 namespace core {
 
@@ -67,14 +65,8 @@ void ConsoleMenu::mnuConsoleColorDefault_Click() {
 void ConsoleMenu::mnuConsoleCopy_Click() {
     if (!consoleActive())
         return;
-    const QString selected = m_main.txtConsole->textCursor().selectedText();
-    if (selected.isEmpty())
-        return;
-    // The cursor marks line breaks as paragraph separators; the clipboard gets plain ones.
-    QString text = selected;
-    text.replace(QChar::ParagraphSeparator, u'\n');
-    if (QClipboard* clipboard = QGuiApplication::clipboard())
-        clipboard->setText(text);
+    // Nothing selected: the clipboard keeps what it had.
+    m_main.txtConsole->copy();
 }
 
 void ConsoleMenu::mnuConsoleSelectAll_Click() {

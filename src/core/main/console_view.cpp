@@ -1,31 +1,23 @@
 #include "console_view.h"
 
 #include "base/transport/console_buffer.h"
+#include "ui/console_box.h"
 
-#include <QPlainTextEdit>
 #include <QPointer>
-#include <QTextCursor>
 
 namespace core {
 
-void BindConsoleView(ConsoleBuffer& buffer, QPlainTextEdit* view) {
-    QPointer<QPlainTextEdit> target(view);
-    buffer.setOnAppend([target](QStringView piece) {
-        if (!target)
-            return;
-        QTextCursor end(target->document());
-        end.movePosition(QTextCursor::End);
-        end.insertText(piece.toString());
-        target->setTextCursor(end);
+void BindConsoleView(ConsoleBuffer& buffer, ui::ConsoleBox* view) {
+    QPointer<ui::ConsoleBox> target(view);
+    buffer.setOnAppend([target](QStringView) {
+        if (target)
+            target->textAppended();
     });
-    buffer.setOnReset([target](const QString& text) {
-        if (!target)
-            return;
-        target->setPlainText(text);
-        target->moveCursor(QTextCursor::End);
+    buffer.setOnReset([target](const QString&) {
+        if (target)
+            target->textReset();
     });
-    view->setPlainText(buffer.text());
-    view->moveCursor(QTextCursor::End);
+    view->setStore(&buffer.store());
 }
 
 }  // namespace core

@@ -1,15 +1,16 @@
 #pragma once
-// Shows a console model (ConsoleBuffer) in a read-only QPlainTextEdit. An append goes in at the
-// end and costs the length of the piece; the caret follows the end, so the last line shows. A
-// reset replaces the whole text.
+// Shows a console model (ConsoleBuffer) in the console box, which reads the model's line store
+// and is told of every append and reset.
 
-class QPlainTextEdit;
+namespace ui {
+class ConsoleBox;
+}
 
 namespace core {
 
 class ConsoleBuffer;
 
-// The buffer's handlers are taken over; the view must live as long as the buffer appends.
-void BindConsoleView(ConsoleBuffer& buffer, QPlainTextEdit* view);
+// The buffer's handlers are taken over; a box that is gone is no longer told.
+void BindConsoleView(ConsoleBuffer& buffer, ui::ConsoleBox* view);
 
 }  // namespace core

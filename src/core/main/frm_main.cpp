@@ -26,6 +26,7 @@
 #include "ui/always_on_top.h"
 #include "ui/apply_language.h"
 #include "ui/auto_size.h"
+#include "ui/console_box.h"
 #include "ui/controls.h"
 #include "ui/history_field.h"
 #include "ui/pictures.h"
@@ -65,7 +66,7 @@ const QString kAppVersion = QLatin1String(kProgramVersion);
 const QString kUconClient = QStringLiteral("pbucon.exe");
 
 // White text on the given colour.
-void setBackColor(QPlainTextEdit* box, const QColor& color) {
+void setBackColor(QWidget* box, const QColor& color) {
     QPalette palette = box->palette();
     palette.setColor(QPalette::Base, color);
     palette.setColor(QPalette::Text, Qt::white);
@@ -78,6 +79,13 @@ QPlainTextEdit* consoleBox(QWidget* parent, const char* name) {
     box->setReadOnly(true);
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    box->setFont(ui::CourierNew());
+    setBackColor(box, kDesktopColor);
+    return box;
+}
+
+ui::ConsoleBox* consoleView(QWidget* parent, const char* name) {
+    auto* box = ui::Named<ui::ConsoleBox>(parent, name);
     box->setFont(ui::CourierNew());
     setBackColor(box, kDesktopColor);
     return box;
@@ -219,6 +227,8 @@ QWidget* frmMain::createControl(const MainControl& row, QWidget* parent) {
             return ui::Named<QLabel>(parent, row.name);
         case MainControlKind::Console:
             return consoleBox(parent, row.name);
+        case MainControlKind::ConsoleBox:
+            return consoleView(parent, row.name);
         case MainControlKind::TabBar:
             return ui::Named<QTabBar>(parent, row.name);
     }

@@ -36,6 +36,10 @@ class QPushButton;
 class QTabBar;
 class QTextEdit;
 
+namespace ui {
+class ConsoleBox;
+}
+
 namespace core {
 
 struct MainControl;
@@ -127,7 +131,7 @@ public:
     // Console and chat pages; tab 0 is the strip's index 1, "Console".
     QTabBar* ts1 = nullptr;
     QFrame* frameConsole = nullptr;
-    QPlainTextEdit* txtConsole = nullptr;
+    ui::ConsoleBox* txtConsole = nullptr;
     QComboBox* cbCommand = nullptr;
     QPushButton* cmdConsoleClear = nullptr;
     QPushButton* cmdSystemInfo = nullptr;

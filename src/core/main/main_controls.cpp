@@ -1,6 +1,7 @@
 #include "main_controls.h"
 
 #include "core/main/frm_main.h"
+#include "ui/console_box.h"
 
 // Complete types, for the members each row binds.
 #include <QComboBox>
@@ -54,7 +55,8 @@ constexpr MainControl kControls[] = {
     {BindTo<&frmMain::imgLogoBottom>, "imgLogoBottom", K::Picture, nullptr, nullptr, std::nullopt},
     {BindTo<&frmMain::ts1>, "ts1", K::TabBar, nullptr, nullptr, std::nullopt},
     {BindTo<&frmMain::frameConsole>, "frameConsole", K::Panel, nullptr, nullptr, std::nullopt},
-    {BindTo<&frmMain::txtConsole>, "txtConsole", K::Console, "frameConsole", nullptr, std::nullopt},
+    {BindTo<&frmMain::txtConsole>, "txtConsole", K::ConsoleBox, "frameConsole", nullptr,
+     std::nullopt},
     {BindTo<&frmMain::cbCommand>, "cbCommand", K::HistoryCombo, "frameConsole", nullptr,
      std::nullopt},
     {BindTo<&frmMain::cmdConsoleClear>, "cmdConsoleClear", K::Button, "frameConsole", "Clear",

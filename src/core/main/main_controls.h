@@ -29,7 +29,8 @@ enum class MainControlKind {
     Progress,
     List,
     Picture,
-    Console,  // white text on the desktop's colour, read-only
+    Console,     // white text on the desktop's colour, read-only
+    ConsoleBox,  // the console: the same look over the console's line store
     TabBar,
 };
 

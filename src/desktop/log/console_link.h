@@ -7,14 +7,16 @@
 
 #include <QString>
 
-class QPlainTextEdit;
+namespace ui {
+class ConsoleBox;
+}
 
 namespace desktop {
 
 class ConsoleLink : public core::ServerLink {
 public:
     // The console box itself (txtConsole): the search selects in it.
-    virtual QPlainTextEdit* consoleBox() = 0;
+    virtual ui::ConsoleBox* consoleBox() = 0;
     // The console's whole text as shown, passwords masked: never ReplyBuffer's raw replies.
     virtual QString consoleText() = 0;
     // The Tag of Extra > Logger: "1" while the logger is open (shown or hidden), "0" after Close.

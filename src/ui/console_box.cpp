@@ -1,0 +1,424 @@
+#include "console_box.h"
+
+#include "base/transport/line_store.h"
+
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTextLine>
+#include <QTextOption>
+
+#include <algorithm>
+#include <climits>
+
+namespace ui {
+
+namespace {
+
+// The gap between the frame and the text, as a text box leaves it.
+constexpr int kMargin = 4;
+// Laid-out lines kept for the next paint; a screenful is far fewer.
+constexpr qsizetype kLayoutCache = 1024;
+
+bool isWordCharacter(QChar c) {
+    return c.isLetterOrNumber() || c == u'_';
+}
+
+}  // namespace
+
+ConsoleBox::ConsoleBox(QWidget* parent) : QAbstractScrollArea(parent) {
+    setFocusPolicy(Qt::StrongFocus);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    viewport()->setCursor(Qt::IBeamCursor);
+    verticalScrollBar()->setSingleStep(1);
+}
+
+ConsoleBox::~ConsoleBox() = default;
+
+void ConsoleBox::setStore(const core::LineStore* store) {
+    m_store = store;
+    textReset();
+}
+
+void ConsoleBox::textAppended() {
+    // A text box's append moves its caret to the end, and the selection goes with it.
+    if (hasSelection()) {
+        clearSelection();
+    }
+    scheduleChanges();
+}
+
+void ConsoleBox::textReset() {
+    m_layouts.clear();
+    m_follow = true;
+    m_anchor = m_end = m_store ? m_store->firstPosition() : 0;
+    m_top = m_store ? m_store->firstLine() : 0;
+    scheduleChanges();
+    viewport()->update();
+}
+
+void ConsoleBox::scheduleChanges() {
+    if (m_pending)
+        return;
+    m_pending = true;
+    // After the pass's other events: the appends of one pass cost one scroll and one paint.
+    QMetaObject::invokeMethod(
+        this, [this] { applyChanges(); }, Qt::QueuedConnection);
+}
+
+void ConsoleBox::applyChanges() {
+    m_pending = false;
+    if (m_store && m_layouts.size() > kLayoutCache / 2) {
+        for (auto it = m_layouts.begin(); it != m_layouts.end();)
+            it = it.key() < m_store->firstLine() ? m_layouts.erase(it) : std::next(it);
+    }
+    updateScrollBar();
+    viewport()->update();
+}
+
+QString ConsoleBox::toPlainText() const {
+    return m_store ? m_store->plainText() : QString();
+}
+
+qint64 ConsoleBox::textLength() const {
+    return m_store ? m_store->length() : 0;
+}
+
+// --- Selection ---------------------------------------------------------------------------
+
+qint64 ConsoleBox::absolute(qint64 position) const {
+    return m_store ? std::clamp(m_store->firstPosition() + position, m_store->firstPosition(),
+                                m_store->endPosition())
+                   : 0;
+}
+
+bool ConsoleBox::hasSelection() const {
+    return selectionEnd() > selectionStart();
+}
+
+qint64 ConsoleBox::selectionStart() const {
+    if (!m_store)
+        return 0;
+    return std::max(std::min(m_anchor, m_end), m_store->firstPosition()) - m_store->firstPosition();
+}
+
+qint64 ConsoleBox::selectionEnd() const {
+    if (!m_store)
+        return 0;
+    return std::max(std::max(m_anchor, m_end), m_store->firstPosition()) - m_store->firstPosition();
+}
+
+QString ConsoleBox::selectedText() const {
+    if (!m_store || !hasSelection())
+        return QString();
+    return m_store->plainMid(std::min(m_anchor, m_end), std::max(m_anchor, m_end));
+}
+
+void ConsoleBox::setSelection(qint64 start, qint64 length) {
+    m_anchor = absolute(start);
+    m_end = absolute(start + length);
+    if (m_store) {
+        const qint64 line = m_store->lineAt(m_anchor);
+        const std::vector<Placed> shown = placed();
+        const bool inSight = !shown.empty() && line >= shown.front().line &&
+                             line <= shown.back().line &&
+                             (line < shown.back().line ||
+                              shown.back().top + shown.back().laid->height <= viewport()->height());
+        if (!inSight)
+            scrollTo(line);
+    }
+    viewport()->update();
+}
+
+void ConsoleBox::selectAll() {
+    if (!m_store)
+        return;
+    m_anchor = m_store->firstPosition();
+    m_end = m_store->endPosition();
+    viewport()->update();
+}
+
+void ConsoleBox::clearSelection() {
+    m_anchor = m_end;
+    viewport()->update();
+}
+
+void ConsoleBox::copy() {
+    const QString selected = selectedText();
+    if (selected.isEmpty())
+        return;
+    if (QClipboard* clipboard = QGuiApplication::clipboard())
+        clipboard->setText(selected);
+}
+
+void ConsoleBox::selectTo(qint64 position) {
+    if (position == m_end)
+        return;
+    m_end = position;
+    viewport()->update();
+}
+
+// --- Layout ------------------------------------------------------------------------------
+
+int ConsoleBox::wrapWidth() const {
+    return std::max(1, viewport()->width() - 2 * kMargin);
+}
+
+std::shared_ptr<const ConsoleBox::Laid> ConsoleBox::laidOut(qint64 line) const {
+    const int width = wrapWidth();
+    if (width != m_layoutWidth) {
+        m_layouts.clear();
+        m_layoutWidth = width;
+    }
+    std::shared_ptr<Laid>& slot = m_layouts[line];
+    // Only the last line grows, so a line of the same length is the line laid out before.
+    if (slot && slot->length == m_store->lineBytes(line).size())
+        return slot;
+    const QString text = m_store->lineText(line);
+    slot = std::make_shared<Laid>();
+    slot->length = text.size();
+    slot->layout = std::make_unique<QTextLayout>(text, font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    slot->layout->setTextOption(option);
+    slot->layout->setCacheEnabled(true);
+    qreal y = 0;
+    slot->layout->beginLayout();
+    for (QTextLine row = slot->layout->createLine(); row.isValid();
+         row = slot->layout->createLine()) {
+        row.setLineWidth(width);
+        row.setPosition(QPointF(0, y));
+        y += row.height();
+    }
+    slot->layout->endLayout();
+    slot->height = std::max(qCeil(y), fontMetrics().lineSpacing());
+    return slot;
+}
+
+std::vector<ConsoleBox::Placed> ConsoleBox::placed() const {
+    std::vector<Placed> shown;
+    if (!m_store)
+        return shown;
+    if (m_layouts.size() > kLayoutCache)
+        m_layouts.clear();
+    const qint64 first =
+        m_follow ? lastTop() : std::clamp(m_top, m_store->firstLine(), m_store->lastLine());
+    int top = kMargin;
+    for (qint64 line = first; line <= m_store->lastLine() && top < viewport()->height(); ++line) {
+        std::shared_ptr<const Laid> laid = laidOut(line);
+        top += laid->height;
+        shown.push_back({line, top - laid->height, std::move(laid)});
+    }
+    return shown;
+}
+
+qint64 ConsoleBox::lastTop() const {
+    if (!m_store)
+        return 0;
+    const int room = viewport()->height() - 2 * kMargin;
+    int used = 0;
+    qint64 line = m_store->lastLine();
+    // The last line always shows whole, even in a box too small for it.
+    while (line > m_store->firstLine()) {
+        used += laidOut(line)->height;
+        if (used + laidOut(line - 1)->height > room)
+            break;
+        --line;
+    }
+    return line;
+}
+
+void ConsoleBox::updateScrollBar() {
+    QScrollBar* bar = verticalScrollBar();
+    const qint64 first = m_store ? m_store->firstLine() : 0;
+    const qint64 last = lastTop();
+    // At the bottom, whether scrolled there or left there by lines that went, it follows.
+    if (m_follow || m_top >= last) {
+        m_top = last;
+        m_follow = true;
+    }
+    m_top = std::max(m_top, first);
+    m_settingScrollBar = true;
+    bar->setRange(0, int(std::min<qint64>(last - first, INT_MAX)));
+    bar->setPageStep(int(std::clamp<qint64>(m_store ? m_store->lastLine() - last : 1, 1, 1000)));
+    bar->setValue(int(std::min<qint64>(m_top - first, INT_MAX)));
+    m_settingScrollBar = false;
+}
+
+void ConsoleBox::scrollTo(qint64 top) {
+    if (!m_store)
+        return;
+    const qint64 last = lastTop();
+    m_top = std::clamp(top, m_store->firstLine(), last);
+    m_follow = m_top == last;
+    updateScrollBar();
+    viewport()->update();
+}
+
+void ConsoleBox::scrollContentsBy(int, int) {
+    if (!m_settingScrollBar && m_store) {
+        const QScrollBar* bar = verticalScrollBar();
+        m_top = m_store->firstLine() + bar->value();
+        m_follow = bar->value() == bar->maximum();
+    }
+    viewport()->update();
+}
+
+qint64 ConsoleBox::positionAt(QPoint point) const {
+    const std::vector<Placed> shown = placed();
+    if (shown.empty())
+        return 0;
+    if (point.y() < shown.front().top)
+        return m_store->lineStart(shown.front().line);
+    for (const Placed& place : shown) {
+        if (point.y() >= place.top + place.laid->height)
+            continue;
+        const QTextLayout& layout = *place.laid->layout;
+        const qreal y = point.y() - place.top;
+        for (int i = 0; i < layout.lineCount(); ++i) {
+            const QTextLine row = layout.lineAt(i);
+            if (y < row.y() + row.height() || i + 1 == layout.lineCount())
+                return m_store->lineStart(place.line) + row.xToCursor(point.x() - kMargin);
+        }
+    }
+    const Placed& last = shown.back();
+    return m_store->lineStart(last.line) + last.laid->length;
+}
+
+void ConsoleBox::autoScrollAt(QPoint point) {
+    if (point.y() < 0)
+        verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    else if (point.y() >= viewport()->height())
+        verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+}
+
+// --- Events ------------------------------------------------------------------------------
+
+void ConsoleBox::paintEvent(QPaintEvent*) {
+    QPainter painter(viewport());
+    painter.fillRect(viewport()->rect(), palette().color(QPalette::Base));
+    if (!m_store)
+        return;
+    const qint64 from = std::min(m_anchor, m_end);
+    const qint64 to = std::max(m_anchor, m_end);
+    QTextCharFormat selected;
+    selected.setBackground(palette().brush(QPalette::Highlight));
+    selected.setForeground(palette().brush(QPalette::HighlightedText));
+    painter.setPen(palette().color(QPalette::Text));
+    for (const Placed& place : placed()) {
+        const qint64 start = m_store->lineStart(place.line);
+        const qsizetype length = place.laid->length;
+        QList<QTextLayout::FormatRange> ranges;
+        const qint64 begin = std::max(from, start) - start;
+        const qint64 end = std::min(to, start + length + 1) - start;
+        if (end > begin) {
+            ranges.append({int(begin), int(std::min<qint64>(end, length) - begin), selected});
+            // A selected line end shows as a blank's width after the line.
+            if (end > length) {
+                const QTextLine row =
+                    place.laid->layout->lineAt(place.laid->layout->lineCount() - 1);
+                painter.fillRect(QRectF(kMargin + row.naturalTextWidth(), place.top + row.y(),
+                                        fontMetrics().horizontalAdvance(u' '), row.height()),
+                                 selected.background());
+            }
+        }
+        place.laid->layout->draw(&painter, QPointF(kMargin, place.top), ranges);
+    }
+}
+
+void ConsoleBox::resizeEvent(QResizeEvent* event) {
+    QAbstractScrollArea::resizeEvent(event);
+    updateScrollBar();
+}
+
+void ConsoleBox::changeEvent(QEvent* event) {
+    QAbstractScrollArea::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        m_layouts.clear();
+        updateScrollBar();
+    }
+}
+
+void ConsoleBox::keyPressEvent(QKeyEvent* event) {
+    if (event == QKeySequence::Copy) {
+        copy();
+    } else if (event == QKeySequence::SelectAll) {
+        selectAll();
+    } else if (event == QKeySequence::MoveToStartOfDocument) {
+        scrollTo(m_store ? m_store->firstLine() : 0);
+    } else if (event == QKeySequence::MoveToEndOfDocument) {
+        scrollTo(m_store ? m_store->lastLine() : 0);
+    } else {
+        QAbstractScrollArea::keyPressEvent(event);
+    }
+}
+
+void ConsoleBox::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton)
+        return QAbstractScrollArea::mousePressEvent(event);
+    const qint64 position = positionAt(event->position().toPoint());
+    if (!(event->modifiers() & Qt::ShiftModifier))
+        m_anchor = position;
+    m_end = position;
+    m_selecting = true;
+    viewport()->update();
+}
+
+void ConsoleBox::mouseMoveEvent(QMouseEvent* event) {
+    if (!m_selecting || !(event->buttons() & Qt::LeftButton))
+        return QAbstractScrollArea::mouseMoveEvent(event);
+    const QPoint point = event->position().toPoint();
+    autoScrollAt(point);
+    selectTo(positionAt(point));
+}
+
+void ConsoleBox::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || !m_selecting)
+        return QAbstractScrollArea::mouseReleaseEvent(event);
+    m_selecting = false;
+    // The desktop's own selection, for a middle-click paste, as a text box offers it.
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (clipboard && clipboard->supportsSelection() && hasSelection())
+        clipboard->setText(selectedText(), QClipboard::Selection);
+}
+
+void ConsoleBox::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || !m_store)
+        return QAbstractScrollArea::mouseDoubleClickEvent(event);
+    const qint64 position = positionAt(event->position().toPoint());
+    const qint64 line = m_store->lineAt(position);
+    const qint64 start = m_store->lineStart(line);
+    const QString text = m_store->lineText(line);
+    qsizetype begin = position - start;
+    qsizetype end = begin;
+    if (begin < text.size() && isWordCharacter(text[begin])) {
+        while (begin > 0 && isWordCharacter(text[begin - 1]))
+            --begin;
+        while (end < text.size() && isWordCharacter(text[end]))
+            ++end;
+    } else if (begin < text.size()) {
+        ++end;
+    }
+    m_anchor = start + begin;
+    m_end = start + end;
+    m_selecting = true;
+    viewport()->update();
+}
+
+void ConsoleBox::contextMenuEvent(QContextMenuEvent* event) {
+    // A read-only text box's own menu; like the one the toolkit gives, it is English only.
+    QMenu menu(this);
+    QAction* copyItem = menu.addAction(QStringLiteral("&Copy"), this, [this] { copy(); });
+    copyItem->setEnabled(hasSelection());
+    menu.addSeparator();
+    menu.addAction(QStringLiteral("Select All"), this, [this] { selectAll(); });
+    menu.exec(event->globalPos());
+}
+
+}  // namespace ui

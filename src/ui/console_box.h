@@ -1,0 +1,109 @@
+#pragma once
+// The console's read-only text box over a LineStore, which stays the one copy of the text: only
+// the lines in sight are laid out (wrapped at the box's width) and painted. It scrolls by whole
+// lines, follows the end unless the admin scrolled up, and selects by character (drag,
+// shift-click, double-click for a word, Ctrl+A) for Copy; there is no caret and no undo.
+//
+// The store's owner calls textAppended() or textReset() after each change. An append drops the
+// selection at once, as a text box's own append does; the scroll and the painting follow once
+// per pass of the event loop, however many appends came in it.
+
+#include <QAbstractScrollArea>
+#include <QHash>
+#include <QString>
+#include <QTextLayout>
+
+#include <memory>
+#include <vector>
+
+namespace core {
+class LineStore;
+}
+
+namespace ui {
+
+class ConsoleBox : public QAbstractScrollArea {
+public:
+    explicit ConsoleBox(QWidget* parent = nullptr);
+    ~ConsoleBox() override;
+
+    // The text shown; it must outlive the box or be replaced first.
+    void setStore(const core::LineStore* store);
+    void textAppended();
+    void textReset();
+
+    // The text as shown, every line end a LF; positions count from its start.
+    QString toPlainText() const;
+    qint64 textLength() const;
+
+    bool hasSelection() const;
+    qint64 selectionStart() const;
+    qint64 selectionEnd() const;
+    QString selectedText() const;
+    // Selects and scrolls the selection's first line into sight.
+    void setSelection(qint64 start, qint64 length);
+    void selectAll();
+    void clearSelection();
+    // The selected text on the clipboard; nothing when nothing is selected.
+    void copy();
+
+    // Whether the box shows, or after this pass will show, the last line.
+    bool followsEnd() const { return m_follow; }
+    // The line shown at the top, as an absolute line of the store.
+    qint64 topLine() const { return m_top; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    struct Laid {
+        std::unique_ptr<QTextLayout> layout;
+        qsizetype length = 0;
+        int height = 0;
+    };
+    struct Placed {
+        qint64 line;
+        int top;
+        std::shared_ptr<const Laid> laid;
+    };
+
+    // The applied part of the appends of this pass.
+    void applyChanges();
+    void scheduleChanges();
+    std::shared_ptr<const Laid> laidOut(qint64 line) const;
+    int wrapWidth() const;
+    // The lines in sight with their top edges, for painting and for hit tests.
+    std::vector<Placed> placed() const;
+    // The greatest top line: the first of the last lines that fit in the box.
+    qint64 lastTop() const;
+    void updateScrollBar();
+    void scrollTo(qint64 top);
+    // The absolute position under a point of the viewport.
+    qint64 positionAt(QPoint point) const;
+    void selectTo(qint64 position);
+    void autoScrollAt(QPoint point);
+    qint64 absolute(qint64 position) const;
+
+    const core::LineStore* m_store = nullptr;
+    // Absolute positions; the selection runs between them, in either order.
+    qint64 m_anchor = 0;
+    qint64 m_end = 0;
+    qint64 m_top = 0;
+    bool m_follow = true;
+    bool m_pending = false;
+    bool m_settingScrollBar = false;
+    bool m_selecting = false;
+    mutable QHash<qint64, std::shared_ptr<Laid>> m_layouts;
+    mutable int m_layoutWidth = -1;
+};
+
+}  // namespace ui

@@ -1,0 +1,164 @@
+// The console box over its line store: it follows the end once per pass of the event loop unless
+// the admin scrolled up, keeps the admin's place while old lines go, and selects by character
+// with the mouse and keys for Copy.
+#include "ui/console_box.h"
+#include "base/transport/console_buffer.h"
+#include "core/main/console_view.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+class ConsoleBoxTest : public ::testing::Test {
+protected:
+    explicit ConsoleBoxTest(core::ConsoleBuffer::Bounds bounds = {}) : console(bounds) {
+        core::BindConsoleView(console, &box);
+        box.resize(400, 200);
+        box.show();
+        pass();
+    }
+
+    static void pass() { QCoreApplication::processEvents(); }
+
+    void appendLines(int from, int count) {
+        for (int i = from; i < from + count; ++i)
+            console.append(QStringLiteral("\r\nline %1").arg(i));
+    }
+
+    // The point of the viewport just after the start of a character of a line in sight, with
+    // the first line at the top.
+    QPoint pointOf(int column, int line = 0) const {
+        const QFontMetrics metrics(box.font());
+        const QString text = console.store().lineText(console.store().firstLine() + line);
+        return {4 + metrics.horizontalAdvance(text.left(column)) + 1,
+                4 + metrics.lineSpacing() * line + metrics.lineSpacing() / 2};
+    }
+
+    QScrollBar& bar() { return *box.verticalScrollBar(); }
+
+    core::ConsoleBuffer console;
+    ui::ConsoleBox box;
+};
+
+TEST_F(ConsoleBoxTest, FollowsTheEndOncePerPass) {
+    QSignalSpy moved(&bar(), &QScrollBar::valueChanged);
+    appendLines(0, 500);
+    // The text is there at once; the scroll waits for the end of the pass.
+    EXPECT_EQ(box.textLength(), console.plainText().size());
+    EXPECT_EQ(moved.count(), 0);
+    pass();
+    EXPECT_EQ(moved.count(), 1);
+    EXPECT_EQ(bar().value(), bar().maximum());
+    EXPECT_GT(box.topLine(), 400);
+    EXPECT_TRUE(box.followsEnd());
+}
+
+TEST_F(ConsoleBoxTest, ScrolledUpKeepsItsPlace) {
+    appendLines(0, 300);
+    pass();
+    bar().setValue(100);
+    EXPECT_FALSE(box.followsEnd());
+    const qint64 top = box.topLine();
+    appendLines(300, 100);
+    pass();
+    EXPECT_EQ(box.topLine(), top);
+    EXPECT_EQ(bar().value(), 100);
+    // Back at the bottom it follows again.
+    bar().setValue(bar().maximum());
+    appendLines(400, 10);
+    pass();
+    EXPECT_TRUE(box.followsEnd());
+    EXPECT_EQ(bar().value(), bar().maximum());
+}
+
+class BoundedConsoleBoxTest : public ConsoleBoxTest {
+protected:
+    BoundedConsoleBoxTest() : ConsoleBoxTest({0, 200, 0}) {}
+};
+
+TEST_F(BoundedConsoleBoxTest, ThePlaceStaysWhileOldLinesGo) {
+    appendLines(0, 150);
+    pass();
+    bar().setValue(120);
+    const qint64 top = box.topLine();
+    // 100 lines drop at the front: the line at the top stays, its scroll value falls.
+    appendLines(150, 150);
+    pass();
+    EXPECT_EQ(box.topLine(), top);
+    EXPECT_EQ(bar().value(), top - console.store().firstLine());
+    // Once the line at the top is gone too, the top is the oldest line kept.
+    appendLines(300, 300);
+    pass();
+    EXPECT_EQ(box.topLine(), console.store().firstLine());
+    EXPECT_EQ(bar().value(), 0);
+}
+
+TEST_F(ConsoleBoxTest, SelectsByCharacterAndCopies) {
+    console.setText(QStringLiteral("first line\nsecond line\nthird"));
+    pass();
+    QWidget* view = box.viewport();
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+        QString selected;
+    } cases[] = {
+        {"a drag within a line",
+         [&] {
+             QTest::mousePress(view, Qt::LeftButton, {}, pointOf(2));
+             QTest::mouseMove(view, pointOf(7));
+             QTest::mouseRelease(view, Qt::LeftButton, {}, pointOf(7));
+         },
+         "rst l"},
+        {"a drag over a line end",
+         [&] {
+             QTest::mousePress(view, Qt::LeftButton, {}, pointOf(6));
+             QTest::mouseMove(view, pointOf(6, 1));
+             QTest::mouseRelease(view, Qt::LeftButton, {}, pointOf(6, 1));
+         },
+         "line\nsecond"},
+        {"shift-click extends from the anchor",
+         [&] {
+             QTest::mouseClick(view, Qt::LeftButton, {}, pointOf(1, 1));
+             QTest::mouseClick(view, Qt::LeftButton, Qt::ShiftModifier, pointOf(3, 2));
+         },
+         "econd line\nthi"},
+        {"a double-click takes the word",
+         [&] { QTest::mouseDClick(view, Qt::LeftButton, {}, pointOf(8, 1)); }, "line"},
+        {"Ctrl+A takes everything", [&] { QTest::keyClick(&box, Qt::Key_A, Qt::ControlModifier); },
+         "first line\nsecond line\nthird"},
+        {"a click alone selects nothing",
+         [&] { QTest::mouseClick(view, Qt::LeftButton, {}, pointOf(3)); }, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        box.clearSelection();
+        QApplication::clipboard()->setText(QStringLiteral("before"));
+        c.act();
+        EXPECT_EQ(box.selectedText(), c.selected);
+        QTest::keyClick(&box, Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(QApplication::clipboard()->text(), c.selected.isEmpty() ? "before" : c.selected);
+    }
+}
+
+TEST_F(ConsoleBoxTest, ASelectionScrollsIntoSightAndAnAppendEndsIt) {
+    appendLines(0, 300);
+    pass();
+    const qint64 line = console.store().firstLine() + 10;
+    box.setSelection(console.store().lineStart(line) - console.store().firstPosition(), 4);
+    EXPECT_EQ(box.selectedText(), "line");
+    EXPECT_EQ(box.topLine(), line);
+    EXPECT_FALSE(box.followsEnd());
+    // As in a text box, text coming in ends the selection; the place stays.
+    appendLines(300, 1);
+    pass();
+    EXPECT_FALSE(box.hasSelection());
+    EXPECT_EQ(box.topLine(), line);
+}
+
+}  // namespace
