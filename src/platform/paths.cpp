@@ -37,8 +37,11 @@ bool holdsPreferences(const QString& dir) {
 
 // Copies what the folder lacks; a file already there, even one the user changed, stays.
 void copyMissing(const QString& templateDir, const QString& root) {
-    const QDir from(templateDir);
-    QDirIterator it(templateDir, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+    // Absolute, or a relative folder's entries would be named relative to a relative folder
+    // and land beside the program folder instead of in it.
+    const QString source = QFileInfo(templateDir).absoluteFilePath();
+    const QDir from(source);
+    QDirIterator it(source, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QFileInfo entry(it.next());
