@@ -65,6 +65,15 @@ TEST(ConsoleBuffer, RowsBrokenAtTheRowLimit) {
     }
 }
 
+TEST(ConsoleBuffer, BoundedTheOldestRowsGo) {
+    core::ConsoleBuffer buffer(core::ConsoleBuffer::Bounds{4, 3, 0});
+    buffer.appendReply(QStringLiteral("one\r\ntwo\r\nthr"));
+    buffer.appendReply(QStringLiteral("ee and more"));
+    // The cut row still joins, and its pieces past the row limit count as rows.
+    EXPECT_EQ(buffer.text(), "e an\r\nd mo\r\nre");
+    EXPECT_EQ(buffer.store().droppedLines(), 4);
+}
+
 TEST(ConsoleBuffer, ClearingEndsAnOpenRow) {
     core::ConsoleBuffer buffer;
     buffer.appendReply(QStringLiteral("cut"));

@@ -15,6 +15,12 @@ namespace core {
 
 // The longest row the visible console shows in one piece: no honest reply row comes near it.
 inline constexpr qsizetype kConsoleRowLimit = 2048;
+// The visible console keeps its newest million lines (a month of a logger asking for the status
+// every minute) and drops the oldest, so a console left running cannot use up the memory.
+inline constexpr qint64 kConsoleLineLimit = 1'000'000;
+// ReplyBuffer is emptied by every window that reads it; left alone, it keeps the newest 4 Mi
+// characters, far more than the longest reply a query reads.
+inline constexpr qint64 kReplyBufferCharLimit = 4 * 1024 * 1024;
 
 class ConsoleBuffer {
 public:

@@ -172,7 +172,8 @@ public:
     MainStatusBar* sb1 = nullptr;
 
     // Hidden controls.
-    ConsoleBuffer txtConsoleCommands;
+    ConsoleBuffer txtConsoleCommands{
+        ConsoleBuffer::Bounds{kConsoleRowLimit, 0, kReplyBufferCharLimit}};
     QLineEdit* txtQuoteMark = nullptr;
     QLineEdit* txtQuotationMark = nullptr;
     QLabel* lblAppNamer = nullptr;
@@ -303,7 +304,7 @@ private:
     Neighbours m_neighbours;
     QWidget* m_client = nullptr;  // the client area under the menu bar
     QFrame* m_ts1Page = nullptr;  // the tab strip's page frame, behind the two pages
-    ConsoleBuffer m_console{kConsoleRowLimit};
+    ConsoleBuffer m_console{ConsoleBuffer::Bounds{kConsoleRowLimit, kConsoleLineLimit, 0}};
     std::unique_ptr<RconTransport> m_transport;
     std::unique_ptr<TrayMenu> m_trayMenu;
     std::unique_ptr<ChatMonitor> m_chatMonitor;
