@@ -1,0 +1,212 @@
+// What a reply datagram costs on the program's real road, the transport's reply handler and the
+// console box shown on screen, with the console at 1 k to 1 M lines: datagrams come in shares of
+// a socket wake-up, each share followed by one pass of the event loop (the scroll and the
+// paint). Beside it: the form that replaces the box's whole text at every datagram, the memory a
+// console line costs at a million lines, and the longest single datagram there.
+#include "base/transport/console_buffer.h"
+#include "base/transport/rcon_text.h"
+#include "base/transport/rcon_transport.h"
+#include "core/main/console_view.h"
+#include "platform/scripted_dialogs.h"
+#include "platform/services.h"
+#include "platform/sim_clock.h"
+#include "platform/udp.h"
+#include "ui/console_box.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTextCursor>
+
+#include <malloc.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+
+namespace {
+
+constexpr int kShare = platform::UdpChannel::kDatagramsPerWake;
+// Each datagram below adds five lines: the line break before it and its four rows.
+constexpr qint64 kLinesPerDatagram = 5;
+
+// An open channel to the server; the bench hands the reply handler its datagrams itself.
+class OpenChannel : public platform::UdpChannel {
+public:
+    void open(const QString&, quint16) override {}
+    void close() override {}
+    State state() const override { return State::Open; }
+    platform::Endpoint peer() const override { return server(); }
+    bool send(const QByteArray&) override { return true; }
+
+    static platform::Endpoint server() {
+        return {QHostAddress(QStringLiteral("127.0.0.1")), 28960};
+    }
+};
+
+// One datagram as it comes off the wire: the header and four rows of a status listing.
+QByteArray statusDatagram(int n) {
+    QByteArray bytes("\xff\xff\xff\xffprint\n");
+    for (int row = 0; row < 4; ++row)
+        bytes += QStringLiteral(
+                     "%1   %2   45 ^1Player^7%1 a77da55027d2fa0d53b7aa0b161daca7 0 "
+                     "10.0.0.%1:28960  1234 25000\n")
+                     .arg(row)
+                     .arg(n % 1000)
+                     .toLatin1();
+    return bytes;
+}
+
+// The main window's console road: transport, console and ReplyBuffer with their bounds, and the
+// console box shown at the main window's size. lineLimit holds the console at the measured size.
+struct Road {
+    explicit Road(qint64 lineLimit)
+        : console(core::ConsoleBuffer::Bounds{core::kConsoleRowLimit, lineLimit, 0}),
+          replyBuffer(
+              core::ConsoleBuffer::Bounds{core::kConsoleRowLimit, 0, core::kReplyBufferCharLimit}) {
+        QFile prefs(home.filePath(QStringLiteral("Preferences.ini")));
+        prefs.open(QIODevice::WriteOnly);
+        prefs.write("[Console]\r\nColorNames=1\r\n");
+        prefs.close();
+        services.clock = &clock;
+        services.dialogs = &dialogs;
+        services.folder = platform::ProgramFolder(home.path());
+        transport = std::make_unique<core::RconTransport>(
+            services, channel, console, replyBuffer,
+            core::RconTransport::Fields{[] { return QStringLiteral("pw"); },
+                                        [] { return QStringLiteral("Admin"); }});
+        core::BindConsoleView(console, &box);
+        box.resize(625, 300);
+        box.show();
+    }
+
+    void datagram() { transport->onDatagram(statusDatagram(m_sent++), OpenChannel::server()); }
+    void share() {
+        for (int i = 0; i < kShare; ++i)
+            datagram();
+        QCoreApplication::processEvents();
+    }
+    // Until the console has taken that many lines, those its bound dropped counted.
+    void fill(qint64 lines) {
+        while (console.store().lineCount() + console.store().droppedLines() < lines)
+            share();
+    }
+
+    QTemporaryDir home;
+    platform::SimClock clock;
+    platform::ScriptedDialogs dialogs;
+    platform::Services services;
+    OpenChannel channel;
+    core::ConsoleBuffer console;
+    core::ConsoleBuffer replyBuffer;
+    std::unique_ptr<core::RconTransport> transport;
+    ui::ConsoleBox box;
+    int m_sent = 0;
+};
+
+void perDatagram(benchmark::State& state, int datagrams) {
+    state.counters["us_per_datagram"] = benchmark::Counter(
+        double(datagrams) / 1e6, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void ConsoleRoad(benchmark::State& state) {
+    Road road(state.range(0));
+    road.fill(state.range(0));
+    for (auto _ : state)
+        road.share();
+    perDatagram(state, int(state.iterations()) * kShare);
+}
+
+// The literal form: both boxes' whole texts replaced at every datagram, the caret put at the
+// end; the shown box is painted once a share as on the road.
+void WholeTextReplaced(benchmark::State& state) {
+    QPlainTextEdit box;
+    box.setReadOnly(true);
+    box.resize(625, 300);
+    box.show();
+    QString console;
+    for (int n = 0; console.count(u'\n') < state.range(0); ++n)
+        console +=
+            QStringLiteral("\r\n") + core::CleanReply(QString::fromLatin1(statusDatagram(n)), true);
+    QString replyBuffer = console;
+    int n = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < kShare; ++i) {
+            const QString cleaned =
+                core::CleanReply(QString::fromLatin1(statusDatagram(n++)), true);
+            console = console + QStringLiteral("\r\n") + core::MaskPasswordReplies(cleaned);
+            replyBuffer = replyBuffer + QStringLiteral("\r\n") + cleaned;
+            box.setPlainText(console);
+            box.moveCursor(QTextCursor::End);
+        }
+        QCoreApplication::processEvents();
+    }
+    perDatagram(state, int(state.iterations()) * kShare);
+}
+
+// The heap a console line costs with the console at its bound of a million lines: the console,
+// ReplyBuffer at its own bound, the box and the transport, over the lines kept.
+void MemoryPerLine(benchmark::State& state) {
+    for (auto _ : state) {
+        const auto heap = [] {
+            const struct mallinfo2 info = mallinfo2();
+            return info.uordblks + info.hblkhd;
+        };
+        const std::size_t before = heap();
+        auto road = std::make_unique<Road>(core::kConsoleLineLimit);
+        road->fill(core::kConsoleLineLimit + 10 * kShare * kLinesPerDatagram);
+        const std::size_t after = heap();
+        state.counters["bytes_per_line"] = double(after - before) / double(core::kConsoleLineLimit);
+        state.counters["lines"] = double(road->console.store().lineCount());
+    }
+}
+
+// At the bound every datagram drops as many old lines as it adds: the longest single datagram
+// and the longest pass of the event loop, over enough datagrams for many chunks to go.
+void LongestDatagramAtTheBound(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    Road road(core::kConsoleLineLimit);
+    road.fill(core::kConsoleLineLimit);
+    double longestDatagram = 0;
+    double longestPass = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < kShare; ++i) {
+            const Clock::time_point start = Clock::now();
+            road.datagram();
+            longestDatagram =
+                std::max(longestDatagram,
+                         std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+        }
+        const Clock::time_point start = Clock::now();
+        QCoreApplication::processEvents();
+        longestPass = std::max(
+            longestPass, std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+    }
+    state.counters["longest_datagram_us"] = longestDatagram;
+    state.counters["longest_pass_us"] = longestPass;
+    perDatagram(state, int(state.iterations()) * kShare);
+}
+
+BENCHMARK(ConsoleRoad)
+    ->RangeMultiplier(10)
+    ->Range(1000, 1000000)
+    ->Iterations(300)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(WholeTextReplaced)->Arg(10000)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(MemoryPerLine)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(LongestDatagramAtTheBound)->Iterations(500)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
