@@ -7,9 +7,10 @@
 #include "core/main/console_view.h"
 #include "ui/console_box.h"
 
+#include "gui_main.h"
+
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QString>
 
 namespace {
@@ -102,11 +103,5 @@ BENCHMARK(EndlessRowShownInOneLine)
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunGuiBenchmarks(argc, argv);
 }
