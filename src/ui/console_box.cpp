@@ -1,6 +1,7 @@
 #include "console_box.h"
 
 #include "base/transport/line_store.h"
+#include "platform/clock.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -36,10 +37,16 @@ ConsoleBox::ConsoleBox(QWidget* parent) : QAbstractScrollArea(parent) {
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     viewport()->setCursor(Qt::IBeamCursor);
+    // The paint fills the whole box itself: nothing behind it is painted first.
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    viewport()->setAutoFillBackground(false);
     verticalScrollBar()->setSingleStep(1);
 }
 
-ConsoleBox::~ConsoleBox() = default;
+ConsoleBox::~ConsoleBox() {
+    if (m_clock && m_showTask)
+        m_clock->cancel(m_showTask);
+}
 
 void ConsoleBox::setStore(const core::LineStore* store) {
     m_store = store;
@@ -67,6 +74,14 @@ void ConsoleBox::scheduleChanges() {
     if (m_pending)
         return;
     m_pending = true;
+    const std::int64_t wait = m_clock ? m_shownAt + kShowEveryMs - m_clock->nowMs() : 0;
+    if (wait > 0) {
+        m_showTask = m_clock->schedule(wait, [this] {
+            m_showTask = 0;
+            applyChanges();
+        });
+        return;
+    }
     // After the pass's other events: the appends of one pass cost one scroll and one paint.
     QMetaObject::invokeMethod(
         this, [this] { applyChanges(); }, Qt::QueuedConnection);
@@ -74,6 +89,8 @@ void ConsoleBox::scheduleChanges() {
 
 void ConsoleBox::applyChanges() {
     m_pending = false;
+    if (m_clock)
+        m_shownAt = m_clock->nowMs();
     if (m_store && m_layouts.size() > kLayoutCache / 2) {
         for (auto it = m_layouts.begin(); it != m_layouts.end();)
             it = it.key() < m_store->firstLine() ? m_layouts.erase(it) : std::next(it);

@@ -6,18 +6,24 @@
 //
 // The store's owner calls textAppended() or textReset() after each change. An append drops the
 // selection at once, as a text box's own append does; the scroll and the painting follow once
-// per pass of the event loop, however many appends came in it.
+// per pass of the event loop, however many appends came in it, and with a clock at most once
+// every kShowEveryMs: a flood of datagrams, one a pass, costs a paint an interval, not a pass.
 
 #include <QAbstractScrollArea>
 #include <QHash>
 #include <QString>
 #include <QTextLayout>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
 namespace core {
 class LineStore;
+}
+
+namespace platform {
+class Clock;
 }
 
 namespace ui {
@@ -27,8 +33,12 @@ public:
     explicit ConsoleBox(QWidget* parent = nullptr);
     ~ConsoleBox() override;
 
+    static constexpr int kShowEveryMs = 40;
+
     // The text shown; it must outlive the box or be replaced first.
     void setStore(const core::LineStore* store);
+    // The clock that spaces the showing of appends; it must outlive the box.
+    void setClock(platform::Clock* clock) { m_clock = clock; }
     void textAppended();
     void textReset();
 
@@ -94,6 +104,9 @@ private:
     qint64 absolute(qint64 position) const;
 
     const core::LineStore* m_store = nullptr;
+    platform::Clock* m_clock = nullptr;
+    std::uint64_t m_showTask = 0;
+    std::int64_t m_shownAt = INT64_MIN / 2;
     // Absolute positions; the selection runs between them, in either order.
     qint64 m_anchor = 0;
     qint64 m_end = 0;

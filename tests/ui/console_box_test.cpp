@@ -4,6 +4,7 @@
 #include "ui/console_box.h"
 #include "base/transport/console_buffer.h"
 #include "core/main/console_view.h"
+#include "platform/sim_clock.h"
 
 #include <gtest/gtest.h>
 
@@ -57,6 +58,26 @@ TEST_F(ConsoleBoxTest, FollowsTheEndOncePerPass) {
     EXPECT_EQ(bar().value(), bar().maximum());
     EXPECT_GT(box.topLine(), 400);
     EXPECT_TRUE(box.followsEnd());
+}
+
+TEST_F(ConsoleBoxTest, WithAClockAFloodIsShownOnceAnInterval) {
+    platform::SimClock clock;
+    box.setClock(&clock);
+    QSignalSpy moved(&bar(), &QScrollBar::valueChanged);
+    appendLines(0, 100);
+    clock.advance(0);
+    EXPECT_EQ(moved.count(), 1);
+    // One pass after another within the interval: the text grows, the box waits.
+    for (int ms = 1; ms < ui::ConsoleBox::kShowEveryMs; ++ms) {
+        appendLines(100 + ms, 1);
+        clock.advance(1);
+    }
+    EXPECT_EQ(moved.count(), 1);
+    EXPECT_LT(bar().value(), int(console.store().lineCount()) - 20);
+    clock.advance(1);
+    EXPECT_EQ(moved.count(), 2);
+    EXPECT_EQ(bar().value(), bar().maximum());
+    EXPECT_EQ(box.topLine(), console.store().lastLine() - bar().pageStep());
 }
 
 TEST_F(ConsoleBoxTest, ScrolledUpKeepsItsPlace) {

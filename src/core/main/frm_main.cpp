@@ -159,6 +159,7 @@ frmMain::frmMain(platform::Services& services, ui::Forms& forms, Neighbours neig
     fields.colorNamesChecked = [this] { return ckColorNames->isChecked(); };
     m_transport = std::make_unique<RconTransport>(services, *UDPClient, m_console,
                                                   txtConsoleCommands, std::move(fields));
+    txtConsole->setClock(services.clock);
     BindConsoleView(m_console, txtConsole);
 
     m_ownProcesses = m_neighbours.ownProcesses;
