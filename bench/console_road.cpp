@@ -113,11 +113,24 @@ void perDatagram(benchmark::State& state, int datagrams) {
         double(datagrams) / 1e6, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
+// The reply handler's part and the pass's part are counted apart as well.
 void ConsoleRoad(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
     Road road(state.range(0));
     road.fill(state.range(0));
-    for (auto _ : state)
-        road.share();
+    double handler = 0;
+    double pass = 0;
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        for (int i = 0; i < kShare; ++i)
+            road.datagram();
+        const Clock::time_point handled = Clock::now();
+        QCoreApplication::processEvents();
+        handler += std::chrono::duration<double, std::micro>(handled - start).count();
+        pass += std::chrono::duration<double, std::micro>(Clock::now() - handled).count();
+    }
+    state.counters["handler_us"] = handler / double(state.iterations() * kShare);
+    state.counters["pass_us"] = pass / double(state.iterations());
     perDatagram(state, int(state.iterations()) * kShare);
 }
 
