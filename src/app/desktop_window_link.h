@@ -66,7 +66,9 @@ public:
     QString gameTag() const override { return m_main.gameTag(); }
     ui::ConsoleBox* consoleBox() override { return m_main.main().txtConsole; }
     // What the console box shows: the masked echoes and replies.
-    QString consoleText() override { return m_main.main().txtConsole->toPlainText(); }
+    QByteArray consoleFileText() override {
+        return m_main.main().console().store().ansiText("\r\n");
+    }
     void setLoggerTag(const QString& tag) override { m_main.main().mnuExtraLogger->setData(tag); }
 
 private:

@@ -1,6 +1,7 @@
 // The console's line store: lines split as a text box splits them, the exact text kept, the
 // mapping between positions and lines, and the bound that drops the oldest lines.
 #include "base/transport/line_store.h"
+#include "platform/ansi.h"
 
 #include <gtest/gtest.h>
 
@@ -47,6 +48,8 @@ TEST(LineStore, SplitsAsATextBoxAndKeepsTheExactText) {
         EXPECT_EQ(store.plainText(), c.plain);
         EXPECT_EQ(store.length(), c.plain.size());
         EXPECT_EQ(store.text(), c.pieces.join(QString()));
+        EXPECT_EQ(store.ansiText("\r\n"),
+                  platform::toAnsi(QString(c.plain).replace(u'\n', QStringLiteral("\r\n"))));
     }
 }
 
@@ -100,6 +103,7 @@ TEST(LineStore, TheBoundDropsTheOldestLines) {
         EXPECT_EQ(store.lineStart(store.firstLine()), store.firstPosition());
         EXPECT_EQ(store.plainText(), c.kept.join(u'\n'));
         EXPECT_EQ(store.text(), c.kept.join(QStringLiteral("\r\n")));
+        EXPECT_EQ(store.ansiText("|"), c.kept.join(u'|').toLatin1());
     }
 }
 

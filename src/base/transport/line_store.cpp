@@ -148,6 +148,23 @@ QString LineStore::plainMid(qint64 from, qint64 to) const {
     return platform::fromAnsi(bytes);
 }
 
+QByteArray LineStore::ansiText(QByteArrayView lineEnd) const {
+    QByteArray bytes;
+    bytes.reserve(length() + (lineCount() - 1) * (lineEnd.size() - 1));
+    for (std::size_t c = 0; c < m_chunks.size(); ++c) {
+        const Chunk& chunk = m_chunks[c];
+        QByteArrayView rest =
+            QByteArrayView(chunk.bytes).sliced(c == 0 ? offsetOf(chunk.starts[m_skipped]) : 0);
+        for (qsizetype lf = rest.indexOf('\n'); lf >= 0; lf = rest.indexOf('\n')) {
+            bytes.append(rest.first(lf));
+            bytes.append(lineEnd);
+            rest = rest.sliced(lf + 1);
+        }
+        bytes.append(rest);
+    }
+    return bytes;
+}
+
 QString LineStore::text() const {
     QByteArray bytes;
     bytes.reserve(length() + lineCount());

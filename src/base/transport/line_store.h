@@ -57,6 +57,9 @@ public:
     QString plainMid(qint64 from, qint64 to) const;
     // The text exactly as appended (each line with its own line end).
     QString text() const;
+    // The text as a text box gives it, in the code page's bytes with every line end lineEnd:
+    // what a file of the console holds, made without a copy in UTF-16.
+    QByteArray ansiText(QByteArrayView lineEnd) const;
 
 private:
     enum LineEnd : std::uint32_t { kNone = 0, kLf = 1, kCr = 2, kCrLf = 3 };

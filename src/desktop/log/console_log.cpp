@@ -51,8 +51,12 @@ bool WriteConsoleLog(const QString& path, const QString& text) {
     QString lines = text;
     lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     lines.replace(u'\n', QStringLiteral("\r\n"));
-    lines.append(QStringLiteral("\r\n"));
-    return platform::ReplaceFile(path, platform::toAnsi(lines));
+    return WriteConsoleLog(path, platform::toAnsi(lines));
+}
+
+bool WriteConsoleLog(const QString& path, QByteArray fileText) {
+    fileText.append("\r\n");
+    return platform::ReplaceFile(path, fileText);
 }
 
 QStringList ListConsoleLogs(const QString& folder) {

@@ -29,6 +29,8 @@ QString ConsoleLogPath(const platform::ProgramFolder& folder, const QString& nam
 // Replaces the file at path, at once and whole, with the text as Windows-1252, CR LF line ends
 // and one line end after it. False, with the old file untouched, when it cannot be written.
 bool WriteConsoleLog(const QString& path, const QString& text);
+// The same for a text already in Windows-1252 with CR LF line ends.
+bool WriteConsoleLog(const QString& path, QByteArray fileText);
 
 // The names of the .log files in the folder, without ".log", sorted.
 QStringList ListConsoleLogs(const QString& folder);
