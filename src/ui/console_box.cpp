@@ -107,6 +107,10 @@ qint64 ConsoleBox::textLength() const {
     return m_store ? m_store->length() : 0;
 }
 
+QString ConsoleBox::textMid(qint64 from, qint64 to) const {
+    return m_store ? m_store->plainMid(absolute(from), absolute(to)) : QString();
+}
+
 // --- Selection ---------------------------------------------------------------------------
 
 qint64 ConsoleBox::absolute(qint64 position) const {

@@ -45,6 +45,7 @@ public:
     // The text as shown, every line end a LF; positions count from its start.
     QString toPlainText() const;
     qint64 textLength() const;
+    QString textMid(qint64 from, qint64 to) const;
 
     bool hasSelection() const;
     qint64 selectionStart() const;

@@ -18,9 +18,11 @@ qint64 FindInTextBox(ConsoleBox* box, qint64 start, const QString& text, bool ma
     };
     if (!box)
         return fail();
-    // The box's own text, so positions are the ones it selects by (a line break is one).
-    const QString all = box->toPlainText();
-    const core::TextSearchResult found = core::SearchText(all, start, text, matchCase, wholeWord);
+    // The box's own text, so positions are the ones it selects by (a line break is one), read a
+    // window at a time.
+    const core::TextSearchResult found =
+        core::SearchTextInPieces([box](qint64 from, qint64 to) { return box->textMid(from, to); },
+                                 box->textLength(), start, text, matchCase, wholeWord);
     switch (found.outcome) {
         case Outcome::NotFound:
             return 0;

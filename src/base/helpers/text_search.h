@@ -3,7 +3,10 @@
 // occurrence at or after a position stands, optionally as a whole word.
 
 #include <QChar>
+#include <QString>
 #include <QStringView>
+
+#include <functional>
 
 namespace core {
 
@@ -29,5 +32,14 @@ struct TextSearchResult {
 // are only part of a word are passed over for the next one.
 TextSearchResult SearchText(QStringView text, qsizetype start, QStringView what, bool matchCase,
                             bool wholeWord);
+
+// The same search over a long text read a piece at a time: piece(from, to) gives its characters
+// from..to of length. Only about window characters are read at once, so a search of a console of
+// a million lines copies a window of it, not the whole.
+using TextPiece = std::function<QString(qint64 from, qint64 to)>;
+inline constexpr qint64 kSearchWindow = qint64(1) << 20;
+TextSearchResult SearchTextInPieces(const TextPiece& piece, qint64 length, qint64 start,
+                                    QStringView what, bool matchCase, bool wholeWord,
+                                    qint64 window = kSearchWindow);
 
 }  // namespace core
