@@ -23,14 +23,22 @@
 #include <QTextCursor>
 
 #include <malloc.h>
+#include <time.h>
 
 #include <algorithm>
-#include <chrono>
 #include <memory>
 
 namespace {
 
 constexpr int kShare = platform::UdpChannel::kDatagramsPerWake;
+
+// The CPU time this thread has used, in microseconds: what a datagram costs, whatever else the
+// machine runs meanwhile.
+double cpuMicros() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e6 + double(now.tv_nsec) / 1e3;
+}
 // Each datagram below adds five lines: the line break before it and its four rows.
 constexpr qint64 kLinesPerDatagram = 5;
 
@@ -113,21 +121,20 @@ void perDatagram(benchmark::State& state, int datagrams) {
         double(datagrams) / 1e6, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-// The reply handler's part and the pass's part are counted apart as well.
+// The reply handler's part and the pass's part are counted apart as well, in CPU time.
 void ConsoleRoad(benchmark::State& state) {
-    using Clock = std::chrono::steady_clock;
     Road road(state.range(0));
     road.fill(state.range(0));
     double handler = 0;
     double pass = 0;
     for (auto _ : state) {
-        const Clock::time_point start = Clock::now();
+        const double start = cpuMicros();
         for (int i = 0; i < kShare; ++i)
             road.datagram();
-        const Clock::time_point handled = Clock::now();
+        const double handled = cpuMicros();
         QCoreApplication::processEvents();
-        handler += std::chrono::duration<double, std::micro>(handled - start).count();
-        pass += std::chrono::duration<double, std::micro>(Clock::now() - handled).count();
+        handler += handled - start;
+        pass += cpuMicros() - handled;
     }
     state.counters["handler_us"] = handler / double(state.iterations() * kShare);
     state.counters["pass_us"] = pass / double(state.iterations());
@@ -181,23 +188,19 @@ void MemoryPerLine(benchmark::State& state) {
 // At the bound every datagram drops as many old lines as it adds: the longest single datagram
 // and the longest pass of the event loop, over enough datagrams for many chunks to go.
 void LongestDatagramAtTheBound(benchmark::State& state) {
-    using Clock = std::chrono::steady_clock;
     Road road(core::kConsoleLineLimit);
     road.fill(core::kConsoleLineLimit);
     double longestDatagram = 0;
     double longestPass = 0;
     for (auto _ : state) {
         for (int i = 0; i < kShare; ++i) {
-            const Clock::time_point start = Clock::now();
+            const double start = cpuMicros();
             road.datagram();
-            longestDatagram =
-                std::max(longestDatagram,
-                         std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+            longestDatagram = std::max(longestDatagram, cpuMicros() - start);
         }
-        const Clock::time_point start = Clock::now();
+        const double start = cpuMicros();
         QCoreApplication::processEvents();
-        longestPass = std::max(
-            longestPass, std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+        longestPass = std::max(longestPass, cpuMicros() - start);
     }
     state.counters["longest_datagram_us"] = longestDatagram;
     state.counters["longest_pass_us"] = longestPass;
