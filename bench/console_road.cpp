@@ -192,11 +192,14 @@ void LongestDatagramAtTheBound(benchmark::State& state) {
     road.fill(core::kConsoleLineLimit);
     double longestDatagram = 0;
     double longestPass = 0;
+    int overAMillisecond = 0;
     for (auto _ : state) {
         for (int i = 0; i < kShare; ++i) {
             const double start = cpuMicros();
             road.datagram();
-            longestDatagram = std::max(longestDatagram, cpuMicros() - start);
+            const double spent = cpuMicros() - start;
+            longestDatagram = std::max(longestDatagram, spent);
+            overAMillisecond += spent > 1000 ? 1 : 0;
         }
         const double start = cpuMicros();
         QCoreApplication::processEvents();
@@ -204,6 +207,7 @@ void LongestDatagramAtTheBound(benchmark::State& state) {
     }
     state.counters["longest_datagram_us"] = longestDatagram;
     state.counters["longest_pass_us"] = longestPass;
+    state.counters["datagrams_over_1ms"] = overAMillisecond;
     perDatagram(state, int(state.iterations()) * kShare);
 }
 
