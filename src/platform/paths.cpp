@@ -115,4 +115,16 @@ QString ProgramFolder::defaultTemplateDir(const QString& executableDir,
     return installedDir;
 }
 
+QString HelperProgram(const QString& executableDir, const QString& installedDir,
+                      const QString& name) {
+    for (const QString& dir : {executableDir, installedDir}) {
+        if (dir.isEmpty())
+            continue;
+        const QFileInfo program(QDir(dir).filePath(name));
+        if (program.isFile() && program.isExecutable())
+            return program.absoluteFilePath();
+    }
+    return QString();
+}
+
 }  // namespace platform
