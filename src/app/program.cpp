@@ -2,6 +2,7 @@
 
 #include "admin/register_windows.h"
 #include "app/admin_attachments.h"
+#include "app/chat_window_link.h"
 #include "app/keys_window_link.h"
 #include "core/assembly/core_windows.h"
 #include "core/profiles/frm_profiles.h"
@@ -41,6 +42,7 @@ core::Neighbours Neighbours() {
         return std::make_unique<MainPingMeter>(main);
     };
     neighbours.shortcutKeys = ShortcutKeysNeighbour();
+    neighbours.chatMonitor = ChatMonitorNeighbour();
     return neighbours;
 }
 

@@ -111,7 +111,7 @@ TEST(MainWindowClose, TrayItemShowsTheHiddenWindowAgain) {
 TEST(MainWindowClose, EndingStopsOnlyTheClientThisCopyStarted) {
     MainWindowRig rig;
     rig.setPref(kSettings, kCloseKey, "0");
-    rig.processes.entries = {{"pbucon.exe", 41}, {"other.exe", 42}, {"PBUCON.EXE", 43}};
+    rig.processes.entries = {{"rezuv-ucon", 41}, {"other.exe", 42}, {"REZUV-UCON", 43}};
     rig.writeFile("Chat/pbucon.log", "chat\r\n");
     core::frmMain& main = rig.load();
     main.tmrIngameChat.setEnabled(true);

@@ -1,5 +1,6 @@
 #include "support/main_window_rig.h"
 
+#include "base/program_identity.h"
 #include "core/main/main_status_bar.h"
 #include "platform/ini.h"
 
@@ -25,6 +26,9 @@ bool FakeOwnProcesses::terminate(qint64 pid) {
 MainWindowWorld::MainWindowWorld() {
     world.services.tray = &tray;
     world.services.process = &launcher;
+    world.services.children = &children;
+    world.services.uconClient =
+        QStringLiteral("/opt/rez-uvelvane/libexec/") + QLatin1String(core::kUconClientName);
     world.services.http = &http;
     world.services.echo = &echo;
     world.services.keys = &keys;

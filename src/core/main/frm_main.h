@@ -34,7 +34,6 @@ class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 class QTabBar;
-class QTextEdit;
 
 namespace core {
 
@@ -180,7 +179,6 @@ public:
     QProgressBar* pbCheckUpdate = nullptr;
     QCheckBox* ckColorNames = nullptr;
     QListWidget* lstProcess = nullptr;
-    QTextEdit* rtbTest = nullptr;
     QLabel* lblMyCreator = nullptr;
     // imgOverig: 2 and 3 not connected (large, status bar), 4 and 5 private, 6 and 7 public,
     // 9 the donation picture, 11 the sponsor's. imgMenu: the six menu pictures of the load.
@@ -305,7 +303,8 @@ private:
     std::unique_ptr<ChatMonitor> m_chatMonitor;
     std::unique_ptr<PingMeter> m_pingMeter;
     std::unique_ptr<ShortcutKeys> m_shortcutKeys;
-    std::unique_ptr<OwnProcesses> m_noOwnProcesses;
+    // The record of own processes when the neighbours bring none.
+    std::unique_ptr<OwnProcesses> m_ownedProcesses;
     OwnProcesses* m_ownProcesses = nullptr;
     MainLayout m_layout;
     std::optional<QSize> m_pendingOuter;
