@@ -17,6 +17,7 @@
 #include "platform/x11_global_keys.h"
 
 #include <QApplication>
+#include <QDir>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -45,8 +46,9 @@ int main(int argc, char** argv) {
     services.http = &http;
     services.process = &process;
     services.children = &children;
-    services.uconClient = platform::HelperProgram(exeDir, QStringLiteral(REZUV_LIBEXEC_DIR),
-                                                  QLatin1String(core::kUconClientName));
+    services.uconClient = platform::HelperProgram(
+        exeDir, QDir(exeDir).filePath(QStringLiteral(REZUV_UCON_CLIENT_DIR)),
+        QLatin1String(core::kUconClientName));
     services.echo = &echo;
     services.secrets = &secrets;
     services.instance = &instance;

@@ -32,7 +32,8 @@ private:
 };
 
 // A program that comes with this one (the chat monitor's UCON client): beside the executable
-// (the build tree, a portable install), else in installedDir; empty when neither holds it.
+// (the build tree, a portable install), else in installedDir (the install's libexec folder);
+// empty when neither holds it.
 QString HelperProgram(const QString& executableDir, const QString& installedDir,
                       const QString& name);
 
