@@ -193,10 +193,10 @@ TEST_F(SimserverProgram, StreamsWhatItsPlayersSayAndAnswersThePublicAddressLookU
         ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
         httpPort = probe.serverPort();
     }
-    ASSERT_NO_FATAL_FAILURE(start({QStringLiteral("--game"), QStringLiteral("cod4"),
-                                   QStringLiteral("--players"), QStringLiteral("3"),
-                                   QStringLiteral("--say"), QStringLiteral("1:hello there"),
-                                   QStringLiteral("--remoteip"), QString::number(httpPort)}));
+    ASSERT_NO_FATAL_FAILURE(
+        start({QStringLiteral("--game"), QStringLiteral("cod4"), QStringLiteral("--players"),
+               QStringLiteral("3"), QStringLiteral("--say"), QStringLiteral("1:hello there"),
+               QStringLiteral("--remoteip"), QString::number(httpPort)}));
 
     platform::QtHttp http;
     std::vector<std::pair<bool, QByteArray>> answers;
@@ -210,9 +210,9 @@ TEST_F(SimserverProgram, StreamsWhatItsPlayersSayAndAnswersThePublicAddressLookU
 
     QUdpSocket client;
     ASSERT_TRUE(client.bind(QHostAddress::LocalHost, 0));
-    ASSERT_TRUE(channel.send(rcon("secret", "pb_sv_uconadd 3 127.0.0.1:" +
-                                                QByteArray::number(client.localPort()) +
-                                                " login pw")));
+    ASSERT_TRUE(channel.send(
+        rcon("secret",
+             "pb_sv_uconadd 3 127.0.0.1:" + QByteArray::number(client.localPort()) + " login pw")));
     // Said a few seconds after the address was registered.
     ASSERT_TRUE(waitFor([&] { return client.hasPendingDatagrams(); }, 10000));
     const QNetworkDatagram said = client.receiveDatagram();

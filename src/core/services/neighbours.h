@@ -21,7 +21,8 @@ struct Neighbours {
     std::function<std::unique_ptr<PingMeter>(frmMain&)> pingMeter;
     // None: no global shortcut keys.
     std::function<std::unique_ptr<ShortcutKeys>(frmMain&)> shortcutKeys;
-    // Not owned; it must outlive the main window.
+    // Not owned; it must outlive the main window. None: the children the platform keeps on
+    // record (Services::children), or none at all where it keeps none.
     OwnProcesses* ownProcesses = nullptr;
 };
 
