@@ -13,7 +13,6 @@
 #include "admin/frm_dialog_war_center.h"
 #include "admin/frm_ingame.h"
 #include "admin/war_expectations.h"
-#include "core/main/basic_tray_menu.h"
 #include "desktop/log/frm_log.h"
 #include "desktop/log/frm_search_console.h"
 #include "maps/gametype_window.h"
@@ -376,10 +375,14 @@ TEST(AppRoad, IngameWindowBesideTheMainWindow) {
     EXPECT_EQ(ingame->cbAddNick->count(), 4);
     EXPECT_EQ(main->cbCommunicationPlayerList->count(), 2);
 
+    // Its Options menu is the tray's own menu.
     ingame->mnuOptions->trigger();
-    auto& tray = static_cast<core::BasicTrayMenu&>(main->trayMenu());
-    EXPECT_TRUE(tray.mnuTrayMain()->isVisible());
-    tray.mnuTrayMain()->hide();
+    QMenu* menu = rig.tray.menu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->objectName(), "mnuTrayMain");
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_NE(menu->findChild<QAction*>("mnuPromote"), nullptr);
+    menu->hide();
 }
 
 // The Messaging Center from the Options menu and the main window's button: its timed lines carry

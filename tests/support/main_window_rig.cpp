@@ -1,5 +1,7 @@
 #include "support/main_window_rig.h"
 
+#include "support/fake_tray_menu.h"
+
 #include "core/main/main_status_bar.h"
 #include "platform/ini.h"
 
@@ -136,6 +138,9 @@ void MainWindowWorld::writeLanguage(const QString& language, const QByteArray& c
 
 MainWindowRig::MainWindowRig() {
     neighbours.ownProcesses = &processes;
+    neighbours.trayMenu = [this](core::frmMain&) -> std::unique_ptr<core::TrayMenu> {
+        return std::make_unique<FakeTrayMenu>(&tray);
+    };
     forms.registerForm(QLatin1String(core::frmMain::kName),
                        [this](platform::Services& s, ui::Forms& f) -> ui::Form* {
                            return new core::frmMain(s, f, neighbours);

@@ -6,7 +6,6 @@
 #include "base/update/web_addresses.h"
 #include "core/helpers/menu_icon.h"
 #include "core/main/basic_chat_monitor.h"
-#include "core/main/basic_tray_menu.h"
 #include "core/main/close_box.h"
 #include "core/main/console_color.h"
 #include "core/main/console_view.h"
@@ -158,8 +157,7 @@ frmMain::frmMain(platform::Services& services, ui::Forms& forms, Neighbours neig
         m_noOwnProcesses = std::make_unique<NoOwnProcesses>();
         m_ownProcesses = m_noOwnProcesses.get();
     }
-    m_trayMenu = m_neighbours.trayMenu ? m_neighbours.trayMenu(*this)
-                                       : std::make_unique<BasicTrayMenu>(*this);
+    m_trayMenu = m_neighbours.trayMenu(*this);
     m_chatMonitor = m_neighbours.chatMonitor ? m_neighbours.chatMonitor(*this)
                                              : std::make_unique<BasicChatMonitor>(*this);
     // Without the desktop services there is no ping meter: panel 3 stays empty.
@@ -624,8 +622,7 @@ void frmMain::Form_Unload(bool& cancel) {
 }
 
 void frmMain::hideToTray() {
-    const platform::Tray* tray = services().tray;
-    if (!tray || !tray->available()) {
+    if (!trayAvailable()) {
         // No tray to come back from: the taskbar gives the window back.
         showMinimized();
         return;
@@ -633,6 +630,27 @@ void frmMain::hideToTray() {
     m_trayMenu->setMainTag(QLatin1String(TrayMenu::kWindowClosed));
     hide();
     m_trayMenu->setMainWindowStatusCaption(QStringLiteral("Show Window"));
+}
+
+void frmMain::hideOrMinimise() {
+    if (trayAvailable())
+        hide();
+    else
+        showMinimized();
+}
+
+void frmMain::showFromTray(bool restoreMinimised) {
+    if (isMinimized() && (restoreMinimised || !trayAvailable()))
+        showNormal();
+    else
+        show();
+    raise();
+    activateWindow();
+}
+
+bool frmMain::trayAvailable() {
+    const platform::Tray* tray = services().tray;
+    return tray && tray->available();
 }
 
 void frmMain::saveWindowSize() {
