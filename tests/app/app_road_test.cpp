@@ -385,6 +385,53 @@ TEST(AppRoad, IngameWindowBesideTheMainWindow) {
     menu->hide();
 }
 
+// Every item of the tray menu that opens a window opens it, not modal; before the first connect
+// every one of them is enabled.
+TEST(AppRoad, EveryTrayItemOpensItsWindow) {
+    const struct {
+        const char* item;
+        const char* window;
+    } items[] = {
+        {"mnuTrayCoDSettings", "frmDialogCoD"},
+        {"mnuTrayCoDMaps", "frmDialogCoDMaps"},
+        {"mnuTrayCoDGameType", "frmDialogCoDGametype"},
+        {"mnuTrayCoDUOSettings", "frmDialogCoDUO"},
+        {"mnuTrayCoDUOMaps", "frmDialogCoDUOMaps"},
+        {"mnuTrayCoDUOGametype", "frmDialogCoDUOGametype"},
+        {"mnuTrayCoD2Settings", "frmDialogCoD2"},
+        {"mnuTrayCoD2Maps", "frmDialogCoD2Maps"},
+        {"mnuTrayCoD2Gametype", "frmDialogCoD2Gametype"},
+        {"mnuTrayCoD4Settings", "frmDialogCoD4"},
+        {"mnuTrayCoD4Maps", "frmDialogCoD4Maps"},
+        {"mnuTrayCoD4Gametype", "frmDialogcoD4Gametype"},
+        {"mnuTrayPunkbuster", "frmDialogPunkbuster"},
+        {"mnuTrayKickCenter", "frmDialogKickCenter"},
+        {"mnuTrayMessagingCenter", "frmDialogMessagingCenter"},
+        {"mnuTrayWarCenter", "frmDialogWarCenter"},
+        {"mnuPreferences", "frmPreferences"},
+        {"mnuTrayExit", "frmExit"},
+    };
+    ProgramRig rig;
+    core::frmMain* main = rig.start();
+    ASSERT_NE(main, nullptr);
+    QMenu* menu = rig.tray.menu();
+    ASSERT_NE(menu, nullptr);
+    for (const auto& row : items) {
+        SCOPED_TRACE(row.item);
+        auto* item = menu->findChild<QAction*>(QLatin1String(row.item));
+        ASSERT_NE(item, nullptr);
+        item->trigger();
+        rig.world.run(0);
+        const ui::Form* window = rig.forms.find(QLatin1String(row.window));
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_FALSE(window->isModal());
+    }
+    // The Messaging Center's menu mark is the main window's own; the tray leaves it alone.
+    EXPECT_FALSE(main->mnuOptionsMessagingCenter->isChecked());
+    EXPECT_EQ(rig.quits, 0);
+}
+
 // The Messaging Center from the Options menu and the main window's button: its timed lines carry
 // the main window's name and version, go out while it is hidden, and the menu item's mark follows
 // the window until it is closed.
