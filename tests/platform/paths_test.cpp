@@ -160,6 +160,16 @@ TEST_F(LocateFolder, SeedingKeepsWhatIsThere) {
     expectSeeded(folder);
 }
 
+TEST_F(LocateFolder, ATemplateNamedRelativeToTheWorkingFolderSeedsAllTheSame) {
+    const EnvOverride home("REZUV_HOME", under(QStringLiteral("home")));
+    const QString working = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(under(QString())));
+    const QString relative = QDir(under(QString())).relativeFilePath(templateDir());
+    const ProgramFolder folder = ProgramFolder::locate(exeDir(), relative);
+    QDir::setCurrent(working);
+    expectSeeded(folder);
+}
+
 TEST_F(LocateFolder, WithoutATemplateTheFoldersAndAFirstStartAreMade) {
     const EnvOverride home("REZUV_HOME", under(QStringLiteral("home")));
     const ProgramFolder folder = ProgramFolder::locate(exeDir(), under(QStringLiteral("none")));
