@@ -640,7 +640,12 @@ void frmMain::hideOrMinimise() {
 }
 
 void frmMain::showFromTray(bool restoreMinimised) {
-    if (isMinimized() && (restoreMinimised || !trayAvailable()))
+    if (isMinimized() && !restoreMinimised && trayAvailable()) {
+        // Back as it was hidden, minimised; bringing it forward would restore it.
+        show();
+        return;
+    }
+    if (isMinimized())
         showNormal();
     else
         show();
