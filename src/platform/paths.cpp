@@ -37,11 +37,10 @@ bool holdsPreferences(const QString& dir) {
 
 // Copies what the folder lacks; a file already there, even one the user changed, stays.
 void copyMissing(const QString& templateDir, const QString& root) {
-    // Both sides absolute: relativeFilePath of a relative folder's entries climbs out of it
-    // ("../data/x"), and the copies would land beside the program folder instead of in it.
-    const QString source = QDir(templateDir).absolutePath();
-    const QDir from(source);
-    QDirIterator it(source, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+    // Absolute, or relativeFilePath would hand back each entry's own relative path, and the copy
+    // would land beside the folder instead of in it.
+    const QDir from(QFileInfo(templateDir).absoluteFilePath());
+    QDirIterator it(from.path(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QFileInfo entry(it.next());

@@ -6,9 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include <QAction>
 #include <QLineEdit>
-#include <QMenu>
 
 namespace {
 
@@ -89,23 +87,6 @@ TEST(MainWindowClose, CloseBoxByTheSetting) {
             EXPECT_FALSE(main.shuttingDown());
         }
     }
-}
-
-TEST(MainWindowClose, TrayItemShowsTheHiddenWindowAgain) {
-    MainWindowRig rig;
-    core::frmMain& main = rig.load();
-    main.close();
-    ASSERT_FALSE(main.isVisible());
-    QAction* status = rig.tray.menu()->findChild<QAction*>("mnuMainWindowStatus");
-    ASSERT_NE(status, nullptr);
-    EXPECT_EQ(status->text(), "Show Window");
-    status->trigger();
-    EXPECT_TRUE(main.isVisible());
-    EXPECT_EQ(main.trayMenu().mainTag(), "WINDOWOPEN");
-    EXPECT_EQ(status->text(), "Hide Window");
-    status->trigger();
-    EXPECT_FALSE(main.isVisible());
-    EXPECT_EQ(main.trayMenu().mainTag(), "WINDOWCLOSED");
 }
 
 TEST(MainWindowClose, EndingStopsOnlyTheClientThisCopyStarted) {

@@ -1,6 +1,8 @@
 #include "support/main_window_rig.h"
 
 #include "base/program_identity.h"
+#include "support/fake_tray_menu.h"
+
 #include "core/main/main_status_bar.h"
 #include "platform/ini.h"
 
@@ -140,6 +142,9 @@ void MainWindowWorld::writeLanguage(const QString& language, const QByteArray& c
 
 MainWindowRig::MainWindowRig() {
     neighbours.ownProcesses = &processes;
+    neighbours.trayMenu = [this](core::frmMain&) -> std::unique_ptr<core::TrayMenu> {
+        return std::make_unique<FakeTrayMenu>(&tray);
+    };
     forms.registerForm(QLatin1String(core::frmMain::kName),
                        [this](platform::Services& s, ui::Forms& f) -> ui::Form* {
                            return new core::frmMain(s, f, neighbours);

@@ -107,7 +107,7 @@ public:
 class MainWindowRig : public MainWindowWorld {
 public:
     // Registers the main window alone, with the neighbours in `neighbours` as they are when it
-    // loads (the record of own processes is the rig's).
+    // loads (the record of own processes and the tray menu, a FakeTrayMenu, are the rig's).
     MainWindowRig();
 
     // Shows the window, which runs its load.

@@ -6,7 +6,6 @@
 #include "base/update/web_addresses.h"
 #include "core/helpers/menu_icon.h"
 #include "core/main/basic_chat_monitor.h"
-#include "core/main/basic_tray_menu.h"
 #include "core/main/child_own_processes.h"
 #include "core/main/close_box.h"
 #include "core/main/console_color.h"
@@ -161,8 +160,7 @@ frmMain::frmMain(platform::Services& services, ui::Forms& forms, Neighbours neig
             m_ownedProcesses = std::make_unique<NoOwnProcesses>();
         m_ownProcesses = m_ownedProcesses.get();
     }
-    m_trayMenu = m_neighbours.trayMenu ? m_neighbours.trayMenu(*this)
-                                       : std::make_unique<BasicTrayMenu>(*this);
+    m_trayMenu = m_neighbours.trayMenu(*this);
     m_chatMonitor = m_neighbours.chatMonitor ? m_neighbours.chatMonitor(*this)
                                              : std::make_unique<BasicChatMonitor>(*this);
     // Without the desktop services there is no ping meter: panel 3 stays empty.
@@ -625,8 +623,7 @@ void frmMain::Form_Unload(bool& cancel) {
 }
 
 void frmMain::hideToTray() {
-    const platform::Tray* tray = services().tray;
-    if (!tray || !tray->available()) {
+    if (!trayAvailable()) {
         // No tray to come back from: the taskbar gives the window back.
         showMinimized();
         return;
@@ -634,6 +631,32 @@ void frmMain::hideToTray() {
     m_trayMenu->setMainTag(QLatin1String(TrayMenu::kWindowClosed));
     hide();
     m_trayMenu->setMainWindowStatusCaption(QStringLiteral("Show Window"));
+}
+
+void frmMain::hideOrMinimise() {
+    if (trayAvailable())
+        hide();
+    else
+        showMinimized();
+}
+
+void frmMain::showFromTray(bool restoreMinimised) {
+    if (isMinimized() && !restoreMinimised && trayAvailable()) {
+        // Back as it was hidden, minimised; bringing it forward would restore it.
+        show();
+        return;
+    }
+    if (isMinimized())
+        showNormal();
+    else
+        show();
+    raise();
+    activateWindow();
+}
+
+bool frmMain::trayAvailable() {
+    const platform::Tray* tray = services().tray;
+    return tray && tray->available();
 }
 
 void frmMain::saveWindowSize() {

@@ -92,8 +92,16 @@ public:
     // also one arriving during the wait, does nothing.
     void Shutdown(bool waitForClient = false);
     bool shuttingDown() const { return m_shutdownStarted; }
-    // "Hide to the tray": hidden where the desktop has a tray, minimised where it has none.
+    // "Hide to the tray" of the close box and Join Server: hidden, with the tray menu's Tag and
+    // its hide/show item saying so; minimised where the desktop has no tray, the menu untouched.
     void hideToTray();
+    // The window out of sight until it is shown from the tray: hidden where the desktop has a
+    // tray, minimised where it has none (the taskbar gives it back).
+    void hideOrMinimise();
+    // Shown again from the tray. A minimised window comes back in its normal state when
+    // restoreMinimised asks for it, and always where the desktop has no tray: there minimising
+    // was the hiding.
+    void showFromTray(bool restoreMinimised);
     // [Settings] mWidth and mHeight: the outer size in twips.
     void saveWindowSize();
 
@@ -293,6 +301,7 @@ private:
     // Asks again for an outer size set before the window's frame was known.
     void matchPendingOuterSize();
     void quit();
+    bool trayAvailable();
 
     Neighbours m_neighbours;
     QWidget* m_client = nullptr;  // the client area under the menu bar
