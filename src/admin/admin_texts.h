@@ -140,4 +140,30 @@ inline constexpr lang::Text kConfigNameBreaksCommand{
     "The config \"%1\" was not executed: a double quote, \";\" or a control character in its name "
     "would change the command."};
 
+// The chat monitor's set-up. %1 is the port as stored.
+inline constexpr lang::Text kChatMonitorTitle{kSection, "ChatMonitorTitle", "Chat monitor"};
+inline constexpr lang::Text kChatPortUnusable{
+    kSection, "ChatPortUnusable",
+    "The chat monitor was not started: the Ingame Chat port \"%1\" is not a number from 1 to "
+    "65535. Set the port on the Ingame Chat page of the preferences."};
+inline constexpr lang::Text kChatLoginUnusable{
+    kSection, "ChatLoginUnusable",
+    "The chat monitor was not started: a blank, a double quote, \";\" or a control character in "
+    "the UCON login would change the command that registers it. Change it on the Ingame Chat page "
+    "of the preferences."};
+inline constexpr lang::Text kChatPasswordUnusable{
+    kSection, "ChatPasswordUnusable",
+    "The chat monitor was not started: a blank, a double quote, \";\" or a control character in "
+    "the UCON password would change the command that registers it. Change it on the Ingame Chat "
+    "page of the preferences."};
+// %1 is the address asked.
+inline constexpr lang::Text kChatNoPublicAddress{
+    kSection, "ChatNoPublicAddress",
+    "The chat monitor was not started: no public address came from %1. The server needs it to "
+    "send the chat to this computer."};
+// %1 is the file.
+inline constexpr lang::Text kChatSettingsNotWritten{
+    kSection, "ChatSettingsNotWritten",
+    "The chat monitor was not started: its client's settings file %1 could not be written."};
+
 }  // namespace admin::texts

@@ -1,5 +1,6 @@
 #include "communication_panel.h"
 
+#include "admin/chat/chat_box.h"
 #include "admin/communication_lines.h"
 #include "admin/enter_key.h"
 #include "admin/not_sent_box.h"
@@ -16,10 +17,8 @@
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QTextCursor>
 
 namespace admin {
 
@@ -77,9 +76,7 @@ void CommunicationPanel::SendSayLine() {
         ShowNotSent(m_services, plan);
         return;
     }
-    QPlainTextEdit* chat = m_controls.txtIngameChat;
-    chat->moveCursor(QTextCursor::End);
-    chat->insertPlainText(u'\n' + ChatBoxLine(speaker, text));
+    AppendToChatBox(m_controls.txtIngameChat, ChatBoxLine(speaker, text));
 
     const QPointer<CommunicationPanel> alive(this);
     m_link.transport().SendCommand(plan.command);

@@ -15,13 +15,16 @@ std::int64_t PacedSender::untilTurnMs() const {
     return m_lastSentMs + kSpacingMs - m_clock.nowMs();
 }
 
-void PacedSender::waitTurn() {
+bool PacedSender::waitTurn() {
+    const std::shared_ptr<bool> alive = m_alive;
     // Another send may run inside the wait, so the time is looked at again after it.
     for (;;) {
         const std::int64_t remaining = untilTurnMs();
         if (remaining <= 0)
-            return;
+            return true;
         m_clock.waitSeconds(double(remaining) / 1000.0);
+        if (!*alive)
+            return false;
     }
 }
 
@@ -33,8 +36,8 @@ void PacedSender::sendNow(core::RconTransport& transport, const QString& command
 }
 
 void PacedSender::send(core::RconTransport& transport, const QString& command) {
-    waitTurn();
-    sendNow(transport, command);
+    if (waitTurn())
+        sendNow(transport, command);
 }
 
 void PacedSender::post(core::RconTransport& transport, const QString& command,

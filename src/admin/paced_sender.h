@@ -32,9 +32,11 @@ public:
     PacedSender(const PacedSender&) = delete;
     PacedSender& operator=(const PacedSender&) = delete;
 
-    // Waits (with the message loop running) until a command may go.
-    void waitTurn();
-    // waitTurn, then SendCommand; a command the transport could not send does not count.
+    // Waits (with the message loop running) until a command may go; false when the sender was
+    // destroyed during the wait (its owner gone), and then nothing of it may be touched.
+    bool waitTurn();
+    // waitTurn, then SendCommand (none when the sender went during the wait); a command the
+    // transport could not send does not count.
     void send(core::RconTransport& transport, const QString& command);
     // Without a wait: sends at once when the spacing allows and nothing is queued, else queues
     // the command behind the others, each to go as soon as its turn comes. For a timer's tick,

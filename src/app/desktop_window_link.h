@@ -1,8 +1,9 @@
 #pragma once
 // Hands the desktop services the main window: its ping panel and timer for the ping meter, what
-// the preferences window adjusts when it applies, and for the console logger and the console
-// search its transport, its console as shown and the Logger menu item's Tag, without those
-// windows knowing the main window's class.
+// the preferences window adjusts when it applies, its labels for the about window and its
+// shutdown for the exit window, and for the console logger and the console search its
+// transport, its console as shown and the Logger menu item's Tag, without those windows knowing
+// the main window's class.
 
 #include "app/main_window_link.h"
 #include "core/services/ping_meter.h"
@@ -13,6 +14,7 @@
 #include "ui/console_box.h"
 
 #include <QAction>
+#include <QLabel>
 
 #include <functional>
 #include <memory>
@@ -61,6 +63,10 @@ public:
     void setMainWindowSize(int widthTwips, int heightTwips) override {
         m_main.main().setOuterSize(widthTwips, heightTwips);
     }
+    QString appVersion() const override { return m_main.main().lblAppVersionr->text(); }
+    QString website() const override { return m_main.main().lblWebsiter->text(); }
+    QString forum() const override { return m_main.main().lblWebsiteForumr->text(); }
+    void endProgram() override { m_main.main().Shutdown(); }
 
     core::RconTransport& transport() override { return m_main.transport(); }
     QString gameTag() const override { return m_main.gameTag(); }

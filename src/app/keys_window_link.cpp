@@ -8,7 +8,6 @@
 #include "desktop/keys/global_shortcuts.h"
 #include "desktop/keys/keys_link.h"
 #include "platform/services.h"
-#include "platform/tray.h"
 #include "ui/forms.h"
 
 #include <QAction>
@@ -46,20 +45,8 @@ public:
     void setMainWindowStatusCaption(const QString& caption) override {
         m_main.trayMenu().setMainWindowStatusCaption(caption);
     }
-    void hideMainWindow() override {
-        const platform::Tray* tray = m_main.services().tray;
-        if (tray && tray->available())
-            m_main.hide();
-        else
-            m_main.showMinimized();
-    }
-    void showMainWindow() override {
-        // Minimised where the desktop has no tray to hide it in.
-        if (m_main.isMinimized())
-            m_main.showNormal();
-        else
-            m_main.show();
-    }
+    void hideMainWindow() override { m_main.hideOrMinimise(); }
+    void showMainWindow(bool restoreMinimised) override { m_main.showFromTray(restoreMinimised); }
 
     QWidget* showIngame() override { return m_main.forms().show(QLatin1String(kIngame)); }
     // As its own Hide does it.

@@ -1,9 +1,11 @@
 // Wires the real services into the program and starts it.
 #include "app/app_identity.h"
 #include "app/program.h"
+#include "base/program_identity.h"
 #include "platform/icmp_echo.h"
 #include "platform/instance_lock.h"
 #include "platform/paths.h"
+#include "platform/qt_child_processes.h"
 #include "platform/qt_clock.h"
 #include "platform/qt_dialogs.h"
 #include "platform/qt_http.h"
@@ -15,6 +17,7 @@
 #include "platform/x11_global_keys.h"
 
 #include <QApplication>
+#include <QDir>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -28,6 +31,7 @@ int main(int argc, char** argv) {
     platform::QtTray tray;
     platform::QtHttp http;
     platform::QtProcessLauncher process;
+    platform::QtChildProcesses children;
     platform::IcmpEchoService echo(&process);
     platform::KeyFileSecretStore secrets(platform::KeyFileSecretStore::defaultFolder());
     platform::FileInstanceLock instance(platform::FileInstanceLock::defaultPath());
@@ -41,6 +45,10 @@ int main(int argc, char** argv) {
     services.tray = &tray;
     services.http = &http;
     services.process = &process;
+    services.children = &children;
+    services.uconClient = platform::HelperProgram(
+        exeDir, QDir(exeDir).filePath(QStringLiteral(REZUV_UCON_CLIENT_DIR)),
+        QLatin1String(core::kUconClientName));
     services.echo = &echo;
     services.secrets = &secrets;
     services.instance = &instance;

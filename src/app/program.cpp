@@ -2,7 +2,9 @@
 
 #include "admin/register_windows.h"
 #include "app/admin_attachments.h"
+#include "app/chat_window_link.h"
 #include "app/keys_window_link.h"
+#include "app/tray_window_link.h"
 #include "core/assembly/core_windows.h"
 #include "core/profiles/frm_profiles.h"
 #include "desktop/assembly/desktop_windows.h"
@@ -37,10 +39,12 @@ const std::vector<Subsystem>& Program::subsystems() {
 
 core::Neighbours Neighbours() {
     core::Neighbours neighbours;
+    neighbours.trayMenu = TrayMenuNeighbour();
     neighbours.pingMeter = [](core::frmMain& main) -> std::unique_ptr<core::PingMeter> {
         return std::make_unique<MainPingMeter>(main);
     };
     neighbours.shortcutKeys = ShortcutKeysNeighbour();
+    neighbours.chatMonitor = ChatMonitorNeighbour();
     return neighbours;
 }
 

@@ -30,7 +30,8 @@ struct Subsystem {
     void (*registerWindows)(ui::Forms& forms, Links& links);
 };
 
-// The services of the neighbouring subsystems the main window is built with.
+// The services of the neighbouring subsystems the main window is built with: the tray menu, the
+// ping meter and the global shortcut keys of the desktop services.
 core::Neighbours Neighbours();
 
 class Program {

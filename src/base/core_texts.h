@@ -90,12 +90,6 @@ inline constexpr lang::Text UpdateMessage{
     kSection, "UpdateMessage", "To run ReZ Uvelvane Updater, ReZ Uvelvane will be closed!"};
 }  // namespace frmMain
 
-namespace frmTray {
-inline constexpr lang::Section kSection{"frmTray"};
-inline constexpr lang::Text mnuMainWindowStatus1{kSection, "mnuMainWindowStatus1", "Hide Window"};
-inline constexpr lang::Text mnuMainWindowStatus2{kSection, "mnuMainWindowStatus2", "Show Window"};
-}  // namespace frmTray
-
 // Join game.
 namespace JoinMessages {
 inline constexpr lang::Section kSection = lang::OwnSection("JoinMessages");

@@ -1,7 +1,9 @@
 #pragma once
-// What the preferences window needs of the main window, without knowing its class: the loaded
-// profile, whether a server is connected, the ping meter's panel and timer, the console timers,
-// the chat monitor's check and the window's size.
+// What the desktop services' windows need of the main window, without knowing its class: for the
+// preferences window the loaded profile, whether a server is connected, the ping meter's panel
+// and timer, the console timers, the chat monitor's check and the window's size; for the about
+// window the version and web addresses of its hidden labels; for the exit window the program's
+// end.
 
 #include <QString>
 
@@ -29,6 +31,14 @@ public:
     // Minimised or maximised: its size cannot be set then.
     virtual bool mainWindowSizeLocked() const = 0;
     virtual void setMainWindowSize(int widthTwips, int heightTwips) = 0;
+
+    // The captions of lblAppVersionr ("9.1"), lblWebsiter and lblWebsiteForumr, as of now.
+    virtual QString appVersion() const = 0;
+    virtual QString website() const = 0;
+    virtual QString forum() const = 0;
+    // Ends the program the one way every end of it takes: the UCON client this copy started
+    // ended, the window size saved, the tray icon removed.
+    virtual void endProgram() = 0;
 };
 
 }  // namespace desktop

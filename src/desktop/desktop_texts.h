@@ -1,6 +1,6 @@
 #pragma once
-// The message texts of the desktop services (ping meter, preferences window, console logger),
-// with their language-file sections and keys.
+// The message texts of the desktop services (ping meter, preferences window, tray menu, console
+// logger), with their language-file sections and keys.
 
 #include "lang/texts.h"
 
@@ -34,6 +34,13 @@ inline constexpr lang::Text ClientStarted{kSection, "ClientStarted", "%1 was sta
 inline constexpr lang::Text FolderNotSet{kSection, "FolderNotSet",
                                          "No folder is stored for %1: set it and press Apply."};
 }  // namespace DesktopMessages
+
+namespace frmTray {
+inline constexpr lang::Section kSection{"frmTray"};
+// What the hide/show item offers: to hide the main window, or to show it again.
+inline constexpr lang::Text mnuMainWindowStatus1{kSection, "mnuMainWindowStatus1", "Hide Window"};
+inline constexpr lang::Text mnuMainWindowStatus2{kSection, "mnuMainWindowStatus2", "Show Window"};
+}  // namespace frmTray
 
 namespace frmLog {
 inline constexpr lang::Section kSection{"frmLog"};

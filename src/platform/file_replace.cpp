@@ -1,5 +1,7 @@
 #include "file_replace.h"
 
+#include "posix_io.h"
+
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
@@ -27,21 +29,6 @@ QString randomSuffix() {
     return suffix;
 }
 
-bool writeAll(int fd, const QByteArray& bytes) {
-    const char* data = bytes.constData();
-    qsizetype left = bytes.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, data, static_cast<size_t>(left));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        data += n;
-        left -= n;
-    }
-    return true;
-}
-
 // A fresh temporary beside target, made with the umask's permissions; -1 when none can be made.
 int createTemporary(const QString& target, QByteArray& name) {
     for (int attempt = 0; attempt < 100; ++attempt) {
@@ -66,7 +53,7 @@ bool ReplaceFile(const QString& path, const QByteArray& bytes) {
     const QByteArray targetName = QFile::encodeName(target);
     if (::stat(targetName.constData(), &old) == 0)
         ::fchmod(fd, old.st_mode & 07777);
-    const bool written = writeAll(fd, bytes) && ::fdatasync(fd) == 0;
+    const bool written = WriteAll(fd, bytes) && ::fdatasync(fd) == 0;
     const bool closed = ::close(fd) == 0;
     if (written && closed && ::rename(temporary.constData(), targetName.constData()) == 0)
         return true;

@@ -37,11 +37,10 @@ bool holdsPreferences(const QString& dir) {
 
 // Copies what the folder lacks; a file already there, even one the user changed, stays.
 void copyMissing(const QString& templateDir, const QString& root) {
-    // Absolute, or a relative folder's entries would be named relative to a relative folder
-    // and land beside the program folder instead of in it.
-    const QString source = QFileInfo(templateDir).absoluteFilePath();
-    const QDir from(source);
-    QDirIterator it(source, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+    // Absolute, or relativeFilePath would hand back each entry's own relative path, and the copy
+    // would land beside the folder instead of in it.
+    const QDir from(QFileInfo(templateDir).absoluteFilePath());
+    QDirIterator it(from.path(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QFileInfo entry(it.next());
@@ -116,6 +115,18 @@ QString ProgramFolder::defaultTemplateDir(const QString& executableDir,
     if (!executableDir.isEmpty() && QFileInfo(buildData).isDir())
         return buildData;
     return installedDir;
+}
+
+QString HelperProgram(const QString& executableDir, const QString& installedDir,
+                      const QString& name) {
+    for (const QString& dir : {executableDir, installedDir}) {
+        if (dir.isEmpty())
+            continue;
+        const QFileInfo program(QDir(dir).filePath(name));
+        if (program.isFile() && program.isExecutable())
+            return program.absoluteFilePath();
+    }
+    return QString();
 }
 
 }  // namespace platform

@@ -31,4 +31,10 @@ private:
     QString m_root;
 };
 
+// A program that comes with this one (the chat monitor's UCON client): beside the executable
+// (the build tree, a portable install), else in installedDir (the install's libexec folder);
+// empty when neither holds it.
+QString HelperProgram(const QString& executableDir, const QString& installedDir,
+                      const QString& name);
+
 }  // namespace platform

@@ -15,9 +15,9 @@ bool QtTray::available() const {
 
 void QtTray::show(const QIcon& icon, QMenu* menu, const QString& toolTip) {
     m_shown = true;
-    // Where there is no notification area an icon would show nowhere.
-    if (!available())
-        return;
+    // Shown whether or not the desktop has a notification area now: Qt docks a shown icon in the
+    // first one that appears later (a panel started after the program, or started again), and an
+    // icon never shown would never dock.
     if (!m_icon)
         m_icon = std::make_unique<QSystemTrayIcon>();
     m_icon->setIcon(icon);

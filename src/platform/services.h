@@ -8,6 +8,7 @@
 
 namespace platform {
 
+class ChildProcesses;
 class Clock;
 class Dialogs;
 class EchoService;
@@ -29,6 +30,10 @@ struct Services {
     Tray* tray = nullptr;
     // Starts outside programs; null where none may be started (then every start fails).
     ProcessLauncher* process = nullptr;
+    // The child programs this copy starts and may end; null where none may be started.
+    ChildProcesses* children = nullptr;
+    // The chat monitor's UCON client program; empty where none is installed.
+    QString uconClient;
     // Fetches texts over HTTP; null where the program may not go on the network (then nothing
     // is fetched).
     Http* http = nullptr;

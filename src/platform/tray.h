@@ -18,6 +18,7 @@ public:
     virtual bool available() const = 0;
 
     // Shows the icon with the menu (not owned; it must outlive the icon) as its context menu.
+    // Where the desktop has no notification area yet, the icon appears once one does.
     virtual void show(const QIcon& icon, QMenu* menu, const QString& toolTip) = 0;
     // A balloon over the icon, for ms milliseconds; nothing while the icon is not shown.
     virtual void showBalloon(const QString& title, const QString& text, int ms) = 0;

@@ -35,6 +35,7 @@ void donate(QPainter& p);
 void sponsor(QPainter& p);
 void logo(QPainter& p);
 void welcome(QPainter& p);
+void infoBanner(QPainter& p);
 void program(QPainter& p);
 
 }  // namespace ui::drawings

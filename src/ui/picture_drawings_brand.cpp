@@ -128,6 +128,18 @@ void welcome(QPainter& p) {
         p.drawLine(QPointF(-20 + i * 40, 200), QPointF(100 + i * 40, 0));
 }
 
+void infoBanner(QPainter& p) {
+    // The about window's band: its heading stands on it in white, left of the faint ring.
+    const QRectF box(0, 0, 520, 80);
+    p.fillRect(box, nightSky(box));
+    p.setPen(QPen(QColor(0x6a, 0x90, 0xb8, 45), 1.0));
+    for (int i = 0; i < 13; ++i)
+        p.drawLine(QPointF(-40 + i * 48, 80), QPointF(i * 48, 0));
+    sightRing(p, QPointF(470, 40), 28, 4, QColor(kEmber.red(), kEmber.green(), kEmber.blue(), 110));
+    p.setPen(QPen(kEmber, 2, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(QPointF(0, 79), QPointF(520, 79));
+}
+
 void program(QPainter& p) {
     const QRectF box(2, 2, 60, 60);
     QPainterPath tile;

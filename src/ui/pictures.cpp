@@ -44,6 +44,7 @@ const std::vector<Drawing>& pictureTable() {
         {"Sponsor", {88, 31}, sponsor},
         {"Logo", {300, 200}, logo},
         {"Welcome", {300, 200}, welcome},
+        {"InfoBanner", {520, 80}, infoBanner},
         {"Program", {64, 64}, program},
     };
     return table;

@@ -2,6 +2,7 @@
 // Kick Center's surroundings: the transport rig with the administration windows registered and
 // the admin's name of the main window, and the few moves a test makes on the window.
 
+#include "support/fresh_requests.h"
 #include "support/qt_printers.h"
 #include "support/transport_rig.h"
 
@@ -94,18 +95,8 @@ public:
     }
 
     // What the server received since the last call, with the virtual time each arrived at.
-    std::vector<simserver::SimGameServer::Request> fresh() {
-        const auto& all = server.requests();
-        std::vector<simserver::SimGameServer::Request> since(all.begin() + m_seen, all.end());
-        m_seen = all.size();
-        return since;
-    }
-    QStringList received() {
-        QStringList commands;
-        for (const auto& request : fresh())
-            commands.append(request.command);
-        return commands;
-    }
+    std::vector<simserver::SimGameServer::Request> fresh() { return m_requests.fresh(); }
+    QStringList received() { return m_requests.received(); }
     // Clicks, then lets what it sent reach the server (which takes one request each 500 ms).
     QStringList sentBy(QAbstractButton* button) {
         button->click();
@@ -127,7 +118,7 @@ public:
     QList<QPoint> trayMenuPops;
 
 private:
-    std::size_t m_seen = 0;
+    FreshRequests m_requests{server};
 };
 
 // The texts of a combo box's entries, in order.

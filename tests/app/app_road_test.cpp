@@ -13,7 +13,6 @@
 #include "admin/frm_dialog_war_center.h"
 #include "admin/frm_ingame.h"
 #include "admin/war_expectations.h"
-#include "core/main/basic_tray_menu.h"
 #include "desktop/log/frm_log.h"
 #include "desktop/log/frm_search_console.h"
 #include "maps/gametype_window.h"
@@ -376,10 +375,61 @@ TEST(AppRoad, IngameWindowBesideTheMainWindow) {
     EXPECT_EQ(ingame->cbAddNick->count(), 4);
     EXPECT_EQ(main->cbCommunicationPlayerList->count(), 2);
 
+    // Its Options menu is the tray's own menu.
     ingame->mnuOptions->trigger();
-    auto& tray = static_cast<core::BasicTrayMenu&>(main->trayMenu());
-    EXPECT_TRUE(tray.mnuTrayMain()->isVisible());
-    tray.mnuTrayMain()->hide();
+    QMenu* menu = rig.tray.menu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->objectName(), "mnuTrayMain");
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_NE(menu->findChild<QAction*>("mnuPromote"), nullptr);
+    menu->hide();
+}
+
+// Every item of the tray menu that opens a window opens it, not modal; before the first connect
+// every one of them is enabled.
+TEST(AppRoad, EveryTrayItemOpensItsWindow) {
+    const struct {
+        const char* item;
+        const char* window;
+    } items[] = {
+        {"mnuTrayCoDSettings", "frmDialogCoD"},
+        {"mnuTrayCoDMaps", "frmDialogCoDMaps"},
+        {"mnuTrayCoDGameType", "frmDialogCoDGametype"},
+        {"mnuTrayCoDUOSettings", "frmDialogCoDUO"},
+        {"mnuTrayCoDUOMaps", "frmDialogCoDUOMaps"},
+        {"mnuTrayCoDUOGametype", "frmDialogCoDUOGametype"},
+        {"mnuTrayCoD2Settings", "frmDialogCoD2"},
+        {"mnuTrayCoD2Maps", "frmDialogCoD2Maps"},
+        {"mnuTrayCoD2Gametype", "frmDialogCoD2Gametype"},
+        {"mnuTrayCoD4Settings", "frmDialogCoD4"},
+        {"mnuTrayCoD4Maps", "frmDialogCoD4Maps"},
+        {"mnuTrayCoD4Gametype", "frmDialogcoD4Gametype"},
+        {"mnuTrayPunkbuster", "frmDialogPunkbuster"},
+        {"mnuTrayKickCenter", "frmDialogKickCenter"},
+        {"mnuTrayMessagingCenter", "frmDialogMessagingCenter"},
+        {"mnuTrayWarCenter", "frmDialogWarCenter"},
+        {"mnuPreferences", "frmPreferences"},
+        {"mnuTrayExit", "frmExit"},
+    };
+    ProgramRig rig;
+    core::frmMain* main = rig.start();
+    ASSERT_NE(main, nullptr);
+    QMenu* menu = rig.tray.menu();
+    ASSERT_NE(menu, nullptr);
+    for (const auto& row : items) {
+        SCOPED_TRACE(row.item);
+        auto* item = menu->findChild<QAction*>(QLatin1String(row.item));
+        ASSERT_NE(item, nullptr);
+        item->trigger();
+        rig.world.run(0);
+        const ui::Form* window = rig.forms.find(QLatin1String(row.window));
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_FALSE(window->isModal());
+    }
+    // The Messaging Center's menu mark is the main window's own; the tray leaves it alone.
+    EXPECT_FALSE(main->mnuOptionsMessagingCenter->isChecked());
+    EXPECT_EQ(rig.quits, 0);
 }
 
 // The Messaging Center from the Options menu and the main window's button: its timed lines carry

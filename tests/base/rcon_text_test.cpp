@@ -78,6 +78,16 @@ TEST(MaskPasswordCommand, PasswordValuesHidden) {
         {"g_password \"\" \"\"", "g_password \"\" \"\""},
         {"g_password \" \"", "g_password ********"},
         {"status; g_password \"\"", "status; g_password \"\""},
+        // The UCON password of PunkBuster's registration: every word after the login.
+        {"pb_sv_uconadd 3 203.0.113.7:28970 rezuv1 s3cret",
+         "pb_sv_uconadd 3 203.0.113.7:28970 rezuv1 ********"},
+        {"PB_SV_UCONADD 3 1.2.3.4:1 login \"two words\" x",
+         "PB_SV_UCONADD 3 1.2.3.4:1 login ********"},
+        {"pb_sv_uconempty; pb_sv_uconadd 3 a:1 l p; pb_sv_usessionlimit 16",
+         "pb_sv_uconempty; pb_sv_uconadd 3 a:1 l ********; pb_sv_usessionlimit 16"},
+        {"pb_sv_uconadd 3 1.2.3.4:1 login", "pb_sv_uconadd 3 1.2.3.4:1 login"},
+        {"pb_sv_uconadd 3 1.2.3.4:1 login \"\"", "pb_sv_uconadd 3 1.2.3.4:1 login \"\""},
+        {"say pb_sv_uconadd 3 a:1 l p", "say pb_sv_uconadd 3 a:1 l p"},
         // Nothing to hide: a query, or another cvar.
         {"rcon_password", "rcon_password"},
         {"rcon_password   ", "rcon_password   "},
@@ -107,6 +117,7 @@ TEST(SetsPasswordToMask, OnlyTheMaskInAPasswordsPlace) {
         {"sv_privatePassword ********", true},
         {"status;g_password ********", true},
         {"g_password\t********", true},
+        {"pb_sv_uconadd 3 1.2.3.4:1 login ********", true},
         // Another value, or the mask where no password goes.
         {"g_password secret", false},
         {"g_password *********", false},
@@ -116,6 +127,7 @@ TEST(SetsPasswordToMask, OnlyTheMaskInAPasswordsPlace) {
         {"sv_hostname ********", false},
         {"set sv_hostname ********", false},
         {"say ********;status", false},
+        {"pb_sv_uconadd 3 1.2.3.4:1 ********", false},
         {"", false},
     };
     for (const Case& c : cases)

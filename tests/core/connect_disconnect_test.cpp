@@ -26,7 +26,7 @@ TEST(Disconnect, ReturnsTheWindowToNotConnected) {
     ASSERT_EQ(main.GameTag(), "cod4");
     ASSERT_TRUE(main.tmrConsoleClear.enabled());
     const QImage joinIcon = main.mnuJoinGameJoinServer->icon().pixmap(13, 13).toImage();
-    rig.processes.entries = {{"other.exe", 1}, {"pbucon.exe", 2}};
+    rig.processes.entries = {{"other.exe", 1}, {"rezuv-ucon", 2}};
     rig.main()->console().append(u"console text");
     const int sentBefore = static_cast<int>(rig.world.network.sent().size());
 
@@ -84,7 +84,7 @@ TEST(Disconnect, RunsAlsoWhenNotConnected) {
     ConnectRig rig;
     core::frmMain& main = *rig.main();
     rig.fill("", "", "", "");
-    rig.processes.entries = {{"pbucon.exe", 7}};
+    rig.processes.entries = {{"rezuv-ucon", 7}};
     main.cmdDisconnect->setEnabled(true);
 
     main.cmdDisconnect->click();

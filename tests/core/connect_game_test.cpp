@@ -222,7 +222,7 @@ TEST(ConnectAgain, AnotherGamesServerSwitchesEveryGameControl) {
     ASSERT_EQ(main.GameTag(), "cod2");
     ASSERT_EQ(main.sb1->panelTag(2), "joinme");
     // The chat monitor's client of the first server runs.
-    rig.processes.entries = {{"pbucon.exe", 4711}};
+    rig.processes.entries = {{"rezuv-ucon", 4711}};
 
     rig.fill("127.0.0.1", "28961", "pw4");
     main.mnuFileConnect->trigger();

@@ -23,6 +23,7 @@ public:
     explicit CountingChatMonitor(int& checks) : m_checks(checks) {}
     void IngameChatCheck() override { ++m_checks; }
     void tmrIngameChat_Timer() override {}
+    void clientEnded() override {}
 
 private:
     int& m_checks;

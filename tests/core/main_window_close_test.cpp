@@ -6,9 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include <QAction>
 #include <QLineEdit>
-#include <QMenu>
 
 namespace {
 
@@ -91,27 +89,10 @@ TEST(MainWindowClose, CloseBoxByTheSetting) {
     }
 }
 
-TEST(MainWindowClose, TrayItemShowsTheHiddenWindowAgain) {
-    MainWindowRig rig;
-    core::frmMain& main = rig.load();
-    main.close();
-    ASSERT_FALSE(main.isVisible());
-    QAction* status = rig.tray.menu()->findChild<QAction*>("mnuMainWindowStatus");
-    ASSERT_NE(status, nullptr);
-    EXPECT_EQ(status->text(), "Show Window");
-    status->trigger();
-    EXPECT_TRUE(main.isVisible());
-    EXPECT_EQ(main.trayMenu().mainTag(), "WINDOWOPEN");
-    EXPECT_EQ(status->text(), "Hide Window");
-    status->trigger();
-    EXPECT_FALSE(main.isVisible());
-    EXPECT_EQ(main.trayMenu().mainTag(), "WINDOWCLOSED");
-}
-
 TEST(MainWindowClose, EndingStopsOnlyTheClientThisCopyStarted) {
     MainWindowRig rig;
     rig.setPref(kSettings, kCloseKey, "0");
-    rig.processes.entries = {{"pbucon.exe", 41}, {"other.exe", 42}, {"PBUCON.EXE", 43}};
+    rig.processes.entries = {{"rezuv-ucon", 41}, {"other.exe", 42}, {"REZUV-UCON", 43}};
     rig.writeFile("Chat/pbucon.log", "chat\r\n");
     core::frmMain& main = rig.load();
     main.tmrIngameChat.setEnabled(true);

@@ -16,7 +16,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTabBar>
 
@@ -63,10 +62,8 @@ TEST(MainWindowLoad, FirstStartWithTheShippedSettings) {
     EXPECT_EQ(main.txtIngameChat->palette().color(QPalette::Base), core::kDesktopColor);
     EXPECT_FALSE(main.tmrCheckUpdate.enabled());
 
-    // The tray icon, with the menu titled by the program's name and version.
+    // The tray icon, without a balloon.
     EXPECT_TRUE(rig.tray.shown());
-    ASSERT_NE(rig.tray.menu(), nullptr);
-    EXPECT_EQ(rig.tray.menu()->title(), "ReZ Uvelvane 9.1");
     EXPECT_TRUE(rig.tray.balloons().isEmpty());
     EXPECT_EQ(main.trayMenu().mainTag(), "WINDOWOPEN");
 

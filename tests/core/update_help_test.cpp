@@ -3,8 +3,6 @@
 // and the About window.
 #include "join_update_rig.h"
 
-#include "core/update/frm_info.h"
-
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -108,25 +106,6 @@ TEST(HelpMenu, TheUpdaterEndsTheProgramOnlyWhenItStarted) {
         }
         EXPECT_EQ(rig.quits, row.ends ? 1 : 0);
         EXPECT_EQ(rig.tray.shown(), !row.ends);
-    }
-}
-
-TEST(HelpMenu, AboutShowsTheVersionOnceEachTime) {
-    JoinUpdateRig rig;
-    core::RegisterInfoWindow(rig.forms);
-    core::frmMain& main = rig.loadAttached();
-
-    for (int opening = 1; opening <= 2; ++opening) {
-        SCOPED_TRACE(opening);
-        main.mnuHelpInfo->trigger();
-        auto* info = rig.forms.find<core::frmInfo>("frmInfo");
-        ASSERT_NE(info, nullptr);
-        EXPECT_TRUE(info->isVisible());
-        EXPECT_EQ(info->windowModality(), Qt::ApplicationModal);
-        EXPECT_EQ(info->lblVersion->text(), "Version 9.1");
-        info->cmdOK->click();
-        rig.world.run(0);
-        EXPECT_EQ(rig.forms.find("frmInfo"), nullptr);
     }
 }
 

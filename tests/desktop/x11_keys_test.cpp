@@ -5,15 +5,13 @@
 
 #include "app/program_rig.h"
 #include "integration/real_wait.h"
-#include "integration/server_process.h"
+#include "xvfb.h"
 
 #include "core/main/main_status_bar.h"
 #include "platform/x11_global_keys.h"
 
 #include <QAction>
 #include <QLabel>
-#include <QRegularExpression>
-#include <QStandardPaths>
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -24,31 +22,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// An X server on a display number it chooses itself, ended by its process id.
-class Xvfb {
-public:
-    Xvfb() {
-        const QString program = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-        if (program.isEmpty())
-            return;
-        // It writes the display's number on a line of its own once it takes clients.
-        m_server = std::make_unique<ServerProcess>(
-            program,
-            QStringList{"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "640x480x24"});
-        static const QRegularExpression number(QStringLiteral("^\\d+$"));
-        const std::optional<QString> line = m_server->waitForLineWhere(
-            [](const QString& output) { return number.match(output.trimmed()).hasMatch(); }, 10000);
-        if (line)
-            m_display = ':' + line->trimmed().toLatin1();
-    }
-
-    QByteArray display() const { return m_display; }
-
-private:
-    std::unique_ptr<ServerProcess> m_server;
-    QByteArray m_display;
-};
 
 // Another client of the same X server: the admin's hands through XTEST, or a program that holds
 // a key of its own.

@@ -5,6 +5,7 @@
 #include "openarena_server.h"
 #include "real_wait.h"
 #include "server_process.h"
+#include "support/fake_tray_menu.h"
 #include "support/temp_program_folder.h"
 
 #include "core/connect/attach_connect.h"
@@ -39,7 +40,11 @@ public:
         services.quit = [] {};
         forms.registerForm(QLatin1String(core::frmMain::kName),
                            [](platform::Services& s, ui::Forms& f) -> ui::Form* {
-                               return new core::frmMain(s, f);
+                               core::Neighbours neighbours;
+                               neighbours.trayMenu = [](core::frmMain&) {
+                                   return std::make_unique<FakeTrayMenu>(nullptr);
+                               };
+                               return new core::frmMain(s, f, std::move(neighbours));
                            });
         forms.show(QLatin1String(core::frmMain::kName));
         main = forms.find<core::frmMain>(QLatin1String(core::frmMain::kName));

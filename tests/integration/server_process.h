@@ -44,6 +44,7 @@ public:
 
     bool started() { return m_process.waitForStarted(5000); }
     bool running() const { return m_process.state() != QProcess::NotRunning; }
+    qint64 processId() const { return m_process.processId(); }
 
     // Waits for an output line that starts with prefix; false when none came within timeoutMs.
     bool waitForLine(const QString& prefix, int timeoutMs) {

@@ -1,13 +1,16 @@
 // The simserver program on real UDP at 127.0.0.1, spoken to through the program's own channel.
 // Every wait is bounded; the server is stopped by its process id.
+#include "platform/qt_http.h"
 #include "platform/qt_udp.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMetaObject>
+#include <QNetworkDatagram>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QUdpSocket>
 
@@ -181,6 +184,40 @@ TEST_F(SimserverProgram, LongReplyComesInSeveralDatagrams) {
     }
     EXPECT_TRUE(text.startsWith("map: mp_toujane\n"));
     EXPECT_TRUE(text.contains(" Player8^7 "));
+}
+
+TEST_F(SimserverProgram, StreamsWhatItsPlayersSayAndAnswersThePublicAddressLookUp) {
+    quint16 httpPort = 0;
+    {
+        QTcpServer probe;
+        ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
+        httpPort = probe.serverPort();
+    }
+    ASSERT_NO_FATAL_FAILURE(
+        start({QStringLiteral("--game"), QStringLiteral("cod4"), QStringLiteral("--players"),
+               QStringLiteral("3"), QStringLiteral("--say"), QStringLiteral("1:hello there"),
+               QStringLiteral("--remoteip"), QString::number(httpPort)}));
+
+    platform::QtHttp http;
+    std::vector<std::pair<bool, QByteArray>> answers;
+    for (const char* path : {"/remoteip.php", "/other"}) {
+        http.get(QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(httpPort).arg(path)), 3000,
+                 [&](bool ok, const QByteArray& body) { answers.emplace_back(ok, body); });
+    }
+    ASSERT_TRUE(waitFor([&] { return answers.size() == 2; }, 5000));
+    EXPECT_EQ(answers[0], std::make_pair(true, QByteArray("127.0.0.1")));
+    EXPECT_FALSE(answers[1].first);
+
+    QUdpSocket client;
+    ASSERT_TRUE(client.bind(QHostAddress::LocalHost, 0));
+    ASSERT_TRUE(channel.send(
+        rcon("secret",
+             "pb_sv_uconadd 3 127.0.0.1:" + QByteArray::number(client.localPort()) + " login pw")));
+    // Said a few seconds after the address was registered.
+    ASSERT_TRUE(waitFor([&] { return client.hasPendingDatagrams(); }, 10000));
+    const QNetworkDatagram said = client.receiveDatagram();
+    EXPECT_EQ(said.data(), "Player2\xFAhello there");
+    EXPECT_EQ(said.senderPort(), port);
 }
 
 TEST(QtUdpChannel, ClosedOrUnresolvedChannelSendsNothing) {

@@ -176,6 +176,16 @@ TEST_F(LocateFolder, SeededFilesTakeSettingsEvenFromAReadOnlyTemplate) {
     EXPECT_TRUE(QFile::permissions(folder.preferences()) & QFile::WriteOwner);
 }
 
+TEST_F(LocateFolder, ATemplateNamedRelativeToTheWorkingFolderSeedsTheFolderItself) {
+    const EnvOverride home("REZUV_HOME", under(QStringLiteral("home")));
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(exeDir()));
+    const ProgramFolder folder = ProgramFolder::locate(exeDir(), QStringLiteral("../template"));
+    QDir::setCurrent(before);
+    expectSeeded(folder);
+    EXPECT_FALSE(QFileInfo::exists(under(QStringLiteral("Badwords.lst")))) << "nothing beside it";
+}
+
 TEST(ShippedTemplate, GivesAFirstStartWithNumbersTheMainWindowReads) {
     const QString shipped =
         QDir::cleanPath(QFileInfo(QStringLiteral(__FILE__)).path() + QStringLiteral("/../../data"));

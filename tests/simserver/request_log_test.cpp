@@ -21,6 +21,9 @@ TEST(RequestLog, PasswordsTheCommandSetsAreMasked) {
         {"\"g_password\" x", "g_password ********"},
         {"g_password\tx", "g_password ********"},
         {"say hi\nsv_privatePassword p", "say hi;sv_privatePassword ********"},
+        {"pb_sv_uconadd 3 203.0.113.7:28970 rezuv1 s3cret",
+         "pb_sv_uconadd 3 203.0.113.7:28970 rezuv1 ********"},
+        {"pb_sv_uconadd 3 a:1 login", "pb_sv_uconadd 3 a:1 login"},
         // Reading a password cvar shows nothing to hide; the reply is not logged.
         {"g_password", "g_password"},
         {"say g_password x", "say g_password x"},

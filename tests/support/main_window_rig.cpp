@@ -1,5 +1,8 @@
 #include "support/main_window_rig.h"
 
+#include "base/program_identity.h"
+#include "support/fake_tray_menu.h"
+
 #include "core/main/main_status_bar.h"
 #include "platform/ini.h"
 
@@ -25,6 +28,9 @@ bool FakeOwnProcesses::terminate(qint64 pid) {
 MainWindowWorld::MainWindowWorld() {
     world.services.tray = &tray;
     world.services.process = &launcher;
+    world.services.children = &children;
+    world.services.uconClient =
+        QStringLiteral("/opt/rez-uvelvane/libexec/") + QLatin1String(core::kUconClientName);
     world.services.http = &http;
     world.services.echo = &echo;
     world.services.keys = &keys;
@@ -136,6 +142,9 @@ void MainWindowWorld::writeLanguage(const QString& language, const QByteArray& c
 
 MainWindowRig::MainWindowRig() {
     neighbours.ownProcesses = &processes;
+    neighbours.trayMenu = [this](core::frmMain&) -> std::unique_ptr<core::TrayMenu> {
+        return std::make_unique<FakeTrayMenu>(&tray);
+    };
     forms.registerForm(QLatin1String(core::frmMain::kName),
                        [this](platform::Services& s, ui::Forms& f) -> ui::Form* {
                            return new core::frmMain(s, f, neighbours);

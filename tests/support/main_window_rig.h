@@ -7,6 +7,7 @@
 // program as main.cpp wires it.
 
 #include "support/program_stores.h"
+#include "support/sim_ucon_client.h"
 #include "support/sim_world.h"
 
 #include "core/main/frm_main.h"
@@ -14,6 +15,7 @@
 #include "core/services/own_processes.h"
 #include "platform/fake_global_keys.h"
 #include "platform/recording_process_launcher.h"
+#include "platform/sim_child_processes.h"
 #include "platform/sim_echo.h"
 #include "platform/sim_http.h"
 #include "platform/sim_tray.h"
@@ -96,6 +98,9 @@ public:
     platform::SimHttp http{world.clock};
     platform::SimEchoService echo{world.clock};
     platform::FakeGlobalKeys keys;
+    // The children the program starts: our UCON client among them runs on the network.
+    platform::SimChildProcesses children;
+    SimUconClients uconClients{world.network, children};
     int quits = 0;
     std::int64_t quitAtMs = -1;
 };
@@ -103,7 +108,7 @@ public:
 class MainWindowRig : public MainWindowWorld {
 public:
     // Registers the main window alone, with the neighbours in `neighbours` as they are when it
-    // loads (the record of own processes is the rig's).
+    // loads (the record of own processes and the tray menu, a FakeTrayMenu, are the rig's).
     MainWindowRig();
 
     // Shows the window, which runs its load.

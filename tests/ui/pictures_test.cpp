@@ -38,6 +38,7 @@ const Expected kPictures[] = {
     {"Sponsor", {88, 31}},
     {"Logo", {300, 200}},
     {"Welcome", {300, 200}},
+    {"InfoBanner", {520, 80}},
 };
 
 int opaquePixels(const QPixmap& pixmap) {

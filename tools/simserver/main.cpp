@@ -1,16 +1,20 @@
 // simserver --game cod|coduo|cod2|cod4 --port N --rcon PASSWORD [--players N] [--bind ADDRESS]
-//           [--chunk-size BYTES] [--no-throttle] [--log FILE]
+//           [--chunk-size BYTES] [--no-throttle] [--log FILE] [--say SLOT:TEXT]...
+//           [--remoteip PORT]
 // A simulated game server on real UDP, for the integration tests and for trying the program
 // without a game installed. Runs until SIGTERM or SIGINT.
 #include "lib/quit_on_signal.h"
 #include "lib/sim_game_server.h"
 #include "lib/udp_server_host.h"
+#include "remote_ip_host.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
+#include <QTimer>
 
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -18,6 +22,16 @@ int fail(const QString& message) {
     std::fprintf(stderr, "simserver: %s\n", qPrintable(message));
     return 2;
 }
+
+struct Say {
+    int slot;
+    QString text;
+};
+
+// The first line is said this long after an address is registered, each next one this much
+// later.
+constexpr int kFirstSayMs = 4000;
+constexpr int kSayGapMs = 3000;
 
 }  // namespace
 
@@ -51,8 +65,18 @@ int main(int argc, char** argv) {
         QStringLiteral("Appends a line for every datagram received: time, whether the password "
                        "matched and the server answered, the command with passwords masked."),
         QStringLiteral("file"));
+    const QCommandLineOption sayOption(
+        QStringLiteral("say"),
+        QStringLiteral("The player in status slot SLOT says TEXT on the chat stream a few seconds "
+                       "after pb_sv_uconadd registers an address; repeatable, in order."),
+        QStringLiteral("slot:text"));
+    const QCommandLineOption remoteIpOption(
+        QStringLiteral("remoteip"),
+        QStringLiteral("Also answers HTTP GET /remoteip.php on this TCP port with the caller's "
+                       "address, as the product's web server does."),
+        QStringLiteral("port"));
     parser.addOptions({gameOption, portOption, rconOption, playersOption, bindOption, chunkOption,
-                       noThrottleOption, logOption});
+                       noThrottleOption, logOption, sayOption, remoteIpOption});
     parser.process(app);
 
     simserver::Game game;
@@ -80,6 +104,20 @@ int main(int argc, char** argv) {
     }
     if (parser.isSet(noThrottleOption))
         server.setThrottle(false);
+    std::vector<Say> says;
+    for (const QString& value : parser.values(sayOption)) {
+        const qsizetype colon = value.indexOf(u':');
+        const int slot = value.left(colon).toInt(&ok);
+        if (colon < 0 || !ok || slot < 0)
+            return fail(QStringLiteral("--say must be a slot number, \":\" and a text"));
+        says.push_back({slot, value.mid(colon + 1)});
+    }
+    server.setOnUconRegistered([&server, &says] {
+        for (std::size_t i = 0; i < says.size(); ++i) {
+            QTimer::singleShot(kFirstSayMs + int(i) * kSayGapMs, QCoreApplication::instance(),
+                               [&server, say = says[i]] { server.say(say.slot, say.text); });
+        }
+    });
 
     simserver::QuitOnSignal quitOnSignal;
     if (!quitOnSignal.ok())
@@ -102,10 +140,20 @@ int main(int argc, char** argv) {
     QString error;
     if (!host.listen(address, static_cast<quint16>(port), &error))
         return fail(error);
+    simserver::RemoteIpHost remoteIp;
+    if (parser.isSet(remoteIpOption)) {
+        const uint httpPort = parser.value(remoteIpOption).toUInt(&ok);
+        if (!ok || httpPort > 65535)
+            return fail(QStringLiteral("--remoteip must be a number from 0 to 65535"));
+        if (!remoteIp.listen(address, quint16(httpPort), &error))
+            return fail(error);
+    }
     if (!address.isLoopback())
         std::fprintf(stderr, "simserver: listening beyond this machine\n");
     std::printf("simserver: %s on %s:%u\n", qPrintable(simserver::gameTag(game)),
                 qPrintable(host.address().toString()), unsigned(host.port()));
+    if (parser.isSet(remoteIpOption))
+        std::printf("simserver: remoteip.php on port %u\n", unsigned(remoteIp.port()));
     std::fflush(stdout);
     return app.exec();
 }

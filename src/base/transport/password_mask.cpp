@@ -9,6 +9,9 @@ namespace {
 
 constexpr QStringView kMask = u"********";
 constexpr QStringView kColorReset = u"^7";
+// PunkBuster's command that registers a UCON client, and the place of its password.
+constexpr char kUconAdd[] = "pb_sv_uconadd";
+constexpr std::size_t kUconPasswordWord = 4;
 
 bool isSetCommand(QStringView word) {
     for (const char* set : {"set", "seta", "sets", "setu"}) {
@@ -72,8 +75,22 @@ qsizetype commandEnd(QStringView line, qsizetype start) {
     return line.size();
 }
 
+bool isUconAdd(QStringView word) {
+    return word.compare(QLatin1String(kUconAdd), Qt::CaseInsensitive) == 0;
+}
+
 std::optional<PasswordSetting> settingIn(QStringView line, qsizetype start, qsizetype end) {
     const std::vector<Word> words = wordsOf(line, start, end);
+    // pb_sv_uconadd <authority> <address:port> <login> <password>: everything after the login.
+    if (!words.empty() && isUconAdd(words[0].text)) {
+        if (words.size() < kUconPasswordWord + 1)
+            return std::nullopt;
+        bool empty = true;
+        for (std::size_t value = kUconPasswordWord; value < words.size(); ++value)
+            empty = empty && words[value].text.isEmpty();
+        return PasswordSetting{words[0].text.toString(), words[kUconPasswordWord - 1].end, end,
+                               empty};
+    }
     std::size_t name = 0;
     if (!words.empty() && isSetCommand(words[0].text))
         name = 1;

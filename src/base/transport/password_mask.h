@@ -22,15 +22,16 @@ struct PasswordSetting {
     bool emptyValue = false;
 };
 
-// Every command of line that sets a password cvar, bare or after set/seta/sets/setu. The line
-// is read as the engine reads it: commands end at ";" outside double quotes and at line breaks;
-// words are separated by any character up to the blank; a double-quoted word counts without
+// Every command of line that sets a password cvar, bare or after set/seta/sets/setu, and every
+// pb_sv_uconadd with a UCON password (its words after the login; cvar is then the command). The
+// line is read as the engine reads it: commands end at ";" outside double quotes and at line
+// breaks; words are separated by any character up to the blank; a double-quoted word counts without
 // its quotes.
 std::vector<PasswordSetting> PasswordSettings(QStringView line);
 
 // The line with each command that sets a password cvar shown as its words up to the cvar's
-// name, one blank and eight asterisks; a command that sets an empty value, and every other
-// command, as typed.
+// name (for pb_sv_uconadd: up to the login), one blank and eight asterisks; a command that sets an
+// empty value, and every other command, as typed.
 QString MaskPasswordCommand(const QString& line);
 
 // True when a command of line sets a password cvar to the mask that the console and the history

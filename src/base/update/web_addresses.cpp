@@ -55,4 +55,8 @@ QUrl VersionFileUrl(const QString& updateServer, const QString& version) {
                 QStringLiteral("/check.update"));
 }
 
+QUrl PublicAddressUrl(const QString& website) {
+    return QUrl(withoutEndSlash(website.trimmed()) + QStringLiteral("/remoteip.php"));
+}
+
 }  // namespace core

@@ -1,6 +1,7 @@
 #pragma once
-// The product's web addresses: the web site, forum, manual, donation page, sponsor and update
-// server. Each is a [Web] key of Preferences.ini, with a built-in address when it is not set.
+// The product's web addresses: the web site (with the public-address service below it), forum,
+// manual, donation page, sponsor and update server. Each is a [Web] key of Preferences.ini, with
+// a built-in address when it is not set.
 
 #include "platform/paths.h"
 
@@ -25,5 +26,7 @@ WebAddresses ReadWebAddresses(const platform::ProgramFolder& folder);
 
 // <update server>/updater/<version>/check.update
 QUrl VersionFileUrl(const QString& updateServer, const QString& version);
+// <web site>/remoteip.php, which answers with the caller's public address.
+QUrl PublicAddressUrl(const QString& website);
 
 }  // namespace core

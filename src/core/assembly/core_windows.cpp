@@ -9,7 +9,6 @@
 #include "core/main/frm_main.h"
 #include "core/profiles/frm_profiles.h"
 #include "core/update/attach_update.h"
-#include "core/update/frm_info.h"
 #include "ui/forms.h"
 
 #include <QAction>
@@ -50,7 +49,6 @@ void RegisterCoreWindows(ui::Forms& forms, Neighbours neighbours, MainWindowAtta
             return CreateMainWindow(s, f, neighbours, attach);
         });
     registerStartupForms(forms);
-    RegisterInfoWindow(forms);
 }
 
 }  // namespace core

@@ -1,7 +1,7 @@
 #pragma once
 // Puts the core's windows together: the main window with every attachment (connect, console,
-// commands, join game, update and Help, the way back to the profile list), the start-up windows
-// and the least About window.
+// commands, join game, update and Help, the way back to the profile list) and the start-up
+// windows.
 
 #include "core/services/neighbours.h"
 
@@ -26,8 +26,7 @@ using MainWindowAttachment = std::function<void(frmMain&)>;
 frmMain* CreateMainWindow(platform::Services& services, ui::Forms& forms,
                           Neighbours neighbours = {}, const MainWindowAttachment& attach = {});
 
-// frmMain (with the neighbouring subsystems' services), frmProfiles, frmFirstTimeStart and
-// frmInfo.
+// frmMain (with the neighbouring subsystems' services), frmProfiles and frmFirstTimeStart.
 void RegisterCoreWindows(ui::Forms& forms, Neighbours neighbours = {},
                          MainWindowAttachment attach = {});
 

@@ -14,6 +14,7 @@ public:
 
     void IngameChatCheck() override;
     void tmrIngameChat_Timer() override {}
+    void clientEnded() override {}
 
 private:
     frmMain& m_main;

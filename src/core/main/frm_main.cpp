@@ -6,7 +6,7 @@
 #include "base/update/web_addresses.h"
 #include "core/helpers/menu_icon.h"
 #include "core/main/basic_chat_monitor.h"
-#include "core/main/basic_tray_menu.h"
+#include "core/main/child_own_processes.h"
 #include "core/main/close_box.h"
 #include "core/main/console_color.h"
 #include "core/main/console_view.h"
@@ -50,7 +50,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTabBar>
-#include <QTextEdit>
 #include <QUrl>
 
 #include <algorithm>
@@ -63,7 +62,7 @@ namespace {
 const QString kAppName = QLatin1String(kProgramName);
 const QString kAppShortName = QLatin1String(kProgramShortName);
 const QString kAppVersion = QLatin1String(kProgramVersion);
-const QString kUconClient = QStringLiteral("pbucon.exe");
+const QString kUconClient = QLatin1String(kUconClientName);
 
 // White text on the given colour.
 void setBackColor(QWidget* box, const QColor& color) {
@@ -164,11 +163,13 @@ frmMain::frmMain(platform::Services& services, ui::Forms& forms, Neighbours neig
 
     m_ownProcesses = m_neighbours.ownProcesses;
     if (!m_ownProcesses) {
-        m_noOwnProcesses = std::make_unique<NoOwnProcesses>();
-        m_ownProcesses = m_noOwnProcesses.get();
+        if (services.children)
+            m_ownedProcesses = std::make_unique<ChildOwnProcesses>(*services.children);
+        else
+            m_ownedProcesses = std::make_unique<NoOwnProcesses>();
+        m_ownProcesses = m_ownedProcesses.get();
     }
-    m_trayMenu = m_neighbours.trayMenu ? m_neighbours.trayMenu(*this)
-                                       : std::make_unique<BasicTrayMenu>(*this);
+    m_trayMenu = m_neighbours.trayMenu(*this);
     m_chatMonitor = m_neighbours.chatMonitor ? m_neighbours.chatMonitor(*this)
                                              : std::make_unique<BasicChatMonitor>(*this);
     // Without the desktop services there is no ping meter: panel 3 stays empty.
@@ -324,13 +325,11 @@ void frmMain::createHiddenControls() {
     ckColorNames->setText(QStringLiteral("Color Names Connection"));
     lstProcess = ui::Named<QListWidget>(m_client, "lstProcess");
     lstProcess->setSortingEnabled(true);
-    rtbTest = ui::Named<QTextEdit>(m_client, "rtbTest");
-    rtbTest->setAcceptRichText(false);
     lblMyCreator = ui::Label(m_client, "lblMyCreator", QString());
     for (QWidget* widget : std::initializer_list<QWidget*>{
              txtQuoteMark, txtQuotationMark, lblAppNamer, lblAppShortNamer, lblAppVersionr,
              lblWebsiter, lblWebsiteForumr, lblNewVersion, pbCheckUpdate, ckColorNames, lstProcess,
-             rtbTest, lblMyCreator})
+             lblMyCreator})
         hidden(widget);
 
     mnuHelpVisitWebsite->setText(QStringLiteral("Visit ") + QUrl(web.website).host());
@@ -635,8 +634,7 @@ void frmMain::Form_Unload(bool& cancel) {
 }
 
 void frmMain::hideToTray() {
-    const platform::Tray* tray = services().tray;
-    if (!tray || !tray->available()) {
+    if (!trayAvailable()) {
         // No tray to come back from: the taskbar gives the window back.
         showMinimized();
         return;
@@ -644,6 +642,32 @@ void frmMain::hideToTray() {
     m_trayMenu->setMainTag(QLatin1String(TrayMenu::kWindowClosed));
     hide();
     m_trayMenu->setMainWindowStatusCaption(QStringLiteral("Show Window"));
+}
+
+void frmMain::hideOrMinimise() {
+    if (trayAvailable())
+        hide();
+    else
+        showMinimized();
+}
+
+void frmMain::showFromTray(bool restoreMinimised) {
+    if (isMinimized() && !restoreMinimised && trayAvailable()) {
+        // Back as it was hidden, minimised; bringing it forward would restore it.
+        show();
+        return;
+    }
+    if (isMinimized())
+        showNormal();
+    else
+        show();
+    raise();
+    activateWindow();
+}
+
+bool frmMain::trayAvailable() {
+    const platform::Tray* tray = services().tray;
+    return tray && tray->available();
 }
 
 void frmMain::saveWindowSize() {
@@ -718,6 +742,7 @@ void frmMain::tmrKillPBUcon_Timer() {
     const QString log = services().folder.path(QStringLiteral("Chat/pbucon.log"));
     if (FileExists(log))
         QFile::remove(log);
+    m_chatMonitor->clientEnded();
 }
 
 }  // namespace core

@@ -34,7 +34,6 @@ class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 class QTabBar;
-class QTextEdit;
 
 namespace ui {
 class ConsoleBox;
@@ -97,8 +96,16 @@ public:
     // also one arriving during the wait, does nothing.
     void Shutdown(bool waitForClient = false);
     bool shuttingDown() const { return m_shutdownStarted; }
-    // "Hide to the tray": hidden where the desktop has a tray, minimised where it has none.
+    // "Hide to the tray" of the close box and Join Server: hidden, with the tray menu's Tag and
+    // its hide/show item saying so; minimised where the desktop has no tray, the menu untouched.
     void hideToTray();
+    // The window out of sight until it is shown from the tray: hidden where the desktop has a
+    // tray, minimised where it has none (the taskbar gives it back).
+    void hideOrMinimise();
+    // Shown again from the tray. A minimised window comes back in its normal state when
+    // restoreMinimised asks for it, and always where the desktop has no tray: there minimising
+    // was the hiding.
+    void showFromTray(bool restoreMinimised);
     // [Settings] mWidth and mHeight: the outer size in twips.
     void saveWindowSize();
 
@@ -185,7 +192,6 @@ public:
     QProgressBar* pbCheckUpdate = nullptr;
     QCheckBox* ckColorNames = nullptr;
     QListWidget* lstProcess = nullptr;
-    QTextEdit* rtbTest = nullptr;
     QLabel* lblMyCreator = nullptr;
     // imgOverig: 2 and 3 not connected (large, status bar), 4 and 5 private, 6 and 7 public,
     // 9 the donation picture, 11 the sponsor's. imgMenu: the six menu pictures of the load.
@@ -300,6 +306,7 @@ private:
     // Asks again for an outer size set before the window's frame was known.
     void matchPendingOuterSize();
     void quit();
+    bool trayAvailable();
 
     Neighbours m_neighbours;
     QWidget* m_client = nullptr;  // the client area under the menu bar
@@ -310,7 +317,8 @@ private:
     std::unique_ptr<ChatMonitor> m_chatMonitor;
     std::unique_ptr<PingMeter> m_pingMeter;
     std::unique_ptr<ShortcutKeys> m_shortcutKeys;
-    std::unique_ptr<OwnProcesses> m_noOwnProcesses;
+    // The record of own processes when the neighbours bring none.
+    std::unique_ptr<OwnProcesses> m_ownedProcesses;
     OwnProcesses* m_ownProcesses = nullptr;
     MainLayout m_layout;
     std::optional<QSize> m_pendingOuter;

@@ -1,56 +1,15 @@
 // The main window's menu bar: every item a QAction named as the item, in the design's order.
 #include "frm_main.h"
 
+#include "ui/menu_builder.h"
+
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
 
 namespace core {
 
-namespace {
-
-// Builds one menu at a time; items are named, so the language files can caption them.
-class MenuBuilder {
-public:
-    explicit MenuBuilder(QWidget* menu) : m_menu(menu) {}
-
-    QAction* item(const char* name, const QString& caption) {
-        auto* action = new QAction(caption, m_menu);
-        action->setObjectName(QLatin1String(name));
-        m_menu->addAction(action);
-        return action;
-    }
-
-    QAction* checkable(const char* name, const QString& caption) {
-        QAction* action = item(name, caption);
-        action->setCheckable(true);
-        return action;
-    }
-
-    // A submenu; the returned item carries it (QAction::menu()).
-    QAction* submenu(const char* name, const QString& caption, QMenu** menu) {
-        *menu = new QMenu(caption, m_menu);
-        (*menu)->setObjectName(QLatin1String(name));
-        QAction* action = (*menu)->menuAction();
-        action->setObjectName(QLatin1String(name));
-        m_menu->addAction(action);
-        return action;
-    }
-
-    QAction* separator(const char* name = nullptr) {
-        auto* action = new QAction(m_menu);
-        action->setSeparator(true);
-        if (name)
-            action->setObjectName(QLatin1String(name));
-        m_menu->addAction(action);
-        return action;
-    }
-
-private:
-    QWidget* m_menu;
-};
-
-}  // namespace
+using ui::MenuBuilder;
 
 void frmMain::createMenus() {
     menuBar = new QMenuBar(this);

@@ -13,6 +13,9 @@ public:
     virtual void IngameChatCheck() = 0;
     // One tick of the main window's tmrIngameChat.
     virtual void tmrIngameChat_Timer() = 0;
+    // The kill walk took its end steps: the UCON client this copy started is ended, the log
+    // reader stopped and its log deleted.
+    virtual void clientEnded() = 0;
 };
 
 }  // namespace core

@@ -11,7 +11,7 @@ namespace core {
 class OwnProcesses {
 public:
     struct Entry {
-        QString exeName;  // the program's file name, e.g. "pbucon.exe"
+        QString exeName;  // the program's file name, e.g. "rezuv-ucon"
         qint64 pid = 0;
     };
 

@@ -1,5 +1,7 @@
 #include "desktop_windows.h"
 
+#include "desktop/about/frm_exit.h"
+#include "desktop/about/frm_info.h"
 #include "desktop/keys/frm_shortkeys.h"
 #include "desktop/log/frm_log.h"
 #include "desktop/log/frm_log_viewer.h"
@@ -19,6 +21,14 @@ void RegisterDesktopWindows(ui::Forms& forms, DesktopLink& link, ConsoleLink& co
                            return new frmShortkeys(services, registry);
                        });
     RegisterLogWindows(forms, console);
+    forms.registerForm(QLatin1String(frmInfo::kName),
+                       [&link](platform::Services& services, ui::Forms& registry) {
+                           return new frmInfo(services, registry, link);
+                       });
+    forms.registerForm(QLatin1String(frmExit::kName),
+                       [&link](platform::Services& services, ui::Forms& registry) {
+                           return new frmExit(services, registry, link);
+                       });
 }
 
 void RegisterLogWindows(ui::Forms& forms, ConsoleLink& console) {

@@ -1,6 +1,7 @@
 #pragma once
 // Makes the desktop services' windows known to the window registry by name, for the main
-// window's menus to show; registered once for the program and the road tests.
+// window's menus and the tray menu to show; registered once for the program and the road tests.
+// The tray menu's own window frmTray is not among them: it lives with the main window.
 
 namespace ui {
 class Forms;

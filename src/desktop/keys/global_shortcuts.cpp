@@ -3,7 +3,6 @@
 #include "desktop/keys/keys_texts.h"
 #include "desktop/keys/shortkey_say.h"
 
-#include "base/core_texts.h"
 #include "base/transport/rcon_transport.h"
 #include "base/transport/typed_value.h"
 #include "platform/clock.h"
@@ -17,8 +16,6 @@ namespace desktop {
 
 namespace {
 
-constexpr char kWindowOpen[] = "WINDOWOPEN";
-constexpr char kWindowClosed[] = "WINDOWCLOSED";
 constexpr platform::KeyCombo kEscape{platform::NoModifier, platform::Key::Escape};
 
 }  // namespace
@@ -184,19 +181,11 @@ QString GlobalShortcuts::currentTime() const {
 }
 
 void GlobalShortcuts::hideOrShow(bool hide) {
-    const QString from = QLatin1String(hide ? kWindowOpen : kWindowClosed);
-    if (m_link.trayMainTag() != from)
-        return;
-    // The caption the tray item shows next: Show Window once hidden, Hide Window once shown.
-    const QString caption =
-        lang::Tr(m_services.folder, hide ? core::texts::frmTray::mnuMainWindowStatus2
-                                         : core::texts::frmTray::mnuMainWindowStatus1);
-    m_link.setTrayMainTag(QLatin1String(hide ? kWindowClosed : kWindowOpen));
+    // Unlike the tray's own item, showing leaves a minimised window minimised.
     if (hide)
-        m_link.hideMainWindow();
+        HideMainWindow(m_link, m_services.folder);
     else
-        m_link.showMainWindow();
-    m_link.setMainWindowStatusCaption(caption);
+        ShowMainWindow(m_link, m_services.folder, false);
 }
 
 void GlobalShortcuts::showIngame() {

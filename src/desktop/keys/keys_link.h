@@ -1,6 +1,8 @@
 #pragma once
 // What the global shortcut keys need of the main window and the tray menu, without knowing the
-// main window's class.
+// main window's class; Ctrl + PgDn and Ctrl + PgUp hide and show it as the tray menu does.
+
+#include "desktop/tray/main_window_status.h"
 
 #include <QString>
 
@@ -12,10 +14,8 @@ class RconTransport;
 
 namespace desktop {
 
-class KeysLink {
+class KeysLink : public MainWindowSite {
 public:
-    virtual ~KeysLink() = default;
-
     virtual core::RconTransport& transport() = 0;
     virtual QString gameTag() const = 0;
     // The Tag of mnuExtraShortkeys reads as the number 1.
@@ -32,15 +32,6 @@ public:
     // Status-bar panel 4: its text and its tooltip.
     virtual void setStateText(const QString& text) = 0;
     virtual void setStateToolTip(const QString& toolTip) = 0;
-
-    // The Tag of the tray menu mnuTrayMain ("WINDOWOPEN" or "WINDOWCLOSED") and the caption of
-    // its item mnuMainWindowStatus.
-    virtual QString trayMainTag() const = 0;
-    virtual void setTrayMainTag(const QString& tag) = 0;
-    virtual void setMainWindowStatusCaption(const QString& caption) = 0;
-    // Hidden to the tray (minimised where the desktop has none), and back.
-    virtual void hideMainWindow() = 0;
-    virtual void showMainWindow() = 0;
 
     // The in-game window shown, loaded first when needed; null when there is none.
     virtual QWidget* showIngame() = 0;

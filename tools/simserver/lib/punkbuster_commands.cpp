@@ -101,6 +101,27 @@ QString deleteBadName(ServerState& state, const QString& number) {
     return pbLine(QStringLiteral("Bad Name #%1 deleted").arg(number));
 }
 
+// pb_sv_uconadd <authority> <address:port> <login> <password>. Its last argument is a password:
+// the answer names the login alone.
+QString uconAdd(ServerState& state, const QStringList& argv) {
+    if (argv.size() < 5)
+        return pbLine(
+            QStringLiteral("Usage: pb_sv_uconadd [authority] [ip:port] [name] [password]"));
+    const QString& place = argv[2];
+    const qsizetype colon = place.lastIndexOf(u':');
+    bool ok = false;
+    const uint port = colon > 0 ? place.mid(colon + 1).toUInt(&ok) : 0;
+    const QHostAddress address(place.left(colon));
+    if (!ok || port < 1 || port > 65535 || address.isNull())
+        return pbLine(
+            QStringLiteral("UCON Admin %1 not Added: bad address (%2)").arg(argv[3], place));
+    const platform::Endpoint target{address, quint16(port)};
+    if (!state.uconTargets.contains(target))
+        state.uconTargets.append(target);
+    ++state.uconRegistrations;
+    return pbLine(QStringLiteral("UCON Admin %1 Added (%2)").arg(argv[3], place));
+}
+
 QString answer(ServerState& state, const QStringList& argv) {
     const QString word = argv[0].toLower();
     if (word == u"pb_sv_plist")
@@ -127,11 +148,12 @@ QString answer(ServerState& state, const QStringList& argv) {
         return deleteBadName(state, argv.value(1));
     if (word == u"pb_sv_badnamelist")
         return badNameList(state);
-    // Its last argument is a password: the answer names the login alone.
     if (word == u"pb_sv_uconadd")
-        return pbLine(QStringLiteral("UCON Admin %1 Added (%2)").arg(argv.value(3), argv.value(2)));
-    if (word == u"pb_sv_uconempty")
+        return uconAdd(state, argv);
+    if (word == u"pb_sv_uconempty") {
+        state.uconTargets.clear();
         return pbLine(QStringLiteral("UCON Admin List Emptied"));
+    }
     if (argv.size() < 2)
         return pbLine(QStringLiteral("%1 done").arg(argv[0]));
     return pbLine(QStringLiteral("%1 set to %2").arg(argv[0], argsFrom(argv, 1)));

@@ -26,6 +26,9 @@ bool isSet(const QString& word) {
 
 QString maskedOne(const QString& command) {
     const QStringList argv = tokenize(command);
+    // pb_sv_uconadd <authority> <address:port> <login> <password>
+    if (argv.size() > 4 && argv[0].compare(u"pb_sv_uconadd", Qt::CaseInsensitive) == 0)
+        return argv.mid(0, 4).join(u' ') + QStringLiteral(" ********");
     const int name = !argv.isEmpty() && isSet(argv[0]) ? 1 : 0;
     // A bare name only reads the cvar.
     if (argv.size() <= name + 1 || !isPasswordCvar(argv[name]))

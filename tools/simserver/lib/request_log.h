@@ -11,7 +11,8 @@
 namespace simserver {
 
 // The command as the console splits and reads it, with the value of every command that sets a
-// password cvar (bare, or after set, seta, sets or setu) shown as eight asterisks.
+// password cvar (bare, or after set, seta, sets or setu) and the UCON password of pb_sv_uconadd
+// shown as eight asterisks.
 QString MaskedCommand(const QString& command);
 
 // "12:00:01.250 password ok answered g_password ********", without a line end.

@@ -4,6 +4,7 @@
 
 #include "cvar_store.h"
 #include "game_traits.h"
+#include "platform/udp.h"
 #include "sim_game_server.h"
 
 #include <QList>
@@ -44,6 +45,10 @@ struct ServerState {
     QStringList bannedNames;
     QList<BadName> badNames;
     PunkBusterLayout punkBuster;
+    // Where pb_sv_uconadd asked for the chat stream; pb_sv_uconempty empties it.
+    QList<platform::Endpoint> uconTargets;
+    // pb_sv_uconadd commands that registered an address, so far.
+    int uconRegistrations = 0;
     bool stopped = false;  // killserver or quit ran: the server answers no more
 };
 

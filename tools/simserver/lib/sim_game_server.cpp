@@ -5,6 +5,7 @@
 #include "rcon_wire.h"
 #include "server_commands.h"
 #include "server_state.h"
+#include "ucon_lines.h"
 
 #include <QCryptographicHash>
 
@@ -60,8 +61,18 @@ QList<QByteArray> SimGameServer::handle(const QByteArray& request, std::int64_t 
         return {};
     }
     QString text = refusal(parsed->password);
-    if (text.isNull())
+    if (text.isNull()) {
+        const QList<Player> before = m_state->players;
+        const int registrations = m_state->uconRegistrations;
         text = execute(parsed->command);
+        // Those a command took off the server (kick, ban) leave as every player does.
+        for (const Player& player : before) {
+            if (m_state->playerBySlot(player.slot) < 0)
+                stream(UconLeaveLine(player));
+        }
+        if (m_state->uconRegistrations != registrations && m_onUconRegistered)
+            m_onUconRegistered();
+    }
     if (m_state->stopped) {
         m_state->stopped = false;
         m_silent = true;
@@ -146,6 +157,35 @@ const QList<Player>& SimGameServer::players() const {
 
 const QStringList& SimGameServer::bannedNames() const {
     return m_state->bannedNames;
+}
+
+bool SimGameServer::say(int slot, const QString& text) {
+    const int index = m_state->playerBySlot(slot);
+    if (index < 0)
+        return false;
+    stream(UconChatLine(m_game, m_state->players[index], text));
+    return true;
+}
+
+void SimGameServer::join(Player player) {
+    m_state->players.append(player);
+    stream(UconJoinLine(player));
+}
+
+bool SimGameServer::leave(int slot) {
+    const int index = m_state->playerBySlot(slot);
+    if (index < 0)
+        return false;
+    const Player player = m_state->players.takeAt(index);
+    stream(UconLeaveLine(player));
+    return true;
+}
+
+void SimGameServer::stream(const QByteArray& line) {
+    if (!m_uconSender)
+        return;
+    for (const platform::Endpoint& target : m_state->uconTargets)
+        m_uconSender({target.address, target.port, line});
 }
 
 void SimGameServer::setPunkBusterLayout(PunkBusterLayout layout) {

@@ -4,11 +4,13 @@
 // datagrams, the request throttle). Pure: requests in, reply datagrams out.
 
 #include <QByteArray>
+#include <QHostAddress>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -84,6 +86,27 @@ public:
     // The stock maps and config files are there from the start.
     void setFiles(const QString& folder, QStringList files);
 
+    // The UCON chat stream (ucon/ucon_stream.h): after pb_sv_uconadd, a datagram for every join,
+    // leave (a kick among them) and chat line of the players goes to each registered address,
+    // through the sender whoever puts the server on a network sets.
+    struct UconDatagram {
+        QHostAddress address;
+        quint16 port = 0;
+        QByteArray bytes;
+    };
+    void setUconSender(std::function<void(const UconDatagram&)> sender) {
+        m_uconSender = std::move(sender);
+    }
+    // Runs after each pb_sv_uconadd that registered an address.
+    void setOnUconRegistered(std::function<void()> handler) {
+        m_onUconRegistered = std::move(handler);
+    }
+    // The player in that status slot says text; false when no player has the slot.
+    bool say(int slot, const QString& text);
+    // A player comes onto the server, or leaves it (false when no player has the slot).
+    void join(Player player);
+    bool leave(int slot);
+
     // Knobs.
     // The password cvar (rconpassword or rcon_password); empty means none is set.
     void setRconPassword(const QString& password);
@@ -113,6 +136,7 @@ public:
 private:
     QString refusal(const QString& password) const;
     QString runOne(const QString& command);
+    void stream(const QByteArray& line);
 
     Game m_game;
     std::unique_ptr<ServerState> m_state;
@@ -123,6 +147,8 @@ private:
     std::int64_t m_lastRequestMs = -1000000;
     std::vector<Request> m_requests;
     QStringList m_executed;
+    std::function<void(const UconDatagram&)> m_uconSender;
+    std::function<void()> m_onUconRegistered;
 };
 
 }  // namespace simserver

@@ -8,6 +8,10 @@ SimServerPeer::SimServerPeer(platform::SimNetwork& net, const platform::Endpoint
                              const QString& rconPassword)
     : m_net(net), m_at(at), m_server(game, rconPassword) {
     m_net.bind(m_at, this);
+    // The chat stream leaves from the server's own address and port, as its replies do.
+    m_server.setUconSender([this](const SimGameServer::UconDatagram& datagram) {
+        m_net.send(m_at, {datagram.address, datagram.port}, datagram.bytes, m_extraLatencyMs);
+    });
 }
 
 SimServerPeer::~SimServerPeer() {

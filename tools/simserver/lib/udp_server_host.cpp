@@ -12,6 +12,10 @@ UdpServerHost::UdpServerHost(SimGameServer& server)
     m_sinceStart.start();
     QObject::connect(m_socket.get(), &QUdpSocket::readyRead, m_socket.get(),
                      [this] { readPending(); });
+    // The chat stream leaves from the server's own socket, as its replies do.
+    m_server.setUconSender([this](const SimGameServer::UconDatagram& datagram) {
+        m_socket->writeDatagram(datagram.bytes, datagram.address, datagram.port);
+    });
 }
 
 UdpServerHost::~UdpServerHost() = default;

@@ -1,0 +1,65 @@
+// The UCON client's chat log, which holds whatever the server's players typed, and what the chat
+// monitor builds from it. Properties: any log reads without fault; every record is one line of
+// the log; the records of a log our client wrote are its datagrams, one each; every warning,
+// welcome, kick and ban built from a record is one command, and a kick or ban carries the name
+// whole between its two quotes.
+#include "fuzz_support.h"
+
+#include "admin/chat/chat_actions.h"
+#include "admin/chat/chat_log.h"
+#include "ucon/ucon_stream.h"
+
+namespace {
+
+using namespace admin::chat;
+
+const char* const kGames[] = {"cod", "coduo", "cod2", "cod4"};
+
+void checkRecord(const QString& record) {
+    fuzz::require(!record.isEmpty() && !record.contains(u'\n'), "a record is one non-empty line",
+                  record);
+    const Signature signature{QStringLiteral("ReZ UV"), QStringLiteral("9.1")};
+    for (const char* game : kGames) {
+        const ChatFields fields = FieldsOf(record, QLatin1String(game));
+        const QString word = fields.text.left(8);
+        for (const QString& line :
+             {WarningLine(signature, WordList::BadWords, word, fields.name),
+              WarningLine(signature, WordList::Advertising, word, fields.name),
+              WelcomeLine(signature, JoinName(record))}) {
+            fuzz::require(fuzz::commandsIn(line) == 1, "a say line is one command", line);
+        }
+        admin::StatusPlayer player;
+        player.num = QStringLiteral("0");
+        player.name = fields.name;
+        for (Action action : {Action::Kick, Action::Ban}) {
+            const std::optional<QString> command = DropCommand(action, fields.name, {player});
+            if (!command)
+                continue;
+            fuzz::require(fuzz::commandsIn(*command) == 1 && command->count(u'"') == 2 &&
+                              command->endsWith(u'"' + fields.name + u'"'),
+                          "a kick or ban is one command with the whole name quoted", *command);
+        }
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    FuzzedDataProvider input(data, size);
+    QByteArray written;
+    QStringList datagrams;
+    for (int n = input.ConsumeIntegralInRange<int>(0, 6); n > 0; --n) {
+        const std::string bytes = input.ConsumeRandomLengthString(120);
+        const QByteArray datagram(bytes.data(), qsizetype(bytes.size()));
+        const QByteArray record = ucon::UconLogRecord(datagram);
+        written += record;
+        if (!record.isEmpty())
+            datagrams << platform::fromAnsi(record.mid(2, record.size() - 4));
+    }
+    fuzz::require(LogRecords(platform::fromAnsi(written)) == datagrams,
+                  "the records of our client's log are its datagrams", datagrams.join(u'|'));
+
+    for (const QString& record : LogRecords(fuzz::rest(input)))
+        checkRecord(record);
+    return 0;
+}

@@ -1,0 +1,112 @@
+#include "chat_log.h"
+
+#include <QList>
+
+#include <array>
+#include <utility>
+
+namespace admin::chat {
+
+namespace {
+
+const QString kDashes(20, u'-');
+constexpr QStringView kRecordStart = u"->";
+const QString kDisconnected = QStringLiteral("EXE_DISCONNECTED");
+const QString kLeft = QStringLiteral("LEFT THE SERVER!");
+
+// The team prefixes of Call of Duty and United Offensive and the words the chat box shows.
+const std::array<std::pair<QString, QString>, 4>& teamPrefixes() {
+    static const auto prefix = [](const char* team) {
+        return QString(kMarker) + u'(' + kMarker + QLatin1String(team) + kMarker + u')';
+    };
+    static const std::array<std::pair<QString, QString>, 4> prefixes = {{
+        {prefix("GAME_SPECTATOR"), QStringLiteral("(SPECTATOR) ")},
+        {prefix("GAME_DEAD"), QStringLiteral("(DEAD) ")},
+        {prefix("GAME_ALLIES"), QStringLiteral("(WHISPERS TO ALLIES) ")},
+        {prefix("GAME_AXIS"), QStringLiteral("(WHISPERS TO AXIS) ")},
+    }};
+    return prefixes;
+}
+
+QString field(const QList<QStringView>& fields, qsizetype n) {
+    return n < fields.size() ? fields[n].toString() : QString();
+}
+
+QString withLeft(QString line) {
+    return line.replace(kDisconnected, kLeft);
+}
+
+}  // namespace
+
+QStringList LogRecords(QStringView log) {
+    QStringList records;
+    for (QStringView line : log.split(u'\n')) {
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+        const qsizetype start = line.indexOf(kRecordStart);
+        if (start < 0)
+            continue;
+        const QStringView record = line.mid(start + kRecordStart.size());
+        if (!record.isEmpty())
+            records.append(record.toString());
+    }
+    return records;
+}
+
+LineKinds KindsOf(QStringView line) {
+    LineKinds kinds;
+    const bool marker = line.contains(kMarker);
+    kinds.chat = marker && !line.contains(u"g_TeamName") && !line.contains(u"if(level.");
+    kinds.leave = line.contains(kDisconnected);
+    kinds.join = !marker && line.contains(u"New Connection");
+    return kinds;
+}
+
+bool MarkerBeforeName(const QString& gameTag) {
+    return gameTag == u"cod" || gameTag == u"coduo";
+}
+
+ChatFields FieldsOf(QStringView line, const QString& gameTag) {
+    const QList<QStringView> fields = line.split(kMarker);
+    if (!MarkerBeforeName(gameTag))
+        return {field(fields, 0), field(fields, 1)};
+    if (line.contains(u"GAME_")) {
+        QString name = field(fields, 3);
+        name.remove(QStringLiteral(": "));
+        name.remove(u')');
+        return {name, field(fields, 4)};
+    }
+    QString name = field(fields, 1);
+    name.remove(QStringLiteral(": "));
+    return {name, field(fields, 2)};
+}
+
+QString ShownChatLine(QString line, const QString& gameTag) {
+    if (MarkerBeforeName(gameTag)) {
+        for (const auto& [prefix, words] : teamPrefixes())
+            line.replace(prefix, words);
+        line.remove(kMarker);
+    } else {
+        line.replace(kMarker, QStringLiteral(": "));
+    }
+    return withLeft(line);
+}
+
+QString LeaveNote(QString line) {
+    line.replace(kMarker, QStringLiteral(": "));
+    return kDashes + u'\n' + withLeft(line) + u'\n' + kDashes;
+}
+
+QString JoinName(QStringView line) {
+    const qsizetype open = line.indexOf(u'"');
+    if (open < 0)
+        return QString();
+    const qsizetype close = line.indexOf(u'"', open + 1);
+    return line.mid(open + 1, close < 0 ? -1 : close - open - 1).toString();
+}
+
+QString JoinNote(const QString& name) {
+    return kDashes + u'\n' + name + QStringLiteral(" JOINED THE SERVER!\n") + kDashes;
+}
+
+}  // namespace admin::chat

@@ -1,0 +1,56 @@
+#pragma once
+// The UCON client's chat log as the chat monitor reads it (the log's form: ucon/ucon_stream.h):
+// its records, the kinds of line, the name and text of a chat line in each game's layout, and
+// what the chat box shows of each. No widgets.
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+namespace admin::chat {
+
+// The byte 0xFA that separates the fields of a chat line, as Windows-1252 reads it.
+inline constexpr QChar kMarker{0x00FA};
+
+// One record a line: of every line that holds "->", its text after the first "->" up to the
+// line's end (CR LF or LF), in order. A record that comes out empty is left out. Text after a
+// further "->" stays in its record, so what a player types cannot make a record of its own.
+QStringList LogRecords(QStringView log);
+
+struct LineKinds {
+    // Holds the marker, and neither "g_TeamName" nor "if(level.".
+    bool chat = false;
+    // Holds "EXE_DISCONNECTED".
+    bool leave = false;
+    // Holds "New Connection" and no marker: joins are PunkBuster's own lines, so a chat line that
+    // holds the words is none.
+    bool join = false;
+};
+LineKinds KindsOf(QStringView line);
+
+// Call of Duty and United Offensive lay a chat line out with a marker before the name.
+bool MarkerBeforeName(const QString& gameTag);
+
+struct ChatFields {
+    QString name;
+    QString text;
+};
+// The player and the text of a chat line (its colour codes already removed), by the game's
+// layout: "cod"/"coduo" with a team prefix ("GAME_") fields 3 and 4, the name without ": " and
+// ")"; without one fields 1 and 2, the name without ": "; any other game fields 0 and 1. A field
+// the line lacks is empty.
+ChatFields FieldsOf(QStringView line, const QString& gameTag);
+
+// A chat line as the chat box shows it: for "cod"/"coduo" the team prefixes in words and the
+// markers gone, for the other games each marker ": "; "EXE_DISCONNECTED" as "LEFT THE SERVER!".
+QString ShownChatLine(QString line, const QString& gameTag);
+// 20 dashes, the line (each marker ": ", "EXE_DISCONNECTED" as "LEFT THE SERVER!"), 20 dashes,
+// on three lines.
+QString LeaveNote(QString line);
+// The name after the line's first double quote, up to the next one or the line's end; empty
+// without a double quote.
+QString JoinName(QStringView line);
+// 20 dashes, "<name> JOINED THE SERVER!", 20 dashes, on three lines.
+QString JoinNote(const QString& name);
+
+}  // namespace admin::chat

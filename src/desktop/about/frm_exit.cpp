@@ -1,0 +1,67 @@
+#include "frm_exit.h"
+
+#include "desktop/desktop_link.h"
+
+#include "ui/apply_language.h"
+#include "ui/controls.h"
+#include "ui/forms.h"
+#include "ui/pictures.h"
+#include "ui/twips.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+namespace desktop {
+
+frmExit::frmExit(platform::Services& services, ui::Forms& forms, DesktopLink& link)
+    : ui::Form(QLatin1String(kName), services, forms), m_link(link) {
+    setWindowTitle(QStringLiteral("Exit ReZ Uvelvane"));
+    // A fixed dialog frame without close, minimise and maximise boxes, not in the taskbar.
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFont(ui::Verdana());
+    setFixedSize(ui::TwipsToPixels(4320), ui::TwipsToPixels(1560));
+    setPlacement(ui::Placement::CentreOnScreen);
+
+    Image1 = ui::Named<QLabel>(this, "Image1");
+    Image1->setPixmap(ui::Picture(QStringLiteral("Program"), ui::TwipsToPixels(480)));
+    ui::Place(Image1, {240, 240, 480, 480});
+    lblSure = ui::Label(this, "lblSure", QStringLiteral("Are you sure you want to exit?"));
+    lblSure->setFont(ui::Verdana(8.25, true));
+    ui::Place(lblSure, {960, 360, 0, 255});
+    cmdYes = ui::Button(this, "cmdYes", QStringLiteral("Yes"));
+    ui::Place(cmdYes, {960, 960, 1455, 375});
+    cmdNo = ui::Button(this, "cmdNo", QStringLiteral("No"));
+    ui::Place(cmdNo, {2580, 960, 1455, 375});
+    connect(cmdYes, &QPushButton::clicked, this, [this] { cmdYes_Click(); });
+    connect(cmdNo, &QPushButton::clicked, this, [this] { cmdNo_Click(); });
+}
+
+void frmExit::Form_Load() {
+    ui::ApplyLanguage(*this);
+}
+
+void frmExit::cmdYes_Click() {
+    forms().unload(formName());
+    m_link.endProgram();
+}
+
+void frmExit::cmdNo_Click() {
+    forms().unload(formName());
+}
+
+void frmExit::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        cmdNo_Click();
+        return;
+    }
+    ui::Form::keyPressEvent(event);
+}
+
+void frmExit::closeEvent(QCloseEvent* event) {
+    event->accept();
+    cmdNo_Click();
+}
+
+}  // namespace desktop

@@ -1,0 +1,31 @@
+#pragma once
+// What our UCON client does with each datagram: a datagram from the game server named in its
+// settings goes into the log as a record; one from anywhere else is dropped.
+
+#include "ucon_ini.h"
+
+#include "platform/udp.h"
+
+#include <QString>
+
+namespace ucon {
+
+class UconReceiver {
+public:
+    UconReceiver(UconIni ini, QString logPath) : m_ini(std::move(ini)), m_log(std::move(logPath)) {}
+
+    const UconIni& ini() const { return m_ini; }
+
+    enum class Outcome {
+        Logged,    // from the server; its record is in the log (or it had no text)
+        Foreign,   // from another sender: dropped
+        NotLogged  // from the server, but the log could not be written
+    };
+    Outcome receive(const QByteArray& datagram, const platform::Endpoint& from);
+
+private:
+    UconIni m_ini;
+    QString m_log;
+};
+
+}  // namespace ucon

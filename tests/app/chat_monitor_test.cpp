@@ -1,0 +1,397 @@
+// The chat monitor in the assembled program on the simulated world: connecting to a PunkBuster
+// server registers and starts our UCON client, the server's chat reaches the chat box through
+// it, bad words and advertising draw the profile's actions, joins and leaves their notes, and
+// Disconnect ends the client and leaves nothing of it behind.
+#include "chat_rig.h"
+
+#include "admin/chat/ucon_setup.h"
+#include "desktop/catalogue/prefs.h"
+#include "platform/appended_file.h"
+#include "ucon/ucon_ini.h"
+
+#include <QFile>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using simserver::Game;
+
+const QString M(QChar(0x00FA));
+const QString kSay = QStringLiteral("say ^7ReZ UV 9.1 ^4|| ");
+
+desktop::Prefs profilePrefs(ChatRig& rig) {
+    return desktop::Prefs(rig.world.services.folder, ChatRig::kProfile, rig.world.services.secrets);
+}
+
+QByteArray bytesOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The commands of requests after the first one that is command, with each one's time after it.
+std::vector<std::pair<QString, std::int64_t>> after(
+    const std::vector<simserver::SimGameServer::Request>& requests, const QString& command) {
+    std::vector<std::pair<QString, std::int64_t>> rest;
+    std::int64_t start = -1;
+    for (const auto& request : requests) {
+        if (start < 0 && request.command == command)
+            start = request.atMs;
+        if (start >= 0)
+            rest.emplace_back(request.command, request.atMs - start);
+    }
+    return rest;
+}
+
+TEST(ChatMonitor, ConnectingRegistersOurClientAndStartsItWithItsSettings) {
+    ChatRig rig;
+    ASSERT_TRUE(rig.startChat());
+    core::frmMain& main = *rig.main();
+
+    ASSERT_EQ(rig.http.requests().size(), 1u);
+    EXPECT_EQ(rig.http.requests()[0].url, QUrl("http://lookup.test/remoteip.php"));
+    // The profile had no login and password: it has its own now, the password sealed.
+    const QString login = profilePrefs(rig).read(desktop::keys::UconLogin);
+    const QString password = profilePrefs(rig).read(desktop::keys::UconPassword);
+    EXPECT_TRUE(admin::chat::IsUconWord(login));
+    EXPECT_TRUE(admin::chat::IsUconWord(password));
+    EXPECT_FALSE(bytesOf(rig.profileFile()).contains(password.toLatin1()));
+    EXPECT_TRUE(bytesOf(rig.profileFile()).contains("UconPassword=enc1:"));
+
+    const QString uconAdd = "pb_sv_uconadd 3 203.0.113.7:28970 " + login + " " + password;
+    const std::vector<std::pair<QString, std::int64_t>> expected = {
+        {"pb_sv_uconempty", 0}, {uconAdd, 1000}, {"pb_sv_usessionlimit 16", 2000}};
+    EXPECT_EQ(after(rig.fresh(), "pb_sv_uconempty"), expected);
+    const QString console = main.txtConsole->toPlainText();
+    EXPECT_TRUE(console.contains("pb_sv_uconadd 3 203.0.113.7:28970 " + login + " ********"));
+    EXPECT_FALSE(console.contains(password));
+
+    ASSERT_EQ(rig.children.starts().size(), 1u);
+    const auto& start = rig.children.starts()[0];
+    EXPECT_EQ(start.program, rig.world.services.uconClient);
+    EXPECT_EQ(start.args, QStringList{"ini=rurovaz.ini"});
+    EXPECT_EQ(start.workingDir, rig.world.services.folder.path("Chat"));
+    const QString ini = rig.chatFile("rurovaz.ini");
+    EXPECT_EQ(QFile::permissions(ini) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(bytesOf(ini), ("server=127.0.0.1:28960\r\nmyaddr=203.0.113.7:28970\r\nlogin=" +
+                             login + "\r\npassword=" + password + "\r\n")
+                                .toLatin1());
+    EXPECT_EQ(rig.uconClients.running(), 1u);
+
+    // Running already: a check looks nothing up, sends nothing and starts no second client.
+    main.IngameChatCheck();
+    rig.world.run(4000);
+    EXPECT_EQ(rig.http.requests().size(), 1u);
+    EXPECT_EQ(rig.received(), QStringList{});
+    EXPECT_EQ(rig.children.starts().size(), 1u);
+}
+
+TEST(ChatMonitor, ListedWordsDrawTheWarningAndTwoSecondsLaterTheKickOrTheBan) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<const char*, const char*>> settings;  // section, key set to "1"
+        QString said;
+        std::vector<std::pair<QString, std::int64_t>> sent;  // after the first, with its time
+        QString notes;
+    } cases[] = {
+        {"warn and kick",
+         {{"IngameChatBadWords Settings", "WarnPlayer"},
+          {"IngameChatBadWords Settings", "KickPlayer"}},
+         "you NOOB",
+         {{kSay + "^7Watch your language (using: noob) Player2!", 0},
+          {"status", 600},
+          {"kick \"Player2\"", 2000}},
+         "\n WARNED: Player2 for using noob\n KICKED: Player2 for using noob"},
+        {"warn and ban",
+         {{"IngameChatBadWords Settings", "WarnPlayer"},
+          {"IngameChatBadWords Settings", "BanPlayer"}},
+         "noob",
+         {{kSay + "^7Watch your language (using: noob) Player2!", 0},
+          {"status", 600},
+          {"tempBanUser \"Player2\"", 2000}},
+         "\n WARNED: Player2 for using noob\n BANNED: Player2 for using noob"},
+        // Kicked first, the player is gone when the ban would follow.
+        {"kick and ban",
+         {{"IngameChatBadWords Settings", "KickPlayer"},
+          {"IngameChatBadWords Settings", "BanPlayer"}},
+         "noob",
+         {{"status", 0}, {"kick \"Player2\"", 2000}, {"status", 2600}},
+         "\n KICKED: Player2 for using noob\n BANNED: Player2 for using noob (not sent)"},
+        {"bad word before advertising",
+         {{"IngameChatBadWords Settings", "WarnPlayer"},
+          {"IngameChatAdvertising Settings", "WarnPlayer"}},
+         "noob, see www.example.org",
+         {{kSay + "^7Watch your language (using: noob) Player2!", 0},
+          {kSay + "^7Do not advertise Player2!", 600}},
+         "\n WARNED: Player2 for using noob\n WARNED: Player2 for advertising: www."},
+        {"nothing set", {}, "noob", {}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ChatRig rig;
+        rig.writeList("Badwords.lst", "noob\r\n");
+        rig.writeList("Advertising.lst", "www.\r\n");
+        for (const auto& [section, key] : c.settings)
+            rig.setProfile(QLatin1String(section), QLatin1String(key), "1");
+        ASSERT_TRUE(rig.startChat());
+        rig.fresh();
+
+        ASSERT_TRUE(rig.server.say(1, c.said));
+        rig.world.run(12000);
+        const auto requests = rig.fresh();
+        const QString first = requests.empty() ? QString() : requests.front().command;
+        EXPECT_EQ(after(requests, first), c.sent);
+        EXPECT_TRUE(rig.chatBox().endsWith("Player2: " + c.said + c.notes))
+            << rig.chatBox().toStdString();
+    }
+}
+
+TEST(ChatMonitor, EachGamesLinesShowAndNameTheirPlayer) {
+    struct Case {
+        Game game;
+        QByteArray record;
+        QString shown;
+    } cases[] = {
+        {Game::CoD,
+         "->\xFA"
+         "Player2: \xFA"
+         "you noob\r\n",
+         "Player2: you noob"},
+        {Game::CoDUO,
+         "->\xFA(\xFAGAME_AXIS\xFA)Player2: \xFA"
+         "gg noob\r\n",
+         "(WHISPERS TO AXIS) Player2: gg noob"},
+        {Game::CoD2,
+         "->^1Player2^7\xFA"
+         "noob\r\n",
+         "Player2: noob"},
+        {Game::CoD4,
+         "[pb] ->Player2\xFA"
+         "noob\r\n",
+         "Player2: noob"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(simserver::gameTag(c.game).toStdString());
+        ChatRig rig(c.game);
+        rig.writeList("Badwords.lst", "noob\r\n");
+        rig.setProfile("IngameChatBadWords Settings", "WarnPlayer", "1");
+        ASSERT_TRUE(rig.startChat());
+        rig.fresh();
+        ASSERT_TRUE(platform::AppendLocked(rig.chatFile("pbucon.log"), c.record));
+        rig.world.run(2100);
+        EXPECT_EQ(rig.received(),
+                  QStringList{kSay + "^7Watch your language (using: noob) Player2!"});
+        EXPECT_TRUE(rig.chatBox().endsWith(c.shown + "\n WARNED: Player2 for using noob"))
+            << rig.chatBox().toStdString();
+    }
+}
+
+TEST(ChatMonitor, ALineForgedInsideAnotherTargetsNobody) {
+    ChatRig rig;
+    rig.writeList("Badwords.lst", "noob\r\n");
+    rig.setProfile("IngameChatBadWords Settings", "WarnPlayer", "1");
+    rig.setProfile("IngameChatBadWords Settings", "KickPlayer", "1");
+    rig.setProfile("IngameChat Settings", "ConnectNotes", "1");
+    rig.setProfile("IngameChat Settings", "WelcomeMessage", "1");
+    ASSERT_TRUE(rig.startChat());
+    rig.fresh();
+
+    // Player1 types what would read as Player2's bad word, and as a join.
+    rig.server.say(0, "->Player2" + M + "noob");
+    rig.server.say(0, "->PunkBuster Server: New Connection (slot #9) 1.2.3.4:1 [?] \"Fake\"");
+    rig.world.run(6000);
+    EXPECT_EQ(rig.received(), QStringList{});
+    EXPECT_TRUE(rig.chatBox().endsWith(
+        "Player1: ->Player2: noob\n"
+        "Player1: ->PunkBuster Server: New Connection (slot #9) 1.2.3.4:1 [?] \"Fake\""))
+        << rig.chatBox().toStdString();
+    EXPECT_EQ(rig.server.players().size(), 3);
+}
+
+TEST(ChatMonitor, JoinsAndLeavesGetTheirNotesAndNewPlayersTheWelcome) {
+    const QString dashes(20, u'-');
+    simserver::Player guy;
+    guy.slot = 5;
+    guy.name = "^1New^7Guy";
+    {
+        ChatRig rig;
+        rig.setProfile("IngameChat Settings", "ConnectNotes", "1");
+        rig.setProfile("IngameChat Settings", "WelcomeMessage", "1");
+        ASSERT_TRUE(rig.startChat());
+        rig.fresh();
+        rig.server.join(guy);
+        rig.world.run(2100);
+        EXPECT_EQ(rig.received(), QStringList{kSay + "^7Welcome NewGuy!"});
+        rig.server.leave(5);
+        rig.world.run(2100);
+        EXPECT_TRUE(rig.chatBox().endsWith(dashes + "\nNewGuy JOINED THE SERVER!\n" + dashes +
+                                           "\n" + dashes + "\n^1New^7Guy^7 LEFT THE SERVER!\n" +
+                                           dashes))
+            << rig.chatBox().toStdString();
+    }
+    {
+        // No notes: the welcome alone, the name as the line had it.
+        ChatRig rig;
+        rig.setProfile("IngameChat Settings", "WelcomeMessage", "1");
+        ASSERT_TRUE(rig.startChat());
+        rig.fresh();
+        const QString before = rig.chatBox();
+        rig.server.join(guy);
+        rig.server.leave(5);
+        rig.world.run(2100);
+        EXPECT_EQ(rig.received(), QStringList{kSay + "^7Welcome ^1New^7Guy!"});
+        EXPECT_EQ(rig.chatBox(), before);
+    }
+}
+
+TEST(ChatMonitor, LinesWrittenWhileAPassActsAreReadByTheNextOnce) {
+    ChatRig rig;
+    rig.writeList("Badwords.lst", "noob\r\n");
+    rig.setProfile("IngameChatBadWords Settings", "KickPlayer", "1");
+    ASSERT_TRUE(rig.startChat());
+    rig.fresh();
+
+    rig.server.say(1, "noob");
+    // Said while the pass waits to kick.
+    bool saidDuring = false;
+    rig.world.clock.schedule(2500, [&] {
+        saidDuring = rig.server.say(0, "hello");
+        rig.server.say(2, "bye");
+    });
+    rig.world.run(10000);
+    ASSERT_TRUE(saidDuring);
+    EXPECT_EQ(rig.received().count("kick \"Player2\""), 1);
+    EXPECT_EQ(rig.chatBox().count("Player1: hello"), 1);
+    EXPECT_TRUE(rig.chatBox().endsWith(
+        "Player2: noob\n KICKED: Player2 for using noob\nPlayer1: hello\nPlayer3: bye"))
+        << rig.chatBox().toStdString();
+}
+
+TEST(ChatMonitor, DisconnectEndsOurClientAndLeavesNothingOfItBehind) {
+    ChatRig rig;
+    ASSERT_TRUE(rig.startChat());
+    core::frmMain& main = *rig.main();
+    const qint64 pid = rig.children.starts().at(0).pid;
+    ASSERT_TRUE(platform::AppendLocked(rig.chatFile("pbucon.log"), "->unread\r\n"));
+
+    main.cmdDisconnect->click();
+    rig.world.run(100);
+    EXPECT_EQ(rig.children.terminated(), std::vector<qint64>{pid});
+    EXPECT_EQ(rig.uconClients.running(), 0u);
+    EXPECT_FALSE(main.tmrIngameChat.enabled());
+    EXPECT_FALSE(QFile::exists(rig.chatFile("rurovaz.ini")));
+    EXPECT_FALSE(QFile::exists(rig.chatFile("pbucon.log")));
+
+    // A chat line said now reaches nobody.
+    rig.server.say(0, "anyone?");
+    rig.world.run(4000);
+    EXPECT_FALSE(QFile::exists(rig.chatFile("pbucon.log")));
+    EXPECT_FALSE(rig.chatBox().contains("anyone?"));
+}
+
+TEST(ChatMonitor, ADisconnectDuringTheSetUpStartsNothing) {
+    // The set-up begins at the sequence's PunkBuster step, 4.8 s after Connect; the window takes
+    // clicks again at its end, 5.6 s.
+    struct Case {
+        const char* name;
+        std::int64_t answerMs;
+        std::int64_t disconnectMs;
+        QStringList sent;
+    } cases[] = {
+        {"while the address is looked up", 3000, 6000, {}},
+        {"between the commands", 50, 5700, {"pb_sv_uconempty"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ChatRig rig;
+        rig.http.answer({true, ChatRig::kPublicAddress.toLatin1(), c.answerMs});
+        core::frmMain* main = rig.startWithProfile();
+        ASSERT_NE(main, nullptr);
+        rig.fill();
+        main->cmdConnect->click();
+        rig.world.clock.schedule(c.disconnectMs, [&] { main->cmdDisconnect->click(); });
+        rig.world.run(20000);
+        EXPECT_FALSE(rig.channelOpen());
+        QStringList sent = rig.server.commands();
+        sent.removeIf([](const QString& command) { return !command.startsWith("pb_sv_"); });
+        EXPECT_EQ(sent, c.sent);
+        EXPECT_TRUE(rig.children.starts().empty());
+        EXPECT_FALSE(main->tmrIngameChat.enabled());
+        EXPECT_FALSE(QFile::exists(rig.chatFile("rurovaz.ini")));
+        EXPECT_TRUE(rig.world.dialogs.messages().isEmpty());
+    }
+}
+
+TEST(ChatMonitor, EndingTheProgramEndsOurClient) {
+    ChatRig rig;
+    rig.setPref("Settings", "MainCloseButtonFunction", "0");
+    ASSERT_TRUE(rig.startChat());
+    rig.main()->close();
+    EXPECT_EQ(rig.quits, 1);
+    EXPECT_EQ(rig.children.terminated().size(), 1u);
+    EXPECT_EQ(rig.uconClients.running(), 0u);
+    EXPECT_FALSE(QFile::exists(rig.chatFile("rurovaz.ini")));
+}
+
+TEST(ChatMonitor, SwitchedOffInThePreferencesItStopsAtTheNextCheck) {
+    ChatRig rig;
+    ASSERT_TRUE(rig.startChat());
+    rig.setProfile("IngameChat Settings", "Enabled", "0");
+    rig.main()->IngameChatCheck();
+    rig.world.run(100);
+    EXPECT_EQ(rig.children.terminated().size(), 1u);
+    EXPECT_FALSE(rig.main()->tmrIngameChat.enabled());
+    EXPECT_FALSE(QFile::exists(rig.chatFile("rurovaz.ini")));
+}
+
+TEST(ChatMonitor, WhatItCannotUseStartsNothingAndSaysWhy) {
+    struct Case {
+        const char* name;
+        const char* port;
+        QByteArray answer;
+        const char* login;
+        const char* says;
+        std::size_t lookUps;
+    } cases[] = {
+        {"port 0", "0", "203.0.113.7", "", "the Ingame Chat port \"0\"", 0},
+        {"no port", "", "203.0.113.7", "", "the Ingame Chat port \"\"", 0},
+        {"port too high", "65536", "203.0.113.7", "", "the Ingame Chat port \"65536\"", 0},
+        {"no address in the answer", "28970", "<html>busy</html>", "",
+         "no public address came from http://lookup.test/remoteip.php", 3},
+        {"a login of two words", "28970", "203.0.113.7", "two words", "in the UCON login", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ChatRig rig;
+        rig.setPref("IngameChat", "Port", QLatin1String(c.port));
+        if (*c.login)
+            rig.setProfile("IngameChat Settings", "UconLogin", QLatin1String(c.login));
+        for (int i = 0; i < 3; ++i)
+            rig.http.answer({true, c.answer});
+        ASSERT_NE(rig.startWithProfile(), nullptr);
+        ASSERT_TRUE(rig.fillAndConnect());
+        rig.world.run(40000);
+        EXPECT_EQ(rig.http.requests().size(), c.lookUps);
+        const QStringList boxes = rig.world.dialogs.messages();
+        ASSERT_EQ(boxes.size(), 1) << boxes.join(" | ").toStdString();
+        EXPECT_TRUE(boxes[0].startsWith("The chat monitor was not started: "))
+            << boxes[0].toStdString();
+        EXPECT_TRUE(boxes[0].contains(QLatin1String(c.says))) << boxes[0].toStdString();
+        EXPECT_FALSE(rig.server.commands().join(";").contains("pb_sv_ucon"));
+        EXPECT_TRUE(rig.children.starts().empty());
+        EXPECT_FALSE(rig.main()->tmrIngameChat.enabled());
+    }
+}
+
+TEST(ChatMonitor, AClientThatCannotStartIsNotReportedAndLeavesNoSettings) {
+    ChatRig rig;
+    rig.children.startsSucceed = false;
+    ASSERT_TRUE(rig.startChat());
+    EXPECT_TRUE(rig.world.dialogs.messages().isEmpty());
+    EXPECT_EQ(rig.children.starts().size(), 1u);
+    EXPECT_FALSE(QFile::exists(rig.chatFile("rurovaz.ini")));
+}
+
+}  // namespace

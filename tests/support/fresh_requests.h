@@ -1,0 +1,31 @@
+#pragma once
+// What a simulated server received since a test last looked: the requests with the virtual time
+// each arrived at, or their commands alone.
+
+#include "lib/sim_game_server.h"
+
+#include <QStringList>
+
+#include <vector>
+
+class FreshRequests {
+public:
+    explicit FreshRequests(const simserver::SimGameServer& server) : m_server(server) {}
+
+    std::vector<simserver::SimGameServer::Request> fresh() {
+        const auto& all = m_server.requests();
+        std::vector<simserver::SimGameServer::Request> since(all.begin() + m_seen, all.end());
+        m_seen = all.size();
+        return since;
+    }
+    QStringList received() {
+        QStringList commands;
+        for (const auto& request : fresh())
+            commands.append(request.command);
+        return commands;
+    }
+
+private:
+    const simserver::SimGameServer& m_server;
+    std::size_t m_seen = 0;
+};
