@@ -5,10 +5,10 @@
 #include "admin/chat/chat_log.h"
 #include "admin/chat/chat_actions.h"
 #include "admin/chat/chat_box.h"
+#include "gui_main.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QPlainTextEdit>
 #include <QString>
 #include <QStringList>
@@ -97,11 +97,5 @@ BENCHMARK(ChatLineRewritingTheBox)
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunGuiBenchmarks(argc, argv);
 }
