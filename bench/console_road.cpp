@@ -14,6 +14,7 @@
 #include "ui/console_box.h"
 
 #include "gui_main.h"
+#include "lib/flood_datagram.h"
 
 #include <benchmark/benchmark.h>
 
@@ -56,19 +57,6 @@ public:
     }
 };
 
-// One datagram as it comes off the wire: the header and four rows of a status listing.
-QByteArray statusDatagram(int n) {
-    QByteArray bytes("\xff\xff\xff\xffprint\n");
-    for (int row = 0; row < 4; ++row)
-        bytes += QStringLiteral(
-                     "%1   %2   45 ^1Player^7%1 a77da55027d2fa0d53b7aa0b161daca7 0 "
-                     "10.0.0.%1:28960  1234 25000\n")
-                     .arg(row)
-                     .arg(n % 1000)
-                     .toLatin1();
-    return bytes;
-}
-
 // The main window's console road: transport, console and ReplyBuffer with their bounds, and the
 // console box shown at the main window's size. lineLimit holds the console at the measured size.
 struct Road {
@@ -92,7 +80,9 @@ struct Road {
         box.show();
     }
 
-    void datagram() { transport->onDatagram(statusDatagram(m_sent++), OpenChannel::server()); }
+    void datagram() {
+        transport->onDatagram(simserver::FloodDatagram(m_sent++), OpenChannel::server());
+    }
     void share() {
         for (int i = 0; i < kShare; ++i)
             datagram();
@@ -150,14 +140,14 @@ void WholeTextReplaced(benchmark::State& state) {
     box.show();
     QString console;
     for (int n = 0; console.count(u'\n') < state.range(0); ++n)
-        console +=
-            QStringLiteral("\r\n") + core::CleanReply(QString::fromLatin1(statusDatagram(n)), true);
+        console += QStringLiteral("\r\n") +
+                   core::CleanReply(QString::fromLatin1(simserver::FloodDatagram(n)), true);
     QString replyBuffer = console;
     int n = 0;
     for (auto _ : state) {
         for (int i = 0; i < kShare; ++i) {
             const QString cleaned =
-                core::CleanReply(QString::fromLatin1(statusDatagram(n++)), true);
+                core::CleanReply(QString::fromLatin1(simserver::FloodDatagram(n++)), true);
             console = console + QStringLiteral("\r\n") + core::MaskPasswordReplies(cleaned);
             replyBuffer = replyBuffer + QStringLiteral("\r\n") + cleaned;
             box.setPlainText(console);

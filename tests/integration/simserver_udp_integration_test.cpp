@@ -220,6 +220,41 @@ TEST_F(SimserverProgram, StreamsWhatItsPlayersSayAndAnswersThePublicAddressLookU
     EXPECT_EQ(said.senderPort(), port);
 }
 
+TEST_F(SimserverProgram, FloodsTheClientOfTheLastGoodPasswordWhenAsked) {
+    ASSERT_NO_FATAL_FAILURE(start({QStringLiteral("--game"), QStringLiteral("cod4"),
+                                   QStringLiteral("--flood"), QStringLiteral("--no-throttle")}));
+    ASSERT_TRUE(channel.send(rcon("secret", "gamename")));
+    ASSERT_TRUE(waitFor([&] { return !replies.isEmpty(); }, 3000));
+    // A request with a wrong password comes later and is refused; the flood is not its sender's.
+    QUdpSocket stranger;
+    ASSERT_TRUE(stranger.bind(QHostAddress::LocalHost, 0));
+    stranger.writeDatagram(rcon("guess", "status"), QHostAddress::LocalHost, port);
+    ASSERT_TRUE(waitFor([&] { return stranger.hasPendingDatagrams(); }, 3000));
+    stranger.receiveDatagram();
+
+    replies.clear();
+    process.write("1000 0.05\n");
+    QByteArray output;
+    ASSERT_TRUE(waitFor(
+        [&] {
+            output += process.readAllStandardOutput();
+            return output.contains("flood: 50 datagrams\n") && replies.size() >= 50;
+        },
+        5000))
+        << output.constData();
+    ASSERT_EQ(replies.size(), 50);
+    for (int n = 0; n < 50; ++n) {
+        ASSERT_TRUE(replies[n].startsWith(kPrint)) << n;
+        const QList<QByteArray> rows = replies[n].mid(kPrint.size()).split('\n');
+        ASSERT_EQ(rows.size(), 5) << n;
+        for (int row = 0; row < 4; ++row)
+            EXPECT_TRUE(rows[row].startsWith(QByteArray::number(row) + "   " +
+                                             QByteArray::number(n) + "   "))
+                << rows[row].constData();
+    }
+    EXPECT_FALSE(stranger.hasPendingDatagrams());
+}
+
 TEST(QtUdpChannel, ClosedOrUnresolvedChannelSendsNothing) {
     platform::QtUdpChannel channel;
     EXPECT_EQ(channel.state(), platform::UdpChannel::State::Closed);
