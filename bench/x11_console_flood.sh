@@ -12,7 +12,9 @@
 # A benchmark, not a test: neither ctest nor CI runs it. Measure a Release build:
 #   REZUV_BUILD=$PWD/build-release REZUV_BUILD_TYPE=Release scripts/build
 #   bench/x11_console_flood.sh [--window SECONDS] [--rates "200 1400 2000"] [--display N]
-#                              [--no-fill]
+#                              [--no-fill] [--perf FOLDER]
+# --perf records a profile of each window with perf (cpu-clock samples, DWARF call graphs) into
+# FOLDER, one file a flood: perf report -i FOLDER/full-2000.data.
 # The figures are CPU time, so other load on the machine changes them less than wall time, but
 # not nothing: compare runs made under the same load.
 set -euo pipefail
@@ -22,13 +24,16 @@ window=10
 rates="200 1400 2000"
 display=25
 fill=1
+perfDir=
 while [ $# -gt 0 ]; do
     case "$1" in
         --window) window=$2; shift 2 ;;
         --rates) rates=$2; shift 2 ;;
         --display) display=$2; shift 2 ;;
         --no-fill) fill=0; shift ;;
-        *) echo "usage: $0 [--window SECONDS] [--rates LIST] [--display N] [--no-fill]" >&2; exit 2 ;;
+        --perf) perfDir=$(mkdir -p "$2" && cd "$2" && pwd); shift 2 ;;
+        *) echo "usage: $0 [--window SECONDS] [--rates LIST] [--display N] [--no-fill]" \
+            "[--perf FOLDER]" >&2; exit 2 ;;
     esac
 done
 program=$build/src/app/rez-uvelvane
@@ -136,21 +141,26 @@ idle() {
 }
 
 printf '%-24s %7s %10s %6s %8s %12s %7s\n' console rate/s datagrams drops cpu_ms us/datagram '%core'
-# measure LABEL RATE: one flood, the CPU over its middle window.
+# measure NAME LABEL RATE: one flood, the CPU over its middle window.
 measure() {
-    local rate=$2 warm=2 ticks0 ticks1 drops0 drops1 start end
+    local rate=$3 warm=2 ticks0 ticks1 drops0 drops1 start end
     floods=$((floods + 1))
     echo "$rate $(awk -v w="$window" -v m=$warm 'BEGIN { print w + m + 1 }')" >&3
     sleep $warm
     drops0=$(drops)
     ticks0=$(cpuTicks)
     start=$(date +%s.%N)
-    sleep "$window"
+    if [ -n "$perfDir" ]; then
+        perf record -q -e cpu-clock -F 2000 --call-graph dwarf,16384 -p "$pid" \
+            -o "$perfDir/$1-$rate.data" -- sleep "$window" >/dev/null 2>&1
+    else
+        sleep "$window"
+    fi
     ticks1=$(cpuTicks)
     end=$(date +%s.%N)
     drops1=$(drops)
     waitFor $((window + 30)) floodsDone || { echo "the flood did not end" >&2; exit 1; }
-    awk -v label="$1" -v rate="$rate" -v t="$tick" -v c=$((ticks1 - ticks0)) -v d=$((drops1 - drops0)) \
+    awk -v label="$2" -v rate="$rate" -v t="$tick" -v c=$((ticks1 - ticks0)) -v d=$((drops1 - drops0)) \
         -v s="$start" -v e="$end" 'BEGIN {
             secs = e - s; n = rate * secs; ms = c * 1000 / t
             printf "%-24s %7d %10d %6d %8.0f %12.1f %7.1f\n", label, rate, n, d, ms, ms * 1000 / n, ms / 10 / secs
@@ -160,7 +170,7 @@ measure() {
 
 for rate in $rates; do
     clearConsole
-    measure "cleared, to $((rate * (window + 3) * 5 / 1000)) k lines" "$rate"
+    measure cleared "cleared, to $((rate * (window + 3) * 5 / 1000)) k lines" "$rate"
 done
 if [ $fill = 1 ]; then
     # Five lines a datagram (the line break before it and its four rows): 240,000 datagrams fill
@@ -170,5 +180,5 @@ if [ $fill = 1 ]; then
     waitFor 120 idle || true
     lost=$(($(drops) - drops0))
     echo "filled: 240000 datagrams sent, $lost dropped: about $(((240000 - lost) * 5)) lines appended"
-    for rate in $rates; do measure "full (1 M lines)" "$rate"; done
+    for rate in $rates; do measure full "full (1 M lines)" "$rate"; done
 fi
