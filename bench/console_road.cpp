@@ -55,6 +55,11 @@ public:
     static platform::Endpoint server() {
         return {QHostAddress(QStringLiteral("127.0.0.1")), 28960};
     }
+
+private:
+    std::optional<Received> takeDatagram() override { return std::nullopt; }
+    void watchSocket(bool) override {}
+    void holdReads(bool) override {}
 };
 
 // The main window's console road: transport, console and ReplyBuffer with their bounds, and the

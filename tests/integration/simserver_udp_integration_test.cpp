@@ -290,6 +290,67 @@ TEST(QtUdpChannel, DeliversEverySenderAndNothingOnceClosed) {
     EXPECT_EQ(senders.size(), 1);
 }
 
+TEST(QtUdpChannel, TalksToAnIPv6PeerAndStillHearsIPv4Senders) {
+    QUdpSocket peer6;
+    if (!peer6.bind(QHostAddress::LocalHostIPv6, 0))
+        GTEST_SKIP() << "no IPv6 loopback";
+    platform::QtUdpChannel channel;
+    QList<QByteArray> got;
+    QList<platform::Endpoint> senders;
+    channel.setOnDatagram([&](const QByteArray& datagram, const platform::Endpoint& from) {
+        got.append(datagram);
+        senders.append(from);
+    });
+    // First a peer on IPv4, then the same channel pointed at the IPv6 one.
+    channel.open(QStringLiteral("127.0.0.1"), 9);
+    channel.open(QStringLiteral("::1"), peer6.localPort());
+    ASSERT_TRUE(channel.send(QByteArrayLiteral("ping")));
+    ASSERT_TRUE(waitFor([&] { return peer6.hasPendingDatagrams(); }, 3000));
+    const QNetworkDatagram request = peer6.receiveDatagram();
+    EXPECT_EQ(request.data(), "ping");
+    peer6.writeDatagram(QByteArrayLiteral("pong"), request.senderAddress(), request.senderPort());
+    QUdpSocket peer4;
+    ASSERT_TRUE(peer4.bind(QHostAddress::LocalHost, 0));
+    peer4.writeDatagram(QByteArrayLiteral("four"), QHostAddress::LocalHost, channel.localPort());
+    ASSERT_TRUE(waitFor([&] { return got.size() == 2; }, 3000));
+    EXPECT_EQ(got.count("pong"), 1);
+    EXPECT_TRUE(senders.contains(
+        platform::Endpoint{QHostAddress(QHostAddress::LocalHostIPv6), peer6.localPort()}));
+    // A plain IPv4 sender, not ::ffff:127.0.0.1.
+    EXPECT_TRUE(senders.contains(
+        platform::Endpoint{QHostAddress(QStringLiteral("127.0.0.1")), peer4.localPort()}));
+}
+
+TEST(QtUdpChannel, AHandlerMayDestroyItsChannelFromAReadAtOnceOrAtAHoldsEnd) {
+    QUdpSocket sender;
+    ASSERT_TRUE(sender.bind(QHostAddress::LocalHost, 0));
+    for (const bool atHoldsEnd : {false, true}) {
+        auto channel = std::make_unique<platform::QtUdpChannel>();
+        channel->open(QStringLiteral("127.0.0.1"), 9);
+        const quint16 local = channel->localPort();
+        QList<QByteArray> got;
+        channel->setOnDatagram([&](const QByteArray& datagram, const platform::Endpoint&) {
+            got.append(datagram);
+            if (datagram == "last") {
+                channel.reset();
+                return;
+            }
+            // Sent once this read is over: it comes during the hold.
+            QMetaObject::invokeMethod(
+                qApp,
+                [&] {
+                    sender.writeDatagram(QByteArrayLiteral("last"), QHostAddress::LocalHost, local);
+                },
+                Qt::QueuedConnection);
+        });
+        sender.writeDatagram(atHoldsEnd ? QByteArrayLiteral("first") : QByteArrayLiteral("last"),
+                             QHostAddress::LocalHost, local);
+        ASSERT_TRUE(waitFor([&] { return !channel; }, 3000)) << atHoldsEnd;
+        waitFor([] { return false; }, 50);
+        EXPECT_EQ(got.size(), atHoldsEnd ? 2 : 1);
+    }
+}
+
 TEST(QtUdpChannel, FloodIsReadInSharesWithEventsBetween) {
     // More than one share, few enough that the socket's buffer keeps them all.
     constexpr int kFlood = 100;
