@@ -1,6 +1,6 @@
 // What a reply datagram costs on the program's real road, the transport's reply handler and the
 // console box shown on screen, with the console at 1 k to 1 M lines: datagrams come in shares of
-// a socket wake-up, each share followed by one pass of the event loop (the scroll and the
+// a read of the socket, each share followed by one pass of the event loop (the scroll and the
 // paint). Beside it: the form that replaces the box's whole text at every datagram, the memory a
 // console line costs at a million lines, and the longest single datagram there.
 #include "base/transport/console_buffer.h"
@@ -27,7 +27,9 @@
 #include <time.h>
 
 #include <algorithm>
+#include <deque>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -43,7 +45,7 @@ double cpuMicros() {
 // Each datagram below adds five lines: the line break before it and its four rows.
 constexpr qint64 kLinesPerDatagram = 5;
 
-// An open channel to the server; the bench hands the reply handler its datagrams itself.
+// An open channel to the server; the bench hands it the datagrams of each read of the socket.
 class OpenChannel : public platform::UdpChannel {
 public:
     void open(const QString&, quint16) override {}
@@ -56,10 +58,24 @@ public:
         return {QHostAddress(QStringLiteral("127.0.0.1")), 28960};
     }
 
+    // One read that finds these datagrams in the socket.
+    void read(const std::vector<QByteArray>& datagrams) {
+        m_held.assign(datagrams.begin(), datagrams.end());
+        readSocket();
+    }
+
 private:
-    std::optional<Received> takeDatagram() override { return std::nullopt; }
+    std::optional<Received> takeDatagram() override {
+        if (m_held.empty())
+            return std::nullopt;
+        Received next{std::move(m_held.front()), server()};
+        m_held.pop_front();
+        return next;
+    }
     void watchSocket(bool) override {}
     void holdReads(bool) override {}
+
+    std::deque<QByteArray> m_held;
 };
 
 // The main window's console road: transport, console and ReplyBuffer with their bounds, and the
@@ -85,12 +101,15 @@ struct Road {
         box.show();
     }
 
-    void datagram() {
-        transport->onDatagram(simserver::FloodDatagram(m_sent++), OpenChannel::server());
+    // The next datagrams of the flood, made before they are timed.
+    std::vector<QByteArray> next(int count) {
+        std::vector<QByteArray> datagrams;
+        for (int i = 0; i < count; ++i)
+            datagrams.push_back(simserver::FloodDatagram(m_sent++));
+        return datagrams;
     }
     void share() {
-        for (int i = 0; i < kShare; ++i)
-            datagram();
+        channel.read(next(kShare));
         QCoreApplication::processEvents();
     }
     // Until the console has taken that many lines, those its bound dropped counted.
@@ -123,9 +142,9 @@ void ConsoleRoad(benchmark::State& state) {
     double handler = 0;
     double pass = 0;
     for (auto _ : state) {
+        const std::vector<QByteArray> share = road.next(kShare);
         const double start = cpuMicros();
-        for (int i = 0; i < kShare; ++i)
-            road.datagram();
+        road.channel.read(share);
         const double handled = cpuMicros();
         QCoreApplication::processEvents();
         handler += handled - start;
@@ -189,9 +208,9 @@ void LongestDatagramAtTheBound(benchmark::State& state) {
     double longestPass = 0;
     int overAMillisecond = 0;
     for (auto _ : state) {
-        for (int i = 0; i < kShare; ++i) {
+        for (const QByteArray& datagram : road.next(kShare)) {
             const double start = cpuMicros();
-            road.datagram();
+            road.channel.read({datagram});
             const double spent = cpuMicros() - start;
             longestDatagram = std::max(longestDatagram, spent);
             overAMillisecond += spent > 1000 ? 1 : 0;

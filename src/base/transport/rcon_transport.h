@@ -11,6 +11,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -60,6 +61,10 @@ public:
     void onDatagram(const QByteArray& datagram, const platform::Endpoint& from);
 
 private:
+    // [Console] ColorNames, read once for each read of the socket: reading a setting costs a
+    // stat of its file, more than the rest of a datagram's work.
+    bool colorNamesSetting();
+
     const platform::Services& m_services;
     platform::UdpChannel& m_udp;
     ConsoleBuffer& m_console;
@@ -67,6 +72,8 @@ private:
     Fields m_fields;
     // The reply stream's open row, kept across echoes, for the console's masked copy.
     ReplyMasker m_masker;
+    std::optional<bool> m_colorNames;
+    std::uint64_t m_colorNamesRead = 0;
     // Cleared by the destructor, so a send that resumes after a wait can tell its owner is gone.
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
