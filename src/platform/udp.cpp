@@ -8,7 +8,6 @@ UdpChannel::~UdpChannel() {
 
 void UdpChannel::readSocket() {
     holdReads(false);
-    ++m_reads;
     const std::shared_ptr<bool> alive = m_alive;
     ++m_reading;
     int delivered = 0;

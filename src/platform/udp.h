@@ -5,7 +5,6 @@
 #include <QHostAddress>
 #include <QString>
 
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -54,9 +53,6 @@ public:
     // Called once for every datagram received while open, from whatever sender, in the order
     // the socket took them.
     void setOnDatagram(DatagramHandler handler) { m_onDatagram = std::move(handler); }
-    // How many reads of the socket there were: the datagrams of one read carry the same number,
-    // so work that need not be done for each datagram can be done once a read.
-    std::uint64_t reads() const { return m_reads; }
 
 protected:
     struct Received {
@@ -81,7 +77,6 @@ protected:
 private:
     DatagramHandler m_onDatagram;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
-    std::uint64_t m_reads = 0;
     int m_reading = 0;
 };
 

@@ -144,7 +144,7 @@ TEST(RconTransport, RepliesCleanedIntoBothBoxes) {
     }
 }
 
-TEST(RconTransport, AChangedColorNamesSettingCountsFromTheNextRead) {
+TEST(RconTransport, AChangedColorNamesSettingCountsWithinATenthOfASecond) {
     Rig rig;
     rig.transport->SendCommand(QStringLiteral("status"));
     rig.world.run(1000);

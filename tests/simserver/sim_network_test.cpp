@@ -247,7 +247,6 @@ TEST_F(SimNetworkTest, DatagramsComingCloseTogetherAreReadAHoldAtATimeInOrder) {
             readAt.push_back(received[i].atMs);
     }
     EXPECT_LE(readAt.size(), std::size_t(kFlood / UdpChannel::kHoldMs + 2));
-    EXPECT_EQ(channel->reads(), readAt.size() + 1) << "and the hold's last read, which found none";
 }
 
 TEST_F(SimNetworkTest, ALoneDatagramIsReadAsItComesAndOneDuringAHoldAtItsEnd) {

@@ -101,9 +101,10 @@ void RconTransport::onDatagram(const QByteArray& datagram, const platform::Endpo
 }
 
 bool RconTransport::colorNamesSetting() {
-    if (!m_colorNames || m_colorNamesRead != m_udp.reads()) {
+    const std::int64_t now = m_services.clock->nowMs();
+    if (!m_colorNames || now - m_colorNamesAt >= kSettingEveryMs) {
         m_colorNames = desktop::GlobalOn(m_services.folder, desktop::keys::ColorNames);
-        m_colorNamesRead = m_udp.reads();
+        m_colorNamesAt = now;
     }
     return *m_colorNames;
 }

@@ -61,8 +61,9 @@ public:
     void onDatagram(const QByteArray& datagram, const platform::Endpoint& from);
 
 private:
-    // [Console] ColorNames, read once for each read of the socket: reading a setting costs a
-    // stat of its file, more than the rest of a datagram's work.
+    // [Console] ColorNames, read at most every kSettingEveryMs: reading a setting costs a stat
+    // of its file, more than the rest of a datagram's work, and a flood brings hundreds a second.
+    static constexpr std::int64_t kSettingEveryMs = 100;
     bool colorNamesSetting();
 
     const platform::Services& m_services;
@@ -73,7 +74,7 @@ private:
     // The reply stream's open row, kept across echoes, for the console's masked copy.
     ReplyMasker m_masker;
     std::optional<bool> m_colorNames;
-    std::uint64_t m_colorNamesRead = 0;
+    std::int64_t m_colorNamesAt = 0;
     // Cleared by the destructor, so a send that resumes after a wait can tell its owner is gone.
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
