@@ -1,6 +1,6 @@
 // What a reply datagram costs on the program's real road, the transport's reply handler and the
 // console box shown on screen, with the console at 1 k to 1 M lines: datagrams come in shares of
-// a socket wake-up, each share followed by one pass of the event loop (the scroll and the
+// a read of the socket, each share followed by one pass of the event loop (the scroll and the
 // paint). Beside it: the form that replaces the box's whole text at every datagram, the memory a
 // console line costs at a million lines, and the longest single datagram there.
 #include "base/transport/console_buffer.h"
@@ -14,6 +14,7 @@
 #include "ui/console_box.h"
 
 #include "gui_main.h"
+#include "lib/flood_datagram.h"
 
 #include <benchmark/benchmark.h>
 
@@ -26,7 +27,9 @@
 #include <time.h>
 
 #include <algorithm>
+#include <deque>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -42,7 +45,7 @@ double cpuMicros() {
 // Each datagram below adds five lines: the line break before it and its four rows.
 constexpr qint64 kLinesPerDatagram = 5;
 
-// An open channel to the server; the bench hands the reply handler its datagrams itself.
+// An open channel to the server; the bench hands it the datagrams of each read of the socket.
 class OpenChannel : public platform::UdpChannel {
 public:
     void open(const QString&, quint16) override {}
@@ -54,20 +57,26 @@ public:
     static platform::Endpoint server() {
         return {QHostAddress(QStringLiteral("127.0.0.1")), 28960};
     }
-};
 
-// One datagram as it comes off the wire: the header and four rows of a status listing.
-QByteArray statusDatagram(int n) {
-    QByteArray bytes("\xff\xff\xff\xffprint\n");
-    for (int row = 0; row < 4; ++row)
-        bytes += QStringLiteral(
-                     "%1   %2   45 ^1Player^7%1 a77da55027d2fa0d53b7aa0b161daca7 0 "
-                     "10.0.0.%1:28960  1234 25000\n")
-                     .arg(row)
-                     .arg(n % 1000)
-                     .toLatin1();
-    return bytes;
-}
+    // One read that finds these datagrams in the socket.
+    void read(const std::vector<QByteArray>& datagrams) {
+        m_held.assign(datagrams.begin(), datagrams.end());
+        readSocket();
+    }
+
+private:
+    std::optional<Received> takeDatagram() override {
+        if (m_held.empty())
+            return std::nullopt;
+        Received next{std::move(m_held.front()), server()};
+        m_held.pop_front();
+        return next;
+    }
+    void watchSocket(bool) override {}
+    void holdReads(bool) override {}
+
+    std::deque<QByteArray> m_held;
+};
 
 // The main window's console road: transport, console and ReplyBuffer with their bounds, and the
 // console box shown at the main window's size. lineLimit holds the console at the measured size.
@@ -92,10 +101,15 @@ struct Road {
         box.show();
     }
 
-    void datagram() { transport->onDatagram(statusDatagram(m_sent++), OpenChannel::server()); }
+    // The next datagrams of the flood, made before they are timed.
+    std::vector<QByteArray> next(int count) {
+        std::vector<QByteArray> datagrams;
+        for (int i = 0; i < count; ++i)
+            datagrams.push_back(simserver::FloodDatagram(m_sent++));
+        return datagrams;
+    }
     void share() {
-        for (int i = 0; i < kShare; ++i)
-            datagram();
+        channel.read(next(kShare));
         QCoreApplication::processEvents();
     }
     // Until the console has taken that many lines, those its bound dropped counted.
@@ -128,9 +142,9 @@ void ConsoleRoad(benchmark::State& state) {
     double handler = 0;
     double pass = 0;
     for (auto _ : state) {
+        const std::vector<QByteArray> share = road.next(kShare);
         const double start = cpuMicros();
-        for (int i = 0; i < kShare; ++i)
-            road.datagram();
+        road.channel.read(share);
         const double handled = cpuMicros();
         QCoreApplication::processEvents();
         handler += handled - start;
@@ -150,14 +164,14 @@ void WholeTextReplaced(benchmark::State& state) {
     box.show();
     QString console;
     for (int n = 0; console.count(u'\n') < state.range(0); ++n)
-        console +=
-            QStringLiteral("\r\n") + core::CleanReply(QString::fromLatin1(statusDatagram(n)), true);
+        console += QStringLiteral("\r\n") +
+                   core::CleanReply(QString::fromLatin1(simserver::FloodDatagram(n)), true);
     QString replyBuffer = console;
     int n = 0;
     for (auto _ : state) {
         for (int i = 0; i < kShare; ++i) {
             const QString cleaned =
-                core::CleanReply(QString::fromLatin1(statusDatagram(n++)), true);
+                core::CleanReply(QString::fromLatin1(simserver::FloodDatagram(n++)), true);
             console = console + QStringLiteral("\r\n") + core::MaskPasswordReplies(cleaned);
             replyBuffer = replyBuffer + QStringLiteral("\r\n") + cleaned;
             box.setPlainText(console);
@@ -194,9 +208,9 @@ void LongestDatagramAtTheBound(benchmark::State& state) {
     double longestPass = 0;
     int overAMillisecond = 0;
     for (auto _ : state) {
-        for (int i = 0; i < kShare; ++i) {
+        for (const QByteArray& datagram : road.next(kShare)) {
             const double start = cpuMicros();
-            road.datagram();
+            road.channel.read({datagram});
             const double spent = cpuMicros() - start;
             longestDatagram = std::max(longestDatagram, spent);
             overAMillisecond += spent > 1000 ? 1 : 0;

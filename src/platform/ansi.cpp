@@ -44,18 +44,24 @@ QString fromAnsi(QByteArrayView bytes) {
 }
 
 QByteArray toAnsi(QStringView text) {
-    QByteArray bytes;
-    bytes.reserve(text.size());
+    // One byte a character at most: written in place, then cut to what was written.
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    char* const out = bytes.data();
+    qsizetype n = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        // A character outside the basic plane is one character, so it becomes one '?'.
-        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+        const char16_t c = text[i].unicode();
+        if (c < 0x80) {
+            out[n++] = static_cast<char>(c);
+        } else if (QChar::isHighSurrogate(c) && i + 1 < text.size() &&
+                   text[i + 1].isLowSurrogate()) {
+            // A character outside the basic plane is one character, so it becomes one '?'.
             ++i;
-            bytes.append(kMissing);
-            continue;
+            out[n++] = kMissing;
+        } else {
+            out[n++] = QChar::isSurrogate(c) ? kMissing : encode(c);
         }
-        bytes.append(c.isSurrogate() ? kMissing : encode(c.unicode()));
     }
+    bytes.truncate(n);
     return bytes;
 }
 

@@ -1,14 +1,25 @@
 #include "qt_udp.h"
 
 #include <QHostInfo>
-#include <QNetworkDatagram>
-#include <QUdpSocket>
+#include <QSocketNotifier>
+#include <QTimer>
+
+#include <arpa/inet.h>
+#include <net/if.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+#include <cerrno>
+#include <cstring>
 
 #include <utility>
 
 namespace platform {
 
 namespace {
+
+// The largest UDP datagram.
+constexpr qsizetype kMaxDatagram = 65536;
 
 // The address to send to among those a name has: IPv4 where there is one.
 QHostAddress chosenAddress(const QList<QHostAddress>& found) {
@@ -26,22 +37,52 @@ QHostAddress plainAddress(const QHostAddress& address) {
     return isV4 ? QHostAddress(v4) : address;
 }
 
+// The system's form of address:port for a socket of that family; false when the socket cannot
+// reach it (an IPv6 address from an IPv4 socket).
+bool systemAddress(const QHostAddress& address, quint16 port, bool dualStack, sockaddr_storage* out,
+                   socklen_t* length) {
+    std::memset(out, 0, sizeof *out);
+    bool isV4 = false;
+    const quint32 v4 = address.toIPv4Address(&isV4);
+    if (!dualStack) {
+        if (!isV4)
+            return false;
+        auto* in = reinterpret_cast<sockaddr_in*>(out);
+        in->sin_family = AF_INET;
+        in->sin_port = htons(port);
+        in->sin_addr.s_addr = htonl(v4);
+        *length = sizeof *in;
+        return true;
+    }
+    auto* in6 = reinterpret_cast<sockaddr_in6*>(out);
+    in6->sin6_family = AF_INET6;
+    in6->sin6_port = htons(port);
+    const Q_IPV6ADDR bytes = isV4 ? QHostAddress(v4).toIPv6Address() : address.toIPv6Address();
+    std::memcpy(&in6->sin6_addr, bytes.c, sizeof bytes.c);
+    if (!isV4 && !address.scopeId().isEmpty()) {
+        bool numeric = false;
+        const uint scope = address.scopeId().toUInt(&numeric);
+        in6->sin6_scope_id = numeric ? scope : if_nametoindex(address.scopeId().toLatin1());
+    }
+    *length = sizeof *in6;
+    return true;
+}
+
 }  // namespace
 
-QtUdpChannel::QtUdpChannel() = default;
+QtUdpChannel::QtUdpChannel() : m_hold(std::make_unique<QTimer>()) {
+    m_hold->setSingleShot(true);
+    m_hold->setTimerType(Qt::PreciseTimer);
+    QObject::connect(m_hold.get(), &QTimer::timeout, m_hold.get(), [this] { readSocket(); });
+}
 
 QtUdpChannel::~QtUdpChannel() {
-    abortLookup();
-    if (!m_socket)
-        return;
-    // A datagram handler may destroy the channel from inside the socket's own readyRead; the
-    // socket must outlive that emission.
-    if (m_reading) {
-        m_socket->disconnect();
-        m_socket->close();
-        m_socket->deleteLater();
-    } else {
-        delete m_socket;
+    close();
+    // A datagram handler may destroy the channel from inside the hold's own signal; the timer
+    // must outlive that emission.
+    if (reading()) {
+        m_hold->disconnect();
+        m_hold.release()->deleteLater();
     }
 }
 
@@ -85,23 +126,55 @@ void QtUdpChannel::abortLookup() {
 
 bool QtUdpChannel::bindFor(const QHostAddress& peer) {
     const bool wantsV6 = peer.protocol() == QAbstractSocket::IPv6Protocol;
-    if (m_socket && m_socket->state() == QAbstractSocket::BoundState) {
-        const bool boundV6 = m_socket->localAddress().protocol() != QAbstractSocket::IPv4Protocol;
-        if (boundV6 || !wantsV6)
-            return true;
-        m_socket->close();
+    if (m_fd >= 0 && (m_dualStack || !wantsV6)) {
+        watchSocket(true);
+        return true;
     }
-    if (!m_socket) {
-        m_socket = new QUdpSocket;
-        QObject::connect(m_socket, &QUdpSocket::readyRead, m_socket, [this] { readPending(); });
+    closeSocket();
+    m_fd = ::socket(wantsV6 ? AF_INET6 : AF_INET, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (m_fd < 0)
+        return false;
+    m_dualStack = wantsV6;
+    sockaddr_storage any{};
+    socklen_t length = 0;
+    if (wantsV6) {
+        const int off = 0;
+        ::setsockopt(m_fd, IPPROTO_IPV6, IPV6_V6ONLY, &off, sizeof off);
+        systemAddress(QHostAddress(QHostAddress::AnyIPv6), 0, true, &any, &length);
+    } else {
+        systemAddress(QHostAddress(QHostAddress::AnyIPv4), 0, false, &any, &length);
     }
-    return m_socket->bind(wantsV6 ? QHostAddress::Any : QHostAddress::AnyIPv4, 0);
+    if (::bind(m_fd, reinterpret_cast<const sockaddr*>(&any), length) != 0) {
+        closeSocket();
+        return false;
+    }
+    m_buffer.resize(kMaxDatagram);
+    m_notifier = std::make_unique<QSocketNotifier>(m_fd, QSocketNotifier::Read);
+    QObject::connect(m_notifier.get(), &QSocketNotifier::activated, m_notifier.get(),
+                     [this] { readSocket(); });
+    return true;
+}
+
+void QtUdpChannel::closeSocket() {
+    if (m_notifier) {
+        m_notifier->setEnabled(false);
+        m_notifier->disconnect();
+        // A datagram handler may close or destroy the channel from inside the notifier's own
+        // signal; the notifier must outlive that emission.
+        if (reading())
+            m_notifier.release()->deleteLater();
+        else
+            m_notifier.reset();
+    }
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
 }
 
 void QtUdpChannel::close() {
     abortLookup();
-    if (m_socket)
-        m_socket->close();
+    holdReads(false);
+    closeSocket();
     m_open = false;
 }
 
@@ -116,34 +189,59 @@ bool QtUdpChannel::send(const QByteArray& datagram) {
 }
 
 bool QtUdpChannel::write(const QByteArray& datagram) {
-    if (m_peer.address.isNull() || !m_socket)
+    sockaddr_storage to{};
+    socklen_t length = 0;
+    if (m_peer.address.isNull() || m_fd < 0 ||
+        !systemAddress(m_peer.address, m_peer.port, m_dualStack, &to, &length))
         return false;
-    return m_socket->writeDatagram(datagram, m_peer.address, m_peer.port) == datagram.size();
+    ssize_t sent = -1;
+    do {
+        sent = ::sendto(m_fd, datagram.constData(), std::size_t(datagram.size()), 0,
+                        reinterpret_cast<const sockaddr*>(&to), length);
+    } while (sent < 0 && errno == EINTR);
+    return sent == datagram.size();
 }
 
 quint16 QtUdpChannel::localPort() const {
-    return m_open && m_socket ? m_socket->localPort() : 0;
+    sockaddr_storage local{};
+    socklen_t length = sizeof local;
+    if (!m_open || m_fd < 0 ||
+        ::getsockname(m_fd, reinterpret_cast<sockaddr*>(&local), &length) != 0)
+        return 0;
+    return local.ss_family == AF_INET6 ? ntohs(reinterpret_cast<sockaddr_in6*>(&local)->sin6_port)
+                                       : ntohs(reinterpret_cast<sockaddr_in*>(&local)->sin_port);
 }
 
-void QtUdpChannel::readPending() {
-    // One share, and back to the event loop. Each read re-arms the socket's notifier, so while
-    // datagrams wait the next pass of the loop brings the next share, after the input and timers
-    // that came meanwhile. A queued call of our own would not do: a readyRead that finds the
-    // datagrams already read leaves QUdpSocket waiting for a read that never comes, and it
-    // signals nothing more.
-    const std::shared_ptr<bool> alive = this->alive();
-    m_reading = true;
-    deliverShare([this] { return m_socket->hasPendingDatagrams(); },
-                 [this]() -> std::optional<Received> {
-                     const QNetworkDatagram datagram = m_socket->receiveDatagram();
-                     if (!datagram.isValid())
-                         return std::nullopt;
-                     return Received{datagram.data(),
-                                     {plainAddress(datagram.senderAddress()),
-                                      static_cast<quint16>(datagram.senderPort())}};
-                 });
-    if (*alive)
-        m_reading = false;
+std::optional<UdpChannel::Received> QtUdpChannel::takeDatagram() {
+    if (m_fd < 0)
+        return std::nullopt;
+    sockaddr_storage from{};
+    socklen_t length = sizeof from;
+    ssize_t got = -1;
+    do {
+        length = sizeof from;
+        got = ::recvfrom(m_fd, m_buffer.data(), std::size_t(m_buffer.size()), 0,
+                         reinterpret_cast<sockaddr*>(&from), &length);
+    } while (got < 0 && errno == EINTR);
+    if (got < 0)
+        return std::nullopt;
+    const QHostAddress sender(reinterpret_cast<const sockaddr*>(&from));
+    const quint16 port = from.ss_family == AF_INET6
+                             ? ntohs(reinterpret_cast<const sockaddr_in6*>(&from)->sin6_port)
+                             : ntohs(reinterpret_cast<const sockaddr_in*>(&from)->sin_port);
+    return Received{QByteArray(m_buffer.constData(), got), {plainAddress(sender), port}};
+}
+
+void QtUdpChannel::watchSocket(bool on) {
+    if (m_notifier)
+        m_notifier->setEnabled(on);
+}
+
+void QtUdpChannel::holdReads(bool on) {
+    if (on)
+        m_hold->start(kHoldMs);
+    else
+        m_hold->stop();
 }
 
 std::unique_ptr<UdpChannel> QtUdpFactory::createChannel() {

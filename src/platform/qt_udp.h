@@ -1,14 +1,17 @@
 #pragma once
-// The real rcon socket on QUdpSocket.
+// The real rcon socket: a UDP socket of the system's, watched by the event loop, so that the
+// channel decides itself when it reads (and holds between reads under a flood).
 
 #include "udp.h"
 
+#include <QByteArray>
 #include <QList>
 
 #include <memory>
 
 class QObject;
-class QUdpSocket;
+class QSocketNotifier;
+class QTimer;
 
 namespace platform {
 
@@ -31,16 +34,22 @@ public:
     quint16 localPort() const;
 
 private:
-    // The socket's readyRead: one share of what it holds.
-    void readPending();
+    std::optional<Received> takeDatagram() override;
+    void watchSocket(bool on) override;
+    void holdReads(bool on) override;
     bool bindFor(const QHostAddress& peer);
+    void closeSocket();
     void lookedUp(const QHostAddress& address);
     void abortLookup();
     bool write(const QByteArray& datagram);
 
-    QUdpSocket* m_socket = nullptr;
+    // The socket (-1: none), whether it takes IPv6 as well as IPv4, its watcher and the hold.
+    int m_fd = -1;
+    bool m_dualStack = false;
+    std::unique_ptr<QSocketNotifier> m_notifier;
+    std::unique_ptr<QTimer> m_hold;
+    QByteArray m_buffer;
     bool m_open = false;
-    bool m_reading = false;
     Endpoint m_peer;
     // The lookup under way (-1: none), its answers' receiver, and what was sent meanwhile.
     int m_lookupId = -1;

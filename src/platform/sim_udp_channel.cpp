@@ -24,6 +24,7 @@ void SimUdpChannel::open(const QString& host, quint16 port) {
     m_local = m_net.allocateClientEndpoint();
     m_net.bind(m_local, this);
     m_open = true;
+    m_watching = true;
 }
 
 void SimUdpChannel::lookedUp(const QString& host) {
@@ -46,6 +47,8 @@ void SimUdpChannel::close() {
     m_pending.clear();
     m_net.clock().cancel(m_wake);
     m_wake = 0;
+    m_watching = false;
+    holdReads(false);
     if (!m_open)
         return;
     m_net.unbind(m_local);
@@ -74,23 +77,39 @@ void SimUdpChannel::receive(const QByteArray& datagram, const Endpoint& from, Si
 
 void SimUdpChannel::wakeUp() {
     // Like a socket's readiness: seen once the event loop comes round, after what is due now.
-    if (m_wake == 0)
+    if (m_wake == 0 && m_watching && !m_pending.empty())
         m_wake = m_net.clock().schedule(0, [this] {
             m_wake = 0;
-            readShare();
+            readSocket();
         });
 }
 
-void SimUdpChannel::readShare() {
-    const std::shared_ptr<bool> alive = this->alive();
-    const bool more = deliverShare([this] { return !m_pending.empty(); },
-                                   [this]() -> std::optional<Received> {
-                                       Received next = std::move(m_pending.front());
-                                       m_pending.pop_front();
-                                       return next;
-                                   });
-    if (*alive && more)
+std::optional<UdpChannel::Received> SimUdpChannel::takeDatagram() {
+    if (m_pending.empty())
+        return std::nullopt;
+    Received next = std::move(m_pending.front());
+    m_pending.pop_front();
+    return next;
+}
+
+void SimUdpChannel::watchSocket(bool on) {
+    m_watching = on;
+    if (on) {
         wakeUp();
+    } else {
+        m_net.clock().cancel(m_wake);
+        m_wake = 0;
+    }
+}
+
+void SimUdpChannel::holdReads(bool on) {
+    m_net.clock().cancel(m_hold);
+    m_hold = 0;
+    if (on)
+        m_hold = m_net.clock().schedule(kHoldMs, [this] {
+            m_hold = 0;
+            readSocket();
+        });
 }
 
 }  // namespace platform

@@ -1,7 +1,8 @@
 #pragma once
 // The rcon socket on the simulated network: bound at a fresh client endpoint while open, it
 // takes every datagram sent there, from whatever sender. As a real socket does, it holds what
-// arrives until the program's next wake-up, which reads it in shares.
+// arrives until the program's next wake-up, which reads it in shares, and holds between reads as
+// the real channel does.
 
 #include "clock.h"
 #include "sim_network.h"
@@ -36,15 +37,19 @@ public:
 
 private:
     void receive(const QByteArray& datagram, const Endpoint& from, SimNetwork& net) override;
+    std::optional<Received> takeDatagram() override;
+    void watchSocket(bool on) override;
+    void holdReads(bool on) override;
     void wakeUp();
-    void readShare();
     void lookedUp(const QString& host);
     void cancelLookup();
 
     SimNetwork& m_net;
     std::deque<Received> m_pending;
-    // The wake-up or the queued share on its way; 0 when none is.
+    // The wake-up on its way and the hold's end; 0 when none is.
     Clock::TaskId m_wake = 0;
+    Clock::TaskId m_hold = 0;
+    bool m_watching = false;
     bool m_open = false;
     Endpoint m_peer;
     Endpoint m_local;

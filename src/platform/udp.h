@@ -26,11 +26,15 @@ public:
     enum class State { Closed, Open };
     using DatagramHandler = std::function<void(const QByteArray& datagram, const Endpoint& from)>;
 
-    // The most datagrams handed over in one wake-up of the socket; the rest follow at the event
+    // The most datagrams handed over in one read of the socket; the rest follow at the event
     // loop's next pass, so that input and timers run between the shares of a flood.
     static constexpr int kDatagramsPerWake = 64;
+    // After a read that left the socket empty, the next read waits this long: datagrams that come
+    // close together (a flood) are read a share a wake-up instead of a wake-up each. A channel
+    // that stays quiet that long reads the next datagram the moment it comes.
+    static constexpr int kHoldMs = 5;
 
-    virtual ~UdpChannel() { *m_alive = false; }
+    virtual ~UdpChannel();
 
     // Makes host:port the peer and opens the channel at once. host is a name or a dotted
     // address; a name is looked up without blocking: datagrams sent before the answer wait for
@@ -56,32 +60,24 @@ protected:
         Endpoint from;
     };
 
-    // One wake-up's share of what the socket holds: up to kDatagramsPerWake datagrams from
-    // take() while hasPending() and the channel is open. True when more wait, for the caller to
-    // carry on at the next pass; false also when a handler destroyed the channel.
-    template <typename HasPending, typename Take>
-    bool deliverShare(HasPending hasPending, Take take) {
-        const std::shared_ptr<bool> alive = m_alive;
-        for (int n = 0; n < kDatagramsPerWake; ++n) {
-            if (state() != State::Open || !hasPending())
-                return false;
-            const std::optional<Received> received = take();
-            if (!received)
-                return false;
-            if (m_onDatagram)
-                m_onDatagram(received->datagram, received->from);
-            if (!*alive)
-                return false;
-        }
-        return state() == State::Open && hasPending();
-    }
+    // The socket's side, which each channel supplies: the next datagram it holds (none when it
+    // holds none); whether its readiness is to call readSocket() (while on, a socket that holds
+    // datagrams calls it at the next pass); and the hold, which calls readSocket() kHoldMs after
+    // it is switched on, unless switched off first.
+    virtual std::optional<Received> takeDatagram() = 0;
+    virtual void watchSocket(bool on) = 0;
+    virtual void holdReads(bool on) = 0;
 
-    // Lets a read that resumes later notice that the channel is gone.
-    std::shared_ptr<bool> alive() const { return m_alive; }
+    // One read: up to kDatagramsPerWake datagrams while the channel is open, then a hold when
+    // the socket ran dry, else watching again. The channel may be destroyed by a handler.
+    void readSocket();
+    // Whether a read runs now (in a handler it called).
+    bool reading() const { return m_reading > 0; }
 
 private:
     DatagramHandler m_onDatagram;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    int m_reading = 0;
 };
 
 class UdpFactory {

@@ -11,11 +11,14 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTextLine>
 #include <QTextOption>
 
 #include <algorithm>
 #include <climits>
+#include <optional>
 
 namespace ui {
 
@@ -30,9 +33,59 @@ bool isWordCharacter(QChar c) {
     return c.isLetterOrNumber() || c == u'_';
 }
 
+// A scroll bar that paints again only when what it shows changes. A console growing by
+// thousands of lines a second moves the range at every show, yet past a few hundred lines the
+// slider stands at the bottom at its least length, and a paint of it costs more than the text's.
+class SteadyScrollBar : public QScrollBar {
+public:
+    using QScrollBar::QScrollBar;
+
+    // Range, page and value set together, judged once they all are: on the way, a range that
+    // grew leaves the value short of the end for a moment.
+    template <typename Set>
+    void setTogether(Set set) {
+        m_setting = true;
+        set();
+        m_setting = false;
+        if (!m_painted || look() != *m_painted)
+            update();
+    }
+
+protected:
+    void sliderChange(SliderChange change) override {
+        if (change == SliderOrientationChange ||
+            (!m_setting && (!m_painted || look() != *m_painted)))
+            QScrollBar::sliderChange(change);
+    }
+    void paintEvent(QPaintEvent* event) override {
+        m_painted = look();
+        QScrollBar::paintEvent(event);
+    }
+
+private:
+    struct Look {
+        QRect slider;
+        bool atMinimum;
+        bool atMaximum;
+        bool operator==(const Look&) const = default;
+    };
+
+    Look look() const {
+        QStyleOptionSlider option;
+        initStyleOption(&option);
+        return {style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider,
+                                        this),
+                value() == minimum(), value() == maximum()};
+    }
+
+    std::optional<Look> m_painted;
+    bool m_setting = false;
+};
+
 }  // namespace
 
 ConsoleBox::ConsoleBox(QWidget* parent) : QAbstractScrollArea(parent) {
+    setVerticalScrollBar(new SteadyScrollBar(Qt::Vertical));
     setFocusPolicy(Qt::StrongFocus);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -59,6 +112,8 @@ void ConsoleBox::textAppended() {
         clearSelection();
     }
     scheduleChanges();
+    if (m_clock)
+        m_appendedAt = m_clock->nowMs();
 }
 
 void ConsoleBox::textReset() {
@@ -74,21 +129,28 @@ void ConsoleBox::scheduleChanges() {
     if (m_pending)
         return;
     m_pending = true;
-    const std::int64_t wait = m_clock ? m_shownAt + kShowEveryMs - m_clock->nowMs() : 0;
+    std::int64_t wait = 0;
+    if (m_clock) {
+        const std::int64_t now = m_clock->nowMs();
+        // A flood: the last show waited, and appends have come since, close together.
+        const bool flood = m_showWaited && now - m_appendedAt < kShowEveryMs;
+        wait = m_shownAt + (flood ? kShowUnderFloodMs : kShowEveryMs) - now;
+    }
     if (wait > 0) {
         m_showTask = m_clock->schedule(wait, [this] {
             m_showTask = 0;
-            applyChanges();
+            applyChanges(true);
         });
         return;
     }
     // After the pass's other events: the appends of one pass cost one scroll and one paint.
     QMetaObject::invokeMethod(
-        this, [this] { applyChanges(); }, Qt::QueuedConnection);
+        this, [this] { applyChanges(false); }, Qt::QueuedConnection);
 }
 
-void ConsoleBox::applyChanges() {
+void ConsoleBox::applyChanges(bool waited) {
     m_pending = false;
+    m_showWaited = waited;
     if (m_clock)
         m_shownAt = m_clock->nowMs();
     if (m_store && m_layouts.size() > kLayoutCache / 2) {
@@ -266,9 +328,12 @@ void ConsoleBox::updateScrollBar() {
     }
     m_top = std::max(m_top, first);
     m_settingScrollBar = true;
-    bar->setRange(0, int(std::min<qint64>(last - first, INT_MAX)));
-    bar->setPageStep(int(std::clamp<qint64>(m_store ? m_store->lastLine() - last : 1, 1, 1000)));
-    bar->setValue(int(std::min<qint64>(m_top - first, INT_MAX)));
+    static_cast<SteadyScrollBar*>(bar)->setTogether([&] {
+        bar->setRange(0, int(std::min<qint64>(last - first, INT_MAX)));
+        bar->setPageStep(
+            int(std::clamp<qint64>(m_store ? m_store->lastLine() - last : 1, 1, 1000)));
+        bar->setValue(int(std::min<qint64>(m_top - first, INT_MAX)));
+    });
     m_settingScrollBar = false;
 }
 

@@ -8,6 +8,8 @@
 // selection at once, as a text box's own append does; the scroll and the painting follow once
 // per pass of the event loop, however many appends came in it, and with a clock at most once
 // every kShowEveryMs: a flood of datagrams, one a pass, costs a paint an interval, not a pass.
+// While the appends keep coming past a show that had to wait, the interval is
+// kShowUnderFloodMs: the box still moves ten times a second, at less than half the paints.
 
 #include <QAbstractScrollArea>
 #include <QHash>
@@ -34,6 +36,7 @@ public:
     ~ConsoleBox() override;
 
     static constexpr int kShowEveryMs = 40;
+    static constexpr int kShowUnderFloodMs = 100;
 
     // The text shown; it must outlive the box or be replaced first.
     void setStore(const core::LineStore* store);
@@ -87,8 +90,9 @@ private:
         std::shared_ptr<const Laid> laid;
     };
 
-    // The applied part of the appends of this pass.
-    void applyChanges();
+    // The applied part of the appends of this pass; waited says whether the show had to wait
+    // for its interval.
+    void applyChanges(bool waited);
     void scheduleChanges();
     std::shared_ptr<const Laid> laidOut(qint64 line) const;
     int wrapWidth() const;
@@ -108,6 +112,8 @@ private:
     platform::Clock* m_clock = nullptr;
     std::uint64_t m_showTask = 0;
     std::int64_t m_shownAt = INT64_MIN / 2;
+    std::int64_t m_appendedAt = INT64_MIN / 2;
+    bool m_showWaited = false;
     // Absolute positions; the selection runs between them, in either order.
     qint64 m_anchor = 0;
     qint64 m_end = 0;

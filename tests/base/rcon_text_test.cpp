@@ -232,6 +232,10 @@ TEST(CleanReply, CodesHeadersAndLineEnds) {
         {"header only", kHeader, false, ""},
         // One pass a code: removing one may leave another behind.
         {"single pass per code", "^^11", true, "^1"},
+        // The codes go in order: one that a removal forms goes too when it comes later.
+        {"a later code formed goes", "^^12", true, ""},
+        {"an earlier code formed stays", "^^21", true, "^1"},
+        {"a code formed of two removals", "^^1^12", true, ""},
     };
     for (const Case& c : cases)
         EXPECT_EQ(core::CleanReply(c.datagram, c.strip), c.cleaned) << c.name;

@@ -144,6 +144,19 @@ TEST(RconTransport, RepliesCleanedIntoBothBoxes) {
     }
 }
 
+TEST(RconTransport, AChangedColorNamesSettingCountsWithinATenthOfASecond) {
+    Rig rig;
+    rig.transport->SendCommand(QStringLiteral("status"));
+    rig.world.run(1000);
+    rig.console.clear();
+    rig.receive(kHeader + "^1one\n");
+    rig.world.setPref("Console", "ColorNames", "1");
+    rig.receive(kHeader + "^1two\n");
+    rig.world.setPref("Console", "ColorNames", "0");
+    rig.receive(kHeader + "^1three\n");
+    EXPECT_EQ(rig.console.text(), "\r\n^1one\r\n\r\ntwo\r\n\r\n^1three\r\n");
+}
+
 TEST(RconTransport, DatagramsFromOtherSendersDropped) {
     const platform::Endpoint others[] = {
         {QHostAddress(QStringLiteral("127.0.0.2")), 28960},

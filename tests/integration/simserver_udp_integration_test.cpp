@@ -220,6 +220,41 @@ TEST_F(SimserverProgram, StreamsWhatItsPlayersSayAndAnswersThePublicAddressLookU
     EXPECT_EQ(said.senderPort(), port);
 }
 
+TEST_F(SimserverProgram, FloodsTheClientOfTheLastGoodPasswordWhenAsked) {
+    ASSERT_NO_FATAL_FAILURE(start({QStringLiteral("--game"), QStringLiteral("cod4"),
+                                   QStringLiteral("--flood"), QStringLiteral("--no-throttle")}));
+    ASSERT_TRUE(channel.send(rcon("secret", "gamename")));
+    ASSERT_TRUE(waitFor([&] { return !replies.isEmpty(); }, 3000));
+    // A request with a wrong password comes later and is refused; the flood is not its sender's.
+    QUdpSocket stranger;
+    ASSERT_TRUE(stranger.bind(QHostAddress::LocalHost, 0));
+    stranger.writeDatagram(rcon("guess", "status"), QHostAddress::LocalHost, port);
+    ASSERT_TRUE(waitFor([&] { return stranger.hasPendingDatagrams(); }, 3000));
+    stranger.receiveDatagram();
+
+    replies.clear();
+    process.write("1000 0.05\n");
+    QByteArray output;
+    ASSERT_TRUE(waitFor(
+        [&] {
+            output += process.readAllStandardOutput();
+            return output.contains("flood: 50 datagrams\n") && replies.size() >= 50;
+        },
+        5000))
+        << output.constData();
+    ASSERT_EQ(replies.size(), 50);
+    for (int n = 0; n < 50; ++n) {
+        ASSERT_TRUE(replies[n].startsWith(kPrint)) << n;
+        const QList<QByteArray> rows = replies[n].mid(kPrint.size()).split('\n');
+        ASSERT_EQ(rows.size(), 5) << n;
+        for (int row = 0; row < 4; ++row)
+            EXPECT_TRUE(rows[row].startsWith(QByteArray::number(row) + "   " +
+                                             QByteArray::number(n) + "   "))
+                << rows[row].constData();
+    }
+    EXPECT_FALSE(stranger.hasPendingDatagrams());
+}
+
 TEST(QtUdpChannel, ClosedOrUnresolvedChannelSendsNothing) {
     platform::QtUdpChannel channel;
     EXPECT_EQ(channel.state(), platform::UdpChannel::State::Closed);
@@ -253,6 +288,67 @@ TEST(QtUdpChannel, DeliversEverySenderAndNothingOnceClosed) {
     stranger.writeDatagram(QByteArrayLiteral("late"), QHostAddress::LocalHost, local);
     waitFor([] { return false; }, 200);
     EXPECT_EQ(senders.size(), 1);
+}
+
+TEST(QtUdpChannel, TalksToAnIPv6PeerAndStillHearsIPv4Senders) {
+    QUdpSocket peer6;
+    if (!peer6.bind(QHostAddress::LocalHostIPv6, 0))
+        GTEST_SKIP() << "no IPv6 loopback";
+    platform::QtUdpChannel channel;
+    QList<QByteArray> got;
+    QList<platform::Endpoint> senders;
+    channel.setOnDatagram([&](const QByteArray& datagram, const platform::Endpoint& from) {
+        got.append(datagram);
+        senders.append(from);
+    });
+    // First a peer on IPv4, then the same channel pointed at the IPv6 one.
+    channel.open(QStringLiteral("127.0.0.1"), 9);
+    channel.open(QStringLiteral("::1"), peer6.localPort());
+    ASSERT_TRUE(channel.send(QByteArrayLiteral("ping")));
+    ASSERT_TRUE(waitFor([&] { return peer6.hasPendingDatagrams(); }, 3000));
+    const QNetworkDatagram request = peer6.receiveDatagram();
+    EXPECT_EQ(request.data(), "ping");
+    peer6.writeDatagram(QByteArrayLiteral("pong"), request.senderAddress(), request.senderPort());
+    QUdpSocket peer4;
+    ASSERT_TRUE(peer4.bind(QHostAddress::LocalHost, 0));
+    peer4.writeDatagram(QByteArrayLiteral("four"), QHostAddress::LocalHost, channel.localPort());
+    ASSERT_TRUE(waitFor([&] { return got.size() == 2; }, 3000));
+    EXPECT_EQ(got.count("pong"), 1);
+    EXPECT_TRUE(senders.contains(
+        platform::Endpoint{QHostAddress(QHostAddress::LocalHostIPv6), peer6.localPort()}));
+    // A plain IPv4 sender, not ::ffff:127.0.0.1.
+    EXPECT_TRUE(senders.contains(
+        platform::Endpoint{QHostAddress(QStringLiteral("127.0.0.1")), peer4.localPort()}));
+}
+
+TEST(QtUdpChannel, AHandlerMayDestroyItsChannelFromAReadAtOnceOrAtAHoldsEnd) {
+    QUdpSocket sender;
+    ASSERT_TRUE(sender.bind(QHostAddress::LocalHost, 0));
+    for (const bool atHoldsEnd : {false, true}) {
+        auto channel = std::make_unique<platform::QtUdpChannel>();
+        channel->open(QStringLiteral("127.0.0.1"), 9);
+        const quint16 local = channel->localPort();
+        QList<QByteArray> got;
+        channel->setOnDatagram([&](const QByteArray& datagram, const platform::Endpoint&) {
+            got.append(datagram);
+            if (datagram == "last") {
+                channel.reset();
+                return;
+            }
+            // Sent once this read is over: it comes during the hold.
+            QMetaObject::invokeMethod(
+                qApp,
+                [&] {
+                    sender.writeDatagram(QByteArrayLiteral("last"), QHostAddress::LocalHost, local);
+                },
+                Qt::QueuedConnection);
+        });
+        sender.writeDatagram(atHoldsEnd ? QByteArrayLiteral("first") : QByteArrayLiteral("last"),
+                             QHostAddress::LocalHost, local);
+        ASSERT_TRUE(waitFor([&] { return !channel; }, 3000)) << atHoldsEnd;
+        waitFor([] { return false; }, 50);
+        EXPECT_EQ(got.size(), atHoldsEnd ? 2 : 1);
+    }
 }
 
 TEST(QtUdpChannel, FloodIsReadInSharesWithEventsBetween) {

@@ -226,6 +226,45 @@ TEST_F(SimNetworkTest, FloodIsReadInSharesWithTheTimerTickingBetween) {
     EXPECT_GE(during, kFlood / (UdpChannel::kDatagramsPerWake + 10));
 }
 
+TEST_F(SimNetworkTest, DatagramsComingCloseTogetherAreReadAHoldAtATimeInOrder) {
+    // A datagram every millisecond for half a second: one a wake-up each would be 500 reads.
+    constexpr int kFlood = 500;
+    channel->open(QStringLiteral("10.0.0.5"), 28960);
+    const Endpoint local = static_cast<platform::SimUdpChannel&>(*channel).localEndpoint();
+    for (int i = 0; i < kFlood; ++i)
+        clock.schedule(i, [this, local, i] { net.send(serverAt, local, QByteArray::number(i)); });
+    clock.advance(kFlood + 1000);
+
+    ASSERT_EQ(received.size(), std::size_t(kFlood));
+    std::vector<std::int64_t> readAt;
+    for (int i = 0; i < kFlood; ++i) {
+        ASSERT_EQ(received[i].datagram.toInt(), i);
+        // Sent at i, it arrived after the latency and waited at most one hold.
+        const std::int64_t arrived = i + net.latencyMs();
+        EXPECT_GE(received[i].atMs, arrived);
+        EXPECT_LE(received[i].atMs, arrived + UdpChannel::kHoldMs) << i;
+        if (readAt.empty() || readAt.back() != received[i].atMs)
+            readAt.push_back(received[i].atMs);
+    }
+    EXPECT_LE(readAt.size(), std::size_t(kFlood / UdpChannel::kHoldMs + 2));
+}
+
+TEST_F(SimNetworkTest, ALoneDatagramIsReadAsItComesAndOneDuringAHoldAtItsEnd) {
+    channel->open(QStringLiteral("10.0.0.5"), 28960);
+    const Endpoint local = static_cast<platform::SimUdpChannel&>(*channel).localEndpoint();
+    // Arrivals: alone; within the hold the first read began; long after, alone again.
+    const std::int64_t arrivals[] = {100, 102, 400};
+    for (std::int64_t at : arrivals)
+        clock.schedule(at - net.latencyMs(),
+                       [this, local, at] { net.send(serverAt, local, QByteArray::number(at)); });
+    clock.advance(1000);
+
+    ASSERT_EQ(received.size(), 3u);
+    EXPECT_EQ(received[0].atMs, 100);
+    EXPECT_EQ(received[1].atMs, 100 + UdpChannel::kHoldMs);
+    EXPECT_EQ(received[2].atMs, 400);
+}
+
 TEST_F(SimNetworkTest, ClosingDropsWhatTheSocketHeld) {
     channel->open(QStringLiteral("10.0.0.5"), 28960);
     const Endpoint local = static_cast<platform::SimUdpChannel&>(*channel).localEndpoint();

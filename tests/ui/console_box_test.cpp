@@ -14,6 +14,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <functional>
+#include <vector>
+
 namespace {
 
 class ConsoleBoxTest : public ::testing::Test {
@@ -78,6 +81,64 @@ TEST_F(ConsoleBoxTest, WithAClockAFloodIsShownOnceAnInterval) {
     EXPECT_EQ(moved.count(), 2);
     EXPECT_EQ(bar().value(), bar().maximum());
     EXPECT_EQ(box.topLine(), console.store().lastLine() - bar().pageStep());
+}
+
+TEST_F(ConsoleBoxTest, AFloodThatKeepsComingIsShownLessOftenALineAfterAQuietSpellAtOnce) {
+    platform::SimClock clock;
+    box.setClock(&clock);
+    std::vector<std::int64_t> shownAt;
+    QObject::connect(&bar(), &QScrollBar::valueChanged, &box,
+                     [&] { shownAt.push_back(clock.nowMs()); });
+    appendLines(0, 100);
+    clock.advance(0);
+    // A line every millisecond for half a second, then quiet, then one line.
+    for (int ms = 1; ms <= 500; ++ms) {
+        appendLines(100 + ms, 1);
+        clock.advance(1);
+    }
+    clock.advance(200);
+    appendLines(1000, 1);
+    clock.advance(0);
+    // The first wait is the usual one; from then on a show every kShowUnderFloodMs.
+    const std::vector<std::int64_t> expected = {0, 40, 140, 240, 340, 440, 540, 700};
+    EXPECT_EQ(shownAt, expected);
+    EXPECT_EQ(bar().value(), bar().maximum());
+    EXPECT_EQ(box.topLine(), console.store().lastLine() - bar().pageStep());
+}
+
+TEST_F(ConsoleBoxTest, TheScrollBarPaintsAgainOnlyWhenItLooksDifferent) {
+    int paints = 0;
+    struct PaintCounter : QObject {
+        int* count;
+        explicit PaintCounter(int* c) : count(c) {}
+        bool eventFilter(QObject*, QEvent* event) override {
+            *count += event->type() == QEvent::Paint ? 1 : 0;
+            return false;
+        }
+    } counter(&paints);
+    bar().installEventFilter(&counter);
+    // A show and its paint take a pass each.
+    const auto settle = [] {
+        for (int i = 0; i < 3; ++i)
+            pass();
+    };
+    const auto paintedAfter = [&](const std::function<void()>& change) {
+        settle();
+        paints = 0;
+        change();
+        settle();
+        return paints > 0;
+    };
+    // A few lines more in a short console: the slider shrinks.
+    appendLines(0, 20);
+    EXPECT_TRUE(paintedAfter([&] { appendLines(20, 20); }));
+    // Past a few hundred lines it stands at the bottom at its least length.
+    appendLines(40, 5000);
+    EXPECT_FALSE(paintedAfter([&] { appendLines(5040, 100); }));
+    EXPECT_EQ(bar().value(), bar().maximum());
+    // Scrolled up, and back down to the end.
+    EXPECT_TRUE(paintedAfter([&] { bar().setValue(bar().maximum() / 2); }));
+    EXPECT_TRUE(paintedAfter([&] { bar().setValue(bar().maximum()); }));
 }
 
 TEST_F(ConsoleBoxTest, ScrolledUpKeepsItsPlace) {

@@ -1,12 +1,13 @@
 // simserver --game cod|coduo|cod2|cod4 --port N --rcon PASSWORD [--players N] [--bind ADDRESS]
 //           [--chunk-size BYTES] [--no-throttle] [--log FILE] [--say SLOT:TEXT]...
-//           [--remoteip PORT]
+//           [--remoteip PORT] [--flood]
 // A simulated game server on real UDP, for the integration tests and for trying the program
 // without a game installed. Runs until SIGTERM or SIGINT.
 #include "lib/quit_on_signal.h"
 #include "lib/sim_game_server.h"
 #include "lib/udp_server_host.h"
 #include "remote_ip_host.h"
+#include "reply_flood.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -14,6 +15,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -75,8 +77,13 @@ int main(int argc, char** argv) {
         QStringLiteral("Also answers HTTP GET /remoteip.php on this TCP port with the caller's "
                        "address, as the product's web server does."),
         QStringLiteral("port"));
+    const QCommandLineOption floodOption(
+        QStringLiteral("flood"),
+        QStringLiteral("Reads lines \"RATE SECONDS\" on standard input: each sends the connected "
+                       "client RATE reply datagrams of four status rows a second for SECONDS, "
+                       "then prints \"flood: N datagrams\"."));
     parser.addOptions({gameOption, portOption, rconOption, playersOption, bindOption, chunkOption,
-                       noThrottleOption, logOption, sayOption, remoteIpOption});
+                       noThrottleOption, logOption, sayOption, remoteIpOption, floodOption});
     parser.process(app);
 
     simserver::Game game;
@@ -148,6 +155,9 @@ int main(int argc, char** argv) {
         if (!remoteIp.listen(address, quint16(httpPort), &error))
             return fail(error);
     }
+    std::unique_ptr<simserver::ReplyFlood> flood;
+    if (parser.isSet(floodOption))
+        flood = std::make_unique<simserver::ReplyFlood>(host);
     if (!address.isLoopback())
         std::fprintf(stderr, "simserver: listening beyond this machine\n");
     std::printf("simserver: %s on %s:%u\n", qPrintable(simserver::gameTag(game)),

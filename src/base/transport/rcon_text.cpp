@@ -7,11 +7,43 @@ namespace core {
 namespace {
 
 const QLatin1String kDashes("----------------------");
-// In the order they are removed.
-const QLatin1String kColorCodes[] = {QLatin1String("^0"), QLatin1String("^1"), QLatin1String("^2"),
-                                     QLatin1String("^3"), QLatin1String("^4"), QLatin1String("^5"),
-                                     QLatin1String("^6"), QLatin1String("^7"), QLatin1String("^8"),
-                                     QLatin1String("^9")};
+
+// The bit of a colour code's digit up to lastDigit; 0 for anything else.
+unsigned codeBit(QChar c, int lastDigit) {
+    const int digit = c.unicode() - u'0';
+    return digit >= 0 && digit <= lastDigit ? 1u << digit : 0u;
+}
+
+// Removes the colour codes "^0" to "^<lastDigit>" as removing each code in turn from what the
+// codes before it left does ("^^12" loses "^1", then the "^2" that leaves): a pass over the text
+// for each code that is there, not for each code.
+void removeColorCodes(QString& text, int lastDigit) {
+    unsigned present = 0;
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] == u'^')
+            present |= codeBit(text[i + 1], lastDigit);
+    }
+    for (int digit = 0; digit <= lastDigit && present != 0; ++digit) {
+        if (!(present & (1u << digit)))
+            continue;
+        present &= ~(1u << digit);
+        const QChar code(u'0' + digit);
+        QChar* const data = text.data();
+        const qsizetype n = text.size();
+        qsizetype kept = 0;
+        for (qsizetype i = 0; i < n;) {
+            if (data[i] == u'^' && i + 1 < n && data[i + 1] == code) {
+                i += 2;
+                // What is left on either side may meet as a later code.
+                if (kept > 0 && data[kept - 1] == u'^' && i < n)
+                    present |= codeBit(data[i], lastDigit) & ~((2u << digit) - 1);
+                continue;
+            }
+            data[kept++] = data[i++];
+        }
+        text.truncate(kept);
+    }
+}
 
 // The reply header as it reads after decoding: four characters of code 255, "print", LF.
 const QString& replyHeader() {
@@ -37,18 +69,15 @@ QString CommandEcho(const QString& command, const QTime& time) {
 
 QString CleanReply(const QString& datagramText, bool stripColors) {
     QString text = datagramText;
-    if (stripColors) {
-        for (int digit = 0; digit <= 7; ++digit)
-            text.remove(kColorCodes[digit]);
-    }
+    if (stripColors)
+        removeColorCodes(text, 7);
     text.remove(replyHeader());
     text.replace(u'\n', QLatin1String("\r\n"));
     return text;
 }
 
 QString StripColorCodes(QString text) {
-    for (QLatin1String code : kColorCodes)
-        text.remove(code);
+    removeColorCodes(text, 9);
     return text;
 }
 

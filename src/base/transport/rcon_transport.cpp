@@ -94,11 +94,19 @@ void RconTransport::onDatagram(const QByteArray& datagram, const platform::Endpo
     // Only the server's own address and port count as replies; anything else is dropped unseen.
     if (!(from == m_udp.peer()))
         return;
-    const bool colorNames = desktop::GlobalOn(m_services.folder, desktop::keys::ColorNames);
-    const QString cleaned =
-        CleanReply(platform::fromAnsi(datagram), m_fields.colorNamesChecked() || colorNames);
+    const QString cleaned = CleanReply(platform::fromAnsi(datagram),
+                                       m_fields.colorNamesChecked() || colorNamesSetting());
     m_console.appendReply(m_masker.mask(cleaned));
     m_replyBuffer.appendReply(cleaned);
+}
+
+bool RconTransport::colorNamesSetting() {
+    const std::int64_t now = m_services.clock->nowMs();
+    if (!m_colorNames || now - m_colorNamesAt >= kSettingEveryMs) {
+        m_colorNames = desktop::GlobalOn(m_services.folder, desktop::keys::ColorNames);
+        m_colorNamesAt = now;
+    }
+    return *m_colorNames;
 }
 
 }  // namespace core

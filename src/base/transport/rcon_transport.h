@@ -11,6 +11,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -60,6 +61,11 @@ public:
     void onDatagram(const QByteArray& datagram, const platform::Endpoint& from);
 
 private:
+    // [Console] ColorNames, read at most every kSettingEveryMs: reading a setting costs a stat
+    // of its file, more than the rest of a datagram's work, and a flood brings hundreds a second.
+    static constexpr std::int64_t kSettingEveryMs = 100;
+    bool colorNamesSetting();
+
     const platform::Services& m_services;
     platform::UdpChannel& m_udp;
     ConsoleBuffer& m_console;
@@ -67,6 +73,8 @@ private:
     Fields m_fields;
     // The reply stream's open row, kept across echoes, for the console's masked copy.
     ReplyMasker m_masker;
+    std::optional<bool> m_colorNames;
+    std::int64_t m_colorNamesAt = 0;
     // Cleared by the destructor, so a send that resumes after a wait can tell its owner is gone.
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

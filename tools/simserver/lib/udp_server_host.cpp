@@ -42,15 +42,21 @@ void UdpServerHost::readPending() {
             break;
         const std::size_t before = m_server.requests().size();
         const QList<QByteArray> replies = m_server.handle(request.data(), m_sinceStart.elapsed());
+        const bool recorded = m_server.requests().size() > before;
+        if (recorded && m_server.requests().back().passwordMatched)
+            m_client = {request.senderAddress(), quint16(request.senderPort())};
         if (m_log) {
             const QTime now = QTime::currentTime();
-            m_log(m_server.requests().size() > before
-                      ? RequestLogLine(now, m_server.requests().back())
-                      : StrangerLogLine(now, request.data().size()));
+            m_log(recorded ? RequestLogLine(now, m_server.requests().back())
+                           : StrangerLogLine(now, request.data().size()));
         }
         for (const QByteArray& reply : replies)
             m_socket->writeDatagram(reply, request.senderAddress(), request.senderPort());
     }
+}
+
+void UdpServerHost::send(const QByteArray& datagram, const Client& to) {
+    m_socket->writeDatagram(datagram, to.address, to.port);
 }
 
 }  // namespace simserver

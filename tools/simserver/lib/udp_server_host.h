@@ -29,6 +29,16 @@ public:
     QHostAddress address() const;
     quint16 port() const;
 
+    // The sender of the last request that carried the rcon password: the connected program.
+    // A null address before the first.
+    struct Client {
+        QHostAddress address;
+        quint16 port = 0;
+    };
+    const Client& client() const { return m_client; }
+    // One datagram from the server's own socket, as its replies leave.
+    void send(const QByteArray& datagram, const Client& to);
+
 private:
     void readPending();
 
@@ -36,6 +46,7 @@ private:
     std::unique_ptr<QUdpSocket> m_socket;
     QElapsedTimer m_sinceStart;
     std::function<void(const QString&)> m_log;
+    Client m_client;
 };
 
 }  // namespace simserver

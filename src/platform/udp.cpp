@@ -1,0 +1,36 @@
+#include "udp.h"
+
+namespace platform {
+
+UdpChannel::~UdpChannel() {
+    *m_alive = false;
+}
+
+void UdpChannel::readSocket() {
+    holdReads(false);
+    const std::shared_ptr<bool> alive = m_alive;
+    ++m_reading;
+    int delivered = 0;
+    while (delivered < kDatagramsPerWake && state() == State::Open) {
+        const std::optional<Received> received = takeDatagram();
+        if (!received)
+            break;
+        ++delivered;
+        if (m_onDatagram)
+            m_onDatagram(received->datagram, received->from);
+        if (!*alive)
+            return;
+    }
+    --m_reading;
+    if (state() != State::Open)
+        return;
+    if (delivered == 0 || delivered == kDatagramsPerWake) {
+        // Quiet, or more may wait: the socket's readiness brings the next read.
+        watchSocket(true);
+        return;
+    }
+    watchSocket(false);
+    holdReads(true);
+}
+
+}  // namespace platform
