@@ -68,6 +68,13 @@ bool systemAddress(const QHostAddress& address, quint16 port, bool dualStack, so
     return true;
 }
 
+// The port of a system address of either family.
+quint16 portOf(const sockaddr_storage& address) {
+    return address.ss_family == AF_INET6
+               ? ntohs(reinterpret_cast<const sockaddr_in6*>(&address)->sin6_port)
+               : ntohs(reinterpret_cast<const sockaddr_in*>(&address)->sin_port);
+}
+
 }  // namespace
 
 QtUdpChannel::QtUdpChannel() : m_hold(std::make_unique<QTimer>()) {
@@ -208,8 +215,7 @@ quint16 QtUdpChannel::localPort() const {
     if (!m_open || m_fd < 0 ||
         ::getsockname(m_fd, reinterpret_cast<sockaddr*>(&local), &length) != 0)
         return 0;
-    return local.ss_family == AF_INET6 ? ntohs(reinterpret_cast<sockaddr_in6*>(&local)->sin6_port)
-                                       : ntohs(reinterpret_cast<sockaddr_in*>(&local)->sin_port);
+    return portOf(local);
 }
 
 std::optional<UdpChannel::Received> QtUdpChannel::takeDatagram() {
@@ -226,10 +232,7 @@ std::optional<UdpChannel::Received> QtUdpChannel::takeDatagram() {
     if (got < 0)
         return std::nullopt;
     const QHostAddress sender(reinterpret_cast<const sockaddr*>(&from));
-    const quint16 port = from.ss_family == AF_INET6
-                             ? ntohs(reinterpret_cast<const sockaddr_in6*>(&from)->sin6_port)
-                             : ntohs(reinterpret_cast<const sockaddr_in*>(&from)->sin_port);
-    return Received{QByteArray(m_buffer.constData(), got), {plainAddress(sender), port}};
+    return Received{QByteArray(m_buffer.constData(), got), {plainAddress(sender), portOf(from)}};
 }
 
 void QtUdpChannel::watchSocket(bool on) {
