@@ -54,17 +54,17 @@ void CommunicationPanel::LoadPlayerList() {
     core::RconTransport& transport = m_link.transport();
     transport.console().clear();
     m_controls.cbCommunicationPlayerList->clear();
-    transport.SendCommand(QStringLiteral("status"));
 
     m_loading = true;
     const QPointer<CommunicationPanel> alive(this);
-    m_services.clock->waitSeconds(kReplyWait);
+    const std::optional<core::CaptureReply> reply =
+        transport.WaitForReply(QStringLiteral("status"), kReplyWait);
     // The main window may have gone during the wait, and the transport with it.
     if (!alive)
         return;
     m_loading = false;
-    ListPlayers(m_controls.cbCommunicationPlayerList,
-                ParseStatusReply(m_link.transport().console().text()));
+    if (reply)
+        ListPlayers(m_controls.cbCommunicationPlayerList, ParseStatusReply(reply->text));
 }
 
 void CommunicationPanel::SendSayLine() {

@@ -65,19 +65,21 @@ void frmDialogExecConfig::resetList() {
 void frmDialogExecConfig::cmdGetConfigs_Click() {
     core::RconTransport& transport = m_link.transport();
     const QPointer<frmDialogExecConfig> self(this);
-    transport.SendCommand(QLatin1String(kListCommand));
+    m_listing = transport.ReplyCapture(QLatin1String(kListCommand), tmrSet.interval());
     // A not-connected box lets the admin close the window meanwhile.
     if (!self)
         return;
-    // Cleared after the send: the reply is appended only by the socket handler, which cannot run
-    // between the two.
-    transport.replyBuffer().clear();
     tmrSet.setEnabled(true);
 }
 
 void frmDialogExecConfig::tmrSet_Timer() {
+    // The listing waited its turn on the wire: read at the first tick after its reply.
+    const core::CaptureReply* reply = m_listing.reply();
+    if (m_listing.active() && !reply)
+        return;
     core::RconTransport& transport = m_link.transport();
-    txtConfigs->setPlainText(transport.replyBuffer().text());
+    txtConfigs->setPlainText(reply ? reply->text : QString());
+    m_listing.release();
     tmrSet.setEnabled(false);
     resetList();
     for (const QString& name : ListedConfigNames(txtConfigs->toPlainText()))

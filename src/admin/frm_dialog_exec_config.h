@@ -2,6 +2,7 @@
 // Config Executer: the config files of the server's main folder, listed from a `dir / cfg` reply
 // without the games' stock ones, and the one picked executed with `exec`. Shown modal.
 
+#include "base/transport/command_queue.h"
 #include "admin/admin_link.h"
 #include "admin/tool_window.h"
 
@@ -40,6 +41,9 @@ public:
 
     platform::Timer tmrSet;
     platform::Timer tmrCheck;
+
+private:
+    core::CommandQueue::Capture m_listing;
 
 protected:
     void closeRequested() override { unloadWindow(); }

@@ -3,6 +3,7 @@
 // bans of the selected player by client number, name or address, Kick All, the temporary ban
 // time, the reason history and the local ban list with its unbans.
 
+#include "base/transport/command_queue.h"
 #include "admin/admin_link.h"
 #include "admin/ban_list.h"
 #include "admin/kick_actions.h"
@@ -48,7 +49,7 @@ public:
     void ts1_Click(int tabIndex);
     void cmdGetPlayerInfo_Click();
     void tmrGetPlayerInfo_Timer();
-    void ParseKickCenterStatus();
+    void ParseKickCenterStatus(const QString& reply);
     // The Click of each of the seven buttons of KickActions().
     void RunKickAction(const KickAction& action);
     void cmdKickAll_Click();
@@ -141,6 +142,7 @@ private:
     int m_running = 0;
     bool m_unloadWhenIdle = false;
     int m_playerInfoStep = 0;
+    core::CommandQueue::Capture m_playerInfo;
 };
 
 }  // namespace admin

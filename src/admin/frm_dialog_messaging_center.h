@@ -115,6 +115,8 @@ private:
     AdminLink& m_link;
     // Set from Start to Stop; tmrMessageSend pauses only while a not-connected box is open.
     bool m_rotating = false;
+    // The last line sent has not gone out yet.
+    bool m_linePending = false;
 };
 
 }  // namespace admin

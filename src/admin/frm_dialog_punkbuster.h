@@ -4,6 +4,7 @@
 // screenshots. Every action is one PunkBuster command; the two lists are read back from the
 // console a second after their command.
 
+#include "base/transport/command_queue.h"
 #include "admin/admin_link.h"
 #include "admin/command_plan.h"
 
@@ -39,7 +40,7 @@ public:
     // Playerlist.
     void cmdGetPBList_Click();
     void tmrGetPlayerlist_Timer();
-    void ParsePBPlayerList();
+    void ParsePBPlayerList(const QString& reply);
     // A click on a row copies its name, GUID and address into the kick, ban and GUID-ban boxes.
     void lv1_Click(QTreeWidgetItem* row);
     void cmdTakeScreenshot_Click();
@@ -59,7 +60,7 @@ public:
     void cmdBadNamesRemove_Click();
     void cmdBadNamesList_Click();
     void tmrBadNamesList_Timer();
-    void ParsePBBadNameList();
+    void ParsePBBadNameList(const QString& reply);
 
     // Other.
     void cmdGuidRelax_Click();
@@ -145,11 +146,14 @@ private:
     void send(const CommandPlan& plan);
     // Empties the console and the list, sends the command and starts the timer that reads the
     // reply a second later.
-    void capture(const char* command, QTreeWidget* list, platform::Timer& timer);
+    void capture(const char* command, QTreeWidget* list, platform::Timer& timer,
+                 core::CommandQueue::Capture& capture);
 
     AdminLink& m_link;
     int m_playerlistStep = 0;
     int m_badNamesStep = 0;
+    core::CommandQueue::Capture m_playerlist;
+    core::CommandQueue::Capture m_badNames;
 };
 
 }  // namespace admin

@@ -175,7 +175,7 @@ void frmIngame::cmdLoadPList_Click() {
     transport.console().clear();
     cbAddNick->clear();
     const QPointer<frmIngame> alive(this);
-    transport.SendCommand(QStringLiteral("status"));
+    m_loadCapture = transport.ReplyCapture(QStringLiteral("status"), tmrLoadList.interval());
     if (!alive)
         return;
     // Counted afresh from this request.
@@ -184,9 +184,10 @@ void frmIngame::cmdLoadPList_Click() {
 }
 
 void frmIngame::tmrLoadList_Timer() {
-    CaptureTick(m_loadStep, pbLoadList, tmrLoadList, [this] {
-        ListPlayers(cbAddNick, ParseStatusReply(m_link.transport().console().text()));
-    });
+    CaptureTick(m_loadStep, pbLoadList, tmrLoadList, m_loadCapture,
+                [this](const core::CaptureReply& reply) {
+                    ListPlayers(cbAddNick, ParseStatusReply(reply.text));
+                });
 }
 
 void frmIngame::cmdAddNick_Click() {

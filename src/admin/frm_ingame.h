@@ -3,6 +3,7 @@
 // send private messages and kick or ban by name while the game runs beside the program. Its
 // Options menu pops up the tray menu; Hide and Escape close it.
 
+#include "base/transport/command_queue.h"
 #include "admin/admin_link.h"
 
 #include "platform/clock.h"
@@ -72,6 +73,7 @@ private:
 
     AdminLink& m_link;
     int m_loadStep = 0;
+    core::CommandQueue::Capture m_loadCapture;
 };
 
 }  // namespace admin

@@ -97,21 +97,22 @@ void frmDialogKickCenter::addLocalBan(const QString& name) {
 
 void frmDialogKickCenter::cmdGetPlayerInfo_Click() {
     const Running running(*this);
-    m_sender.waitTurn();
     m_link.transport().console().clear();
     lv1->clear();
-    send(QStringLiteral("status"));
-    tmrGetPlayerInfo.setEnabled(true);
+    const QPointer<frmDialogKickCenter> alive(this);
+    m_playerInfo =
+        m_link.transport().ReplyCapture(QStringLiteral("status"), tmrGetPlayerInfo.interval());
+    if (alive)
+        tmrGetPlayerInfo.setEnabled(true);
 }
 
 void frmDialogKickCenter::tmrGetPlayerInfo_Timer() {
-    CaptureTick(m_playerInfoStep, pbGetPlayerInfo, tmrGetPlayerInfo,
-                [this] { ParseKickCenterStatus(); });
+    CaptureTick(m_playerInfoStep, pbGetPlayerInfo, tmrGetPlayerInfo, m_playerInfo,
+                [this](const core::CaptureReply& reply) { ParseKickCenterStatus(reply.text); });
 }
 
-void frmDialogKickCenter::ParseKickCenterStatus() {
-    const QString console = m_link.transport().console().text();
-    for (const StatusPlayer& player : ParseStatusReply(console)) {
+void frmDialogKickCenter::ParseKickCenterStatus(const QString& reply) {
+    for (const StatusPlayer& player : ParseStatusReply(reply)) {
         auto* row = new QTreeWidgetItem(lv1);
         row->setText(kNum, player.num);
         row->setText(kScore, player.score);
@@ -167,12 +168,14 @@ void frmDialogKickCenter::cmdKickAll_Click() {
     send(KickAllAnnouncement(m_link.adminName(), reason));
     wait(kKickAllWait);
     // Everybody on the server now, not the list as it was last listed.
-    m_sender.waitTurn();
+    const QPointer<frmDialogKickCenter> alive(this);
     core::RconTransport& transport = m_link.transport();
     transport.console().clear();
-    send(QStringLiteral("status"));
-    wait(kReplyWait);
-    for (const StatusPlayer& player : ParseStatusReply(transport.console().text()))
+    const std::optional<core::CaptureReply> reply =
+        transport.WaitForReply(QStringLiteral("status"), kReplyWait);
+    if (!alive || !reply)
+        return;
+    for (const StatusPlayer& player : ParseStatusReply(reply->text))
         send(QuotedCommand("clientkick ", player.num));
 }
 

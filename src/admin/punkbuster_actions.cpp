@@ -40,28 +40,28 @@ void frmDialogPunkbuster::send(const CommandPlan& plan) {
     SendPlanned(m_link.transport(), services(), plan);
 }
 
-void frmDialogPunkbuster::capture(const char* command, QTreeWidget* list, platform::Timer& timer) {
+void frmDialogPunkbuster::capture(const char* command, QTreeWidget* list, platform::Timer& timer,
+                                  core::CommandQueue::Capture& capture) {
     m_link.transport().console().clear();
     list->clear();
     const QPointer<frmDialogPunkbuster> alive(this);
-    send(QLatin1String(command));
+    capture = m_link.transport().ReplyCapture(QLatin1String(command), timer.interval());
     // The not-connected box lets events run; the parse still comes, and lists nothing.
     if (alive)
         timer.setEnabled(true);
 }
 
 void frmDialogPunkbuster::cmdGetPBList_Click() {
-    capture(pb::kPlayerList, lv1, tmrGetPlayerlist);
+    capture(pb::kPlayerList, lv1, tmrGetPlayerlist, m_playerlist);
 }
 
 void frmDialogPunkbuster::tmrGetPlayerlist_Timer() {
-    CaptureTick(m_playerlistStep, pbGetPlayerlist, tmrGetPlayerlist,
-                [this] { ParsePBPlayerList(); });
+    CaptureTick(m_playerlistStep, pbGetPlayerlist, tmrGetPlayerlist, m_playerlist,
+                [this](const core::CaptureReply& reply) { ParsePBPlayerList(reply.text); });
 }
 
-void frmDialogPunkbuster::ParsePBPlayerList() {
-    for (const PunkBusterPlayer& player :
-         ParsePunkBusterPlayers(m_link.transport().console().text())) {
+void frmDialogPunkbuster::ParsePBPlayerList(const QString& reply) {
+    for (const PunkBusterPlayer& player : ParsePunkBusterPlayers(reply)) {
         auto* row = new QTreeWidgetItem(lv1);
         row->setText(kSlot, player.slot);
         row->setText(kGuid, player.guid);
@@ -156,16 +156,16 @@ void frmDialogPunkbuster::cmdBadNamesRemove_Click() {
 }
 
 void frmDialogPunkbuster::cmdBadNamesList_Click() {
-    capture(pb::kBadNameList, lv2, tmrBadNamesList);
+    capture(pb::kBadNameList, lv2, tmrBadNamesList, m_badNames);
 }
 
 void frmDialogPunkbuster::tmrBadNamesList_Timer() {
-    CaptureTick(m_badNamesStep, pbBadNamesList, tmrBadNamesList, [this] { ParsePBBadNameList(); });
+    CaptureTick(m_badNamesStep, pbBadNamesList, tmrBadNamesList, m_badNames,
+                [this](const core::CaptureReply& reply) { ParsePBBadNameList(reply.text); });
 }
 
-void frmDialogPunkbuster::ParsePBBadNameList() {
-    for (const PunkBusterBadName& entry :
-         ParsePunkBusterBadNames(m_link.transport().console().text())) {
+void frmDialogPunkbuster::ParsePBBadNameList(const QString& reply) {
+    for (const PunkBusterBadName& entry : ParsePunkBusterBadNames(reply)) {
         auto* row = new QTreeWidgetItem(lv2);
         row->setText(kNumber, entry.number);
         row->setText(kSeconds, entry.seconds);

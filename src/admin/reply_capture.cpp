@@ -7,12 +7,18 @@
 namespace admin {
 
 void CaptureTick(int& step, QProgressBar* counter, platform::Timer& timer,
-                 const std::function<void()>& read) {
+                 core::CommandQueue::Capture& capture,
+                 const std::function<void(const core::CaptureReply&)>& read) {
+    const core::CaptureReply* reply = capture.reply();
+    if (capture.active() && !reply)
+        return;
     counter->setValue(++step);
     // A tick that came while an earlier tick's read was running.
     if (step != 1)
         return;
-    read();
+    const core::CaptureReply taken = reply ? *reply : core::CaptureReply{};
+    capture.release();
+    read(taken);
     timer.setEnabled(false);
     step = 0;
     counter->setValue(0);

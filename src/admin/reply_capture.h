@@ -1,7 +1,9 @@
 #pragma once
-// The tick of a window's reply capture: a timer started after a listing's command whose first
-// tick reads the console once. Its step counter (a hidden progress bar) keeps a tick that comes
-// while that read still runs from reading again.
+// The tick of a window's reply capture: a timer started with a listing's capture, whose first
+// tick after the reply was read hands it to the window once. Its step counter (a hidden progress
+// bar) keeps a tick that comes while that read still runs from reading again.
+
+#include "base/transport/command_queue.h"
 
 #include <functional>
 
@@ -13,8 +15,11 @@ class Timer;
 
 namespace admin {
 
-// Counts the tick; on the first, runs read, stops the timer and sets the count back to 0.
+// A tick that comes before the reply was read (the query waited its turn on the wire) waits for
+// the next. Then counts the tick; on the first, gives the capture up, runs read with its reply,
+// stops the timer and sets the count back to 0.
 void CaptureTick(int& step, QProgressBar* counter, platform::Timer& timer,
-                 const std::function<void()>& read);
+                 core::CommandQueue::Capture& capture,
+                 const std::function<void(const core::CaptureReply&)>& read);
 
 }  // namespace admin

@@ -130,6 +130,8 @@ inline constexpr lang::Text kAdminNameRefusal{
     kSection, "AdminNameRefusal",
     "The name cannot hold \";\", a line break or a control character: the server would run what "
     "follows as a command of its own."};
+// Panel 1 and a console line, when requests go out and nothing comes back.
+inline constexpr lang::Text kNoReply{kSection, "NoReply", "No reply from the server!"};
 }  // namespace ConnectMessages
 
 // The profile window and the start-up.

@@ -42,4 +42,12 @@ inline constexpr Text Maps{kSection, "Maps", "Maps"};
 inline constexpr Text Gametype{kSection, "Gametype", "Gametype"};
 }  // namespace General
 
+// What the windows that read values from the server say of those they could not read.
+namespace ReadBack {
+inline constexpr Section kSection = OwnSection("ReadBackMessages");
+// Followed by the names, separated by commas: one console line at the end of a read-back.
+inline constexpr Text kNotReadFromServer{kSection, "NotReadFromServer",
+                                         "Not read from the server: "};
+}  // namespace ReadBack
+
 }  // namespace lang

@@ -9,6 +9,7 @@
 #include "base/server_link.h"
 #include "base/transport/rcon_transport.h"
 #include "base/transport/typed_value.h"
+#include "platform/dialogs.h"
 #include "platform/services.h"
 #include "ui/twips.h"
 
@@ -157,7 +158,26 @@ void MapRotationEditor::SetRotationFromList() {
         return;
     txtRotation->setText(RotationValue(Entries(*lstRotation)));
     lstRotation->setCurrentRow(0);
-    m_link.transport().SendCommand(RotationCommand(txtRotation->text()));
+    SendRotation(txtRotation->text());
+}
+
+void MapRotationEditor::SendRotation(const QString& rotation) {
+    const QString command = RotationCommand(rotation);
+    core::RconTransport& transport = m_link.transport();
+    const qsizetype bytes = transport.requestTextBytes(command);
+    if (transport.connected() && bytes > core::RconTransport::kRequestTextLimit) {
+        const lang::LangTexts language(m_services.folder);
+        const QPointer<TabbedDialog> window = m_window;
+        const platform::MsgAnswer answer = m_services.dialogs->messageBox(
+            lang::Tr(language, texts::kRotationTooLong)
+                .arg(bytes)
+                .arg(core::RconTransport::kRequestTextLimit),
+            lang::Tr(language, texts::kRotationTooLongTitle), platform::MsgIcon::Exclamation,
+            platform::MsgButtons::YesNo);
+        if (answer != platform::MsgAnswer::Yes || !TabbedDialog::StillLoaded(window))
+            return;
+    }
+    transport.SendCommand(command);
 }
 
 void MapRotationEditor::SetManualRotationMode(bool manual) {
@@ -180,7 +200,7 @@ void MapRotationEditor::SendManualRotation() {
     const QString rotation = txtRetrieveRotation->toPlainText();
     switch (core::CheckTypedValue(rotation, true)) {
         case core::TypedValueProblem::None:
-            m_link.transport().SendCommand(RotationCommand(rotation));
+            SendRotation(rotation);
             return;
         case core::TypedValueProblem::BreaksCommand:
             ShowNotSent(m_services, texts::kRotationBreaksCommand);

@@ -50,6 +50,8 @@ public:
     void SetManualRotationMode(bool manual);
     void RetrieveRotation();
     void SendManualRotation();
+    // The rotation's command, after a Yes to the box when the server would cut it.
+    void SendRotation(const QString& rotation);
     void UpdateRotationButtons();
 
     QComboBox* cbGametype = nullptr;

@@ -21,5 +21,13 @@ inline constexpr lang::Text kRotationQuote{
     "The map rotation was not sent: a double quote in it would end the rotation early and make "
     "the server read the rest as something else."};
 inline constexpr lang::Text kNotSentTitle{kSection, "NotSentTitle", "Not sent"};
+// %1: the command's length in bytes, %2: the most the server reads.
+inline constexpr lang::Text kRotationTooLong{
+    kSection, "RotationTooLong",
+    "The map rotation makes a command of %1 bytes, but the server reads only the first %2 bytes "
+    "of a command: the rest of the rotation would be lost and its last entry cut.\r\n\r\n"
+    "Send it anyway?"};
+inline constexpr lang::Text kRotationTooLongTitle{kSection, "RotationTooLongTitle",
+                                                  "Map rotation too long"};
 
 }  // namespace maps::texts

@@ -146,16 +146,13 @@ void MapsWindow::InitMapsDialog() {
 }
 
 bool MapsWindow::RetrieveInstalledMaps() {
-    core::RconTransport& transport = m_link.transport();
-    transport.replyBuffer().clear();
     const QString extension = QLatin1String(m_catalogue.installedMapsExtension);
-    transport.SendCommand(InstalledMapsQuery(extension));
     const QPointer<TabbedDialog> self(this);
-    services().clock->waitSeconds(1);
-    if (!StillLoaded(self))
+    const std::optional<core::CaptureReply> reply =
+        m_link.transport().WaitForReply(InstalledMapsQuery(extension), 1.0);
+    if (!StillLoaded(self) || !reply)
         return false;
-    const QStringList names =
-        frameRetrieveMaps->showListing(transport.replyBuffer().text(), extension);
+    const QStringList names = frameRetrieveMaps->showListing(reply->text, extension);
     if (m_catalogue.rotationMaps == RotationMaps::Installed)
         frameMapRotation->setMaps(names);
     return true;

@@ -19,6 +19,11 @@ void Clock::waitSeconds(double seconds) {
     } while (!m_waitSignalled);
 }
 
+void Clock::waitUntil(const std::function<bool()>& done) {
+    while (!done())
+        pumpOnce();
+}
+
 Timer::Timer(Clock& clock, int intervalMs, bool enabled) : m_clock(clock) {
     setInterval(intervalMs);
     setEnabled(enabled);

@@ -31,6 +31,10 @@ public:
     // ticks, datagrams). One wait timer serves the whole process: a wait started inside another
     // re-arms it, so the outer wait ends together with the inner one.
     void waitSeconds(double seconds);
+    // Pauses the caller until done() holds, every event handled meanwhile. It has nothing to do
+    // with the wait timer above, so a wait inside it neither ends it nor is ended by it. done
+    // must come true through an event or a scheduled task.
+    void waitUntil(const std::function<bool()>& done);
 
 protected:
     // Blocks until at least one event was handled (a scheduled task, input, a posted event),

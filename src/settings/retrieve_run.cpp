@@ -3,11 +3,12 @@
 namespace settings {
 
 RetrieveRun::RetrieveRun(platform::Timer& timer, std::span<const ReadBackRow> rows,
-                         int shortRunQueries, Handlers handlers)
+                         int shortRunQueries, Handlers handlers, core::ReadBackTurns* turns)
     : m_timer(timer),
       m_rows(rows),
       m_shortRunQueries(shortRunQueries),
-      m_handlers(std::move(handlers)) {
+      m_handlers(std::move(handlers)),
+      m_turns(turns) {
     m_timer.setInterval(kIntervalMs);
     m_timer.setOnTick([this] { tick(); });
 }
@@ -21,6 +22,20 @@ void RetrieveRun::begin() {
     m_running = true;
     m_endAtNextTick = false;
     show(0);
+    if (!m_turns) {
+        start();
+        return;
+    }
+    m_turn = m_turns->request([this] { start(); });
+    if (m_turn.granted())
+        start();
+    else if (m_handlers.waiting)
+        m_handlers.waiting(true);
+}
+
+void RetrieveRun::start() {
+    if (m_handlers.waiting)
+        m_handlers.waiting(false);
     m_timer.setEnabled(true);
 }
 
@@ -30,11 +45,18 @@ void RetrieveRun::finish() {
     m_running = false;
     m_timer.setEnabled(false);
     show(0);
+    // The next window's run may start from here, so this one's end comes first.
+    core::ReadBackTurns::Turn turn = std::move(m_turn);
     m_handlers.end();
 }
 
 void RetrieveRun::tick() {
     if (!m_running)
+        return;
+    // A step that reads an answer holds until there is one to read.
+    const int next = m_step + 1;
+    if (next % 2 == 0 && !m_endAtNextTick && next <= 2 * static_cast<int>(m_rows.size()) &&
+        m_handlers.answered && !m_handlers.answered())
         return;
     show(m_step + 1);
     if (m_endAtNextTick) {

@@ -39,5 +39,10 @@ inline constexpr lang::Text kRconPasswordWord{
     "blank or double quote as the rcon password, and you would be locked out."};
 inline constexpr lang::Text kValueRefusedTitle{kSection, "ValueRefusedTitle", "Value not sent"};
 inline constexpr lang::Text kKillserverTitle{kSection, "KillserverTitle", "Killserver!"};
+// The read-back's bar while another window's read-back runs.
+inline constexpr lang::Text kWaitingForRetrieve{kSection, "WaitingForRetrieve",
+                                                "Waiting for another window's read-back"};
+// A value box whose value the read-back could not read.
+inline constexpr lang::Text kNotRead{kSection, "NotRead", "(not read)"};
 
 }  // namespace settings::texts

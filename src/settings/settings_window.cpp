@@ -56,10 +56,17 @@ SettingsWindow::SettingsWindow(const WindowTable& table, platform::Services& ser
              .parse = [this](const ReadBackRow& row) { parseStep(row); },
              .shortRunGame = [this] { return IsCoD2OrCoD4(m_link.gameTag()); },
              .stepShown = [this](int step) { pbGetServerInfo->setValue(step); },
-             .end = [this] { endOfRun(); }}),
+             .end = [this] { endOfRun(); },
+             .answered = [this] { return !m_query.active() || m_query.reply() != nullptr; },
+             .waiting = [this](bool waiting) { showWaiting(waiting); }},
+            &link.transport().readBackTurns()),
       m_batches(*services.clock, table.batches,
                 {.connected = [this] { return transport().connected(); },
-                 .send = [this](const QString& command) { transport().SendCommand(command); },
+                 .send = [this](const QString& command, std::function<void()> sent,
+                                core::Lifetime lifetime) {
+                     transport().SendCommand(command, core::Then(this, std::move(sent)),
+                                             std::move(lifetime));
+                 },
                  .shown = [this](const QString& bar, int count) { showBatchCount(bar, count); }}) {
     buildWindow();
     ShowSettingsTab(0);
@@ -241,16 +248,20 @@ void SettingsWindow::UpdateConnectedButtons() {
 
 void SettingsWindow::switchClicked(const FormRow& row, const ButtonSpec& spec,
                                    QPushButton* button) {
-    const QPointer<SettingsWindow> self(this);
+    // Bold is the only display of what the server holds, so it follows the command when it goes
+    // out: the last click's, since the commands go in the order of the clicks.
+    const QPointer<QPushButton> marked(button);
+    core::Then sent;
+    if (row.markOnClick)
+        sent = core::Then(this, [this, marked] {
+            if (marked)
+                m_switches.mark(marked);
+        });
     core::RconTransport& rcon = transport();
     if (spec.announcement)
-        rcon.SendCommandWithMessage(text(spec.command), text(spec.announcement));
+        rcon.SendCommandWithMessage(text(spec.command), text(spec.announcement), std::move(sent));
     else
-        rcon.SendCommand(text(spec.command));
-    // Bold is the only display of what the server holds, so it follows only a command that went
-    // out; the window may have been closed during the announcement's wait.
-    if (self && row.markOnClick && rcon.connected())
-        m_switches.mark(button);
+        rcon.SendCommand(text(spec.command), std::move(sent));
 }
 
 void SettingsWindow::weaponClicked(const FormRow& row, int digit) {
@@ -327,13 +338,22 @@ void SettingsWindow::cmdGetServerInfo_Click() {
 void SettingsWindow::BeginRetrieve() {
     if (m_run.running())
         return;
-    m_run.begin();
-    pbGetServerInfo->setMaximum(m_run.lastStep());
+    m_unread.clear();
     pbGetServerInfo->show();
     cmdGetServerInfo->hide();
     setEnabled(false);
     cmdOK->hide();
     lblGetServerInfo->show();
+    m_run.begin();
+    pbGetServerInfo->setMaximum(m_run.lastStep());
+}
+
+void SettingsWindow::showWaiting(bool waiting) {
+    // The bar says why nothing moves: another window's read-back has the server's time.
+    const lang::LangTexts language(services().folder);
+    pbGetServerInfo->setFormat(waiting ? lang::Tr(language, texts::kWaitingForRetrieve)
+                                       : QString());
+    pbGetServerInfo->setTextVisible(waiting);
 }
 
 void SettingsWindow::queryStep(const ReadBackRow& row) {
@@ -341,7 +361,7 @@ void SettingsWindow::queryStep(const ReadBackRow& row) {
         text(row.queryCoD2CoD4 && IsCoD2OrCoD4(m_link.gameTag()) ? row.queryCoD2CoD4 : row.query);
     core::RconTransport& rcon = transport();
     if (rcon.connected()) {
-        rcon.beginCvarQuery(m_queried);
+        m_query = rcon.CvarCapture(m_queried, RetrieveRun::kIntervalMs);
         return;
     }
     // One not-connected box ends the run: every later query would meet the same closed channel.
@@ -354,8 +374,14 @@ void SettingsWindow::queryStep(const ReadBackRow& row) {
 }
 
 void SettingsWindow::parseStep(const ReadBackRow& row) {
-    core::RconTransport& rcon = transport();
-    const ReadBackOutcome outcome = ReadBack(row.rule, rcon.cvarValue(m_queried), row.tested);
+    const std::optional<QString> value =
+        core::RconTransport::cvarValue(m_query.reply(), m_queried);
+    m_query.release();
+    if (!value) {
+        notRead(row);
+        return;
+    }
+    const ReadBackOutcome outcome = ReadBack(row.rule, value, row.tested);
     switch (outcome.kind) {
         case ReadBackOutcome::Kind::Nothing:
             return;
@@ -379,6 +405,22 @@ void SettingsWindow::parseStep(const ReadBackRow& row) {
     }
 }
 
+void SettingsWindow::notRead(const ReadBackRow& row) {
+    if (!m_unread.contains(m_queried))
+        m_unread.append(m_queried);
+    // What was shown is not what the server holds now: no bold, no text.
+    for (const char* name : row.controls) {
+        if (!name)
+            continue;
+        if (auto* box = control<QLineEdit>(text(name))) {
+            box->clear();
+            box->setPlaceholderText(lang::Tr(services().folder, texts::kNotRead));
+        } else if (auto* button = control<QAbstractButton>(text(name))) {
+            m_switches.clearOf(button);
+        }
+    }
+}
+
 void SettingsWindow::markButton(const char* name) {
     if (!name)
         return;
@@ -391,6 +433,13 @@ void SettingsWindow::endOfRun() {
     cmdGetServerInfo->show();
     core::RconTransport& rcon = transport();
     rcon.console().clear();
+    m_query.release();
+    if (!m_unread.isEmpty()) {
+        rcon.console().append(QStringLiteral("\r\n") +
+                              lang::Tr(services().folder, lang::ReadBack::kNotReadFromServer) +
+                              m_unread.join(QStringLiteral(", ")));
+        m_unread.clear();
+    }
     // A run ended by a closed channel has shown its one box already.
     if (rcon.connected())
         rcon.SendCommand(QStringLiteral("status"));

@@ -9,11 +9,13 @@
 #include "settings/weapon_batches.h"
 #include "settings/window_table.h"
 
+#include "base/transport/command_queue.h"
 #include "platform/clock.h"
 #include "ui/form.h"
 
 #include <QList>
 #include <QPointer>
+#include <QStringList>
 
 class QAbstractButton;
 class QLabel;
@@ -96,8 +98,11 @@ private:
     QString prefixOf(const FormRow& row) const;
     void markButton(const char* name);
 
+    void showWaiting(bool waiting);
     void queryStep(const ReadBackRow& row);
     void parseStep(const ReadBackRow& row);
+    // The row's query got no answer: its controls show no state, and the end names it.
+    void notRead(const ReadBackRow& row);
     void endOfRun();
 
     const WindowTable& m_table;
@@ -107,6 +112,9 @@ private:
     SwitchGroups m_switches;
     RetrieveRun m_run;
     QString m_queried;
+    core::CommandQueue::Capture m_query;
+    // The cvars of this run that were not read, in the order asked.
+    QStringList m_unread;
     WeaponBatches m_batches;
 };
 

@@ -35,6 +35,13 @@ void SwitchGroups::mark(QAbstractButton* button) {
         group->mark(button);
 }
 
+void SwitchGroups::clearOf(QAbstractButton* button) {
+    if (!button)
+        return;
+    if (ui::StateButtonPair* group = m_groupOf.value(button->objectName()))
+        group->clear();
+}
+
 QAbstractButton* SwitchGroups::markedOf(const QString& button) const {
     const ui::StateButtonPair* group = m_groupOf.value(button);
     return group ? group->marked() : nullptr;

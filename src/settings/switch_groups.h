@@ -21,6 +21,8 @@ public:
     void add(const QList<QAbstractButton*>& buttons);
     // Makes the button bold and its partners plain; a button of no group changes nothing.
     void mark(QAbstractButton* button);
+    // No button of the group that holds button is bold (its state is not known).
+    void clearOf(QAbstractButton* button);
     // The bold button of the group that holds the named button, or null.
     QAbstractButton* markedOf(const QString& button) const;
 

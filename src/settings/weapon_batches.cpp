@@ -35,8 +35,12 @@ void WeaponBatches::start(const QString& button) {
 }
 
 void WeaponBatches::stopAll() {
-    for (Batch& batch : m_batches)
+    for (Batch& batch : m_batches) {
         batch.timer->setEnabled(false);
+        batch.waiting = false;
+    }
+    // Steps still waiting for their turn on the wire stop too.
+    m_steps = std::make_shared<int>(0);
 }
 
 bool WeaponBatches::running(const QString& button) const {
@@ -55,6 +59,12 @@ int WeaponBatches::steps(const QString& bar) const {
 }
 
 void WeaponBatches::tick(Batch& batch) {
+    if (batch.waiting) {
+        if (m_link.connected())
+            return;
+        // The channel closed with the command still queued: it was dropped.
+        batch.waiting = false;
+    }
     const int steps = StepCount(*batch.row);
     const int step = batch.bar->count + 1;
     // Every batch on a bar has the bar's step count, so the count reaches steps and no further;
@@ -69,8 +79,17 @@ void WeaponBatches::tick(Batch& batch) {
         return;
     }
     show(*batch.bar, step);
-    m_link.send(Command(*batch.row, step));
-    if (step == steps) {
+    batch.waiting = true;
+    const std::shared_ptr<bool> alive = m_alive;
+    Batch* sending = &batch;
+    m_link.send(
+        Command(*batch.row, step),
+        [alive, sending] {
+            if (*alive)
+                sending->waiting = false;
+        },
+        m_steps);
+    if (*alive && step == steps) {
         show(*batch.bar, 0);
         batch.timer->setEnabled(false);
     }
@@ -85,7 +104,7 @@ void WeaponBatches::refuse(Batch& batch, int step) {
         return;
     m_boxOpen = true;
     const std::shared_ptr<bool> alive = m_alive;
-    m_link.send(Command(*batch.row, step));
+    m_link.send(Command(*batch.row, step), {}, m_steps);
     if (*alive)
         m_boxOpen = false;
 }

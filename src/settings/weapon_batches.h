@@ -5,6 +5,7 @@
 
 #include "settings/window_table.h"
 
+#include "base/transport/command_queue.h"
 #include "platform/clock.h"
 
 #include <QString>
@@ -20,8 +21,11 @@ class WeaponBatches {
 public:
     struct Link {
         std::function<bool()> connected;
-        // SendCommand: while not connected it sends nothing and shows its box.
-        std::function<void(const QString& command)> send;
+        // SendCommand: while not connected it sends nothing and shows its box; sent runs once
+        // the command went out; a command still queued when lifetime ends is dropped.
+        std::function<void(const QString& command, std::function<void()> sent,
+                           core::Lifetime lifetime)>
+            send;
         // A bar's count changed.
         std::function<void(const QString& bar, int count)> shown;
     };
@@ -55,6 +59,9 @@ private:
         const WeaponBatchRow* row;
         Bar* bar;
         std::unique_ptr<platform::Timer> timer;
+        // The last step's command waits for its turn on the wire: the next step holds, so the
+        // bar counts what went out.
+        bool waiting = false;
     };
 
     void tick(Batch& batch);
@@ -70,6 +77,8 @@ private:
     // without a box of their own.
     bool m_boxOpen = false;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    // What the queued steps live by: stopAll drops them.
+    std::shared_ptr<int> m_steps = std::make_shared<int>(0);
 };
 
 }  // namespace settings

@@ -19,6 +19,16 @@ void StateButtonPair::mark(QAbstractButton* button) {
     }
 }
 
+void StateButtonPair::clear() {
+    for (const QPointer<QAbstractButton>& button : m_buttons) {
+        if (!button)
+            continue;
+        QFont font = button->font();
+        font.setBold(false);
+        button->setFont(font);
+    }
+}
+
 void StateButtonPair::setOn(bool on) {
     if (m_buttons.size() >= 2)
         mark(m_buttons.at(on ? 0 : 1));

@@ -18,6 +18,8 @@ public:
     // Makes that button bold and every other of the group plain. A button not in the group
     // changes nothing.
     void mark(QAbstractButton* button);
+    // No button is bold: the state is not known.
+    void clear();
     // On/off switches: the first button is On, the second Off.
     void setOn(bool on);
     // The bold button, or null when none is.

@@ -348,12 +348,13 @@ TEST(RconTransport, ClosedChannelShowsTheBoxAndSendsNothing) {
     EXPECT_EQ(box.icon, platform::MsgIcon::Exclamation);
     EXPECT_EQ(box.buttons, platform::MsgButtons::Ok);
 
-    // Through the announcement: once for the say line, again 2 s after that box closed.
+    // Through the announcement: one box for the whole unit, none of which goes.
     dialogs.openedAtMs.clear();
     const std::int64_t start = rig.world.clock.nowMs();
     rig.transport->SendCommandWithMessage(QStringLiteral("map_restart"), QStringLiteral("x"));
-    EXPECT_EQ(rig.world.dialogs.shown().size(), 3u);
-    EXPECT_EQ(dialogs.openedAtMs, std::vector<std::int64_t>({start, start + 500 + 2000}));
+    rig.world.run(5000);
+    EXPECT_EQ(rig.world.dialogs.shown().size(), 2u);
+    EXPECT_EQ(dialogs.openedAtMs, std::vector<std::int64_t>({start}));
 
     EXPECT_TRUE(rig.world.network.sent().empty());
     EXPECT_TRUE(rig.console.isEmpty());

@@ -80,15 +80,15 @@ TEST(CommandsServer, SecondAnnouncedClickInsideTheFirstWait) {
     rig.world.clock.schedule(1000, [&main] { main.cmdMapRotate->click(); });
 
     main.cmdRestartMap->click();
-    rig.world.run(100);
+    rig.world.run(5000);
 
-    // The second wait re-arms the one wait timer: both end 2 s after the second click, and the
-    // inner handler's command goes out first.
+    // Each announcement is one unit with its command: the second click's goes after the first's
+    // command, so the server ends on the last click.
     const std::vector<Received> expected = {
         {0, announce("Map restart")},
-        {1000, announce("Next map")},
-        {3000, "map_rotate"},
-        {3000, "map_restart"},
+        {2000, "map_restart"},
+        {2600, announce("Next map")},
+        {4600, "map_rotate"},
     };
     EXPECT_EQ(received(server), expected);
 }
@@ -128,9 +128,9 @@ TEST(CommandsServer, NotConnectedGivesTheBoxForEachSend) {
     main.cmdFastRestartMap->click();
     main.cmdStatus->click();
 
-    // The say line, 2 s later the command, then the query.
+    // One for the announced unit, one for the query.
     EXPECT_EQ(rig.world.dialogs.messages(),
-              QStringList(3, QStringLiteral("You are not connected to a server!")));
+              QStringList(2, QStringLiteral("You are not connected to a server!")));
 }
 
 }  // namespace

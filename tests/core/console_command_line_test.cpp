@@ -62,6 +62,7 @@ TEST(ConsoleCommandLine, OtherLinesGoToTheServerAsTheyStand) {
         rig.enter(line);
         rig.world.run(100);
     }
+    rig.world.run(3000);
 
     EXPECT_EQ(server.commands(), lines);
     // "/Clear" cleared nothing: every echo and reply is still there.
@@ -85,7 +86,7 @@ TEST(ConsoleCommandLine, OnlyEnterCarriesTheLineOut) {
     QTest::keyClick(main.cbCommand->lineEdit(), Qt::Key_Enter, Qt::ShiftModifier);
     main.cbCommand->setEditText(QStringLiteral("serverinfo"));
     QTest::keyClick(main.cbCommand, Qt::Key_Return, Qt::ControlModifier);
-    rig.world.run(100);
+    rig.world.run(700);
 
     EXPECT_EQ(server.commands(), QStringList({"status", "serverinfo"}));
     EXPECT_EQ(main.cbCommand->currentText(), "");
@@ -99,7 +100,7 @@ TEST(ConsoleCommandLine, HistoryKeepsEveryLineWithPasswordsMasked) {
     for (const char* line : {"status", "", "status", "rcon_password secret", "set g_password abc",
                              "g_password", "/clear", "/?"})
         rig.enter(QLatin1String(line));
-    rig.world.run(100);
+    rig.world.run(5000);
 
     const QStringList history = {
         "status",     "",       "status", "rcon_password ********", "set g_password ********",
@@ -283,7 +284,7 @@ TEST(ConsoleCommandLine, ClearAndClearAll) {
         // The connection stays; what follows goes out with the password the field now holds.
         EXPECT_EQ(main.UDPClient->state(), platform::UdpChannel::State::Open);
         rig.enter("serverinfo");
-        rig.world.run(100);
+        rig.world.run(700);
         EXPECT_EQ(server.requests().back().command, "serverinfo");
         EXPECT_EQ(server.requests().back().password, row.fieldsEmptied ? "" : "pw");
     }

@@ -155,7 +155,8 @@ TEST_F(SimserverProgram, LogsEveryDatagramWithItsPasswordsMasked) {
         EXPECT_TRUE(time.match(line).hasMatch()) << line.toStdString();
     EXPECT_TRUE(lines[0].endsWith(" password ok answered g_password ********"))
         << lines[0].toStdString();
-    EXPECT_TRUE(lines[1].endsWith(" password wrong answered status")) << lines[1].toStdString();
+    // Within half a second of the first: the throttle's drop, marked as such.
+    EXPECT_TRUE(lines[1].endsWith(" password wrong dropped status")) << lines[1].toStdString();
     EXPECT_TRUE(lines[2].endsWith(" not an rcon request (5 bytes)")) << lines[2].toStdString();
     EXPECT_FALSE(lines.join(u'\n').contains(QStringLiteral("hidden")));
 }

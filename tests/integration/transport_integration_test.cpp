@@ -7,6 +7,7 @@
 #include "support/temp_program_folder.h"
 
 #include "base/transport/console_buffer.h"
+#include "base/transport/rcon_text.h"
 #include "base/transport/rcon_transport.h"
 #include "platform/ini.h"
 #include "platform/qt_clock.h"
@@ -42,10 +43,12 @@ struct Client {
     }
 
     std::optional<QString> query(const QString& cvar) {
-        transport->beginCvarQuery(cvar);
+        replyBuffer.clear();
+        transport->SendCommand(cvar);
         RunRealUntil(
-            clock, [&] { return transport->cvarValue(cvar).has_value(); }, kReplyMs);
-        return transport->cvarValue(cvar);
+            clock, [&] { return core::CvarValue(replyBuffer.text(), cvar).has_value(); },
+            kReplyMs);
+        return core::CvarValue(replyBuffer.text(), cvar);
     }
 
     // Sends command and waits for its reply to stop growing (the last datagram in).

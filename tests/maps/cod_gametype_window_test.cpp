@@ -52,12 +52,13 @@ TEST_F(CoDGametype, BehindEnemyLinesIsAnnouncedAsPlayersKnowIt) {
     EXPECT_EQ(rig.received().value(0), rig.say("Gametype changed to Behind Enemey Lines"));
 }
 
-TEST_F(CoDGametype, TwoGametypesWithinTheWaitEndWithTheFirstChosen) {
+TEST_F(CoDGametype, TwoGametypesWithinTheWaitEndWithTheLastChosen) {
     rig.world.clock.schedule(500, [&] { window->findChild<QPushButton*>("cmdSD")->click(); });
     rig.press(*window, "cmdTDM");
     EXPECT_EQ(rig.received(), QStringList({rig.say("Gametype changed to Team Deathmatch"),
+                                           "g_gametype tdm",
                                            rig.say("Gametype changed to Search and Destroy"),
-                                           "g_gametype sd", "g_gametype tdm"}));
+                                           "g_gametype sd"}));
 }
 
 TEST_F(CoDGametype, EverySetButtonSendsItsPrefixAndTheDesignValue) {

@@ -90,7 +90,9 @@ TEST(CoDMapsLoad, WithoutAReplyShowsNoMapAndGoesOn) {
     EXPECT_EQ(window->shownPicture(), 0);
     EXPECT_TRUE(window->pMaps->pixmap().isNull());
     EXPECT_EQ(window->lblMapInfo->text(), "");
-    EXPECT_EQ(rig.received(), QStringList({"mapname", "dir maps/mp bsp", "status"}));
+    // Each query unanswered is asked once more before the window goes on.
+    EXPECT_EQ(rig.received(), QStringList({"mapname", "mapname", "dir maps/mp bsp",
+                                           "dir maps/mp bsp", "status"}));
     EXPECT_EQ(window->frameRetrieveMaps->lstRetrieveMaps2->count(), 0);
 }
 
@@ -187,6 +189,7 @@ TEST(CoDMapButtons, WaitTwoSecondsBetweenTheAnnouncementAndTheCommand) {
     auto* window = rig.show<MapsWindow>(kWindow);
     ASSERT_NE(window, nullptr);
     rig.received();
+    rig.world.run(600);
     const std::int64_t pressed = rig.world.clock.nowMs();
     rig.press(*window, "cmdDepot");
     const auto& requests = rig.server.requests();
@@ -255,8 +258,8 @@ TEST(CoDMapButtons, NotConnectedShowTheWarningForTheAnnouncementAndTheCommand) {
     ASSERT_NE(window, nullptr);
     rig.channel->close();
     rig.press(*window, "cmdShip");
-    EXPECT_EQ(rig.world.dialogs.messages(), QStringList({"You are not connected to a server!",
-                                                         "You are not connected to a server!"}));
+    // One box for the announced unit, none of which goes.
+    EXPECT_EQ(rig.world.dialogs.messages(), QStringList({"You are not connected to a server!"}));
     EXPECT_TRUE(rig.received().isEmpty());
 }
 

@@ -243,7 +243,7 @@ INSTANTIATE_TEST_SUITE_P(
                                       "mp_custom", 18, "mp_custom"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(CoD4MapButtons, AnotherMapPressedDuringAmbushsAnnouncementGoesFirst) {
+TEST(CoD4MapButtons, AnotherMapPressedDuringAmbushsAnnouncementGoesAfterIt) {
     MapsRig rig(Game::CoD4, QStringLiteral("cod4"));
     auto* window = rig.show<MapsWindow>(QStringLiteral("frmDialogCoD4Maps"));
     ASSERT_NE(window, nullptr);
@@ -251,9 +251,10 @@ TEST(CoD4MapButtons, AnotherMapPressedDuringAmbushsAnnouncementGoesFirst) {
     rig.received();
     rig.world.clock.schedule(1000, [&] { window->findChild<QPushButton*>("cmdBacklot")->click(); });
     rig.press(*window, "cmdAmbush");
+    // The last press is the map the server ends on.
     EXPECT_EQ(rig.received(), QStringList({rig.say("map changed to mp_convoy (Ambush)"),
-                                           "map mp_backlot", "map mp_convoy"}));
-    EXPECT_EQ(rig.server.cvar("mapname"), "mp_convoy");
+                                           "map mp_convoy", "map mp_backlot"}));
+    EXPECT_EQ(rig.server.cvar("mapname"), "mp_backlot");
 }
 
 TEST(CoDUOMapsLayout, TheTallerWindowMovesTheBottomRowAndGrowsTheRotationLists) {

@@ -42,7 +42,11 @@ public:
     }
 
     // What the server received since the last call, in order.
+    // What the server received since the last call, once every request asked for so far has
+    // gone out (the queue keeps the server's gap) and arrived.
     QStringList received() {
+        world.clock.runUntil([this] { return rcon->queue().idle(); }, 60000);
+        world.run(50);
         const QStringList all = server.commands();
         const QStringList fresh = all.mid(m_seen);
         m_seen = all.size();

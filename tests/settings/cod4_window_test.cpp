@@ -151,7 +151,7 @@ TEST(CoD4Window, BoldOnlyAfterACommandWentOut) {
         bool bold;
     } cases[] = {
         {"connected", true, "0", 0, true},
-        {"not connected, announced", false, "0", 2, false},
+        {"not connected, announced", false, "0", 1, false},
         {"not connected, announcements off", false, "1", 1, false},
     };
     for (const Case& c : cases) {
@@ -248,18 +248,19 @@ TEST(CoD4Window, ReadBackKeepsWhatItCannotRead) {
     }
 }
 
-TEST(CoD4Window, ASilentServerChangesNothingAndTheRunGoesOn) {
+TEST(CoD4Window, ASilentServerShowsNothingAsReadAndTheRunGoesOn) {
     CoD4Rig rig;
     rig.server.setSilent(true);
     frmDialogCoD4& window = rig.window();
     SettingsRig::click(window, "cmdGetServerInfo");
-    rig.world.run(300 * 85 + 10);
-    EXPECT_EQ(rig.received().size(), 43);
+    ASSERT_TRUE(rig.world.clock.runUntil([&] { return !window.retrieving(); }, 120000));
     EXPECT_TRUE(window.isEnabled());
     EXPECT_EQ(window.markedOf("cmdKillcamON"), nullptr);
     EXPECT_EQ(window.markedOf("cmdSpectateTypeFree"), nullptr);
-    EXPECT_EQ(window.control<QLineEdit>("txtTimeOut")->text(), "240");
-    EXPECT_EQ(window.control<QSlider>("slrVoiceChatQuality")->value(), 1);
+    // A box the server did not fill shows no value, the window's own design value least of all.
+    EXPECT_EQ(window.control<QLineEdit>("txtTimeOut")->text(), "");
+    EXPECT_EQ(window.control<QLineEdit>("txtTimeOut")->placeholderText(), "(not read)");
+    EXPECT_TRUE(rig.console.text().contains("Not read from the server: "));
 }
 
 TEST(CoD4Window, AClosedChannelEndsTheRunWithOneBox) {

@@ -154,6 +154,7 @@ TEST(GameWindows, TheNightTimePairIsPlainAndBoldOnlyFromTheReadBack) {
     SettingsWindow& window = rig.window();
     SettingsRig::click(window, "cmdNightTimeENABLE");
     SettingsRig::click(window, "cmdNightTimeDISABLE");
+    rig.world.run(600);
     EXPECT_EQ(rig.received(), QStringList({"sv_night 1", "sv_night 0"}));
     EXPECT_EQ(window.markedOf("cmdNightTimeENABLE"), nullptr);
 
@@ -172,6 +173,7 @@ TEST(GameWindows, BattleRankSymbolsSetTeamIconsButBoldOnlyTheirOwnPair) {
     rig.world.setPref("Messages", "IngameMess", "1");
     SettingsRig::click(window, "cmdDrawFriendOFF");
     SettingsRig::click(window, "cmdRankSymbolsENABLE");
+    rig.world.run(600);
     EXPECT_EQ(rig.received(), QStringList({"setdrawfriend 0", "setdrawfriend 1"}));
     EXPECT_EQ(window.markedOf("cmdRankSymbolsDISABLE")->objectName(), "cmdRankSymbolsENABLE");
     EXPECT_EQ(window.markedOf("cmdDrawFriendON")->objectName(), "cmdDrawFriendOFF");
@@ -214,12 +216,13 @@ TEST(GameWindows, ReadBackKeepsWhatItCannotReadOnEachReplyForm) {
         {"frmDialogCoD", "scr_friendlyfire", "abc", "cmdFriendlyFireON", "cmdFriendlyFireON"},
         {"frmDialogCoD", "scr_friendlyfire", "3", "cmdFriendlyFireON", "cmdFriendlyFireSHARE"},
         {"frmDialogCoDUO", "cg_tracerlengthLMG", "240^7", "txtWeaponTracersLength", "240^7"},
-        {"frmDialogCoDUO", "scr_drophealth", nullptr, "cmdDropHealthENABLE", "cmdDropHealthENABLE"},
+        // Not read at all: no state shown (no bold, an empty box), whatever was shown before.
+        {"frmDialogCoDUO", "scr_drophealth", nullptr, "cmdDropHealthENABLE", ""},
         {"frmDialogCoD2", "sv_voicequality", "12", "slrVoiceChatQuality", "3"},
         {"frmDialogCoD2", "sv_voicequality", "-1", "slrVoiceChatQuality", "3"},
         {"frmDialogCoD2", "sv_voicequality", "5^7", "slrVoiceChatQuality", "3"},
         {"frmDialogCoD2", "sv_voicequality", "9", "slrVoiceChatQuality", "9"},
-        {"frmDialogCoD2", "sv_timeout", nullptr, "txtTimeOut", "241"},
+        {"frmDialogCoD2", "sv_timeout", nullptr, "txtTimeOut", ""},
         {"frmDialogCoD2", "sv_voice", "abc", "cmdVoiceChatENABLE", "cmdVoiceChatDISABLE"},
     };
     for (const Case& c : cases) {
@@ -241,14 +244,16 @@ TEST(GameWindows, ReadBackKeepsWhatItCannotReadOnEachReplyForm) {
         else
             rig.server.setSilent(true);
         SettingsRig::click(window, "cmdGetServerInfo");
-        rig.world.run(300 * window.pbGetServerInfo->maximum() + 10);
-        EXPECT_FALSE(window.retrieving());
+        EXPECT_TRUE(rig.world.clock.runUntil([&] { return !window.retrieving(); }, 120000));
+        QAbstractButton* marked = nullptr;
         if (auto* slider = window.control<QSlider>(name(c.control)))
             EXPECT_EQ(QString::number(slider->value()), name(c.shown));
         else if (auto* box = window.control<QLineEdit>(name(c.control)))
             EXPECT_EQ(box->text(), name(c.shown));
+        else if ((marked = window.markedOf(name(c.control))))
+            EXPECT_EQ(marked->objectName(), name(c.shown));
         else
-            EXPECT_EQ(window.markedOf(name(c.control))->objectName(), name(c.shown));
+            EXPECT_EQ(QString(), name(c.shown));
     }
 }
 

@@ -90,6 +90,8 @@ TEST(GeneralWindow, SwitchesAnnounceExceptConsoleChat) {
             if (row.kind != settings::RowKind::Switch || !spec.name)
                 continue;
             SCOPED_TRACE(spec.name);
+            // Past the server's gap after the click before.
+            rig.world.run(600);
             rig.fresh();
             SettingsRig::click(window, name(spec.name));
             const auto got = rig.fresh();
@@ -345,21 +347,22 @@ TEST(GeneralWindow, ReadBackFromASilentServer) {
     frmDialogGeneral& window = rig.window();
     // What the window showed before the server stopped answering.
     SettingsRig::click(window, "cmdCheatCodesOFF");
+    rig.world.run(600);
     rig.server.setSilent(true);
     SettingsRig::click(window, "cmdGetServerInfo");
-    rig.world.run(300 * 67 + 10);
-    EXPECT_FALSE(window.retrieving());
-    // The server reported nothing, so nothing changes: no box emptied, no switch shown On.
-    EXPECT_EQ(window.control<QLineEdit>("txtServername")->text(), "ZeZUrov");
-    EXPECT_EQ(window.control<QLineEdit>("txtSlots")->text(), "10");
-    EXPECT_EQ(window.control<QLineEdit>("txtReconnectLimit")->text(), "3");
-    EXPECT_EQ(window.control<QLineEdit>("txtKickBanTime")->text(), "300");
-    EXPECT_EQ(window.markedOf("cmdCheatCodesON")->objectName(), "cmdCheatCodesOFF");
+    ASSERT_TRUE(rig.world.clock.runUntil([&] { return !window.retrieving(); }, 120000));
+    // The server reported nothing, so nothing shows as read: the design texts and the bold of
+    // the click before go, and the console names what was not read.
+    for (const char* box : {"txtServername", "txtSlots", "txtReconnectLimit", "txtKickBanTime"})
+        EXPECT_EQ(window.control<QLineEdit>(name(box))->text(), "") << box;
     for (const ReadBackRow& row : settings::GeneralReadBack()) {
-        if (row.rule == ReadBackRule::Switch && row.query != QLatin1String("sv_cheats")) {
+        if (row.rule == ReadBackRule::Switch) {
             EXPECT_EQ(window.markedOf(name(row.controls[0])), nullptr) << row.query;
         }
     }
+    const QString console = rig.console.text();
+    EXPECT_TRUE(console.contains("Not read from the server: sv_hostname, sv_maxclients"))
+        << console.toStdString();
 }
 
 TEST(GeneralWindow, OpeningTitleAndAutomaticReadBack) {

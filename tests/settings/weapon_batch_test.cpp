@@ -145,7 +145,9 @@ TEST(WeaponBatch, ClosingTheWindowStopsEveryBatch) {
         SettingsRig::click(window, "cmdAllWeapons");
         SettingsRig::click(window, "cmdRusEnableAll");
         rig.world.run(2500);
-        EXPECT_EQ(rig.received().size(), 5);
+        // The two batches' steps share the wire at the server's gap (800, 1400, 2000 ms), and
+        // the step asked for at 2400 waits for its turn.
+        EXPECT_EQ(rig.received().size(), 3);
         if (closeBox)
             window.close();
         else
@@ -185,7 +187,8 @@ TEST(WeaponBatch, BatchesThatMeetTheClosedChannelWhileItsBoxIsOpenStopWithoutAno
     rig.world.run(300);
     SettingsRig::click(window, "cmdAssaultsOff");
     rig.world.run(1500);
-    EXPECT_EQ(rig.received().size(), 4);
+    // The first ticks at 1000, 1300 and 1600 ms share the wire at the server's gap: two are out.
+    EXPECT_EQ(rig.received().size(), 2);
     rig.channel->close();
     // The admin takes five seconds to close the box.
     rig.world.dialogs.setHoldMs(5000);

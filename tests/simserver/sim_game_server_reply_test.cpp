@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 using simserver::Game;
 using simserver::SimGameServer;
 using simtest::Console;
@@ -140,8 +143,8 @@ TEST(SimGameServerWire, DefaultChunkSizesAndThrottlePerGame) {
         Game game;
         int chunkSize;
         bool throttle;
-    } rows[] = {{Game::CoD, 16368, false},
-                {Game::CoDUO, 16368, false},
+    } rows[] = {{Game::CoD, 16368, true},
+                {Game::CoDUO, 16368, true},
                 {Game::CoD2, 16368, true},
                 {Game::CoD4, 2032, true}};
     for (const auto& row : rows) {
@@ -176,11 +179,33 @@ TEST(SimGameServerWire, ThrottleDropsRequestsWithinHalfASecondOfTheLastAnswered)
     EXPECT_FALSE(server.handle(request, 1001).isEmpty());
 }
 
-TEST(SimGameServerWire, CoDAnswersRequestsHoweverClose) {
-    SimGameServer server(Game::CoD, QStringLiteral("pw"));
+TEST(SimGameServerWire, EveryGameDropsARequestWithinHalfASecondUnlessTold) {
+    for (Game game : {Game::CoD, Game::CoDUO, Game::CoD2, Game::CoD4}) {
+        SimGameServer server(game, QStringLiteral("pw"));
+        const QByteArray request = rconRequest(QStringLiteral("pw"), QStringLiteral("mapname"));
+        EXPECT_FALSE(server.handle(request, 0).isEmpty());
+        EXPECT_TRUE(server.handle(request, 499).isEmpty());
+        server.setThrottle(false);
+        EXPECT_FALSE(server.handle(request, 600).isEmpty());
+        EXPECT_FALSE(server.handle(request, 601).isEmpty());
+    }
+}
+
+TEST(SimGameServerWire, TheQuakeThreeLimitTakesABurstOfTenThenOneASecond) {
+    SimGameServer server(Game::CoD4, QStringLiteral("pw"));
+    server.setRateLimit(true);
     const QByteArray request = rconRequest(QStringLiteral("pw"), QStringLiteral("mapname"));
-    EXPECT_FALSE(server.handle(request, 0).isEmpty());
-    EXPECT_FALSE(server.handle(request, 1).isEmpty());
+    // Every 600 ms, within the half-second throttle: the bucket fills and then lets one through
+    // for each second that passed.
+    std::vector<bool> answered;
+    for (int i = 0; i < 30; ++i)
+        answered.push_back(!server.handle(request, 600 * i).isEmpty());
+    const auto firstDrop = std::find(answered.begin(), answered.end(), false);
+    ASSERT_NE(firstDrop, answered.end());
+    EXPECT_GE(firstDrop - answered.begin(), SimGameServer::kRateBurst);
+    // A quiet spell empties it again.
+    for (int i = 0; i < SimGameServer::kRateBurst; ++i)
+        EXPECT_FALSE(server.handle(request, 60000 + 600 * i).isEmpty()) << i;
 }
 
 TEST(SimGameServerWire, SilentServerLogsButNeverAnswers) {

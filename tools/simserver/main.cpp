@@ -1,5 +1,6 @@
 // simserver --game cod|coduo|cod2|cod4 --port N --rcon PASSWORD [--players N] [--bind ADDRESS]
-//           [--chunk-size BYTES] [--no-throttle] [--log FILE] [--say SLOT:TEXT]...
+//           [--chunk-size BYTES] [--no-throttle] [--rate-limit] [--log FILE]
+//           [--say SLOT:TEXT]...
 //           [--remoteip PORT] [--flood]
 // A simulated game server on real UDP, for the integration tests and for trying the program
 // without a game installed. Runs until SIGTERM or SIGINT.
@@ -62,6 +63,10 @@ int main(int argc, char** argv) {
                                          QStringLiteral("bytes"));
     const QCommandLineOption noThrottleOption(QStringLiteral("no-throttle"),
                                               QStringLiteral("Answer requests however close."));
+    const QCommandLineOption rateLimitOption(
+        QStringLiteral("rate-limit"),
+        QStringLiteral("Also keep the Quake-3 engine's rcon limit: a burst of ten requests, then "
+                       "one a second."));
     const QCommandLineOption logOption(
         QStringLiteral("log"),
         QStringLiteral("Appends a line for every datagram received: time, whether the password "
@@ -83,7 +88,8 @@ int main(int argc, char** argv) {
                        "client RATE reply datagrams of four status rows a second for SECONDS, "
                        "then prints \"flood: N datagrams\"."));
     parser.addOptions({gameOption, portOption, rconOption, playersOption, bindOption, chunkOption,
-                       noThrottleOption, logOption, sayOption, remoteIpOption, floodOption});
+                       noThrottleOption, rateLimitOption, logOption, sayOption, remoteIpOption,
+                       floodOption});
     parser.process(app);
 
     simserver::Game game;
@@ -111,6 +117,7 @@ int main(int argc, char** argv) {
     }
     if (parser.isSet(noThrottleOption))
         server.setThrottle(false);
+    server.setRateLimit(parser.isSet(rateLimitOption));
     std::vector<Say> says;
     for (const QString& value : parser.values(sayOption)) {
         const qsizetype colon = value.indexOf(u':');

@@ -140,21 +140,14 @@ bool ChatLogPass::actOn(WordList list, const QString& name, const QString& word,
 bool ChatLogPass::drop(Action action, WordList list, const QString& name, const QString& word,
                        std::uint64_t run) {
     const std::shared_ptr<bool> alive = m_alive;
-    platform::Clock& clock = *m_services.clock;
-    const std::int64_t start = clock.nowMs();
     // Who is on the server now: the name must be exactly one player's. The answer comes within
     // the wait.
-    m_link.transport().replyBuffer().clear();
-    m_sender.send(m_link.transport(), QStringLiteral("status"));
-    if (!goesOn(alive, run))
-        return false;
-    const std::int64_t left = kDropWaitMs - (clock.nowMs() - start);
-    if (left > 0)
-        clock.waitSeconds(double(left) / 1000.0);
-    if (!goesOn(alive, run))
+    const std::optional<core::CaptureReply> reply =
+        m_link.transport().WaitForReply(QStringLiteral("status"), double(kDropWaitMs) / 1000.0);
+    if (!goesOn(alive, run) || !reply)
         return false;
     const std::optional<QString> command =
-        DropCommand(action, name, ParseStatusReply(m_link.transport().replyBuffer().text()));
+        DropCommand(action, name, ParseStatusReply(reply->text));
     const bool sent = command && send(*command);
     if (!goesOn(alive, run))
         return false;

@@ -1,12 +1,16 @@
 #include "rcon_transport.h"
 
 #include "base/core_texts.h"
+#include "base/transport/admin_name.h"
 #include "base/transport/rcon_text.h"
 #include "desktop/catalogue/prefs.h"
 #include "platform/ansi.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/ini.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace core {
 
@@ -16,7 +20,20 @@ RconTransport::RconTransport(const platform::Services& services, platform::UdpCh
       m_udp(udp),
       m_console(console),
       m_replyBuffer(replyBuffer),
-      m_fields(std::move(fields)) {
+      m_fields(std::move(fields)),
+      m_silence(*services.clock,
+                [this](bool silent) {
+                    // The requests lost to the silence tell nothing of the server's limit.
+                    if (silent)
+                        m_queue.budget().forgetLimit();
+                    if (m_onSilence)
+                        m_onSilence(silent);
+                }),
+      m_queue(*services.clock,
+              {.open = [this] { return connected(); },
+               .send = [this](const QString& command) { sendNow(command); },
+               .clearReplies = [this] { m_replyBuffer.clear(); },
+               .silent = [this] { return m_silence.silent(); }}) {
     m_udp.setOnDatagram([this](const QByteArray& datagram, const platform::Endpoint& from) {
         onDatagram(datagram, from);
     });
@@ -27,37 +44,73 @@ RconTransport::~RconTransport() {
     m_udp.setOnDatagram({});
 }
 
-void RconTransport::SendCommand(const QString& command) {
-    // Looked up before the state test, at every call, so a change of language shows at once.
+void RconTransport::showNotConnected() const {
     const lang::LangTexts texts(m_services.folder);
-    const QString message = lang::Tr(texts, core::texts::StatusMessages::NotConnectedError);
-    const QString title = lang::Tr(texts, core::texts::StatusMessages::NotConnectedError2);
-    if (!connected()) {
-        m_services.dialogs->messageBox(message, title, platform::MsgIcon::Exclamation,
-                                       platform::MsgButtons::Ok);
-        return;
-    }
+    m_services.dialogs->messageBox(lang::Tr(texts, core::texts::StatusMessages::NotConnectedError),
+                                   lang::Tr(texts, core::texts::StatusMessages::NotConnectedError2),
+                                   platform::MsgIcon::Exclamation, platform::MsgButtons::Ok);
+}
+
+void RconTransport::sendNow(const QString& command) {
     // A failed send is not reported: the echo stands as if it had gone out.
     m_udp.send(RconRequest(m_fields.password(), command));
     m_console.append(CommandEcho(command, m_services.clock->wallClock().time()));
+    m_silence.requestSent();
 }
 
-void RconTransport::SendCommandWithMessage(const QString& command, const QString& announcement) {
-    // The not-connected box and the wait both pump: the window that owns the transport may be
-    // closed before they return.
-    const std::shared_ptr<bool> alive = m_alive;
+void RconTransport::SendCommand(const QString& command, Then sent,
+                                std::optional<Lifetime> lifetime) {
+    if (!connected()) {
+        showNotConnected();
+        return;
+    }
+    m_queue.command(command, std::move(sent), std::move(lifetime));
+}
+
+void RconTransport::SendCommandWithMessage(const QString& command, const QString& announcement,
+                                           Then sent) {
     const bool quiet = desktop::GlobalOn(m_services.folder, desktop::keys::IngameMess);
     const bool onChange = desktop::GlobalOn(m_services.folder, desktop::keys::IngameMessOnChange);
     if (quiet) {
-        SendCommand(command);
+        SendCommand(command, std::move(sent));
         return;
     }
-    SendCommand(AnnounceLine(announcement, !onChange));
-    if (!*alive)
+    // One box for the unit: none of it goes.
+    if (!connected()) {
+        showNotConnected();
         return;
-    m_services.clock->waitSeconds(2);
-    if (*alive)
-        SendCommand(command);
+    }
+    if (!SayableAdminName())
+        return;
+    const std::shared_ptr<const bool> ended =
+        m_queue.unit(AnnounceLine(announcement, !onChange), command, std::move(sent));
+    if (!ended)
+        return;
+    // The caller is held until the unit's command went; the window that owns the transport may
+    // be closed meanwhile.
+    const std::shared_ptr<bool> alive = m_alive;
+    m_services.clock->waitUntil([&] { return !*alive || *ended; });
+}
+
+std::optional<QString> RconTransport::SayableAdminName() const {
+    const QString name = m_fields.adminName();
+    if (AdminNameFits(name))
+        return name;
+    m_services.dialogs->messageBox(
+        lang::Tr(m_services.folder, core::texts::ConnectMessages::kAdminNameRefusal),
+        lang::Tr(m_services.folder, core::texts::CommandLineMessages::kNotSentTitle),
+        platform::MsgIcon::Exclamation, platform::MsgButtons::Ok);
+    return std::nullopt;
+}
+
+void RconTransport::SendLastCommand(const QString& command) {
+    if (!connected())
+        return;
+    m_queue.reset();
+    const std::shared_ptr<bool> alive = m_alive;
+    bool gone = false;
+    m_queue.command(command, [&gone] { gone = true; });
+    m_services.clock->waitUntil([&] { return !*alive || gone || !connected(); });
 }
 
 QString RconTransport::SaySignature() const {
@@ -70,34 +123,68 @@ QString RconTransport::AnnounceLine(const QString& announcement, bool withSignat
            m_fields.adminName();
 }
 
-void RconTransport::beginCvarQuery(const QString& cvar) {
-    m_replyBuffer.clear();
-    SendCommand(cvar);
+CommandQueue::Capture RconTransport::ReplyCapture(const QString& command, std::int64_t settleMs,
+                                                  std::function<void(const CaptureReply&)> done,
+                                                  int resends) {
+    if (!connected())
+        showNotConnected();
+    // Queued also when closed: the queue drops it at once and tells done.
+    return m_queue.capture(command, settleMs, std::move(done), resends);
 }
 
-std::optional<QString> RconTransport::cvarValue(const QString& cvar) const {
-    return CvarValue(m_replyBuffer.text(), cvar);
+CommandQueue::Capture RconTransport::CvarCapture(const QString& cvar, std::int64_t settleMs,
+                                                 std::function<void(const CaptureReply&)> done,
+                                                 int resends) {
+    return ReplyCapture(cvar, settleMs, std::move(done), resends);
 }
 
-std::optional<QString> RconTransport::CvarQuery(const QString& cvar, double seconds) {
+std::optional<QString> RconTransport::cvarValue(const CaptureReply* reply, const QString& cvar) {
+    if (!reply)
+        return std::nullopt;
+    return CvarValue(reply->text, cvar);
+}
+
+std::optional<CaptureReply> RconTransport::WaitForReply(const QString& command, double seconds,
+                                                        int resends) {
     const std::shared_ptr<bool> alive = m_alive;
-    beginCvarQuery(cvar);
+    const auto settle = static_cast<std::int64_t>(std::llround(std::max(0.0, seconds) * 1000.0));
+    CommandQueue::Capture capture = ReplyCapture(command, settle, {}, resends);
     if (!*alive)
         return std::nullopt;
-    m_services.clock->waitSeconds(seconds);
+    m_services.clock->waitUntil([&] { return !*alive || capture.reply() != nullptr; });
     if (!*alive)
         return std::nullopt;
-    return cvarValue(cvar);
+    return *capture.reply();
+}
+
+std::optional<QString> RconTransport::CvarQuery(const QString& cvar, double seconds,
+                                                int resends) {
+    const std::optional<CaptureReply> reply = WaitForReply(cvar, seconds, resends);
+    if (!reply)
+        return std::nullopt;
+    return CvarValue(reply->text, cvar);
+}
+
+qsizetype RconTransport::requestTextBytes(const QString& command) const {
+    // The request less its four 0xFF bytes.
+    return RconRequest(m_fields.password(), command).size() - 4;
+}
+
+void RconTransport::reset() {
+    m_queue.reset();
+    m_silence.reset();
 }
 
 void RconTransport::onDatagram(const QByteArray& datagram, const platform::Endpoint& from) {
     // Only the server's own address and port count as replies; anything else is dropped unseen.
     if (!(from == m_udp.peer()))
         return;
+    m_silence.datagramReceived();
     const QString cleaned = CleanReply(platform::fromAnsi(datagram),
                                        m_fields.colorNamesChecked() || colorNamesSetting());
     m_console.appendReply(m_masker.mask(cleaned));
     m_replyBuffer.appendReply(cleaned);
+    m_queue.replyArrived(cleaned);
 }
 
 bool RconTransport::colorNamesSetting() {

@@ -3,6 +3,7 @@
 #include "base/connect/connect_fields.h"
 #include "base/connect/connect_replies.h"
 #include "base/core_texts.h"
+#include "base/transport/rcon_transport.h"
 #include "core/connect/disconnect.h"
 #include "core/connect/game_display.h"
 #include "core/connect/game_table.h"
@@ -28,6 +29,7 @@ namespace {
 namespace msg = core::texts::StatusMessages;
 
 constexpr char kObjectName[] = "ConnectSequence";
+constexpr std::int64_t kStepMs = 800;
 
 const QString kCrLf = QStringLiteral("\r\n");
 
@@ -42,6 +44,7 @@ ConnectSequence::ConnectSequence(frmMain& main) : QObject(&main), m_main(main) {
     connect(main.mnuFileDisconnect, &QAction::triggered, this, [this] { Disconnect(); });
     main.tmrCOS.setOnTick([this] { tmrCOS_Timer(); });
     main.tmrConnectProcess.setOnTick([this] { tmrConnectProcess_Timer(); });
+    main.transport().setOnSilence([this](bool silent) { serverSilence(silent); });
 }
 
 ConnectSequence* ConnectSequence::of(frmMain& main) {
@@ -70,6 +73,9 @@ void ConnectSequence::Connect() {
         EndUconClient(m_main);
     }
     m_main.UDPClient->open(fields.ip, *ServerPort(fields.port));
+    // Nothing asked of the old server goes to the new one.
+    m_main.transport().reset();
+    m_query.release();
     m_main.pbConnectProcess->show();
     m_main.imgServerType->hide();
     m_main.lblServerStatus->hide();
@@ -98,7 +104,14 @@ void ConnectSequence::Disconnect() {
 
 // --- The step table ------------------------------------------------------------------------
 
+bool ConnectSequence::queryRead() const {
+    return !m_query.active() || m_query.reply() != nullptr;
+}
+
 void ConnectSequence::tmrConnectProcess_Timer() {
+    const int next = m_step + 1;
+    if ((next == 2 || next == 5 || next == 7) && !queryRead())
+        return;
     const QPointer<ConnectSequence> self(this);
     const lang::LangTexts texts(m_main.services().folder);
     setStep(m_step + 1);
@@ -139,11 +152,13 @@ QString ConnectSequence::peerText() const {
 
 void ConnectSequence::serverCheck(const lang::LangTexts& texts) {
     m_main.sb1->setPanelText(1, lang::Tr(texts, msg::ConnectMessage3) + u' ');
-    m_main.transport().beginCvarQuery(QStringLiteral("g_password"));
+    // The steps keep their own pace: a query without a reply is judged as such, not asked twice.
+    m_query = m_main.transport().CvarCapture(QStringLiteral("g_password"), kStepMs, {}, 0);
 }
 
 void ConnectSequence::judgeLogin(const lang::LangTexts& texts) {
-    const LoginReply reply = JudgeLoginReply(m_main.ReplyBuffer().text());
+    const CaptureReply* read = m_query.reply();
+    const LoginReply reply = JudgeLoginReply(read ? read->text : QString());
     MainStatusBar& sb1 = *m_main.sb1;
     const QString details = QStringLiteral("Details: ");
     const auto showFailure = [&] {
@@ -222,12 +237,12 @@ void ConnectSequence::judgeLogin(const lang::LangTexts& texts) {
 
 void ConnectSequence::gameCheck(const lang::LangTexts& texts) {
     m_main.sb1->setPanelText(1, lang::Tr(texts, msg::ConnectMessage2) + u' ');
-    m_main.transport().beginCvarQuery(QStringLiteral("gamename"));
+    m_query = m_main.transport().CvarCapture(QStringLiteral("gamename"), kStepMs, {}, 0);
 }
 
 void ConnectSequence::judgeGame(const lang::LangTexts& texts) {
     const std::optional<QString> gamename =
-        m_main.transport().cvarValue(QStringLiteral("gamename"));
+        RconTransport::cvarValue(m_query.reply(), QStringLiteral("gamename"));
     if (const GameRow* game = FindGame(gamename.value_or(QString())))
         ShowGame(m_main, *game);
     else
@@ -236,11 +251,12 @@ void ConnectSequence::judgeGame(const lang::LangTexts& texts) {
 
 void ConnectSequence::punkBusterCheck(const lang::LangTexts& texts) {
     m_main.sb1->setPanelText(1, lang::Tr(texts, msg::ConnectMessage4) + u' ');
-    m_main.transport().beginCvarQuery(QStringLiteral("sv_punkbuster"));
+    m_query = m_main.transport().CvarCapture(QStringLiteral("sv_punkbuster"), kStepMs, {}, 0);
 }
 
 void ConnectSequence::judgePunkBuster() {
-    switch (JudgePunkBuster(m_main.transport().cvarValue(QStringLiteral("sv_punkbuster")))) {
+    switch (JudgePunkBuster(
+        RconTransport::cvarValue(m_query.reply(), QStringLiteral("sv_punkbuster")))) {
         case PunkBusterAnswer::Running:
             SetPunkBusterControls(m_main, true);
             // May wait for seconds, pumping: the last step's tick can come meanwhile.
@@ -254,7 +270,22 @@ void ConnectSequence::judgePunkBuster() {
     }
 }
 
+void ConnectSequence::serverSilence(bool silent) {
+    // Only a connection that stands: a login that goes unanswered has its own verdict.
+    if (m_step != 0 || !m_main.transport().connected())
+        return;
+    const lang::LangTexts texts(m_main.services().folder);
+    if (silent) {
+        const QString text = lang::Tr(texts, core::texts::ConnectMessages::kNoReply);
+        m_main.sb1->setPanelText(1, text + u' ');
+        m_main.console().append(kCrLf + text);
+        return;
+    }
+    m_main.sb1->setPanelText(1, m_outcome);
+}
+
 void ConnectSequence::finish() {
+    m_query.release();
     m_main.sb1->setPanelText(1, m_outcome);
     m_main.tmrConnectProcess.setEnabled(false);
     m_main.pbConnectProcess->hide();

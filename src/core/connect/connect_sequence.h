@@ -2,6 +2,7 @@
 // The Connect action and the 800 ms step timer behind it, which logs in, tells the game and the
 // PunkBuster state, and Disconnect, which takes the main window back to not connected.
 
+#include "base/transport/command_queue.h"
 #include "lang/lang_text.h"
 
 #include <QObject>
@@ -44,11 +45,16 @@ private:
     void punkBusterCheck(const lang::LangTexts& texts);
     void judgePunkBuster();
     void finish();
+    // The query of a judging step's tick has had its reply read (it may have waited its turn).
+    bool queryRead() const;
+    void serverSilence(bool silent);
 
     frmMain& m_main;
     int m_step = 0;
-    // Written by the login step, shown in panel 1 by the last step.
+    // Written by the login step, shown in panel 1 by the last step and again when a silent server
+    // answers.
     QString m_outcome;
+    CommandQueue::Capture m_query;
 };
 
 }  // namespace core

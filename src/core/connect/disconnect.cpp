@@ -1,6 +1,7 @@
 #include "disconnect.h"
 
 #include "base/core_texts.h"
+#include "base/transport/rcon_transport.h"
 #include "core/connect/game_display.h"
 #include "core/main/frm_main.h"
 #include "core/main/main_status_bar.h"
@@ -26,6 +27,8 @@ void RunDisconnect(frmMain& main) {
     main.imgServerType->setPixmap(main.imgOverig.picture(2));
     main.lblServerStatus->setText(lang::Tr(texts, msg::Disconnect3));
     main.UDPClient->close();
+    // Nothing asked of this server goes later, to it or to the next.
+    main.transport().reset();
     HideGame(main);
     SetPunkBusterControls(main, true);
     main.mnuOptionsCoD->setEnabled(true);

@@ -58,10 +58,16 @@ void JoinServer::mnuJoinGameJoinServer_Click() {
     if (bringToTray)
         main->hideToTray();
     if (messageJoin) {
-        main->transport().SendCommand(QStringLiteral("Say ") + main->txtServerNAME->text() +
-                                      QStringLiteral(" is joining the server via ^4") +
-                                      main->lblAppShortNamer->text() + QStringLiteral(" ^7") +
-                                      main->lblAppVersionr->text());
+        // A name that would add a command leaves out the line, not the join.
+        const std::optional<QString> name = main->transport().SayableAdminName();
+        if (!main)
+            return;
+        if (name) {
+            main->transport().SendCommand(QStringLiteral("Say ") + *name +
+                                          QStringLiteral(" is joining the server via ^4") +
+                                          main->lblAppShortNamer->text() + QStringLiteral(" ^7") +
+                                          main->lblAppVersionr->text());
+        }
     }
     if (!main)
         return;
@@ -70,7 +76,7 @@ void JoinServer::mnuJoinGameJoinServer_Click() {
         return;
     // Asked for a private server too, though its game password is what the client gets.
     const std::optional<QString> privateSlot =
-        main->transport().CvarQuery(QStringLiteral("sv_privatePassword"), 1);
+        main->transport().CvarQuery(QStringLiteral("sv_privatePassword"), 1, 0);
     if (!main)
         return;
     services.clock->waitSeconds(1);

@@ -596,9 +596,16 @@ void frmMain::mnuFileExit_Click() {
     if (shuttingDown())
         return;
     if (GameTag() != QLatin1String(kNotConnectedTag)) {
-        transport().SendCommand(QStringLiteral("Say ") + lblAppNamer->text() + u' ' +
-                                lblAppVersionr->text() + QStringLiteral(" ^4||^7 Username:^4 ") +
-                                txtServerNAME->text() + QStringLiteral(" ^7disconnecting. ^4||"));
+        // What is still queued gives way to the last line, which goes before the program ends.
+        const QPointer<frmMain> self(this);
+        if (const std::optional<QString> name = transport().SayableAdminName()) {
+            transport().SendLastCommand(QStringLiteral("Say ") + lblAppNamer->text() + u' ' +
+                                        lblAppVersionr->text() +
+                                        QStringLiteral(" ^4||^7 Username:^4 ") + *name +
+                                        QStringLiteral(" ^7disconnecting. ^4||"));
+        }
+        if (!self || shuttingDown())
+            return;
     }
     saveWindowSize();
     // The close box's own handling: "0" ends the program there, with the 1 s wait for the

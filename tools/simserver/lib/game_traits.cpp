@@ -13,7 +13,8 @@ constexpr const char* kDvarNoPassword =
     "The server must set 'rcon_password' for clients to use 'rcon'.\n";
 
 // The packet sizes are the servers' redirect buffers: MAX_MSGLEN less the header room on the
-// first three, CoD4's much smaller print buffer. Only CoD2 and CoD4 throttle rcon.
+// first three, CoD4's much smaller print buffer. All four throttle rcon: a request within 500 ms
+// of the one before is dropped, whoever sent it.
 const std::array<GameTraits, 4> kGames = {{
     {.game = Game::CoD,
      .tag = "cod",
@@ -25,7 +26,7 @@ const std::array<GameTraits, 4> kGames = {{
      .nameColourReset = false,
      .guidWidth = 6,
      .chunkSize = 16368,
-     .throttle = false,
+     .throttle = true,
      .mapsListed = true,
      .mapExtension = "bsp",
      .cvarLayers = {&commonCvars, &codCvars, nullptr}},
@@ -39,7 +40,7 @@ const std::array<GameTraits, 4> kGames = {{
      .nameColourReset = false,
      .guidWidth = 6,
      .chunkSize = 16368,
-     .throttle = false,
+     .throttle = true,
      .mapsListed = true,
      .mapExtension = "bsp",
      .cvarLayers = {&commonCvars, &codCvars, &codUoCvars}},

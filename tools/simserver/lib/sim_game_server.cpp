@@ -56,6 +56,10 @@ QList<QByteArray> SimGameServer::handle(const QByteArray& request, std::int64_t 
         }
         m_lastRequestMs = nowMs;
     }
+    if (m_rateLimit && !withinRateLimit(nowMs)) {
+        m_requests.back().answered = false;
+        return {};
+    }
     if (m_silent) {
         m_requests.back().answered = false;
         return {};
@@ -78,6 +82,23 @@ QList<QByteArray> SimGameServer::handle(const QByteArray& request, std::int64_t 
         m_silent = true;
     }
     return printDatagrams(text, m_chunkSize);
+}
+
+bool SimGameServer::withinRateLimit(std::int64_t nowMs) {
+    // The engine's own bucket: whole periods leak, the remainder is kept.
+    const std::int64_t interval = nowMs - m_rateFrom;
+    const std::int64_t expired = interval / kRatePeriodMs;
+    if (expired > m_rateLevel || interval < 0) {
+        m_rateLevel = 0;
+        m_rateFrom = nowMs;
+    } else {
+        m_rateLevel -= static_cast<int>(expired);
+        m_rateFrom = nowMs - interval % kRatePeriodMs;
+    }
+    if (m_rateLevel >= kRateBurst)
+        return false;
+    ++m_rateLevel;
+    return true;
 }
 
 QString SimGameServer::refusal(const QString& password) const {

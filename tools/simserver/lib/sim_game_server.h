@@ -115,10 +115,16 @@ public:
     bool silent() const { return m_silent; }
     void setChunkSize(int bytes) { m_chunkSize = bytes; }
     int chunkSize() const { return m_chunkSize; }
-    // Drop a request that comes less than 500 ms after the last one let through (on for CoD2
-    // and CoD4, as those servers do).
+    // Drop a request that comes less than 500 ms after the last one let through (on for all
+    // four games, as the retail servers do).
     void setThrottle(bool on) { m_throttle = on; }
     bool throttle() const { return m_throttle; }
+    // The Quake-3 engine's rcon limit besides: a bucket of ten requests that leaks one a second;
+    // a request that finds it full is dropped and not counted.
+    void setRateLimit(bool on) { m_rateLimit = on; }
+    bool rateLimit() const { return m_rateLimit; }
+    static constexpr int kRateBurst = 10;
+    static constexpr std::int64_t kRatePeriodMs = 1000;
     void setRefusalMode(RefusalMode mode) { m_refusalMode = mode; }
     void setPunkBusterLayout(PunkBusterLayout layout);
 
@@ -135,6 +141,8 @@ public:
 
 private:
     QString refusal(const QString& password) const;
+    // False when the Quake-3 limit drops a request at nowMs.
+    bool withinRateLimit(std::int64_t nowMs);
     QString runOne(const QString& command);
     void stream(const QByteArray& line);
 
@@ -143,6 +151,9 @@ private:
     int m_chunkSize = 16368;
     bool m_silent = false;
     bool m_throttle = false;
+    bool m_rateLimit = false;
+    int m_rateLevel = 0;
+    std::int64_t m_rateFrom = 0;
     RefusalMode m_refusalMode = RefusalMode::Standard;
     std::int64_t m_lastRequestMs = -1000000;
     std::vector<Request> m_requests;

@@ -1,0 +1,158 @@
+#pragma once
+// The program's side of the wire: every request to the server waits here for its turn, in the
+// order it was asked for, from every window, step machine and timer. A request goes at once when
+// nothing is ahead of it and the server's gap allows; otherwise when its turn comes.
+//
+// Three kinds of request hold the wire differently:
+// - a command goes and is done;
+// - an announced unit is its say line, two seconds, then its command: nothing else goes between,
+//   so the next unit's say line follows this unit's command and the last click wins;
+// - a capture is a query whose reply is read: from the moment it goes until its reply was read,
+//   settle milliseconds later, nothing else goes, so every datagram in that time is its reply. A
+//   query that got no reply is sent once more before it is given up.
+
+#include "base/transport/request_budget.h"
+
+#include <QPointer>
+#include <QString>
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <type_traits>
+#include <vector>
+
+namespace platform {
+class Clock;
+}
+
+namespace core {
+
+// A callback that runs only while its owner lives (none: always).
+struct Then {
+    Then() = default;
+    // A plain callback.
+    template <typename F>
+        requires std::is_invocable_v<F>
+    Then(F&& run) : run(std::forward<F>(run)) {}  // NOLINT(google-explicit-constructor)
+    Then(const QObject* owner, std::function<void()> run)
+        : owner(owner), hasOwner(true), run(std::move(run)) {}
+
+    bool live() const { return run && (!hasOwner || owner); }
+
+    QPointer<const QObject> owner;
+    bool hasOwner = false;
+    std::function<void()> run;
+};
+
+// Requests a window queued go only while the window wants them: a request asked for with a
+// lifetime is dropped, unsent, when its lifetime has ended by its turn (the window closed, or
+// dropped what it had queued).
+using Lifetime = std::weak_ptr<const void>;
+
+// What a capture read: the text of the replies that came for it, as ReplyBuffer holds them (CR LF
+// before each datagram, a datagram that continues a cut row joined to it), and whether any came.
+struct CaptureReply {
+    bool done = false;
+    // The query went out at least once (false: dropped unsent, the channel closed).
+    bool sent = false;
+    bool replied = false;
+    QString text;
+};
+
+class CommandQueue {
+public:
+    // What the queue needs of the transport.
+    struct Wire {
+        // The channel is open: while it is closed nothing goes, and what is queued is dropped.
+        std::function<bool()> open;
+        // One datagram and its echo, at once.
+        std::function<void(const QString& command)> send;
+        // A capture starts: ReplyBuffer emptied, as the windows that query have always done.
+        std::function<void()> clearReplies;
+        // The server has stopped answering: a query without a reply is not asked again, and
+        // tells nothing of a limit.
+        std::function<bool()> silent = [] { return false; };
+    };
+
+    // The ticket of a capture; destroying it (or its owner) gives the capture up, and a capture
+    // given up before it went is never sent.
+    class Capture {
+    public:
+        Capture() = default;
+        ~Capture();
+        Capture(Capture&& other) noexcept;
+        Capture& operator=(Capture&& other) noexcept;
+        Capture(const Capture&) = delete;
+        Capture& operator=(const Capture&) = delete;
+
+        bool active() const { return m_state != nullptr; }
+        // The reply, once read; a tick may ask for it: the queue reads what is due first.
+        const CaptureReply* reply() const;
+        void release();
+
+    private:
+        friend class CommandQueue;
+        struct State;
+        explicit Capture(std::shared_ptr<State> state) : m_state(std::move(state)) {}
+        std::shared_ptr<State> m_state;
+    };
+
+    static constexpr int kResends = 1;
+    static constexpr std::int64_t kAnnouncementMs = 2000;
+
+    CommandQueue(platform::Clock& clock, Wire wire);
+    ~CommandQueue();
+    CommandQueue(const CommandQueue&) = delete;
+    CommandQueue& operator=(const CommandQueue&) = delete;
+
+    // A command; sent runs once it has gone out.
+    void command(const QString& command, Then sent = {}, std::optional<Lifetime> lifetime = {});
+    // An announced unit; what it gives becomes true when the unit has left the queue (its
+    // command went, or it was dropped). Null, adding nothing, when the same unit is the last one
+    // asked for and has not ended yet (a double click).
+    std::shared_ptr<const bool> unit(const QString& sayLine, const QString& command,
+                                     Then sent = {});
+    // A capture: command goes with ReplyBuffer emptied, its reply is read settleMs later. done
+    // runs with the reply once it is read (also when it was dropped unsent).
+    Capture capture(const QString& command, std::int64_t settleMs,
+                    std::function<void(const CaptureReply&)> done = {}, int resends = kResends);
+
+    // Nothing queued and nothing holding the wire.
+    bool idle() const { return m_entries.empty(); }
+    std::size_t size() const { return m_entries.size(); }
+    RequestBudget& budget() { return m_budget; }
+    // Drops everything queued; captures end unread. For a new connection, or none.
+    void reset();
+    // Takes what is due: a tick that reads a capture calls this first, so a reply due at the tick
+    // is read before the tick looks.
+    void pump();
+    // A datagram from the server, cleaned: while a capture holds the wire, it is that capture's.
+    void replyArrived(QStringView cleaned);
+
+private:
+    struct Entry;
+    using Afters = std::vector<std::function<void()>>;
+    enum class Outcome { Waiting, Again };
+
+    Outcome step(Afters& after);
+    // The head leaves the queue: its reply read, it went, or it was dropped.
+    void finish(bool sent, Afters& after);
+    void dropAll(Afters& after);
+    void arm(std::int64_t at);
+    void disarm();
+    void push(std::unique_ptr<Entry> entry);
+
+    platform::Clock& m_clock;
+    Wire m_wire;
+    RequestBudget m_budget;
+    std::deque<std::unique_ptr<Entry>> m_entries;
+    std::uint64_t m_task = 0;
+    std::int64_t m_taskAt = 0;
+    bool m_stepping = false;
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+};
+
+}  // namespace core

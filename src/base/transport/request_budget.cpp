@@ -1,0 +1,50 @@
+#include "request_budget.h"
+
+#include <algorithm>
+
+namespace core {
+
+void RequestBudget::leak(std::int64_t now) {
+    if (now <= m_leakFrom)
+        return;
+    const std::int64_t periods = (now - m_leakFrom) / kPeriodMs;
+    if (periods >= m_level) {
+        m_level = 0;
+        m_leakFrom = now;
+        return;
+    }
+    m_level -= static_cast<int>(periods);
+    m_leakFrom += periods * kPeriodMs;
+}
+
+std::int64_t RequestBudget::earliest(std::int64_t now) {
+    std::int64_t at = m_anySent ? std::max(now, m_lastSent + kGapMs) : now;
+    if (!m_limited)
+        return at;
+    leak(at);
+    if (m_level < kBurst)
+        return at;
+    // Full: the next leak makes room.
+    return m_leakFrom + kPeriodMs;
+}
+
+void RequestBudget::sent(std::int64_t now) {
+    m_anySent = true;
+    m_lastSent = now;
+    if (!m_limited)
+        return;
+    leak(now);
+    m_level = std::min(kBurst, m_level + 1);
+}
+
+void RequestBudget::dropped(std::int64_t sentAt) {
+    m_limited = true;
+    m_level = kBurst;
+    m_leakFrom = sentAt;
+}
+
+void RequestBudget::reset() {
+    *this = RequestBudget();
+}
+
+}  // namespace core

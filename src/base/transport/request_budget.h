@@ -1,0 +1,43 @@
+#pragma once
+// How closely the program may send requests to one server. Every request keeps the gap the
+// retail servers need (they drop a request that comes within 500 ms of the one before, from
+// anyone). Once the server has shown that it drops requests (a query with no reply), requests
+// also keep within a Quake-3-style limit: a burst of ten, then one a second, modelled as the
+// server's own bucket that leaks one request a period.
+
+#include <cstdint>
+
+namespace core {
+
+class RequestBudget {
+public:
+    // Above the servers' 500 ms, with room for the datagrams' own travel.
+    static constexpr std::int64_t kGapMs = 600;
+    // The Quake-3 limit, a period a little longer than the server's second for the same reason.
+    static constexpr int kBurst = 10;
+    static constexpr std::int64_t kPeriodMs = 1100;
+
+    // The earliest time at or after now at which a request may go.
+    std::int64_t earliest(std::int64_t now);
+    // A request went out at now.
+    void sent(std::int64_t now);
+    // The request sent at sentAt got no reply: the server's bucket was full then.
+    void dropped(std::int64_t sentAt);
+    // A new connection: nothing known of the server.
+    void reset();
+    // The drops seen were the server's silence, not its limit.
+    void forgetLimit() { m_limited = false; }
+
+    bool limited() const { return m_limited; }
+
+private:
+    void leak(std::int64_t now);
+
+    std::int64_t m_lastSent = 0;
+    bool m_anySent = false;
+    bool m_limited = false;
+    int m_level = 0;
+    std::int64_t m_leakFrom = 0;
+};
+
+}  // namespace core

@@ -1,0 +1,158 @@
+// The settings windows on the one command road, against the throttled servers of the four games:
+// clicks that come close together end on the server in the order they were made, a batch and a
+// read-back share the wire without a request lost, two windows' read-backs take turns, and a
+// read-back says what it could not read.
+#include "game_windows_rig.h"
+#include "read_back_values.h"
+
+#include "settings/frm_dialog_general.h"
+
+#include <QProgressBar>
+
+namespace {
+
+using settings::SettingsWindow;
+
+bool AllAnswered(const simserver::SimGameServer& server) {
+    for (const simserver::SimGameServer::Request& request : server.requests()) {
+        if (!request.answered)
+            return false;
+    }
+    return true;
+}
+
+// Runs until the window's read-back has ended (at most a minute of virtual time).
+bool RunRetrieve(SettingsRig& rig, const SettingsWindow& window) {
+    return rig.world.clock.runUntil([&] { return !window.retrieving(); }, 60000);
+}
+
+TEST(CommandRoad, TwoAnnouncedClicksEndOnTheLastInEveryGame) {
+    struct Case {
+        const char* window;
+        const char* cvar;
+    } cases[] = {
+        {"frmDialogCoD", "setkillcam"},
+        {"frmDialogCoDUO", "setkillcam"},
+        {"frmDialogCoD2", "scr_killcam"},
+        {"frmDialogCoD4", "scr_game_allowkillcam"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window);
+        GameRig rig(c.window);
+        SettingsWindow& window = rig.window();
+        rig.fresh();
+        // Off 0.7 s after On, while On's announcement still waits.
+        rig.world.clock.schedule(700, [&] { SettingsRig::click(window, "cmdKillcamOFF"); });
+        SettingsRig::click(window, "cmdKillcamON");
+        rig.world.run(10000);
+        EXPECT_EQ(rig.received(), QStringList({sayLine("Killcam set to ON"),
+                                               QString::fromLatin1(c.cvar) + " 1",
+                                               sayLine("Killcam set to OFF"),
+                                               QString::fromLatin1(c.cvar) + " 0"}));
+        EXPECT_TRUE(AllAnswered(rig.server));
+        EXPECT_EQ(rig.server.cvar(name(c.cvar)), "0");
+        EXPECT_EQ(window.markedOf("cmdKillcamON")->objectName(), "cmdKillcamOFF");
+    }
+}
+
+TEST(CommandRoad, ADoubleClickOnAnAnnouncedButtonSendsOnce) {
+    GameRig rig("frmDialogCoD4");
+    SettingsWindow& window = rig.window();
+    rig.fresh();
+    rig.world.clock.schedule(150, [&] { SettingsRig::click(window, "cmdKillcamON"); });
+    SettingsRig::click(window, "cmdKillcamON");
+    rig.world.run(5000);
+    EXPECT_EQ(rig.received(),
+              QStringList({sayLine("Killcam set to ON"), "scr_game_allowkillcam 1"}));
+}
+
+TEST(CommandRoad, AnAnnouncedClickWhileDisconnectedShowsOneBoxAndQueuesNothing) {
+    GameRig rig("frmDialogCoD2");
+    SettingsWindow& window = rig.window();
+    rig.fresh();
+    rig.channel->close();
+    SettingsRig::click(window, "cmdKillcamON");
+    rig.world.run(5000);
+    ASSERT_EQ(rig.world.dialogs.shown().size(), 1u);
+    EXPECT_EQ(rig.world.dialogs.shown()[0].text, "You are not connected to a server!");
+    EXPECT_TRUE(rig.received().isEmpty());
+    EXPECT_EQ(window.markedOf("cmdKillcamON"), nullptr);
+}
+
+TEST(CommandRoad, ABatchThenARetrieveOnCoD2DropNothingAndReadEveryValue) {
+    GameRig rig("frmDialogCoD2");
+    rig.world.setPref("Messages", "IngameMess", "1");
+    const auto rows = rig.table().readBack;
+    GiveDistinctValues(rig.server, rows);
+    SettingsWindow& window = rig.window();
+    rig.fresh();
+    SettingsRig::click(window, "cmdSniperOnly");
+    rig.world.run(450);
+    SettingsRig::click(window, "cmdGetServerInfo");
+    ASSERT_TRUE(RunRetrieve(rig, window));
+    rig.world.run(2000);
+    EXPECT_TRUE(AllAnswered(rig.server));
+    EXPECT_FALSE(rig.console.text().contains("Not read from the server"));
+    // Every step of the batch reached the server before its bar fell back.
+    EXPECT_EQ(window.control<QProgressBar>("pbWeaponType")->value(), 0);
+    EXPECT_EQ(rig.server.cvar("scr_allow_kar98ksniper"), "1");
+    EXPECT_EQ(window.pbGetServerInfo->value(), 0);
+}
+
+TEST(CommandRoad, ARetrieveUnderTheQuakeThreeLimitReadsEveryValue) {
+    GameRig rig("frmDialogCoD4");
+    rig.server.setRateLimit(true);
+    const auto rows = rig.table().readBack;
+    GiveDistinctValues(rig.server, rows);
+    SettingsWindow& window = rig.window();
+    rig.fresh();
+    SettingsRig::click(window, "cmdGetServerInfo");
+    ASSERT_TRUE(RunRetrieve(rig, window));
+    EXPECT_FALSE(rig.console.text().contains("Not read from the server"));
+    ExpectDistinctValuesShown(window, rows);
+}
+
+TEST(CommandRoad, TwoRetrievesAtOnceTakeTurnsAndBothReadEverything) {
+    SettingsRig rig(simserver::Game::CoD4, "cod4");
+    rig.server.setCvar("sv_hostname", "Real name");
+    rig.server.setCvar("sv_maxclients", "24");
+    auto& game = rig.show<SettingsWindow>("frmDialogCoD4");
+    auto& general = rig.show<SettingsWindow>("frmDialogGeneral");
+    SettingsRig::click(game, "cmdGetServerInfo");
+    SettingsRig::click(general, "cmdGetServerInfo");
+    // The second waits, and its bar says why.
+    EXPECT_TRUE(general.retrieving());
+    EXPECT_TRUE(general.pbGetServerInfo->isTextVisible());
+    EXPECT_EQ(general.pbGetServerInfo->value(), 0);
+    ASSERT_TRUE(RunRetrieve(rig, game));
+    ASSERT_TRUE(RunRetrieve(rig, general));
+    EXPECT_TRUE(AllAnswered(rig.server));
+    EXPECT_FALSE(general.pbGetServerInfo->isTextVisible());
+    EXPECT_EQ(general.control<QLineEdit>("txtServername")->text(), "Real name");
+    EXPECT_EQ(general.control<QLineEdit>("txtSlots")->text(), "24");
+}
+
+TEST(CommandRoad, ARetrieveOfASilentServerNamesWhatItCouldNotRead) {
+    GameRig rig("frmDialogCoD2");
+    SettingsWindow& window = rig.window();
+    SettingsRig::click(window, "cmdKillcamON");
+    rig.world.run(3000);
+    ASSERT_EQ(window.markedOf("cmdKillcamON")->objectName(), "cmdKillcamON");
+    window.control<QLineEdit>("txtTimeOut")->setText("241");
+    rig.server.setSilent(true);
+    SettingsRig::click(window, "cmdGetServerInfo");
+    ASSERT_TRUE(RunRetrieve(rig, window));
+    const QString console = rig.console.text();
+    ASSERT_TRUE(console.contains("Not read from the server: ")) << console.toStdString();
+    EXPECT_TRUE(console.contains("scr_killcam")) << console.toStdString();
+    // What the window showed is not what the server holds: no bold, no value.
+    EXPECT_EQ(window.markedOf("cmdKillcamON"), nullptr);
+    EXPECT_TRUE(window.control<QLineEdit>("txtTimeOut")->text().isEmpty());
+    // Each query was asked twice before the run went on.
+    QStringList asked;
+    for (const auto& request : rig.server.requests())
+        asked.append(request.command);
+    EXPECT_EQ(asked.count("scr_killcam"), 2);
+}
+
+}  // namespace
