@@ -85,6 +85,7 @@ QPlainTextEdit* consoleBox(QWidget* parent, const char* name) {
 
 ui::ConsoleBox* consoleView(QWidget* parent, const char* name) {
     auto* box = ui::Named<ui::ConsoleBox>(parent, name);
+    box->setAccessibleName(QStringLiteral("Console"));
     box->setFont(ui::CourierNew());
     setBackColor(box, kDesktopColor);
     return box;
