@@ -23,6 +23,10 @@ qint64 FindInTextBox(ConsoleBox* box, qint64 start, const QString& text, bool ma
     const core::TextSearchResult found =
         core::SearchTextInPieces([box](qint64 from, qint64 to) { return box->textMid(from, to); },
                                  box->textLength(), start, text, matchCase, wholeWord);
+    // A step that selects nothing new leaves nothing selected: an earlier hit still selected
+    // would read as this step's.
+    if (found.outcome != Outcome::Found)
+        box->clearSelection();
     switch (found.outcome) {
         case Outcome::NotFound:
             return 0;

@@ -107,7 +107,7 @@ TEST(ChatLogShown, TeamsInWordsForTheFirstGamesAndNameColonTextForTheOthers) {
 TEST(ChatLogNotes, JoinAndLeave) {
     const QString dashes(20, u'-');
     EXPECT_EQ(LeaveNote("^1Player1^7 EXE_DISCONNECTED"),
-              dashes + "\n^1Player1^7 LEFT THE SERVER!\n" + dashes);
+              dashes + "\nPlayer1 LEFT THE SERVER!\n" + dashes);
     EXPECT_EQ(LeaveNote(M + "Player1" + M + " EXE_DISCONNECTED"),
               dashes + "\n: Player1:  LEFT THE SERVER!\n" + dashes);
     EXPECT_EQ(JoinNote("Player1"), dashes + "\nPlayer1 JOINED THE SERVER!\n" + dashes);

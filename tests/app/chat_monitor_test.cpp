@@ -227,8 +227,7 @@ TEST(ChatMonitor, JoinsAndLeavesGetTheirNotesAndNewPlayersTheWelcome) {
         rig.server.leave(5);
         rig.world.run(2100);
         EXPECT_TRUE(rig.chatBox().endsWith(dashes + "\nNewGuy JOINED THE SERVER!\n" + dashes +
-                                           "\n" + dashes + "\n^1New^7Guy^7 LEFT THE SERVER!\n" +
-                                           dashes))
+                                           "\n" + dashes + "\nNewGuy LEFT THE SERVER!\n" + dashes))
             << rig.chatBox().toStdString();
     }
     {

@@ -1,5 +1,7 @@
 #include "chat_log.h"
 
+#include "base/transport/rcon_text.h"
+
 #include <QList>
 
 #include <array>
@@ -93,6 +95,8 @@ QString ShownChatLine(QString line, const QString& gameTag) {
 }
 
 QString LeaveNote(QString line) {
+    // The chat tab's own line, like its chat lines, shows the name without its colour codes.
+    line = core::StripColorCodes(std::move(line));
     line.replace(kMarker, QStringLiteral(": "));
     return kDashes + u'\n' + withLeft(line) + u'\n' + kDashes;
 }

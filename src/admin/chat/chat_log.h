@@ -44,8 +44,8 @@ ChatFields FieldsOf(QStringView line, const QString& gameTag);
 // A chat line as the chat box shows it: for "cod"/"coduo" the team prefixes in words and the
 // markers gone, for the other games each marker ": "; "EXE_DISCONNECTED" as "LEFT THE SERVER!".
 QString ShownChatLine(QString line, const QString& gameTag);
-// 20 dashes, the line (each marker ": ", "EXE_DISCONNECTED" as "LEFT THE SERVER!"), 20 dashes,
-// on three lines.
+// 20 dashes, the line (its colour codes gone, each marker ": ", "EXE_DISCONNECTED" as "LEFT THE
+// SERVER!"), 20 dashes, on three lines.
 QString LeaveNote(QString line);
 // The name after the line's first double quote, up to the next one or the line's end; empty
 // without a double quote.
