@@ -89,6 +89,14 @@ inline constexpr lang::Text kPunkBusterNameBreaksCommand{
     kSection, "PunkBusterNameBreaksCommand",
     "The name \"%1\" was not sent: a double quote, \";\", a line break or a control character in "
     "it would change the command. Type the player's slot number instead."};
+inline constexpr lang::Text kPickedPlayerGone{
+    kSection, "PickedPlayerGone",
+    "Nothing was sent: the player list no longer shows \"%1\" in the slot it was picked from. "
+    "Press Get Player Info and pick the player again."};
+inline constexpr lang::Text kPunkBusterNameHeldQuote{
+    kSection, "PunkBusterNameHeldQuote",
+    "The name \"%1\" was not sent: the player's name holds a double quote, which the list "
+    "dropped, so it would name someone else. Type ??? as the name instead."};
 inline constexpr lang::Text kReasonNotSent{
     kSection, "ReasonNotSent",
     "The reason \"%1\" was not sent: a double quote, \";\", a line break or a control character "
