@@ -6,9 +6,14 @@
 
 #include "admin/admin_link.h"
 #include "admin/command_plan.h"
+#include "admin/punkbuster_lists.h"
 
 #include "platform/clock.h"
 #include "ui/form.h"
+
+#include <QList>
+
+#include <optional>
 
 class QGroupBox;
 class QLabel;
@@ -40,7 +45,8 @@ public:
     void cmdGetPBList_Click();
     void tmrGetPlayerlist_Timer();
     void ParsePBPlayerList();
-    // A click on a row copies its name, GUID and address into the kick, ban and GUID-ban boxes.
+    // A click on a row copies its name, GUID and address into the kick, ban and GUID-ban boxes;
+    // a kick or ban box that still holds the name acts on the row's slot.
     void lv1_Click(QTreeWidgetItem* row);
     void cmdTakeScreenshot_Click();
     void cmdKick_Click();
@@ -148,6 +154,9 @@ private:
     void capture(const char* command, QTreeWidget* list, platform::Timer& timer);
 
     AdminLink& m_link;
+    // The rows lv1 shows, and the one a click last copied into the boxes.
+    QList<PunkBusterPlayer> m_listed;
+    std::optional<PunkBusterPlayer> m_picked;
     int m_playerlistStep = 0;
     int m_badNamesStep = 0;
 };

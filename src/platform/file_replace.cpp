@@ -21,6 +21,13 @@ const QString kMarker = QStringLiteral(".rezuv-tmp.");
 constexpr int kSuffixLength = 6;
 constexpr qint64 kStaleSeconds = 60;
 
+ReplaceStepHook g_stepHook = nullptr;
+
+void stepDone(ReplaceStep step) {
+    if (g_stepHook)
+        g_stepHook(step);
+}
+
 QString randomSuffix() {
     static const char kChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     QString suffix;
@@ -42,6 +49,10 @@ int createTemporary(const QString& target, QByteArray& name) {
 
 }  // namespace
 
+void SetReplaceStepHook(ReplaceStepHook hook) {
+    g_stepHook = hook;
+}
+
 bool ReplaceFile(const QString& path, const QByteArray& bytes) {
     const QFileInfo info(path);
     const QString target = info.isSymLink() ? info.symLinkTarget() : path;
@@ -49,14 +60,24 @@ bool ReplaceFile(const QString& path, const QByteArray& bytes) {
     const int fd = createTemporary(target, temporary);
     if (fd < 0)
         return false;
+    stepDone(ReplaceStep::TemporaryMade);
     struct stat old {};
     const QByteArray targetName = QFile::encodeName(target);
     if (::stat(targetName.constData(), &old) == 0)
         ::fchmod(fd, old.st_mode & 07777);
-    const bool written = WriteAll(fd, bytes) && ::fdatasync(fd) == 0;
+    bool written = WriteAll(fd, bytes);
+    if (written)
+        stepDone(ReplaceStep::Written);
+    written = written && ::fdatasync(fd) == 0;
+    if (written)
+        stepDone(ReplaceStep::Synced);
     const bool closed = ::close(fd) == 0;
-    if (written && closed && ::rename(temporary.constData(), targetName.constData()) == 0)
+    if (closed)
+        stepDone(ReplaceStep::Closed);
+    if (written && closed && ::rename(temporary.constData(), targetName.constData()) == 0) {
+        stepDone(ReplaceStep::Renamed);
         return true;
+    }
     ::unlink(temporary.constData());
     return false;
 }

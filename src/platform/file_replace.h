@@ -14,6 +14,13 @@ namespace platform {
 // (a symbolic link is followed). False, with the old file untouched, when it cannot be done.
 bool ReplaceFile(const QString& path, const QByteArray& bytes);
 
+// The steps of a replacement, in order. A test that ends the program at one of them shows what a
+// kill there leaves: the old file or the new one, and at most a temporary beside it.
+enum class ReplaceStep { TemporaryMade, Written, Synced, Closed, Renamed };
+// Called after each step while set; null (the program's state) calls nothing.
+using ReplaceStepHook = void (*)(ReplaceStep);
+void SetReplaceStepHook(ReplaceStepHook hook);
+
 // Whether a file name is that of a replacement's temporary ("<name>.rezuv-tmp.XXXXXX").
 bool IsReplacementTemporary(const QString& fileName);
 
