@@ -2,6 +2,9 @@
 
 #include "platform/ansi.h"
 
+#include <algorithm>
+#include <type_traits>
+
 namespace core {
 
 namespace {
@@ -9,34 +12,46 @@ namespace {
 const QLatin1String kDashes("----------------------");
 
 // The bit of a colour code's digit up to lastDigit; 0 for anything else.
-unsigned codeBit(QChar c, int lastDigit) {
-    const int digit = c.unicode() - u'0';
+template <typename Char>
+unsigned codeBit(Char c, int lastDigit) {
+    const int digit = int(c) - '0';
     return digit >= 0 && digit <= lastDigit ? 1u << digit : 0u;
 }
 
 // Removes the colour codes "^0" to "^<lastDigit>" as removing each code in turn from what the
 // codes before it left does ("^^12" loses "^1", then the "^2" that leaves): a pass over the text
-// for each code that is there, not for each code.
-void removeColorCodes(QString& text, int lastDigit) {
+// for each code that is there, not for each code. Text is a QString or the bytes of one.
+template <typename Text>
+void removeColorCodes(Text& text, int lastDigit) {
+    using Char = std::remove_reference_t<decltype(*text.data())>;
+    const auto at = [](const Char* data, qsizetype i) {
+        if constexpr (std::is_same_v<Char, QChar>)
+            return data[i].unicode();
+        else
+            return static_cast<unsigned char>(data[i]);
+    };
     unsigned present = 0;
-    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
-        if (text[i] == u'^')
-            present |= codeBit(text[i + 1], lastDigit);
+    {
+        const Char* const data = text.constData();
+        for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+            if (at(data, i) == '^')
+                present |= codeBit(at(data, i + 1), lastDigit);
+        }
     }
     for (int digit = 0; digit <= lastDigit && present != 0; ++digit) {
         if (!(present & (1u << digit)))
             continue;
         present &= ~(1u << digit);
-        const QChar code(u'0' + digit);
-        QChar* const data = text.data();
+        const unsigned code = '0' + digit;
+        Char* const data = text.data();
         const qsizetype n = text.size();
         qsizetype kept = 0;
         for (qsizetype i = 0; i < n;) {
-            if (data[i] == u'^' && i + 1 < n && data[i + 1] == code) {
+            if (at(data, i) == '^' && i + 1 < n && at(data, i + 1) == code) {
                 i += 2;
                 // What is left on either side may meet as a later code.
-                if (kept > 0 && data[kept - 1] == u'^' && i < n)
-                    present |= codeBit(data[i], lastDigit) & ~((2u << digit) - 1);
+                if (kept > 0 && at(data, kept - 1) == '^' && i < n)
+                    present |= codeBit(at(data, i), lastDigit) & ~((2u << digit) - 1);
                 continue;
             }
             data[kept++] = data[i++];
@@ -45,11 +60,8 @@ void removeColorCodes(QString& text, int lastDigit) {
     }
 }
 
-// The reply header as it reads after decoding: four characters of code 255, "print", LF.
-const QString& replyHeader() {
-    static const QString header = QString(4, QChar(0xFF)) + QLatin1String("print\n");
-    return header;
-}
+// The reply header: four bytes 0xFF, "print", LF.
+constexpr QByteArrayView kReplyHeader = "\xFF\xFF\xFF\xFFprint\n";
 
 }  // namespace
 
@@ -67,13 +79,34 @@ QString CommandEcho(const QString& command, const QTime& time) {
            MaskPasswordCommand(command) + QLatin1String("\r\n") + kDashes;
 }
 
-QString CleanReply(const QString& datagramText, bool stripColors) {
-    QString text = datagramText;
+QByteArray CleanReplyAnsi(QByteArrayView datagram, bool stripColors) {
+    QByteArray text = datagram.toByteArray();
     if (stripColors)
         removeColorCodes(text, 7);
-    text.remove(replyHeader());
-    text.replace(u'\n', QLatin1String("\r\n"));
-    return text;
+    // The headers go, each where it stood in the text the codes left, and every LF becomes CR LF,
+    // in one pass into the result.
+    const QByteArrayView from(text);
+    QByteArray cleaned;
+    cleaned.reserve(from.size() + from.count('\n'));
+    qsizetype pos = 0;
+    while (pos < from.size()) {
+        qsizetype header = from.indexOf(kReplyHeader, pos);
+        if (header < 0)
+            header = from.size();
+        QByteArrayView kept = from.sliced(pos, header - pos);
+        for (qsizetype lf = kept.indexOf('\n'); lf >= 0; lf = kept.indexOf('\n')) {
+            cleaned.append(kept.first(lf));
+            cleaned.append("\r\n", 2);
+            kept = kept.sliced(lf + 1);
+        }
+        cleaned.append(kept);
+        pos = std::min(from.size(), header + kReplyHeader.size());
+    }
+    return cleaned;
+}
+
+QString CleanReply(const QString& datagramText, bool stripColors) {
+    return platform::fromAnsi(CleanReplyAnsi(platform::toAnsi(datagramText), stripColors));
 }
 
 QString StripColorCodes(QString text) {
