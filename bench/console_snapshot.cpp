@@ -34,9 +34,8 @@ struct Console {
     long long n = 0;
 };
 
-void TenNewLines(benchmark::State& state) {
-    // Room below the bound for every round's ten lines.
-    Console console(core::kConsoleLineLimit - 10 * 40 - 10);
+// Each round: ten lines more (not timed), then the snapshot.
+void snapshotsOfTenNewLines(benchmark::State& state, Console& console) {
     desktop::ConsoleLog log;
     log.write(console.path(), console.buffer.store());
     for (auto _ : state) {
@@ -47,6 +46,12 @@ void TenNewLines(benchmark::State& state) {
         benchmark::DoNotOptimize(log.write(console.path(), console.buffer.store()));
     }
     state.counters["lines"] = double(console.buffer.store().lineCount());
+}
+
+void TenNewLines(benchmark::State& state) {
+    // Room below the bound for every round's ten lines.
+    Console console(core::kConsoleLineLimit - 10 * 40 - 10);
+    snapshotsOfTenNewLines(state, console);
 }
 
 void WrittenWhole(benchmark::State& state) {
@@ -60,15 +65,7 @@ void WrittenWhole(benchmark::State& state) {
 void TenNewLinesAtTheBound(benchmark::State& state) {
     Console console(core::kConsoleLineLimit);
     console.add();
-    desktop::ConsoleLog log;
-    log.write(console.path(), console.buffer.store());
-    for (auto _ : state) {
-        state.PauseTiming();
-        console.add();
-        console.add();
-        state.ResumeTiming();
-        benchmark::DoNotOptimize(log.write(console.path(), console.buffer.store()));
-    }
+    snapshotsOfTenNewLines(state, console);
 }
 
 BENCHMARK(TenNewLines)->Iterations(40)->Unit(benchmark::kMillisecond);

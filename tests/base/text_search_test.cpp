@@ -94,7 +94,7 @@ TEST(TextSearch, TheLineStoreFindsWhatTheWholeTextFinds) {
         QStringLiteral("\u00c4rger \u00e4rger \u00c4RGER\r\n\u0152uvre \u0153uvre\r\n\u0178 \u00ff "
                        "Stra\u00dfe STRASSE \u00b5 \u039c\r\n\u0160a\u0161 \u20ac Kick kick_ "
                        "kick2\nmap_restart map"));
-    for (const QString what :
+    for (const QString& what :
          {QStringLiteral("\u00e4rger"), QStringLiteral("\u0153UVRE"), QStringLiteral("\u00ff"),
           QStringLiteral("\u00df"), QStringLiteral("\u00b5"), QStringLiteral("\u03bc"),
           QStringLiteral("\u0161A\u0160"), QStringLiteral("\u20ac"), QStringLiteral("kick"),

@@ -72,7 +72,8 @@ TEST(JoinMenu, TheUpkeepAppliesWhenTheMenuOpens) {
     EXPECT_TRUE(main.mnuJoinGameDirectorysSetDirectorys->isVisible());
 
     // Folders set in the preferences and a change of game show the next time either menu opens,
-    // with no timer in between.
+    // with no timer in between (the load's own one-off checks done first).
+    rig.world.run(1000);
     const std::uint64_t tasks = rig.world.clock.tasksRun();
     rig.setPref("Directory", "JoinGame2", "C:\\Games\\CoD2\\");
     main.setGameTag("noco");

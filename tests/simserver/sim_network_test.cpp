@@ -263,7 +263,8 @@ TEST_F(SimNetworkTest, AFloodThatFillsAShareWithinAHoldShortensTheHold) {
         });
         clock.schedule(ms, [&, ms] {
             mostHeld = std::max(mostHeld, sim.pendingDatagrams());
-            if (ms >= 20 && ms < 200)
+            // The flood arrives from 20 ms on; the first hold ends at 25 ms.
+            if (ms >= 40 && ms < 200)
                 mostHeldLate = std::max(mostHeldLate, sim.pendingDatagrams());
         });
     }

@@ -84,6 +84,14 @@ void LineStore::newChunk() {
     if (!m_chunks.empty())
         m_chunks.back().starts.shrink_to_fit();
     Chunk& chunk = m_chunks.emplace_back();
+    if (m_spare) {
+        // The memory of the chunk the bound dropped last, already the process's own.
+        chunk.bytes = std::move(m_spare->bytes);
+        chunk.bytes.resize(0);
+        chunk.starts = std::move(m_spare->starts);
+        chunk.starts.clear();
+        m_spare.reset();
+    }
     chunk.bytes.reserve(kChunkBytes + 1024);
     chunk.starts.reserve(1024);
     chunk.starts.push_back(0);
@@ -97,6 +105,11 @@ void LineStore::dropOldest() {
     ++m_firstLine;
     ++m_dropped;
     if (++m_skipped == first.starts.size()) {
+        // Kept for the next chunk: at the bound a chunk goes for every one that comes, and a
+        // fresh 64 KiB each time would have the system take memory back and fault it in again
+        // (milliseconds of the thread's own time when a page fault meets a machine short of
+        // memory).
+        m_spare = std::move(m_chunks.front());
         m_chunks.pop_front();
         m_skipped = 0;
     }

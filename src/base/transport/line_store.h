@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <vector>
 
 namespace core {
@@ -107,6 +108,8 @@ private:
     qint64 m_lineLimit;
     qint64 m_charLimit;
     std::deque<Chunk> m_chunks;
+    // The memory of the last chunk dropped, for the next one.
+    std::optional<Chunk> m_spare;
     // Lines of the first chunk already dropped.
     std::size_t m_skipped = 0;
     qint64 m_firstLine = 0;
