@@ -279,6 +279,29 @@ void LongestDatagramAtTheBound(benchmark::State& state) {
     perDatagram(state, int(state.iterations()) * kShare);
 }
 
+// The control for the longest datagram: a fixed piece of arithmetic of about a datagram's cost,
+// timed the same way as many times. What its longest takes beyond its median is the machine's
+// (a host that takes the virtual processor away inside a thread's own CPU time), not the road's.
+void LongestFixedWorkControl(benchmark::State& state) {
+    double longest = 0;
+    int overAMillisecond = 0;
+    std::uint64_t sum = 0;
+    for (auto _ : state) {
+        for (int d = 0; d < kShare; ++d) {
+            const double start = cpuMicros();
+            for (int i = 0; i < 20000; ++i)
+                sum = sum * 6364136223846793005ULL + std::uint64_t(i);
+            benchmark::DoNotOptimize(sum);
+            const double spent = cpuMicros() - start;
+            longest = std::max(longest, spent);
+            overAMillisecond += spent > 1000 ? 1 : 0;
+        }
+    }
+    state.counters["longest_us"] = longest;
+    state.counters["over_1ms"] = overAMillisecond;
+    perDatagram(state, int(state.iterations()) * kShare);
+}
+
 BENCHMARK(ConsoleRoad)
     ->RangeMultiplier(10)
     ->Range(1000, 1000000)
@@ -292,6 +315,7 @@ BENCHMARK(ModelOnlyFloor)
 BENCHMARK(WholeTextReplaced)->Arg(10000)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(MemoryPerLine)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(LongestDatagramAtTheBound)->Iterations(3000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(LongestFixedWorkControl)->Iterations(3000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

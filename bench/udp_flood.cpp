@@ -75,6 +75,21 @@ long long receiveBufferErrors() {
     return -1;
 }
 
+// The program's own socket bound at that port, found among the process's descriptors.
+int socketAt(quint16 port) {
+    for (int fd = 0; fd < 1024; ++fd) {
+        sockaddr_in bound{};
+        socklen_t length = sizeof bound;
+        if (::getsockname(fd, reinterpret_cast<sockaddr*>(&bound), &length) == 0 &&
+            bound.sin_family == AF_INET && ntohs(bound.sin_port) == port)
+            return fd;
+    }
+    return -1;
+}
+
+// Argument 0: datagrams a second; argument 1: the receive buffer to ask for in place of what the
+// channel asked, 0 for none (212992, net.core.rmem_max of a default desktop, makes the socket
+// what such a desktop grants whatever the program asks).
 void FloodAtRate(benchmark::State& state) {
     const double rate = double(state.range(0));
     QTemporaryDir home;
@@ -108,6 +123,14 @@ void FloodAtRate(benchmark::State& state) {
 
     platform::QtUdpChannel channel;
     channel.open(QStringLiteral("127.0.0.1"), ntohs(local.sin_port));
+    if (state.range(1) > 0) {
+        const int fd = socketAt(channel.localPort());
+        const int asked = int(state.range(1));
+        ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &asked, sizeof asked);
+    }
+    int granted = 0;
+    socklen_t grantedLength = sizeof granted;
+    ::getsockopt(socketAt(channel.localPort()), SOL_SOCKET, SO_RCVBUF, &granted, &grantedLength);
     core::RconTransport transport(services, channel, console, replyBuffer,
                                   core::RconTransport::Fields{[] { return QStringLiteral("pw"); },
                                                               [] { return QStringLiteral("A"); }});
@@ -153,14 +176,15 @@ void FloodAtRate(benchmark::State& state) {
         state.counters["socket_drops"] = double(socketDrops(channel.localPort()) - drops0);
         state.counters["rcvbuf_errors"] = double(receiveBufferErrors() - errors0);
     }
-    state.counters["buffer_granted_bytes"] = channel.receiveBufferBytes();
+    state.counters["buffer_granted_bytes"] = granted;
     state.counters["console_lines"] = double(console.store().lineCount());
     ::close(sender);
 }
 
 BENCHMARK(FloodAtRate)
-    ->Arg(20000)
-    ->Arg(50000)
+    ->Args({20000, 0})
+    ->Args({50000, 0})
+    ->Args({50000, 212992})
     ->Iterations(1)
     ->Unit(benchmark::kSecond)
     ->UseRealTime();

@@ -5,7 +5,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <optional>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace core {
 
@@ -110,9 +115,13 @@ public:
     }
 
     qsizetype find(QByteArrayView text, qsizetype from) const {
-        if (&m_table == &codePage().same)
-            return findIn<false>(text, from);
-        return findIn<true>(text, from);
+        if (&m_table != &codePage().same)
+            return findIn<true>(text, from);
+#if defined(__SSE2__)
+        return findExact(text, from);
+#else
+        return findIn<false>(text, from);
+#endif
     }
 
 private:
@@ -139,6 +148,45 @@ private:
         }
         return -1;
     }
+
+#if defined(__SSE2__)
+    // With case, sixteen places at a time: where the first and the last byte both match, the
+    // bytes between are compared.
+    qsizetype findExact(QByteArrayView text, qsizetype from) const {
+        const char* const hay = text.data();
+        const char* const need = m_needed.data();
+        const qsizetype n = m_needed.size();
+        const qsizetype size = text.size();
+        if (n <= 1) {
+            if (n == 0)
+                return from <= size ? from : -1;
+            const void* at =
+                from < size ? std::memchr(hay + from, need[0], size_t(size - from)) : nullptr;
+            return at ? static_cast<const char*>(at) - hay : -1;
+        }
+        const __m128i first = _mm_set1_epi8(need[0]);
+        const __m128i last = _mm_set1_epi8(need[n - 1]);
+        qsizetype pos = from;
+        for (; pos + n - 1 + 16 <= size; pos += 16) {
+            const __m128i starts = _mm_loadu_si128(reinterpret_cast<const __m128i*>(hay + pos));
+            const __m128i ends =
+                _mm_loadu_si128(reinterpret_cast<const __m128i*>(hay + pos + n - 1));
+            unsigned mask = unsigned(_mm_movemask_epi8(
+                _mm_and_si128(_mm_cmpeq_epi8(starts, first), _mm_cmpeq_epi8(ends, last))));
+            while (mask != 0) {
+                const int bit = __builtin_ctz(mask);
+                if (std::memcmp(hay + pos + bit + 1, need + 1, size_t(n - 2)) == 0)
+                    return pos + bit;
+                mask &= mask - 1;
+            }
+        }
+        for (; pos + n <= size; ++pos) {
+            if (std::memcmp(hay + pos, need, size_t(n)) == 0)
+                return pos;
+        }
+        return -1;
+    }
+#endif
 
     QByteArrayView m_needed;
     const ByteTable& m_table;

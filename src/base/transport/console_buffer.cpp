@@ -2,6 +2,8 @@
 
 #include "platform/ansi.h"
 
+#include <QVarLengthArray>
+
 namespace core {
 
 namespace {
@@ -30,13 +32,13 @@ void ConsoleBuffer::appendReplyAnsi(QByteArrayView cleaned) {
         m_rowLength = 0;
     QByteArray broken;
     const QByteArrayView rows = rowsOf(cleaned, broken);
-    QByteArray added;
+    // The line end and the rows as one piece, on the stack for a datagram of usual size.
+    QVarLengthArray<char, 2048> added;
     if (!joined) {
-        added.reserve(kLineEnd.size() + rows.size());
-        added.append(kLineEnd);
-        added.append(rows);
+        added.append(kLineEnd.data(), kLineEnd.size());
+        added.append(rows.data(), rows.size());
     }
-    const QByteArrayView piece = joined ? rows : QByteArrayView(added);
+    const QByteArrayView piece = joined ? rows : QByteArrayView(added.data(), added.size());
     m_store.appendAnsi(piece);
     if (m_onAppend)
         m_onAppend(piece);

@@ -3,6 +3,7 @@
 #include "platform/ansi.h"
 
 #include <algorithm>
+#include <cstring>
 #include <type_traits>
 
 namespace core {
@@ -80,29 +81,43 @@ QString CommandEcho(const QString& command, const QTime& time) {
 }
 
 QByteArray CleanReplyAnsi(QByteArrayView datagram, bool stripColors) {
-    QByteArray text = datagram.toByteArray();
+    // Room for every LF to become CR LF: the whole cleaning happens in this one buffer.
+    QByteArray text;
+    text.reserve(datagram.size() + datagram.count('\n'));
+    text.append(datagram);
     if (stripColors)
         removeColorCodes(text, 7);
-    // The headers go, each where it stood in the text the codes left, and every LF becomes CR LF,
-    // in one pass into the result.
-    const QByteArrayView from(text);
-    QByteArray cleaned;
-    cleaned.reserve(from.size() + from.count('\n'));
-    qsizetype pos = 0;
-    while (pos < from.size()) {
-        qsizetype header = from.indexOf(kReplyHeader, pos);
-        if (header < 0)
-            header = from.size();
-        QByteArrayView kept = from.sliced(pos, header - pos);
-        for (qsizetype lf = kept.indexOf('\n'); lf >= 0; lf = kept.indexOf('\n')) {
-            cleaned.append(kept.first(lf));
-            cleaned.append("\r\n", 2);
-            kept = kept.sliced(lf + 1);
+    // The headers go, each where it stood in the text the codes left: the search goes on in the
+    // part not yet moved, so a header that a removal forms stays.
+    char* const data = text.data();
+    qsizetype kept = text.indexOf(kReplyHeader);
+    if (kept >= 0) {
+        qsizetype from = kept + kReplyHeader.size();
+        while (from < text.size()) {
+            qsizetype header = text.indexOf(kReplyHeader, from);
+            if (header < 0)
+                header = text.size();
+            std::memmove(data + kept, data + from, std::size_t(header - from));
+            kept += header - from;
+            from = header + kReplyHeader.size();
         }
-        cleaned.append(kept);
-        pos = std::min(from.size(), header + kReplyHeader.size());
+        text.truncate(kept);
     }
-    return cleaned;
+    // Every LF becomes CR LF, from the end back, within the room reserved.
+    const qsizetype lines = QByteArrayView(text).count('\n');
+    if (lines > 0) {
+        qsizetype from = text.size();
+        text.resize(text.size() + lines);
+        char* const out = text.data();
+        qsizetype to = text.size();
+        while (to > from) {
+            const char c = out[--from];
+            out[--to] = c;
+            if (c == '\n')
+                out[--to] = '\r';
+        }
+    }
+    return text;
 }
 
 QString CleanReply(const QString& datagramText, bool stripColors) {
