@@ -57,8 +57,10 @@ public:
     platform::Endpoint peer() const override { return server(); }
     bool send(const QByteArray&) override { return true; }
 
-    static platform::Endpoint server() {
-        return {QHostAddress(QStringLiteral("127.0.0.1")), 28960};
+    // Made once: the real channel has the sender's address from the system, not from a text.
+    static const platform::Endpoint& server() {
+        static const platform::Endpoint endpoint{QHostAddress(QStringLiteral("127.0.0.1")), 28960};
+        return endpoint;
     }
 
     // One read that finds these datagrams in the socket.

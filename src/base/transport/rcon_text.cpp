@@ -2,6 +2,8 @@
 
 #include "platform/ansi.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 #include <cstring>
 #include <type_traits>
@@ -19,9 +21,21 @@ unsigned codeBit(Char c, int lastDigit) {
     return digit >= 0 && digit <= lastDigit ? 1u << digit : 0u;
 }
 
+// The first caret at or after i; n when there is none.
+qsizetype nextCaret(const char* data, qsizetype i, qsizetype n) {
+    const void* at = i < n ? std::memchr(data + i, '^', std::size_t(n - i)) : nullptr;
+    return at ? static_cast<const char*>(at) - data : n;
+}
+qsizetype nextCaret(const QChar* data, qsizetype i, qsizetype n) {
+    while (i < n && data[i] != u'^')
+        ++i;
+    return i;
+}
+
 // Removes the colour codes "^0" to "^<lastDigit>" as removing each code in turn from what the
 // codes before it left does ("^^12" loses "^1", then the "^2" that leaves): a pass over the text
-// for each code that is there, not for each code. Text is a QString or the bytes of one.
+// for each code that is there, not for each code, going from caret to caret. Text is a QString
+// or the bytes of one.
 template <typename Text>
 void removeColorCodes(Text& text, int lastDigit) {
     using Char = std::remove_reference_t<decltype(*text.data())>;
@@ -34,10 +48,9 @@ void removeColorCodes(Text& text, int lastDigit) {
     unsigned present = 0;
     {
         const Char* const data = text.constData();
-        for (qsizetype i = 0; i + 1 < text.size(); ++i) {
-            if (at(data, i) == '^')
-                present |= codeBit(at(data, i + 1), lastDigit);
-        }
+        const qsizetype n = text.size();
+        for (qsizetype i = nextCaret(data, 0, n); i + 1 < n; i = nextCaret(data, i + 1, n))
+            present |= codeBit(at(data, i + 1), lastDigit);
     }
     for (int digit = 0; digit <= lastDigit && present != 0; ++digit) {
         if (!(present & (1u << digit)))
@@ -46,16 +59,26 @@ void removeColorCodes(Text& text, int lastDigit) {
         const unsigned code = '0' + digit;
         Char* const data = text.data();
         const qsizetype n = text.size();
-        qsizetype kept = 0;
-        for (qsizetype i = 0; i < n;) {
-            if (at(data, i) == '^' && i + 1 < n && at(data, i + 1) == code) {
+        const auto isCode = [&](qsizetype i) {
+            return at(data, i) == '^' && i + 1 < n && at(data, i + 1) == code;
+        };
+        // What stands before the first code stays where it is.
+        qsizetype i = nextCaret(data, 0, n);
+        while (i < n && !isCode(i))
+            i = nextCaret(data, i + 1, n);
+        qsizetype kept = i;
+        while (i < n) {
+            if (isCode(i)) {
                 i += 2;
                 // What is left on either side may meet as a later code.
                 if (kept > 0 && at(data, kept - 1) == '^' && i < n)
                     present |= codeBit(at(data, i), lastDigit) & ~((2u << digit) - 1);
                 continue;
             }
-            data[kept++] = data[i++];
+            const qsizetype next = nextCaret(data, i + 1, n);
+            std::memmove(data + kept, data + i, std::size_t(next - i) * sizeof(Char));
+            kept += next - i;
+            i = next;
         }
         text.truncate(kept);
     }
@@ -103,18 +126,22 @@ QByteArray CleanReplyAnsi(QByteArrayView datagram, bool stripColors) {
         }
         text.truncate(kept);
     }
-    // Every LF becomes CR LF, from the end back, within the room reserved.
-    const qsizetype lines = QByteArrayView(text).count('\n');
-    if (lines > 0) {
-        qsizetype from = text.size();
-        text.resize(text.size() + lines);
+    // Every LF becomes CR LF, the pieces between them moved from the end back within the room
+    // reserved.
+    QVarLengthArray<qsizetype, 64> feeds;
+    for (qsizetype lf = text.indexOf('\n'); lf >= 0; lf = text.indexOf('\n', lf + 1))
+        feeds.append(lf);
+    if (!feeds.isEmpty()) {
+        qsizetype end = text.size();
+        text.resize(text.size() + feeds.size());
         char* const out = text.data();
-        qsizetype to = text.size();
-        while (to > from) {
-            const char c = out[--from];
-            out[--to] = c;
-            if (c == '\n')
-                out[--to] = '\r';
+        for (qsizetype f = feeds.size() - 1; f >= 0; --f) {
+            const qsizetype lf = feeds[f];
+            // The piece after this LF goes f + 1 places on, the LF with its CR f places.
+            std::memmove(out + lf + 1 + f + 1, out + lf + 1, std::size_t(end - lf - 1));
+            out[lf + f] = '\r';
+            out[lf + f + 1] = '\n';
+            end = lf;
         }
     }
     return text;
