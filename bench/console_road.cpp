@@ -161,6 +161,30 @@ void ConsoleRoad(benchmark::State& state) {
     perDatagram(state, int(state.iterations()) * kShare);
 }
 
+// The road as the program runs it under a flood of 20,000 datagrams a second: the box has the
+// program's clock, which moves on by a share's time (3 ms) after each share, so the box shows
+// what came at most every 100 ms, as it does on screen, instead of at every pass.
+void ConsoleRoadOnItsClock(benchmark::State& state) {
+    Road road(state.range(0));
+    road.box.setClock(&road.clock);
+    road.fill(state.range(0));
+    double handler = 0;
+    double pass = 0;
+    for (auto _ : state) {
+        const std::vector<QByteArray> share = road.next(kShare);
+        const double start = cpuMicros();
+        road.channel.read(share);
+        const double handled = cpuMicros();
+        road.clock.advance(kShare * 1000 / 20000);
+        QCoreApplication::processEvents();
+        handler += handled - start;
+        pass += cpuMicros() - handled;
+    }
+    state.counters["handler_us"] = handler / double(state.iterations() * kShare);
+    state.counters["road_us"] = (handler + pass) / double(state.iterations() * kShare);
+    perDatagram(state, int(state.iterations()) * kShare);
+}
+
 // The floor under the road: the console and ReplyBuffer, with the road's bounds and at the same
 // size, appending each datagram's text already cleaned; no channel, cleaning, masking, box or
 // pass of the event loop. In CPU time, as the road's road_us.
@@ -309,6 +333,7 @@ BENCHMARK(ConsoleRoad)
     ->Range(1000, 1000000)
     ->Iterations(300)
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK(ConsoleRoadOnItsClock)->Arg(1000000)->Iterations(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ModelOnlyFloor)
     ->RangeMultiplier(10)
     ->Range(1000, 1000000)

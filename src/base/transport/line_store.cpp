@@ -81,7 +81,11 @@ void LineStore::startLine(LineEnd endOfPrevious) {
 }
 
 void LineStore::newChunk() {
-    if (!m_chunks.empty())
+    // A growing store gives back the room its line index did not use. At the bound, where a
+    // chunk goes for each that comes, the index keeps its room for the chunk made of it later:
+    // no allocation of a kilobyte or more on the way of a datagram, which would have the
+    // allocator sweep up every small block freed since its last sweep.
+    if (!m_chunks.empty() && !m_spare)
         m_chunks.back().starts.shrink_to_fit();
     Chunk& chunk = m_chunks.emplace_back();
     if (m_spare) {
