@@ -82,6 +82,27 @@ bool ReplaceFile(const QString& path, const QByteArray& bytes) {
     return false;
 }
 
+std::optional<FileIdentity> IdentityOf(const QString& path) {
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISREG(info.st_mode))
+        return std::nullopt;
+    return FileIdentity{qint64(info.st_size),
+                        qint64(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec,
+                        quint64(info.st_ino), quint64(info.st_dev)};
+}
+
+bool WriteFileFrom(const QString& path, qint64 offset, const QByteArray& bytes) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat info {};
+    bool done = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && offset >= 0 &&
+                offset <= info.st_size && ::lseek(fd, offset, SEEK_SET) == offset &&
+                WriteAll(fd, bytes) && ::ftruncate(fd, offset + bytes.size()) == 0;
+    done = ::close(fd) == 0 && done;
+    return done;
+}
+
 bool IsReplacementTemporary(const QString& fileName) {
     static const QRegularExpression pattern(QStringLiteral("^.+\\.rezuv-tmp\\.[A-Za-z0-9]{6}$"));
     return pattern.match(fileName).hasMatch();

@@ -44,6 +44,7 @@ public:
 
     // The text shown; it must outlive the box or be replaced first.
     void setStore(const core::LineStore* store);
+    const core::LineStore* store() const { return m_store; }
     // The clock that spaces the showing of appends; it must outlive the box.
     void setClock(platform::Clock* clock) { m_clock = clock; }
     void textAppended();

@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QSlider>
 #include <QStackedWidget>
@@ -362,7 +363,7 @@ TEST(PreferencesWindow, WordListsAddRemoveAndReachTheirFilesOnlyWithAProfile) {
 
 TEST(PreferencesWindow, GameFolderSetResetAndTest) {
     PreferencesRig rig;
-    rig.startWith();
+    core::frmMain& main = rig.startWith();
     frmPreferences* window = rig.open();
     ASSERT_NE(window, nullptr);
     frmPreferences::GameRow& cod4 = window->gameRows[3];
@@ -398,11 +399,25 @@ TEST(PreferencesWindow, GameFolderSetResetAndTest) {
     ASSERT_EQ(rig.world.dialogs.shown().size(), 1u);
     EXPECT_TRUE(rig.world.dialogs.shown()[0].text.contains("could not be started"));
 
+    // Applied, the folder's item shows when the admin next opens Join game.
+    const auto openJoinMenu = [&main] {
+        main.mnuJoinGame->menu()->popup(QPoint());
+        main.mnuJoinGame->menu()->hide();
+    };
+    openJoinMenu();
+    EXPECT_TRUE(main.mnuJoinGameDirectorysCoD4->isVisible());
+    EXPECT_EQ(main.mnuJoinGameDirectorysCoD4->text(),
+              "Call of Duty 4: /games/Call of Duty 4 iw3mp.exe/");
+    EXPECT_TRUE(main.mnuJoinGameSep2->isVisible());
+
     // Reset empties the label; applied, the key is empty and the join items go.
     cod4.cmdReset->click();
     EXPECT_EQ(cod4.folder->text(), "");
     window->cmdApply->click();
     EXPECT_EQ(rig.pref("Directory", "JoinGame4"), "");
+    openJoinMenu();
+    EXPECT_FALSE(main.mnuJoinGameDirectorysCoD4->isVisible());
+    EXPECT_FALSE(main.mnuJoinGameSep2->isVisible());
 }
 
 TEST(GameFolders, TheFolderIsTheChosenClientsOwn) {

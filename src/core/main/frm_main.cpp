@@ -133,7 +133,6 @@ frmMain::frmMain(platform::Services& services, ui::Forms& forms, Neighbours neig
       tmrConsoleStatus(*services.clock, 65000),
       tmrCheckUpdate(*services.clock, 1000),
       tmrCheckUpdateFlash(*services.clock, 700),
-      tmrGameDirectorys(*services.clock, 1000, true),
       tmrCheckPingMeter(*services.clock, 100),
       tmrPing(*services.clock, 0),
       tmrIngameChat(*services.clock, 2000),
