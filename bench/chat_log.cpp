@@ -1,17 +1,41 @@
 // What the chat monitor's pass costs: reading a log of many records (records, kinds, fields and
 // the match against a word list), and adding a chat line to a chat box that already holds many.
 // The chat box only grows at its end; the baseline rewrites the whole box for each line, as
-// replacing the markers and the leave key throughout the box would.
+// replacing the markers and the leave key throughout the box would. Then the log reader's pass
+// itself, as a tick of tmrIngameChat runs it: a tick with 1 k to 1 M records waiting in the log
+// (its share read from the log, shown in the box on screen, the word lists looked at), and the
+// cost of each record of a log of 1 k and 100 k records read through tick by tick.
 #include "admin/chat/chat_log.h"
 #include "admin/chat/chat_actions.h"
 #include "admin/chat/chat_box.h"
+#include "admin/chat/chat_link.h"
+#include "admin/chat/chat_log_pass.h"
+#include "admin/list_file.h"
+#include "base/transport/console_buffer.h"
+#include "base/transport/rcon_transport.h"
 #include "gui_main.h"
+#include "platform/ansi.h"
+#include "platform/appended_file.h"
+#include "platform/clock.h"
+#include "platform/scripted_dialogs.h"
+#include "platform/services.h"
+#include "platform/sim_clock.h"
+#include "platform/sim_network.h"
+#include "platform/sim_udp_channel.h"
+#include "ui/controls.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QDir>
+#include <QFile>
 #include <QPlainTextEdit>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
+
+#include <time.h>
+
+#include <memory>
 
 namespace {
 
@@ -81,6 +105,130 @@ void ChatLineRewritingTheBox(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 
+// The CPU time this thread has used, in microseconds.
+double cpuMicros() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e6 + double(now.tv_nsec) / 1e3;
+}
+
+// The chat monitor's surroundings on a program folder of its own: a transport that is never
+// used (no line draws an action), the chat box shown at the main window's size, both word lists
+// of 50 entries that no line holds.
+class Monitor : public ChatLink {
+public:
+    Monitor() {
+        QDir(home.path()).mkpath(QStringLiteral("Chat"));
+        for (const char* list : {"Badwords.lst", "Advertising.lst"}) {
+            QFile file(home.filePath(QLatin1String(list)));
+            file.open(QIODevice::WriteOnly);
+            file.write(admin::ListFileBytes(wordList()));
+        }
+        services.clock = &clock;
+        services.dialogs = &dialogs;
+        services.folder = platform::ProgramFolder(home.path());
+        transportOf = std::make_unique<core::RconTransport>(
+            services, channel, console, replyBuffer,
+            core::RconTransport::Fields{[] { return QStringLiteral("pw"); },
+                                        [] { return QStringLiteral("Admin"); }});
+        // As the main window makes it.
+        box.setReadOnly(true);
+        box.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        box.setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        box.setFont(ui::CourierNew());
+        box.resize(625, 260);
+        box.show();
+        pass = std::make_unique<ChatLogPass>(*this, services);
+    }
+
+    core::RconTransport& transport() override { return *transportOf; }
+    QString gameTag() const override { return QStringLiteral("cod4"); }
+    QString currentProfile() const override { return QString(); }
+    QString appShortName() const override { return QStringLiteral("ReZ UV"); }
+    QString appVersion() const override { return QStringLiteral("9.1"); }
+    QPlainTextEdit* chatBox() override { return &box; }
+    platform::Timer& tmrIngameChat() override { return timer; }
+    void endUconClient() override {}
+
+    // Records appended to the log, as the client writes them, in one go.
+    void append(int records) {
+        QByteArray bytes;
+        for (int i = 0; i < records; ++i)
+            bytes += "->" + platform::toAnsi(chatRecord(m_written++)) + "\r\n";
+        platform::AppendLocked(home.filePath(QStringLiteral("Chat/pbucon.log")), bytes);
+    }
+    // One tick: the pass, then one pass of the event loop, which shows the box.
+    void tick() {
+        pass->run();
+        QCoreApplication::processEvents();
+    }
+
+    QTemporaryDir home;
+    platform::SimClock clock;
+    platform::ScriptedDialogs dialogs;
+    platform::Services services;
+    platform::SimNetwork net{clock};
+    platform::SimUdpChannel channel{net};
+    core::ConsoleBuffer console{core::ConsoleBuffer::Bounds{core::kConsoleRowLimit, 0, 0}};
+    core::ConsoleBuffer replyBuffer{core::ConsoleBuffer::Bounds{core::kConsoleRowLimit, 0, 0}};
+    std::unique_ptr<core::RconTransport> transportOf;
+    platform::Timer timer{clock, 2000};
+    QPlainTextEdit box;
+    std::unique_ptr<ChatLogPass> pass;
+
+private:
+    int m_written = 0;
+};
+
+// A tick with that many records waiting: each tick's records are made good again after it, so
+// the log holds as many at every tick.
+void ChatPassPerTick(benchmark::State& state) {
+    Monitor monitor;
+    monitor.append(int(state.range(0)));
+    // The chat box at its bound, as after a flood.
+    monitor.append(admin::kChatBoxLines);
+    for (int i = 0; i < admin::kChatBoxLines / ChatLogPass::kLinesPerTick; ++i)
+        monitor.tick();
+    double worst = 0;
+    double total = 0;
+    qint64 lines = 0;
+    for (auto _ : state) {
+        const double start = cpuMicros();
+        monitor.tick();
+        const double spent = cpuMicros() - start;
+        worst = std::max(worst, spent);
+        total += spent;
+        state.PauseTiming();
+        lines += monitor.pass->lastShare().lines;
+        monitor.append(monitor.pass->lastShare().lines);
+        state.ResumeTiming();
+    }
+    state.counters["ms_per_tick"] = total / 1000.0 / double(state.iterations());
+    state.counters["worst_ms"] = worst / 1000.0;
+    state.counters["lines_per_tick"] = double(lines) / double(state.iterations());
+}
+
+// Every record of a log of that many, read through tick by tick, over the records.
+void ChatPassPerRecord(benchmark::State& state) {
+    Monitor monitor;
+    const int records = int(state.range(0));
+    double total = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        monitor.append(records);
+        state.ResumeTiming();
+        const double start = cpuMicros();
+        qint64 taken = 0;
+        while (taken < records) {
+            monitor.tick();
+            taken += monitor.pass->lastShare().lines;
+        }
+        total += cpuMicros() - start;
+    }
+    state.counters["us_per_record"] = total / double(state.iterations() * records);
+    state.SetItemsProcessed(state.iterations() * records);
+}
+
 BENCHMARK(ChatLogRead)->RangeMultiplier(10)->Range(10, 10000)->Unit(benchmark::kMicrosecond);
 // Fixed iterations keep the box near its starting size.
 BENCHMARK(ChatLineAppended)
@@ -93,6 +241,13 @@ BENCHMARK(ChatLineRewritingTheBox)
     ->Range(100, 10000)
     ->Iterations(20)
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK(ChatPassPerTick)
+    ->Arg(1000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Iterations(100)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(ChatPassPerRecord)->Arg(1000)->Arg(100000)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,8 +1,10 @@
 // What a reply datagram costs on the program's real road, the transport's reply handler and the
 // console box shown on screen, with the console at 1 k to 1 M lines: datagrams come in shares of
 // a read of the socket, each share followed by one pass of the event loop (the scroll and the
-// paint). Beside it: the form that replaces the box's whole text at every datagram, the memory a
-// console line costs at a million lines, and the longest single datagram there.
+// paint). Beside it: the floor, the console and ReplyBuffer taking each datagram's cleaned text
+// and nothing else (road_us over floor_us is the road's overhead); the form that replaces the
+// box's whole text at every datagram, the memory a console line costs at a million lines, and
+// the longest single datagram there.
 #include "base/transport/console_buffer.h"
 #include "base/transport/rcon_text.h"
 #include "base/transport/rcon_transport.h"
@@ -24,6 +26,7 @@
 #include <QTextCursor>
 
 #include <malloc.h>
+#include <sys/resource.h>
 #include <time.h>
 
 #include <algorithm>
@@ -54,8 +57,10 @@ public:
     platform::Endpoint peer() const override { return server(); }
     bool send(const QByteArray&) override { return true; }
 
-    static platform::Endpoint server() {
-        return {QHostAddress(QStringLiteral("127.0.0.1")), 28960};
+    // Made once: the real channel has the sender's address from the system, not from a text.
+    static const platform::Endpoint& server() {
+        static const platform::Endpoint endpoint{QHostAddress(QStringLiteral("127.0.0.1")), 28960};
+        return endpoint;
     }
 
     // One read that finds these datagrams in the socket.
@@ -73,7 +78,7 @@ private:
         return next;
     }
     void watchSocket(bool) override {}
-    void holdReads(bool) override {}
+    void holdReads(int) override {}
 
     std::deque<QByteArray> m_held;
 };
@@ -152,6 +157,61 @@ void ConsoleRoad(benchmark::State& state) {
     }
     state.counters["handler_us"] = handler / double(state.iterations() * kShare);
     state.counters["pass_us"] = pass / double(state.iterations());
+    state.counters["road_us"] = (handler + pass) / double(state.iterations() * kShare);
+    perDatagram(state, int(state.iterations()) * kShare);
+}
+
+// The road as the program runs it under a flood of 20,000 datagrams a second: the box has the
+// program's clock, which moves on by a share's time (3 ms) after each share, so the box shows
+// what came at most every 100 ms, as it does on screen, instead of at every pass.
+void ConsoleRoadOnItsClock(benchmark::State& state) {
+    Road road(state.range(0));
+    road.box.setClock(&road.clock);
+    road.fill(state.range(0));
+    double handler = 0;
+    double pass = 0;
+    for (auto _ : state) {
+        const std::vector<QByteArray> share = road.next(kShare);
+        const double start = cpuMicros();
+        road.channel.read(share);
+        const double handled = cpuMicros();
+        road.clock.advance(kShare * 1000 / 20000);
+        QCoreApplication::processEvents();
+        handler += handled - start;
+        pass += cpuMicros() - handled;
+    }
+    state.counters["handler_us"] = handler / double(state.iterations() * kShare);
+    state.counters["road_us"] = (handler + pass) / double(state.iterations() * kShare);
+    perDatagram(state, int(state.iterations()) * kShare);
+}
+
+// The floor under the road: the console and ReplyBuffer, with the road's bounds and at the same
+// size, appending each datagram's text already cleaned; no channel, cleaning, masking, box or
+// pass of the event loop. In CPU time, as the road's road_us.
+void ModelOnlyFloor(benchmark::State& state) {
+    core::ConsoleBuffer console(
+        core::ConsoleBuffer::Bounds{core::kConsoleRowLimit, state.range(0), 0});
+    core::ConsoleBuffer replyBuffer(
+        core::ConsoleBuffer::Bounds{core::kConsoleRowLimit, 0, core::kReplyBufferCharLimit});
+    std::vector<QByteArray> cleaned;
+    for (int n = 0; n < 4096; ++n)
+        cleaned.push_back(core::CleanReplyAnsi(simserver::FloodDatagram(n), true));
+    std::size_t next = 0;
+    const auto take = [&] {
+        const QByteArray& datagram = cleaned[next++ % cleaned.size()];
+        console.appendReplyAnsi(datagram);
+        replyBuffer.appendReplyAnsi(datagram);
+    };
+    while (console.store().lineCount() + console.store().droppedLines() < state.range(0))
+        take();
+    double spent = 0;
+    for (auto _ : state) {
+        const double start = cpuMicros();
+        for (int i = 0; i < kShare; ++i)
+            take();
+        spent += cpuMicros() - start;
+    }
+    state.counters["floor_us"] = spent / double(state.iterations() * kShare);
     perDatagram(state, int(state.iterations()) * kShare);
 }
 
@@ -199,20 +259,37 @@ void MemoryPerLine(benchmark::State& state) {
     }
 }
 
+// The page faults this thread has taken so far.
+long pageFaults() {
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_minflt + usage.ru_majflt;
+}
+
 // At the bound every datagram drops as many old lines as it adds: the longest single datagram
-// and the longest pass of the event loop, over enough datagrams for many chunks to go.
+// and the longest pass of the event loop, over enough datagrams for many chunks to go (a hundred
+// thousand and more: the console's million lines turn over), and the page faults the longest
+// took.
 void LongestDatagramAtTheBound(benchmark::State& state) {
     Road road(core::kConsoleLineLimit);
     road.fill(core::kConsoleLineLimit);
     double longestDatagram = 0;
     double longestPass = 0;
     int overAMillisecond = 0;
+    long faultsOfLongest = 0;
+    long faults = 0;
     for (auto _ : state) {
         for (const QByteArray& datagram : road.next(kShare)) {
+            const long faults0 = pageFaults();
             const double start = cpuMicros();
             road.channel.read({datagram});
             const double spent = cpuMicros() - start;
-            longestDatagram = std::max(longestDatagram, spent);
+            const long took = pageFaults() - faults0;
+            faults += took;
+            if (spent > longestDatagram) {
+                longestDatagram = spent;
+                faultsOfLongest = took;
+            }
             overAMillisecond += spent > 1000 ? 1 : 0;
         }
         const double start = cpuMicros();
@@ -220,8 +297,34 @@ void LongestDatagramAtTheBound(benchmark::State& state) {
         longestPass = std::max(longestPass, cpuMicros() - start);
     }
     state.counters["longest_datagram_us"] = longestDatagram;
+    state.counters["longest_faults"] = double(faultsOfLongest);
+    state.counters["faults_per_1k_datagrams"] =
+        double(faults) * 1000 / double(state.iterations() * kShare);
     state.counters["longest_pass_us"] = longestPass;
     state.counters["datagrams_over_1ms"] = overAMillisecond;
+    perDatagram(state, int(state.iterations()) * kShare);
+}
+
+// The control for the longest datagram: a fixed piece of arithmetic of about a datagram's cost,
+// timed the same way as many times. What its longest takes beyond its median is the machine's
+// (a host that takes the virtual processor away inside a thread's own CPU time), not the road's.
+void LongestFixedWorkControl(benchmark::State& state) {
+    double longest = 0;
+    int overAMillisecond = 0;
+    std::uint64_t sum = 0;
+    for (auto _ : state) {
+        for (int d = 0; d < kShare; ++d) {
+            const double start = cpuMicros();
+            for (int i = 0; i < 20000; ++i)
+                sum = sum * 6364136223846793005ULL + std::uint64_t(i);
+            benchmark::DoNotOptimize(sum);
+            const double spent = cpuMicros() - start;
+            longest = std::max(longest, spent);
+            overAMillisecond += spent > 1000 ? 1 : 0;
+        }
+    }
+    state.counters["longest_us"] = longest;
+    state.counters["over_1ms"] = overAMillisecond;
     perDatagram(state, int(state.iterations()) * kShare);
 }
 
@@ -230,9 +333,16 @@ BENCHMARK(ConsoleRoad)
     ->Range(1000, 1000000)
     ->Iterations(300)
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK(ConsoleRoadOnItsClock)->Arg(1000000)->Iterations(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ModelOnlyFloor)
+    ->RangeMultiplier(10)
+    ->Range(1000, 1000000)
+    ->Iterations(300)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(WholeTextReplaced)->Arg(10000)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(MemoryPerLine)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(LongestDatagramAtTheBound)->Iterations(500)->Unit(benchmark::kMicrosecond);
+BENCHMARK(LongestDatagramAtTheBound)->Iterations(3000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(LongestFixedWorkControl)->Iterations(3000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

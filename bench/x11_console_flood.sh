@@ -7,12 +7,16 @@
 # console to its bound of a million lines.
 # For each, the program's CPU time (utime + stime of /proc/<pid>/stat, all its threads) over a
 # fixed window gives microseconds a datagram and the share of one core; drops counts the
-# datagrams the system dropped at the program's socket meanwhile (it did not keep up).
+# datagrams the system dropped at the program's socket meanwhile (it did not keep up), from the
+# socket's own count in /proc/net/udp, and rcvbuf the RcvbufErrors of all UDP sockets in
+# /proc/net/snmp over the same window. Before the floods, the program connected and idle with
+# its main window shown: its main thread's wake-ups a second (context switches, from
+# /proc/<pid>/task/<pid>/status) and its share of a core over --idle seconds.
 #
 # A benchmark, not a test: neither ctest nor CI runs it. Measure a Release build:
 #   REZUV_BUILD=$PWD/build-release REZUV_BUILD_TYPE=Release scripts/build
 #   bench/x11_console_flood.sh [--window SECONDS] [--rates "200 1400 2000"] [--display N]
-#                              [--no-fill] [--perf FOLDER]
+#                              [--no-fill] [--perf FOLDER] [--idle SECONDS]
 # --perf records a profile of each window with perf (cpu-clock samples, DWARF call graphs) into
 # FOLDER, one file a flood: perf report -i FOLDER/full-2000.data.
 # The figures are CPU time, so other load on the machine changes them less than wall time, but
@@ -21,6 +25,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${REZUV_BUILD:-$here/build-release}
 window=10
+idleWindow=30
 rates="200 1400 2000"
 display=25
 fill=1
@@ -31,9 +36,10 @@ while [ $# -gt 0 ]; do
         --rates) rates=$2; shift 2 ;;
         --display) display=$2; shift 2 ;;
         --no-fill) fill=0; shift ;;
+        --idle) idleWindow=$2; shift 2 ;;
         --perf) perfDir=$(mkdir -p "$2" && cd "$2" && pwd); shift 2 ;;
         *) echo "usage: $0 [--window SECONDS] [--rates LIST] [--display N] [--no-fill]" \
-            "[--perf FOLDER]" >&2; exit 2 ;;
+            "[--perf FOLDER] [--idle SECONDS]" >&2; exit 2 ;;
     esac
 done
 program=$build/src/app/rez-uvelvane
@@ -140,14 +146,30 @@ idle() {
     [ $(($(cpuTicks) - before)) -le $((tick / 50)) ]
 }
 
-printf '%-24s %7s %10s %6s %8s %12s %7s\n' console rate/s datagrams drops cpu_ms us/datagram '%core'
+# RcvbufErrors of the system's UDP statistics.
+rcvbufErrors() {
+    awk '$1 == "Udp:" && $2 == "InDatagrams" { for (i = 2; i <= NF; i++) if ($i == "RcvbufErrors") col = i; next }
+         $1 == "Udp:" && col { print $col; exit }' /proc/net/snmp
+}
+# The main thread's context switches so far: each is a wake-up or a preemption.
+switches() {
+    awk '/^(voluntary|nonvoluntary)_ctxt_switches/ { n += $2 } END { print n }' "/proc/$pid/task/$pid/status"
+}
+switches0=$(switches)
+idleTicks0=$(cpuTicks)
+sleep "$idleWindow"
+awk -v s=$(($(switches) - switches0)) -v c=$(($(cpuTicks) - idleTicks0)) -v t="$tick" -v w="$idleWindow" \
+    'BEGIN { printf "idle, connected, main window shown: %.2f wake-ups/s, %.3f %% of a core over %d s\n", s / w, c * 100 / t / w, w }'
+
+printf '%-24s %7s %10s %6s %7s %8s %12s %7s\n' console rate/s datagrams drops rcvbuf cpu_ms us/datagram '%core'
 # measure NAME LABEL RATE: one flood, the CPU over its middle window.
 measure() {
-    local rate=$3 warm=2 ticks0 ticks1 drops0 drops1 start end
+    local rate=$3 warm=2 ticks0 ticks1 drops0 drops1 errors0 errors1 start end
     floods=$((floods + 1))
     echo "$rate $(awk -v w="$window" -v m=$warm 'BEGIN { print w + m + 1 }')" >&3
     sleep $warm
     drops0=$(drops)
+    errors0=$(rcvbufErrors)
     ticks0=$(cpuTicks)
     start=$(date +%s.%N)
     if [ -n "$perfDir" ]; then
@@ -159,11 +181,12 @@ measure() {
     ticks1=$(cpuTicks)
     end=$(date +%s.%N)
     drops1=$(drops)
+    errors1=$(rcvbufErrors)
     waitFor $((window + 30)) floodsDone || { echo "the flood did not end" >&2; exit 1; }
     awk -v label="$2" -v rate="$rate" -v t="$tick" -v c=$((ticks1 - ticks0)) -v d=$((drops1 - drops0)) \
-        -v s="$start" -v e="$end" 'BEGIN {
+        -v r=$((errors1 - errors0)) -v s="$start" -v e="$end" 'BEGIN {
             secs = e - s; n = rate * secs; ms = c * 1000 / t
-            printf "%-24s %7d %10d %6d %8.0f %12.1f %7.1f\n", label, rate, n, d, ms, ms * 1000 / n, ms / 10 / secs
+            printf "%-24s %7d %10d %6d %7d %8.0f %12.1f %7.1f\n", label, rate, n, d, r, ms, ms * 1000 / n, ms / 10 / secs
         }'
     waitFor 60 idle || true
 }

@@ -1,12 +1,14 @@
 // The UCON client's chat log, which holds whatever the server's players typed, and what the chat
 // monitor builds from it. Properties: any log reads without fault; every record is one line of
-// the log; the records of a log our client wrote are its datagrams, one each; every warning,
-// welcome, kick and ban built from a record is one command, and a kick or ban carries the name
-// whole between its two quotes.
+// the log; the records of a log our client wrote are its datagrams, one each; every warning and
+// welcome built from a record is one command; a record settles on a listed player only when that
+// player's name begins it, and the kick or ban of that player is one command by client number.
 #include "fuzz_support.h"
 
 #include "admin/chat/chat_actions.h"
 #include "admin/chat/chat_log.h"
+#include "admin/chat/chat_speaker.h"
+#include "base/transport/rcon_text.h"
 #include "ucon/ucon_stream.h"
 
 namespace {
@@ -31,13 +33,18 @@ void checkRecord(const QString& record) {
         admin::StatusPlayer player;
         player.num = QStringLiteral("0");
         player.name = fields.name;
+        const std::optional<Speaker> speaker = SpeakerOf(record, QLatin1String(game), {player});
+        if (!speaker)
+            continue;
+        fuzz::require(record.mid(NameStart(record, QLatin1String(game)))
+                          .startsWith(core::StripColorCodes(fields.name)),
+                      "a line settles on a player whose name begins it", record);
         for (Action action : {Action::Kick, Action::Ban}) {
-            const std::optional<QString> command = DropCommand(action, fields.name, {player});
-            if (!command)
-                continue;
-            fuzz::require(fuzz::commandsIn(*command) == 1 && command->count(u'"') == 2 &&
-                              command->endsWith(u'"' + fields.name + u'"'),
-                          "a kick or ban is one command with the whole name quoted", *command);
+            const std::optional<QString> command = DropCommand(action, speaker->player);
+            fuzz::require(command && fuzz::commandsIn(*command) == 1 &&
+                              command->endsWith(QStringLiteral("\"0\"")),
+                          "a kick or ban is one command by client number",
+                          command.value_or(QString()));
         }
     }
 }

@@ -31,6 +31,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         requireOneCommand(pb::PlanKick({player.name, minutes, reason, reason}),
                           "a kick is one command");
         requireOneCommand(pb::PlanBan(player.name, reason, reason), "a ban is one command");
+        const pb::BoxTarget picked = pb::TargetOfBox(player.name, player, {player});
+        requireOneCommand(pb::PlanKick(picked, minutes, reason, reason),
+                          "the kick of a picked row is one command");
+        const admin::CommandPlan ban = pb::PlanBan(picked, reason, reason);
+        fuzz::require(!ban.sends() || ban.command.startsWith("pb_sv_Ban " + player.slot + u' '),
+                      "a picked row is banned by its slot, not its name", ban.command);
         requireOneCommand(pb::PlanGuidBan(player.guid, player.name, player.address, reason),
                           "a GUID ban is one command");
         requireOneCommand(pb::PlanScreenshot(player.slot), "a screenshot is one command");

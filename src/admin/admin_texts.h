@@ -60,6 +60,15 @@ inline constexpr lang::Text kUnbanNameBreaksCommand{
 inline constexpr lang::Text kAllIsNoName{
     kSection, "AllIsNoName",
     "The name \"%1\" was not sent: the server reads it as every player on the server."};
+// The local ban list. %1 is the name.
+inline constexpr lang::Text kNotKeptInLocalBans{
+    kSection, "NotKeptInLocalBans",
+    "The ban of \"%1\" was sent, but the name is not kept in the local ban list: unbanuser cannot "
+    "lift a ban by this name."};
+inline constexpr lang::Text kDroppedFromLocalBans{
+    kSection, "DroppedFromLocalBans",
+    "\"%1\" was removed from the local ban list and nothing was sent: unbanuser cannot lift a ban "
+    "by this name."};
 inline constexpr lang::Text kNotSentTitle{kSection, "NotSentTitle", "Not sent"};
 inline constexpr lang::Text kKickAllTitle{kSection, "KickAllTitle", "Kick All"};
 inline constexpr lang::Text kUnbanTitle{kSection, "UnbanTitle", "Unban"};
@@ -80,6 +89,14 @@ inline constexpr lang::Text kPunkBusterNameBreaksCommand{
     kSection, "PunkBusterNameBreaksCommand",
     "The name \"%1\" was not sent: a double quote, \";\", a line break or a control character in "
     "it would change the command. Type the player's slot number instead."};
+inline constexpr lang::Text kPickedPlayerGone{
+    kSection, "PickedPlayerGone",
+    "Nothing was sent: the player list no longer shows \"%1\" in the slot it was picked from. "
+    "Press Get Player Info and pick the player again."};
+inline constexpr lang::Text kPunkBusterNameHeldQuote{
+    kSection, "PunkBusterNameHeldQuote",
+    "The name \"%1\" was not sent: the player's name holds a double quote, which the list "
+    "dropped, so it would name someone else. Type ??? as the name instead."};
 inline constexpr lang::Text kReasonNotSent{
     kSection, "ReasonNotSent",
     "The reason \"%1\" was not sent: a double quote, \";\", a line break or a control character "

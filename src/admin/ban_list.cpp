@@ -1,6 +1,9 @@
 #include "ban_list.h"
 
+#include "admin/kick_actions.h"
 #include "admin/list_file.h"
+
+#include "base/transport/rcon_text.h"
 
 namespace admin {
 
@@ -9,16 +12,35 @@ void BanList::load() {
     LoadListFromFile(m_path, m_names);
 }
 
-void BanList::add(const QString& name) {
-    m_names.append(name);
-    SaveListToFile(m_path, m_names);
+QStringList BanList::shownNames() const {
+    QStringList shown;
+    shown.reserve(m_names.size());
+    for (const QString& name : m_names)
+        shown.append(core::StripColorCodes(name));
+    return shown;
 }
 
-bool BanList::remove(const QString& name) {
-    if (!m_names.removeOne(name))
+bool BanList::Keeps(const QString& name) {
+    return !name.isEmpty() && PlanUnban(name).sends();
+}
+
+bool BanList::add(const QString& name) {
+    if (!Keeps(name))
         return false;
-    SaveListToFile(m_path, m_names);
+    m_names.append(name);
+    save();
     return true;
+}
+
+void BanList::removeAt(qsizetype index) {
+    if (index < 0 || index >= m_names.size())
+        return;
+    m_names.removeAt(index);
+    save();
+}
+
+void BanList::save() const {
+    SaveListToFile(m_path, m_names, ItemQuoting::WhereNeeded);
 }
 
 }  // namespace admin

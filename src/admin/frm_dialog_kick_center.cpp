@@ -201,7 +201,7 @@ void frmDialogKickCenter::tmrLocalBans_Timer() {
 
 void frmDialogKickCenter::showLocalBans() {
     lstLocalBans->clear();
-    lstLocalBans->addItems(m_bans.names());
+    lstLocalBans->addItems(m_bans.shownNames());
 }
 
 void frmDialogKickCenter::cmdClose_Click() {

@@ -9,6 +9,7 @@
 #include "platform/dialogs.h"
 #include "platform/ini.h"
 #include "platform/services.h"
+#include "ui/colour_names.h"
 #include "ui/forms.h"
 
 #include <QFile>
@@ -126,6 +127,9 @@ void frmDialogMessagingCenter::buildAddFrame() {
             named<QPushButton>(name.constData(), frameAdd, {3660 + int(i) * 300, 840, 270, 285});
         colour->setIcon(swatch(entry.swatch));
         colour->setToolTip(QStringLiteral("^%1").arg(entry.digit));
+        // A button shown by its colour alone: read by the colour's name, not the frame's.
+        colour->setAccessibleName(ui::ColourCodeName(entry.digit));
+        colour->setAccessibleDescription(QStringLiteral("Colour code ^%1").arg(entry.digit));
         cmdMessagesPMColor[entry.digit] = colour;
         const int digit = entry.digit;
         connect(colour, &QPushButton::clicked, this,

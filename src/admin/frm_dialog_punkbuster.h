@@ -7,9 +7,14 @@
 #include "base/transport/command_queue.h"
 #include "admin/admin_link.h"
 #include "admin/command_plan.h"
+#include "admin/punkbuster_lists.h"
 
 #include "platform/clock.h"
 #include "ui/form.h"
+
+#include <QList>
+
+#include <optional>
 
 class QGroupBox;
 class QLabel;
@@ -41,7 +46,8 @@ public:
     void cmdGetPBList_Click();
     void tmrGetPlayerlist_Timer();
     void ParsePBPlayerList(const QString& reply);
-    // A click on a row copies its name, GUID and address into the kick, ban and GUID-ban boxes.
+    // A click on a row copies its name, GUID and address into the kick, ban and GUID-ban boxes;
+    // a kick or ban box that still holds the name acts on the row's slot.
     void lv1_Click(QTreeWidgetItem* row);
     void cmdTakeScreenshot_Click();
     void cmdKick_Click();
@@ -150,6 +156,9 @@ private:
                  core::CommandQueue::Capture& capture);
 
     AdminLink& m_link;
+    // The rows lv1 shows, and the one a click last copied into the boxes.
+    QList<PunkBusterPlayer> m_listed;
+    std::optional<PunkBusterPlayer> m_picked;
     int m_playerlistStep = 0;
     int m_badNamesStep = 0;
     core::CommandQueue::Capture m_playerlist;

@@ -50,8 +50,9 @@ KickPlan PlanKick(const KickAction& action, const KickedPlayer& player) {
                 return Refused(texts::kNoName);
             if (!FitsInCommand(player.name))
                 return Refused(texts::kNameBreaksCommand, player.name);
-            // The servers would act on every player: this one is taken by number instead.
-            if (IsAllPlayersName(player.name))
+            // The servers would act on every player, or on whichever player of the name they
+            // find first: this one is taken by number instead.
+            if (IsAllPlayersName(player.name) || player.nameShared)
                 return byNumber(action.byNumber, player.num);
             return Sends(QuotedCommand(action.command, player.name));
         case KickTarget::Address:
@@ -60,6 +61,18 @@ KickPlan PlanKick(const KickAction& action, const KickedPlayer& player) {
             return Sends(QuotedCommand(action.command, player.address));
     }
     return Refused(texts::kSelectPlayer);
+}
+
+CommandPlan PlanUnban(const QString& name) {
+    if (!FitsInCommand(name))
+        return Refused(texts::kUnbanNameBreaksCommand, name);
+    if (IsAllPlayersName(name))
+        return Refused(texts::kAllIsNoName, name);
+    return Sends(QuotedCommand("unbanuser ", name));
+}
+
+QString ListedName(const QString& statusName) {
+    return statusName.endsWith(QLatin1String("^7")) ? statusName.chopped(2) : statusName;
 }
 
 QString KickAnnouncement(const QString& name, const char* verb, const QString& admin,

@@ -33,12 +33,25 @@ struct KickedPlayer {
     QString num;
     QString name;  // colour codes already removed
     QString address;
+    // The name as the server listed it (ListedName), for the local ban list.
+    QString listedName = QString();
+    // Another listed row has the same name as far as the servers tell names apart (colour codes
+    // and letter case aside): a command by name could reach either player.
+    bool nameShared = false;
 };
 
 // What an action sends, or why it sends nothing.
 using KickPlan = CommandPlan;
 
+// A name action goes by client number for a player whose name the server would not read as this
+// player alone ("all", a shared name).
 KickPlan PlanKick(const KickAction& action, const KickedPlayer& player);
+// unbanuser "<name>", or why the name cannot lift a ban (it would change the command, or the
+// server reads it as every player). The empty name is the caller's to refuse.
+CommandPlan PlanUnban(const QString& name);
+// The name of a status row as the server keeps it: one trailing "^7", the colour reset the
+// servers add, dropped.
+QString ListedName(const QString& statusName);
 
 // "Say ^4||^7 <name><verb><admin> ^4||", with " ^4Reason: ^7<reason>" before the last "^4||"
 // when there is a reason (an empty one too).

@@ -68,7 +68,13 @@ std::optional<KickedPlayer> frmDialogKickCenter::selectedPlayer() const {
     if (rows.isEmpty())
         return std::nullopt;
     const QTreeWidgetItem* row = rows.first();
-    return KickedPlayer{row->text(kNum), row->text(kPlayer), row->text(kAddress)};
+    KickedPlayer player{row->text(kNum), row->text(kPlayer), row->text(kAddress),
+                        row->data(kPlayer, Qt::UserRole).toString()};
+    for (int i = 0; i < lv1->topLevelItemCount() && !player.nameShared; ++i) {
+        const QTreeWidgetItem* other = lv1->topLevelItem(i);
+        player.nameShared = other != row && SameServerName(other->text(kPlayer), player.name);
+    }
+    return player;
 }
 
 std::optional<QString> frmDialogKickCenter::sayReason() const {
@@ -91,7 +97,10 @@ void frmDialogKickCenter::recordReason(const QString& reason) {
 }
 
 void frmDialogKickCenter::addLocalBan(const QString& name) {
-    m_bans.add(name);
+    if (!m_bans.add(name)) {
+        ShowNotSent(services(), texts::kNotKeptInLocalBans, name);
+        return;
+    }
     showLocalBans();
 }
 
@@ -119,6 +128,7 @@ void frmDialogKickCenter::ParseKickCenterStatus(const QString& reply) {
         row->setText(kPing, player.ping);
         row->setText(kGuid, player.guid);
         row->setText(kPlayer, core::StripColorCodes(player.name));
+        row->setData(kPlayer, Qt::UserRole, ListedName(player.name));
         row->setText(kLastMessage, player.lastMsg);
         row->setText(kAddress, player.address);
         row->setText(kQport, player.qport);
@@ -150,7 +160,7 @@ void frmDialogKickCenter::RunKickAction(const KickAction& action) {
     send(plan.command);
     recordReason(reasonText);
     if (action.addsToLocalBans)
-        addLocalBan(player->name);
+        addLocalBan(player->listedName);
 }
 
 void frmDialogKickCenter::cmdKickAll_Click() {
@@ -194,25 +204,31 @@ bool frmDialogKickCenter::unban(const QString& name) {
         showUnbanError();
         return false;
     }
-    if (!FitsInCommand(name)) {
-        showRefusal(texts::kUnbanNameBreaksCommand, name);
-        return false;
-    }
-    if (IsAllPlayersName(name)) {
-        showRefusal(texts::kAllIsNoName, name);
+    const CommandPlan plan = PlanUnban(name);
+    if (!plan.sends()) {
+        showRefusal(*plan.refusal, plan.refusedText);
         return false;
     }
     const Running running(*this);
-    send(QuotedCommand("unbanuser ", name));
+    send(plan.command);
     return true;
 }
 
 void frmDialogKickCenter::cmdLocalUnban_Click() {
     const QListWidgetItem* selected = lstLocalBans->currentItem();
-    const QString entry = selected && selected->isSelected() ? selected->text() : QString();
+    const int row = selected && selected->isSelected() ? lstLocalBans->row(selected) : -1;
+    const QString entry = row >= 0 && row < m_bans.names().size() ? m_bans.names()[row] : QString();
+    if (!entry.isEmpty() && !BanList::Keeps(entry)) {
+        // Kept by an older copy of the program: no unban can lift the ban by this name, so the
+        // entry only stands in the way.
+        m_bans.removeAt(row);
+        showLocalBans();
+        ShowNotSent(services(), texts::kDroppedFromLocalBans, entry);
+        return;
+    }
     if (!unban(entry))
         return;
-    m_bans.remove(entry);
+    m_bans.removeAt(row);
     showLocalBans();
 }
 

@@ -1,6 +1,7 @@
 #include "list_file.h"
 
 #include "platform/ansi.h"
+#include "platform/file_replace.h"
 
 #include <QFile>
 
@@ -66,23 +67,26 @@ QStringList ParseListText(const QString& text) {
     return items;
 }
 
-QByteArray ListFileBytes(const QStringList& items) {
+QByteArray ListFileBytes(const QStringList& items, ItemQuoting quoting) {
     QByteArray bytes;
     for (const QString& item : items) {
+        const bool quote = quoting == ItemQuoting::WhereNeeded && !item.isEmpty() &&
+                           (item.contains(u',') || isBlank(item.front()) || isBlank(item.back()));
+        if (quote)
+            bytes += '"';
         bytes += platform::toAnsi(item);
+        if (quote)
+            bytes += '"';
         bytes += "\r\n";
     }
     return bytes;
 }
 
-void SaveListToFile(const QString& path, const QStringList& items) {
+void SaveListToFile(const QString& path, const QStringList& items, ItemQuoting quoting) {
     if (path.isEmpty())
         return;
-    QFile file(path);
     // The lists are small and written at each change; a failure is not reported.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return;
-    file.write(ListFileBytes(items));
+    platform::ReplaceFile(path, ListFileBytes(items, quoting));
 }
 
 void LoadListFromFile(const QString& path, QStringList& items) {

@@ -1,6 +1,7 @@
 #include "message_list_file.h"
 
 #include "platform/ansi.h"
+#include "platform/file_replace.h"
 
 #include <QDir>
 #include <QFile>
@@ -40,10 +41,7 @@ QList<TimedMessage> ParseMessageList(QStringView text) {
 }
 
 void SaveMessageList(const QString& path, const QList<TimedMessage>& messages) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return;
-    file.write(MessageListBytes(messages));
+    platform::ReplaceFile(path, MessageListBytes(messages));
 }
 
 QList<TimedMessage> LoadMessageList(const QString& path) {

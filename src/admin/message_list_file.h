@@ -23,7 +23,7 @@ QByteArray MessageListBytes(const QList<TimedMessage>& messages);
 // an empty line holds no pair.
 QList<TimedMessage> ParseMessageList(QStringView text);
 
-// Replaces the file's content; a failed write is not reported.
+// Replaces the file's content, whole or not at all; a failed write is not reported.
 void SaveMessageList(const QString& path, const QList<TimedMessage>& messages);
 // The file's pairs; none when it cannot be read.
 QList<TimedMessage> LoadMessageList(const QString& path);

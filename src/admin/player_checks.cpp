@@ -1,5 +1,6 @@
 #include "player_checks.h"
 
+#include "base/transport/rcon_text.h"
 #include "base/transport/server_text.h"
 
 #include <QList>
@@ -41,6 +42,11 @@ bool IsClientNumber(QStringView text) {
             return false;
     }
     return true;
+}
+
+bool SameServerName(QStringView a, QStringView b) {
+    return core::StripColorCodes(a.toString())
+               .compare(core::StripColorCodes(b.toString()), Qt::CaseInsensitive) == 0;
 }
 
 bool IsAllPlayersName(QStringView name) {

@@ -16,6 +16,8 @@ using core::FitsInCommand;
 QString SayableText(QStringView serverText);
 // Digits only, at least one.
 bool IsClientNumber(QStringView text);
+// Whether the servers take two names for one: colour codes and letter case aside.
+bool SameServerName(QStringView a, QStringView b);
 // The servers read the name "all" (in any letter case) as every player on the server.
 bool IsAllPlayersName(QStringView name);
 // Four dotted decimals of 0 to 255, optionally followed by ":" and a port, as the servers write

@@ -52,6 +52,7 @@ void frmDialogPunkbuster::capture(const char* command, QTreeWidget* list, platfo
 }
 
 void frmDialogPunkbuster::cmdGetPBList_Click() {
+    m_listed.clear();
     capture(pb::kPlayerList, lv1, tmrGetPlayerlist, m_playerlist);
 }
 
@@ -61,7 +62,8 @@ void frmDialogPunkbuster::tmrGetPlayerlist_Timer() {
 }
 
 void frmDialogPunkbuster::ParsePBPlayerList(const QString& reply) {
-    for (const PunkBusterPlayer& player : ParsePunkBusterPlayers(reply)) {
+    m_listed = ParsePunkBusterPlayers(reply);
+    for (const PunkBusterPlayer& player : m_listed) {
         auto* row = new QTreeWidgetItem(lv1);
         row->setText(kSlot, player.slot);
         row->setText(kGuid, player.guid);
@@ -77,6 +79,9 @@ void frmDialogPunkbuster::ParsePBPlayerList(const QString& reply) {
 void frmDialogPunkbuster::lv1_Click(QTreeWidgetItem* row) {
     if (!row || !row->isSelected())
         return;
+    const int index = lv1->indexOfTopLevelItem(row);
+    if (index >= 0 && index < m_listed.size())
+        m_picked = m_listed[index];
     const QString name = row->text(kPlayerName);
     const struct {
         QLineEdit* box;
@@ -110,17 +115,19 @@ void frmDialogPunkbuster::cmdTakeScreenshot_Click() {
 }
 
 void frmDialogPunkbuster::cmdKick_Click() {
-    send(pb::PlanKick({txtKickName->text(), txtKickTime->text(), txtKickReason->text(),
-                       txtKickPrivateReason->text()}));
+    send(pb::PlanKick(pb::TargetOfBox(txtKickName->text(), m_picked, m_listed), txtKickTime->text(),
+                      txtKickReason->text(), txtKickPrivateReason->text()));
 }
 
 void frmDialogPunkbuster::cmdBan_Click() {
-    send(pb::PlanBan(txtBanName->text(), txtBanReason->text(), txtBanPrivateReason->text()));
+    send(pb::PlanBan(pb::TargetOfBox(txtBanName->text(), m_picked, m_listed), txtBanReason->text(),
+                     txtBanPrivateReason->text()));
 }
 
 void frmDialogPunkbuster::cmdBanGuid_Click() {
-    send(pb::PlanGuidBan(txtGuidBanGuid->text(), txtGuidBanName->text(), txtGuidBanIP->text(),
-                         txtGuidBanReason->text()));
+    send(pb::PlanGuidBan(txtGuidBanGuid->text(),
+                         pb::TargetOfBox(txtGuidBanName->text(), m_picked, m_listed),
+                         txtGuidBanIP->text(), txtGuidBanReason->text()));
 }
 
 void frmDialogPunkbuster::cmdUnbanGuid_Click() {

@@ -61,22 +61,57 @@ Check listNumber(const QString& number) {
 
 }  // namespace
 
-CommandPlan PlanKick(const KickBoxes& boxes) {
-    if (boxes.name.isEmpty())
-        return Refused(texts::kNoPunkBusterTarget);
-    return firstRefusal({target(boxes.name), typed(boxes.minutes, false), reason(boxes.reason),
-                         reason(boxes.privateReason)},
-                        QLatin1String("pb_sv_Kick ") + quoted(boxes.name) + u' ' + boxes.minutes +
-                            u' ' + quoted(boxes.reason) + QLatin1String(" | ") +
-                            quoted(boxes.privateReason));
+BoxTarget TargetOfBox(const QString& text, const std::optional<PunkBusterPlayer>& picked,
+                      const QList<PunkBusterPlayer>& listed) {
+    if (!picked || text != picked->name)
+        return {text, std::nullopt, false, false};
+    for (const PunkBusterPlayer& row : listed) {
+        if (row.slot == picked->slot && row.guid == picked->guid && row.name == picked->name)
+            return {text, row, false, picked->nameHeldQuote};
+    }
+    return {text, std::nullopt, true, picked->nameHeldQuote};
 }
 
-CommandPlan PlanBan(const QString& name, const QString& reasonText, const QString& privateReason) {
-    if (name.isEmpty())
+CommandPlan PlanKick(const KickBoxes& boxes) {
+    const bool bySlot = !boxes.slot.isEmpty();
+    if (!bySlot && boxes.name.isEmpty())
         return Refused(texts::kNoPunkBusterTarget);
-    return firstRefusal({target(name), reason(reasonText), reason(privateReason)},
-                        QLatin1String("pb_sv_Ban ") + quoted(name) + u' ' + quoted(reasonText) +
-                            QLatin1String(" | ") + quoted(privateReason));
+    const Check who = bySlot
+                          ? Check{IsClientNumber(boxes.slot), texts::kBadClientNumber, boxes.slot}
+                          : target(boxes.name);
+    return firstRefusal(
+        {who, typed(boxes.minutes, false), reason(boxes.reason), reason(boxes.privateReason)},
+        QLatin1String("pb_sv_Kick ") + (bySlot ? boxes.slot : quoted(boxes.name)) + u' ' +
+            boxes.minutes + u' ' + quoted(boxes.reason) + QLatin1String(" | ") +
+            quoted(boxes.privateReason));
+}
+
+CommandPlan PlanBan(const QString& name, const QString& reasonText, const QString& privateReason,
+                    const QString& slot) {
+    const bool bySlot = !slot.isEmpty();
+    if (!bySlot && name.isEmpty())
+        return Refused(texts::kNoPunkBusterTarget);
+    const Check who =
+        bySlot ? Check{IsClientNumber(slot), texts::kBadClientNumber, slot} : target(name);
+    return firstRefusal({who, reason(reasonText), reason(privateReason)},
+                        QLatin1String("pb_sv_Ban ") + (bySlot ? slot : quoted(name)) + u' ' +
+                            quoted(reasonText) + QLatin1String(" | ") + quoted(privateReason));
+}
+
+CommandPlan PlanKick(const BoxTarget& target, const QString& minutes, const QString& reasonText,
+                     const QString& privateReason) {
+    if (target.gone)
+        return Refused(texts::kPickedPlayerGone, target.text);
+    return PlanKick({target.text, minutes, reasonText, privateReason,
+                     target.row ? target.row->slot : QString()});
+}
+
+CommandPlan PlanBan(const BoxTarget& target, const QString& reasonText,
+                    const QString& privateReason) {
+    if (target.gone)
+        return Refused(texts::kPickedPlayerGone, target.text);
+    return PlanBan(target.text, reasonText, privateReason,
+                   target.row ? target.row->slot : QString());
 }
 
 CommandPlan PlanGuidBan(const QString& guid, const QString& name, const QString& address,
@@ -88,6 +123,13 @@ CommandPlan PlanGuidBan(const QString& guid, const QString& name, const QString&
                          reason(reasonText)},
                         QLatin1String("pb_sv_BanGuid ") + quoted(guid) + u' ' + quoted(name) +
                             u' ' + address + u' ' + quoted(reasonText));
+}
+
+CommandPlan PlanGuidBan(const QString& guid, const BoxTarget& name, const QString& address,
+                        const QString& reasonText) {
+    if (name.nameHeldQuote)
+        return Refused(texts::kPunkBusterNameHeldQuote, name.text);
+    return PlanGuidBan(guid, name.text, address, reasonText);
 }
 
 CommandPlan PlanScreenshot(const QString& slot) {

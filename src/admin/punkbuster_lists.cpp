@@ -68,6 +68,7 @@ QList<QStringView> wordsOf(QStringView text) {
 struct Split {
     QList<QStringView> fields;
     QString name;
+    bool heldQuote = false;
 };
 
 Split splitRow(QStringView body, qsizetype unquotedFields) {
@@ -78,6 +79,7 @@ Split splitRow(QStringView body, qsizetype unquotedFields) {
         const qsizetype close = body.lastIndexOf(u'"');
         QStringView name = close > open ? body.mid(open + 1, close - open - 1) : body.mid(open + 1);
         split.name = name.toString();
+        split.heldQuote = split.name.contains(u'"') || close <= open;
         split.name.remove(u'"');
         return split;
     }
@@ -112,7 +114,8 @@ QList<PunkBusterPlayer> ParsePunkBusterPlayers(QStringView console) {
         if (!IsClientNumber(f[0]))
             continue;
         players.append({f[0].toString(), before(f[1], u'('), before(f[2], u':'), f[3].toString(),
-                        f[4].toString(), f[5].toString(), f[6].toString(), split.name});
+                        f[4].toString(), f[5].toString(), f[6].toString(), split.name,
+                        split.heldQuote});
     }
     return players;
 }

@@ -18,6 +18,9 @@ struct PunkBusterPlayer {
     QString authRate;
     QString recentSS;
     QString name;  // without its double quotes, its blanks as PunkBuster wrote them
+    // The name held a double quote of its own, which the list dropped: it is not the player's
+    // name, and may be another player's.
+    bool nameHeldQuote = false;
 
     bool operator==(const PunkBusterPlayer&) const = default;
 };

@@ -72,9 +72,7 @@ public:
     QString gameTag() const override { return m_main.gameTag(); }
     ui::ConsoleBox* consoleBox() override { return m_main.main().txtConsole; }
     // What the console box shows: the masked echoes and replies.
-    QByteArray consoleFileText() override {
-        return m_main.main().console().store().ansiText("\r\n");
-    }
+    const core::LineStore& consoleText() override { return m_main.main().console().store(); }
     void setLoggerTag(const QString& tag) override { m_main.main().mnuExtraLogger->setData(tag); }
 
 private:

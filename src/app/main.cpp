@@ -8,6 +8,7 @@
 #include "platform/qt_child_processes.h"
 #include "platform/qt_clock.h"
 #include "platform/qt_dialogs.h"
+#include "platform/qt_host_lookup.h"
 #include "platform/qt_http.h"
 #include "platform/qt_process_launcher.h"
 #include "platform/qt_tray.h"
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
     platform::QtProcessLauncher process;
     platform::QtChildProcesses children;
     platform::IcmpEchoService echo(&process);
+    platform::QtHostLookup lookup;
     platform::KeyFileSecretStore secrets(platform::KeyFileSecretStore::defaultFolder());
     platform::FileInstanceLock instance(platform::FileInstanceLock::defaultPath());
     const std::unique_ptr<platform::GlobalKeys> keys = platform::CreateDesktopGlobalKeys();
@@ -50,6 +52,7 @@ int main(int argc, char** argv) {
         exeDir, QDir(exeDir).filePath(QStringLiteral(REZUV_UCON_CLIENT_DIR)),
         QLatin1String(core::kUconClientName));
     services.echo = &echo;
+    services.lookup = &lookup;
     services.secrets = &secrets;
     services.instance = &instance;
     services.keys = keys.get();

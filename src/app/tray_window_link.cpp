@@ -43,7 +43,8 @@ public:
     ~MainTrayMenu() override { RemoveFromTray(); }
 
     void AddToTray(const QString& balloonText, const QString& balloonTitle, int seconds) override {
-        m_icon.AddToTray(ui::ProgramIcon(), tray().mnuTrayMain, balloonText, balloonTitle, seconds);
+        m_icon.AddToTray(ui::ProgramThemeIcon(), tray().mnuTrayMain, balloonText, balloonTitle,
+                         seconds);
     }
     void RemoveFromTray() override { m_icon.RemoveFromTray(); }
 

@@ -111,6 +111,18 @@ inline constexpr lang::Text kClientFailed{kSection, "ClientFailed",
                                           "%1 could not be started:\r\n%2"};
 }  // namespace JoinMessages
 
+// The Help menu's web pages.
+namespace WebMessages {
+inline constexpr lang::Section kSection = lang::OwnSection("WebMessages");
+inline constexpr lang::Text kTitle{kSection, "WebTitle", "Web page"};
+// %1 is the address.
+inline constexpr lang::Text kNotOpened{
+    kSection, "NotOpened", "The page could not be opened: no web browser took it.\r\n%1"};
+inline constexpr lang::Text kNotAWebAddress{
+    kSection, "NotAWebAddress",
+    "This is not a web address (http or https), so it was not opened:\r\n%1"};
+}  // namespace WebMessages
+
 // The command line.
 namespace CommandLineMessages {
 inline constexpr lang::Section kSection = lang::OwnSection("CommandLineMessages");

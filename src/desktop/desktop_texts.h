@@ -25,9 +25,16 @@ inline constexpr lang::Text DefWinSizeError{
 
 namespace DesktopMessages {
 inline constexpr lang::Section kSection = lang::OwnSection("DesktopMessages");
+// Panel 3 is one of five: its own texts stay short, the reasons go to its tooltip.
+inline constexpr lang::Text PingUnavailable{kSection, "PingUnavailable", "Ping: unavailable"};
 // %1: why no echo can be sent.
-inline constexpr lang::Text PingUnavailable{kSection, "PingUnavailable",
-                                            "Ping meter unavailable: %1"};
+inline constexpr lang::Text PingUnavailableTip{kSection, "PingUnavailableTip",
+                                               "The ping meter cannot send echoes: %1"};
+inline constexpr lang::Text PingUnknownHost{kSection, "PingUnknownHost", "Ping: unknown host"};
+// %1: the server address field's name.
+inline constexpr lang::Text PingUnknownHostTip{
+    kSection, "PingUnknownHostTip",
+    "The name \"%1\" does not resolve to an IPv4 address; the ping meter asks again in 30 s."};
 inline constexpr lang::Text ClientNotStarted{kSection, "ClientNotStarted",
                                              "%1 could not be started from %2."};
 inline constexpr lang::Text ClientStarted{kSection, "ClientStarted", "%1 was started from %2."};

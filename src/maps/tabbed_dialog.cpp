@@ -19,6 +19,9 @@ namespace maps {
 namespace {
 
 constexpr QSize kCornerPicture(100, 67);
+// The title's least gap to the window's right edge, and its least size.
+constexpr int kTitleGap = 8;
+constexpr qreal kSmallestTitlePoints = 10;
 
 }  // namespace
 
@@ -80,8 +83,18 @@ QWidget* TabbedDialog::addPage(const QString& tabText, const QString& frame) {
 }
 
 void TabbedDialog::setTitle(const QString& title) {
+    lblWindowTitle->setFont(ui::Verdana(20.25, true));
     lblWindowTitle->setText(title);
     lblWindowTitle->adjustSize();
+    // Beside the picture, the design's size leaves the longer titles too little room where the
+    // desktop's font is wider than the design's: a smaller size keeps the title whole.
+    const int room = width() - lblWindowTitle->x() - kTitleGap;
+    QFont font = lblWindowTitle->font();
+    while (lblWindowTitle->width() > room && font.pointSizeF() > kSmallestTitlePoints) {
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+        lblWindowTitle->setFont(font);
+        lblWindowTitle->adjustSize();
+    }
     lblWindowTitle->raise();
 }
 

@@ -74,25 +74,35 @@ QString takenPath(const QString& path) {
 }  // namespace
 
 bool AppendLocked(const QString& path, const QByteArray& bytes, QFileDevice::Permissions created) {
+    return AppendLockedBelow(path, bytes, -1, created) == AppendResult::Appended;
+}
+
+AppendResult AppendLockedBelow(const QString& path, const QByteArray& bytes, qint64 limit,
+                               QFileDevice::Permissions created) {
     const QByteArray name = QFile::encodeName(path);
     for (int attempt = 0; attempt < kOpenAttempts; ++attempt) {
         const int fd =
             ::open(name.constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, modeOf(created));
         if (fd < 0)
-            return false;
+            return AppendResult::Failed;
         if (!lock(fd)) {
             ::close(fd);
-            return false;
+            return AppendResult::Failed;
         }
         if (!stillNamed(fd, name)) {
             ::close(fd);
             continue;
         }
+        struct stat st {};
+        if (limit >= 0 && (::fstat(fd, &st) != 0 || st.st_size >= limit)) {
+            ::close(fd);
+            return AppendResult::Full;
+        }
         const bool written = WriteAll(fd, bytes);
         ::close(fd);
-        return written;
+        return written ? AppendResult::Appended : AppendResult::Failed;
     }
-    return false;
+    return AppendResult::Failed;
 }
 
 TakenFile TakeAppended(const QString& path) {
@@ -120,6 +130,108 @@ TakenFile TakeAppended(const QString& path) {
 void RemoveAppended(const QString& path) {
     QFile::remove(path);
     QFile::remove(takenPath(path));
+}
+
+AppendedLines::AppendedLines(QString path)
+    : m_path(std::move(path)), m_taken(QFile::encodeName(takenPath(m_path))) {}
+
+AppendedLines::~AppendedLines() {
+    release();
+}
+
+void AppendedLines::release() {
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
+    m_offset = 0;
+    m_skipping = false;
+}
+
+AppendedLines::Taken AppendedLines::take() {
+    // A taken file that is there and not under way was never read by this taker: one it read
+    // through is removed at once, and the owner removes what a run before this one left.
+    struct stat left {};
+    if (::stat(m_taken.constData(), &left) != 0 &&
+        ::rename(QFile::encodeName(m_path).constData(), m_taken.constData()) != 0)
+        return errno == ENOENT ? Taken::Nothing : Taken::Unreadable;
+    const int fd = ::open(m_taken.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return Taken::Unreadable;
+    // Once a writer that opened the file before the rename has finished its record, no writer
+    // touches it again (each looks whether the name still leads to what it opened): the lock is
+    // held only that long, so the writer is never kept waiting while the lines are handed out.
+    if (!lock(fd)) {
+        ::close(fd);
+        return Taken::Unreadable;
+    }
+    ::flock(fd, LOCK_UN);
+    m_fd = fd;
+    m_offset = 0;
+    m_skipping = false;
+    return Taken::Taken;
+}
+
+void AppendedLines::finish() {
+    release();
+    ::unlink(m_taken.constData());
+}
+
+AppendedLines::Share AppendedLines::next(int maxLines, qsizetype maxBytes) {
+    Share share;
+    QByteArray buffer;
+    while (share.lines < maxLines && share.bytes.size() < maxBytes) {
+        if (m_fd < 0) {
+            const Taken taken = take();
+            if (taken != Taken::Taken) {
+                share.unreadable = taken == Taken::Unreadable;
+                return share;
+            }
+        }
+        const qsizetype room = maxBytes - share.bytes.size();
+        buffer.resize(room);
+        ssize_t got = -1;
+        do {
+            got = ::pread(m_fd, buffer.data(), size_t(room), m_offset);
+        } while (got < 0 && errno == EINTR);
+        if (got < 0) {
+            // Read again next time, from the same place.
+            share.unreadable = true;
+            return share;
+        }
+        const QByteArrayView read(buffer.constData(), got);
+        // A file ends with a whole record; a line its end cuts is its last.
+        const bool atEnd = got < room;
+        qsizetype used = 0;
+        while (share.lines < maxLines && used < read.size()) {
+            qsizetype end = read.indexOf('\n', used);
+            if (end < 0 && !atEnd)
+                break;
+            if (end < 0)
+                end = read.size() - 1;
+            if (!m_skipping) {
+                share.bytes += read.sliced(used, end + 1 - used);
+                ++share.lines;
+            }
+            m_skipping = false;
+            used = end + 1;
+        }
+        if (used == 0 && got > 0 && share.bytes.isEmpty() && share.lines < maxLines) {
+            // One line longer than a whole share: passed over up to its line end.
+            m_skipping = true;
+            used = read.size();
+        }
+        m_offset += used;
+        if (atEnd && used == read.size()) {
+            finish();
+            // What was written since waits for the next share, unless this one is empty.
+            if (!share.bytes.isEmpty())
+                return share;
+            continue;
+        }
+        if (used < read.size())
+            return share;
+    }
+    return share;
 }
 
 }  // namespace platform

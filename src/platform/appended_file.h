@@ -14,11 +14,23 @@
 
 namespace platform {
 
+inline constexpr QFileDevice::Permissions kOwnerOnly =
+    QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
 // Appends bytes to path, creating it with the permissions given when it is missing; false when it
 // cannot be done.
 bool AppendLocked(const QString& path, const QByteArray& bytes,
-                  QFileDevice::Permissions created = QFileDevice::ReadOwner |
-                                                     QFileDevice::WriteOwner);
+                  QFileDevice::Permissions created = kOwnerOnly);
+
+enum class AppendResult {
+    Appended,
+    Full,   // the file already held limit bytes or more: nothing was appended
+    Failed  // it could not be opened or written
+};
+// AppendLocked, unless the file already holds limit bytes: the size is read under the lock, so
+// a take that empties the file in the meantime is seen.
+AppendResult AppendLockedBelow(const QString& path, const QByteArray& bytes, qint64 limit,
+                               QFileDevice::Permissions created = kOwnerOnly);
 
 struct TakenFile {
     enum class State {
@@ -35,5 +47,43 @@ struct TakenFile {
 TakenFile TakeAppended(const QString& path);
 // Removes the file and what a take left of it.
 void RemoveAppended(const QString& path);
+
+// The taker's side for a file that may hold more than one go should read: the file is taken as
+// TakeAppended takes it, then handed out in shares of whole lines, each as large as asked, read
+// from "<path>.taken" where it stays until its last line went. A share therefore costs what it
+// holds, however much waits behind it; the next file is taken once this one is read through.
+class AppendedLines {
+public:
+    explicit AppendedLines(QString path);
+    ~AppendedLines();
+    AppendedLines(const AppendedLines&) = delete;
+    AppendedLines& operator=(const AppendedLines&) = delete;
+
+    struct Share {
+        QByteArray bytes;  // whole lines, each with its line end (the file's last may lack one)
+        int lines = 0;
+        // A file is there but could not be read; it stays for the next share.
+        bool unreadable = false;
+    };
+    // At most maxLines lines and maxBytes bytes. A line longer than maxBytes is passed over
+    // whole: no part of it ever comes out as a line of its own.
+    Share next(int maxLines, qsizetype maxBytes);
+    // Lines of a taken file wait.
+    bool pending() const { return m_fd >= 0; }
+    // Lets go of the file under way, which stays where it is (its owner removes it).
+    void release();
+
+private:
+    enum class Taken { Taken, Nothing, Unreadable };
+    Taken take();
+    void finish();
+
+    QString m_path;
+    QByteArray m_taken;
+    int m_fd = -1;
+    qint64 m_offset = 0;
+    // The start of an overlong line was passed over; the rest goes up to its line end.
+    bool m_skipping = false;
+};
 
 }  // namespace platform

@@ -12,11 +12,14 @@ namespace platform {
 class FakeGlobalKeys : public GlobalKeys {
 public:
     bool available() const override { return m_available; }
+    Reach reach() const override { return m_available ? m_reach : Reach::Nowhere; }
     Grab grab(const KeyCombo& combo) override;
     void release(const KeyCombo& combo) override;
 
     // A desktop without global keys.
     void setAvailable(bool available) { m_available = available; }
+    // XWayland's keys: X programs' only.
+    void setReach(Reach reach) { m_reach = reach; }
     // Another program holds the combination before this one asks.
     void holdElsewhere(const KeyCombo& combo) { m_elsewhere.push_back(combo); }
 
@@ -35,6 +38,7 @@ public:
 
 private:
     bool m_available = true;
+    Reach m_reach = Reach::Everywhere;
     std::vector<KeyCombo> m_taken;
     std::vector<KeyCombo> m_elsewhere;
     // Keys whose press reached the program and that have not come up yet.

@@ -21,6 +21,13 @@ const QString kMarker = QStringLiteral(".rezuv-tmp.");
 constexpr int kSuffixLength = 6;
 constexpr qint64 kStaleSeconds = 60;
 
+ReplaceStepHook g_stepHook = nullptr;
+
+void stepDone(ReplaceStep step) {
+    if (g_stepHook)
+        g_stepHook(step);
+}
+
 QString randomSuffix() {
     static const char kChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     QString suffix;
@@ -42,6 +49,10 @@ int createTemporary(const QString& target, QByteArray& name) {
 
 }  // namespace
 
+void SetReplaceStepHook(ReplaceStepHook hook) {
+    g_stepHook = hook;
+}
+
 bool ReplaceFile(const QString& path, const QByteArray& bytes) {
     const QFileInfo info(path);
     const QString target = info.isSymLink() ? info.symLinkTarget() : path;
@@ -49,16 +60,47 @@ bool ReplaceFile(const QString& path, const QByteArray& bytes) {
     const int fd = createTemporary(target, temporary);
     if (fd < 0)
         return false;
+    stepDone(ReplaceStep::TemporaryMade);
     struct stat old {};
     const QByteArray targetName = QFile::encodeName(target);
     if (::stat(targetName.constData(), &old) == 0)
         ::fchmod(fd, old.st_mode & 07777);
-    const bool written = WriteAll(fd, bytes) && ::fdatasync(fd) == 0;
+    bool written = WriteAll(fd, bytes);
+    if (written)
+        stepDone(ReplaceStep::Written);
+    written = written && ::fdatasync(fd) == 0;
+    if (written)
+        stepDone(ReplaceStep::Synced);
     const bool closed = ::close(fd) == 0;
-    if (written && closed && ::rename(temporary.constData(), targetName.constData()) == 0)
+    if (closed)
+        stepDone(ReplaceStep::Closed);
+    if (written && closed && ::rename(temporary.constData(), targetName.constData()) == 0) {
+        stepDone(ReplaceStep::Renamed);
         return true;
+    }
     ::unlink(temporary.constData());
     return false;
+}
+
+std::optional<FileIdentity> IdentityOf(const QString& path) {
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISREG(info.st_mode))
+        return std::nullopt;
+    return FileIdentity{qint64(info.st_size),
+                        qint64(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec,
+                        quint64(info.st_ino), quint64(info.st_dev)};
+}
+
+bool WriteFileFrom(const QString& path, qint64 offset, const QByteArray& bytes) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat info {};
+    bool done = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && offset >= 0 &&
+                offset <= info.st_size && ::lseek(fd, offset, SEEK_SET) == offset &&
+                WriteAll(fd, bytes) && ::ftruncate(fd, offset + bytes.size()) == 0;
+    done = ::close(fd) == 0 && done;
+    return done;
 }
 
 bool IsReplacementTemporary(const QString& fileName) {

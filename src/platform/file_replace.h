@@ -8,11 +8,37 @@
 #include <QDateTime>
 #include <QString>
 
+#include <optional>
+
 namespace platform {
 
 // Writes bytes as the whole content of path, keeping the permissions of the file it replaces
 // (a symbolic link is followed). False, with the old file untouched, when it cannot be done.
 bool ReplaceFile(const QString& path, const QByteArray& bytes);
+
+// The steps of a replacement, in order. A test that ends the program at one of them shows what a
+// kill there leaves: the old file or the new one, and at most a temporary beside it.
+enum class ReplaceStep { TemporaryMade, Written, Synced, Closed, Renamed };
+// Called after each step while set; null (the program's state) calls nothing.
+using ReplaceStepHook = void (*)(ReplaceStep);
+void SetReplaceStepHook(ReplaceStepHook hook);
+
+// What tells one version of a file from the next: a write changes its size or modification time,
+// a replacement its inode.
+struct FileIdentity {
+    qint64 size = 0;
+    qint64 modifiedNs = 0;
+    quint64 inode = 0;
+    quint64 device = 0;
+    bool operator==(const FileIdentity&) const = default;
+};
+// Of the file at path (a symbolic link followed); none when there is none.
+std::optional<FileIdentity> IdentityOf(const QString& path);
+
+// Writes bytes into the existing file at path from offset on, which must lie within it, and cuts
+// the file after them: what stands before offset stays as it is. False when it cannot be done;
+// the file may then end anywhere past offset.
+bool WriteFileFrom(const QString& path, qint64 offset, const QByteArray& bytes);
 
 // Whether a file name is that of a replacement's temporary ("<name>.rezuv-tmp.XXXXXX").
 bool IsReplacementTemporary(const QString& fileName);

@@ -50,6 +50,9 @@ struct KeyCombo {
 
 // "Ctrl + F1", "Ctrl + Num *", "Escape": as the admin reads it.
 QString KeyComboText(const KeyCombo& combo);
+// The key's X keysym name ("KP_Add", "Prior", "F1"), which X11 grabs by and the desktop portal's
+// shortcut triggers name.
+const char* KeySymName(Key key);
 
 class GlobalKeys {
 public:
@@ -67,8 +70,18 @@ public:
 
     virtual ~GlobalKeys() = default;
 
+    // Which programs' keys a taken combination is taken from.
+    enum class Reach {
+        Everywhere,
+        // XWayland: X11 grabs see keys only while an X program has the focus, never while a
+        // Wayland program has it.
+        XProgramsOnly,
+        Nowhere,
+    };
+
     // Whether this desktop lets a program take keys at all.
     virtual bool available() const = 0;
+    virtual Reach reach() const { return available() ? Reach::Everywhere : Reach::Nowhere; }
     // Takes the combination; taking one already taken is Taken again and changes nothing.
     virtual Grab grab(const KeyCombo& combo) = 0;
     // Gives the combination back; one not taken is ignored.
@@ -86,7 +99,8 @@ private:
     Handler m_handler;
 };
 
-// The desktop without global keys (offscreen, Wayland): nothing can be taken.
+// The desktop without global keys (offscreen, Wayland without the portal's global shortcuts):
+// nothing can be taken.
 class NoGlobalKeys : public GlobalKeys {
 public:
     bool available() const override { return false; }

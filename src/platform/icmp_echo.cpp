@@ -158,10 +158,22 @@ EchoResult ReadPingOutput(int exitCode, const QByteArray& output, int timeoutMs)
             return {};
         return {EchoResult::Kind::Answer, ms, {}};
     }
-    if (exitCode == 1)
+    if (exitCode == 1 || IsTransientPingFailure(text))
         return {};
     const QString first = text.section(QLatin1Char('\n'), 0, 0).trimmed();
     return unavailable(first.isEmpty() ? QStringLiteral("the ping program failed") : first);
+}
+
+bool IsTransientPingFailure(const QString& output) {
+    // A failure to send or connect concerns this echo, not the machine: the network or the route
+    // may be back for the next one. A failure to make the socket, a refused permission or a bad
+    // argument lasts.
+    static const QRegularExpression transient(
+        QStringLiteral("\\b(connect|sendmsg|sendto|recvmsg): |unreachable|No route to host|"
+                       "Network is down|No buffer space available|Cannot assign requested "
+                       "address|Temporary failure in name resolution"),
+        QRegularExpression::CaseInsensitiveOption);
+    return transient.match(output).hasMatch();
 }
 
 }  // namespace platform

@@ -31,8 +31,13 @@ private:
     quint16 m_sequence = 0;
 };
 
-// What the ping program's output and exit code say: 0 with a "time=" answers, 1 is no answer,
-// anything else (2: the program could not ping at all) makes the echo unavailable.
+// What the ping program's output and exit code say: 0 with a "time=" answers; 1 is no answer,
+// and so is a failure of this one echo ("connect: Network is unreachable", exit code 2); any
+// other failure (the program could not ping at all) makes the echo unavailable.
 EchoResult ReadPingOutput(int exitCode, const QByteArray& output, int timeoutMs);
+
+// Whether a failed ping program's output names a failure of the network or the route, which the
+// next echo may not meet, rather than one of this machine's set-up.
+bool IsTransientPingFailure(const QString& output);
 
 }  // namespace platform

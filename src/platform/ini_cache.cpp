@@ -1,6 +1,7 @@
 #include "ini_cache.h"
 
 #include "ansi.h"
+#include "file_stamp.h"
 #include "ini_text.h"
 
 #include <QFile>
@@ -8,31 +9,11 @@
 #include <QHash>
 #include <QMutex>
 
-#include <sys/stat.h>
-
 #include <atomic>
 
 namespace platform {
 
 namespace {
-
-// What tells one version of a file from the next without reading it.
-struct FileStamp {
-    qint64 size = -1;
-    qint64 mtimeSec = 0;
-    qint64 mtimeNsec = 0;
-    quint64 inode = 0;
-
-    bool operator==(const FileStamp&) const = default;
-};
-
-std::optional<FileStamp> stampOf(const QString& file) {
-    struct stat st {};
-    if (::stat(QFile::encodeName(file).constData(), &st) != 0 || !S_ISREG(st.st_mode))
-        return std::nullopt;
-    return FileStamp{static_cast<qint64>(st.st_size), static_cast<qint64>(st.st_mtim.tv_sec),
-                     static_cast<qint64>(st.st_mtim.tv_nsec), static_cast<quint64>(st.st_ino)};
-}
 
 struct Entry {
     FileStamp stamp;
@@ -67,7 +48,7 @@ void put(const QString& path, const FileStamp& stamp, const QString& text) {
 
 // The entry of an unchanged file, or a fresh one read from disk; null when it cannot be read.
 Entry* current(const QString& path) {
-    const std::optional<FileStamp> stamp = stampOf(path);
+    const std::optional<FileStamp> stamp = StampOf(path);
     if (!stamp) {
         g_entries.remove(path);
         return nullptr;
@@ -114,7 +95,7 @@ std::optional<QString> CachedIniText(const QString& file) {
 void StoreIniText(const QString& file, const QString& text) {
     const QString path = keyOf(file);
     const QMutexLocker lock(&g_mutex);
-    const std::optional<FileStamp> stamp = stampOf(path);
+    const std::optional<FileStamp> stamp = StampOf(path);
     if (!stamp) {
         g_entries.remove(path);
         return;

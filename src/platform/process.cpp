@@ -5,6 +5,12 @@
 
 namespace platform {
 
+void ProcessLauncher::open(const QString& program, const QStringList& args,
+                           std::function<void()> failed) {
+    if (!start(program, args, QString()))
+        QTimer::singleShot(0, QCoreApplication::instance(), std::move(failed));
+}
+
 void ProcessLauncher::run(const QString&, const QStringList&, int,
                           std::function<void(const RunResult&)> done) {
     QTimer::singleShot(0, QCoreApplication::instance(), [done = std::move(done)] { done({}); });

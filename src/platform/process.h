@@ -19,6 +19,12 @@ public:
     virtual bool start(const QString& program, const QStringList& args,
                        const QString& workingDir) = 0;
 
+    // Starts program with args and tells, later, only of a failure: failed runs once when it
+    // could not be started or ended with a non-zero exit code. One that keeps running is left to
+    // run and never ended (a browser that xdg-open runs). The default starts it as start() does.
+    virtual void open(const QString& program, const QStringList& args,
+                      std::function<void()> failed);
+
     struct RunResult {
         bool started = false;
         bool timedOut = false;

@@ -24,6 +24,34 @@ bool QtProcessLauncher::start(const QString& program, const QStringList& args,
     return QProcess::startDetached(command.program, command.args, workingDir);
 }
 
+void QtProcessLauncher::open(const QString& program, const QStringList& args,
+                             std::function<void()> failed) {
+    // No parent: a process object that goes with the application is ended with it, and what this
+    // runs (a browser) outlives the program. It deletes itself when the program it runs ends.
+    auto* process = new QProcess();
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
+    auto fail = std::make_shared<std::function<void()>>(std::move(failed));
+    const auto once = [fail] {
+        if (*fail)
+            std::exchange(*fail, nullptr)();
+    };
+    QObject::connect(process, &QProcess::finished, process,
+                     [process, once](int exitCode, QProcess::ExitStatus status) {
+                         if (exitCode != 0 || status != QProcess::NormalExit)
+                             once();
+                         process->deleteLater();
+                     });
+    QObject::connect(process, &QProcess::errorOccurred, process,
+                     [process, once](QProcess::ProcessError error) {
+                         if (error != QProcess::FailedToStart)
+                             return;
+                         once();
+                         process->deleteLater();
+                     });
+    process->start(program, args);
+}
+
 void QtProcessLauncher::run(const QString& program, const QStringList& args, int timeoutMs,
                             std::function<void(const RunResult&)> done) {
     auto* process = new QProcess(QCoreApplication::instance());

@@ -22,6 +22,8 @@ LaunchCommand LaunchCommandFor(const QString& program, const QStringList& args,
 class QtProcessLauncher : public ProcessLauncher {
 public:
     bool start(const QString& program, const QStringList& args, const QString& workingDir) override;
+    void open(const QString& program, const QStringList& args,
+              std::function<void()> failed) override;
     void run(const QString& program, const QStringList& args, int timeoutMs,
              std::function<void(const RunResult&)> done) override;
 };

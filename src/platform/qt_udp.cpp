@@ -80,7 +80,7 @@ quint16 portOf(const sockaddr_storage& address) {
 QtUdpChannel::QtUdpChannel() : m_hold(std::make_unique<QTimer>()) {
     m_hold->setSingleShot(true);
     m_hold->setTimerType(Qt::PreciseTimer);
-    QObject::connect(m_hold.get(), &QTimer::timeout, m_hold.get(), [this] { readSocket(); });
+    QObject::connect(m_hold.get(), &QTimer::timeout, m_hold.get(), [this] { holdEnded(); });
 }
 
 QtUdpChannel::~QtUdpChannel() {
@@ -155,6 +155,15 @@ bool QtUdpChannel::bindFor(const QHostAddress& peer) {
         closeSocket();
         return false;
     }
+    // The system's default holds a few hundred reply datagrams, a few milliseconds of a flood:
+    // asked for more, it grants what its limit (net.core.rmem_max) allows, doubled for its own
+    // book-keeping. Whatever it grants, the socket works.
+    const int asked = kReceiveBufferBytes;
+    ::setsockopt(m_fd, SOL_SOCKET, SO_RCVBUF, &asked, sizeof asked);
+    int granted = 0;
+    socklen_t grantedLength = sizeof granted;
+    m_receiveBuffer =
+        ::getsockopt(m_fd, SOL_SOCKET, SO_RCVBUF, &granted, &grantedLength) == 0 ? granted : 0;
     m_buffer.resize(kMaxDatagram);
     m_notifier = std::make_unique<QSocketNotifier>(m_fd, QSocketNotifier::Read);
     QObject::connect(m_notifier.get(), &QSocketNotifier::activated, m_notifier.get(),
@@ -180,7 +189,7 @@ void QtUdpChannel::closeSocket() {
 
 void QtUdpChannel::close() {
     abortLookup();
-    holdReads(false);
+    holdReads(0);
     closeSocket();
     m_open = false;
 }
@@ -207,6 +216,10 @@ bool QtUdpChannel::write(const QByteArray& datagram) {
                         reinterpret_cast<const sockaddr*>(&to), length);
     } while (sent < 0 && errno == EINTR);
     return sent == datagram.size();
+}
+
+int QtUdpChannel::receiveBufferBytes() const {
+    return m_fd >= 0 ? m_receiveBuffer : 0;
 }
 
 quint16 QtUdpChannel::localPort() const {
@@ -240,9 +253,9 @@ void QtUdpChannel::watchSocket(bool on) {
         m_notifier->setEnabled(on);
 }
 
-void QtUdpChannel::holdReads(bool on) {
-    if (on)
-        m_hold->start(kHoldMs);
+void QtUdpChannel::holdReads(int ms) {
+    if (ms > 0)
+        m_hold->start(ms);
     else
         m_hold->stop();
 }

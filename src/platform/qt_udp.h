@@ -32,11 +32,14 @@ public:
 
     // The bound local port; 0 while closed.
     quint16 localPort() const;
+    // The receive buffer asked of the system, and what it granted the socket (0 without one).
+    static constexpr int kReceiveBufferBytes = 4 * 1024 * 1024;
+    int receiveBufferBytes() const;
 
 private:
     std::optional<Received> takeDatagram() override;
     void watchSocket(bool on) override;
-    void holdReads(bool on) override;
+    void holdReads(int ms) override;
     bool bindFor(const QHostAddress& peer);
     void closeSocket();
     void lookedUp(const QHostAddress& address);
@@ -46,6 +49,7 @@ private:
     // The socket (-1: none), whether it takes IPv6 as well as IPv4, its watcher and the hold.
     int m_fd = -1;
     bool m_dualStack = false;
+    int m_receiveBuffer = 0;
     std::unique_ptr<QSocketNotifier> m_notifier;
     std::unique_ptr<QTimer> m_hold;
     QByteArray m_buffer;

@@ -13,6 +13,7 @@ class Clock;
 class Dialogs;
 class EchoService;
 class GlobalKeys;
+class HostLookup;
 class Http;
 class InstanceLock;
 class ProcessLauncher;
@@ -40,6 +41,9 @@ struct Services {
     // ICMP echoes for the ping meter; null where none may be sent (then the meter says it is
     // unavailable).
     EchoService* echo = nullptr;
+    // Host names looked up to an IPv4 address (the ping meter's server given by name); null
+    // where none may be looked up.
+    HostLookup* lookup = nullptr;
     // The desktop's global key combinations; null where the program takes none.
     GlobalKeys* keys = nullptr;
     // Ends the program's event loop; empty means QCoreApplication::quit. A test puts its own

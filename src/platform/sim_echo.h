@@ -6,7 +6,10 @@
 
 #include <QStringList>
 
+#include <QByteArray>
+
 #include <map>
+#include <utility>
 
 namespace platform {
 
@@ -18,6 +21,10 @@ public:
 
     // address answers after ms; an address never given answers nothing.
     void answer(const QString& address, int ms) { m_answers[address] = ms; }
+    // address answers at once as the ping program would with this exit code and output, read as
+    // the real service reads the program ("connect: Network is unreachable" and 2); an empty
+    // output lifts it.
+    void programAnswer(const QString& address, int exitCode, const QByteArray& output);
     // Every echo from now on is unavailable with reason; an empty reason lifts the refusal.
     void refuse(const QString& reason) { m_refusal = reason; }
 
@@ -30,6 +37,7 @@ public:
 private:
     Clock& m_clock;
     std::map<QString, int> m_answers;
+    std::map<QString, std::pair<int, QByteArray>> m_programAnswers;
     QString m_refusal;
 };
 

@@ -48,7 +48,7 @@ void SimUdpChannel::close() {
     m_net.clock().cancel(m_wake);
     m_wake = 0;
     m_watching = false;
-    holdReads(false);
+    holdReads(0);
     if (!m_open)
         return;
     m_net.unbind(m_local);
@@ -102,13 +102,13 @@ void SimUdpChannel::watchSocket(bool on) {
     }
 }
 
-void SimUdpChannel::holdReads(bool on) {
+void SimUdpChannel::holdReads(int ms) {
     m_net.clock().cancel(m_hold);
     m_hold = 0;
-    if (on)
-        m_hold = m_net.clock().schedule(kHoldMs, [this] {
+    if (ms > 0)
+        m_hold = m_net.clock().schedule(ms, [this] {
             m_hold = 0;
-            readSocket();
+            holdEnded();
         });
 }
 

@@ -39,7 +39,7 @@ private:
     void receive(const QByteArray& datagram, const Endpoint& from, SimNetwork& net) override;
     std::optional<Received> takeDatagram() override;
     void watchSocket(bool on) override;
-    void holdReads(bool on) override;
+    void holdReads(int ms) override;
     void wakeUp();
     void lookedUp(const QString& host);
     void cancelLookup();

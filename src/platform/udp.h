@@ -33,6 +33,11 @@ public:
     // close together (a flood) are read a share a wake-up instead of a wake-up each. A channel
     // that stays quiet that long reads the next datagram the moment it comes.
     static constexpr int kHoldMs = 5;
+    // A read at a hold's end that takes a full share shows the flood fills a share within the
+    // hold: the next hold is half as long, down to this, so the socket is read while the program
+    // has the time rather than left to fill its buffer. A read that takes less than half a share
+    // lets the hold grow back to kHoldMs.
+    static constexpr int kLeastHoldMs = 1;
 
     virtual ~UdpChannel();
 
@@ -53,6 +58,8 @@ public:
     // Called once for every datagram received while open, from whatever sender, in the order
     // the socket took them.
     void setOnDatagram(DatagramHandler handler) { m_onDatagram = std::move(handler); }
+    // The length of the next hold.
+    int holdMs() const { return m_holdMs; }
 
 protected:
     struct Received {
@@ -62,22 +69,27 @@ protected:
 
     // The socket's side, which each channel supplies: the next datagram it holds (none when it
     // holds none); whether its readiness is to call readSocket() (while on, a socket that holds
-    // datagrams calls it at the next pass); and the hold, which calls readSocket() kHoldMs after
-    // it is switched on, unless switched off first.
+    // datagrams calls it at the next pass); and the hold, which calls holdEnded() ms after it is
+    // set, unless set to 0 (off) first.
     virtual std::optional<Received> takeDatagram() = 0;
     virtual void watchSocket(bool on) = 0;
-    virtual void holdReads(bool on) = 0;
+    virtual void holdReads(int ms) = 0;
 
     // One read: up to kDatagramsPerWake datagrams while the channel is open, then a hold when
     // the socket ran dry, else watching again. The channel may be destroyed by a handler.
-    void readSocket();
+    void readSocket() { read(false); }
+    // The read at a hold's end, which judges the hold's length.
+    void holdEnded() { read(true); }
     // Whether a read runs now (in a handler it called).
     bool reading() const { return m_reading > 0; }
 
 private:
+    void read(bool atHoldsEnd);
+
     DatagramHandler m_onDatagram;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
     int m_reading = 0;
+    int m_holdMs = kHoldMs;
 };
 
 class UdpFactory {

@@ -1,5 +1,7 @@
 #include "x11_global_keys.h"
 
+#include "portal_global_keys.h"
+
 #include <QGuiApplication>
 #include <QMetaObject>
 #include <QSocketNotifier>
@@ -15,61 +17,7 @@ namespace platform {
 namespace {
 
 KeySym keysymOf(Key key) {
-    switch (key) {
-        case Key::NumAdd:
-            return XK_KP_Add;
-        case Key::NumSubtract:
-            return XK_KP_Subtract;
-        case Key::NumMultiply:
-            return XK_KP_Multiply;
-        case Key::NumDecimal:
-            return XK_KP_Decimal;
-        case Key::Num0:
-            return XK_KP_0;
-        case Key::Num1:
-            return XK_KP_1;
-        case Key::Num3:
-            return XK_KP_3;
-        case Key::Num6:
-            return XK_KP_6;
-        case Key::Num9:
-            return XK_KP_9;
-        case Key::PageUp:
-            return XK_Prior;
-        case Key::PageDown:
-            return XK_Next;
-        case Key::Home:
-            return XK_Home;
-        case Key::End:
-            return XK_End;
-        case Key::Insert:
-            return XK_Insert;
-        case Key::Delete:
-            return XK_Delete;
-        case Key::F1:
-            return XK_F1;
-        case Key::F2:
-            return XK_F2;
-        case Key::F3:
-            return XK_F3;
-        case Key::F5:
-            return XK_F5;
-        case Key::F6:
-            return XK_F6;
-        case Key::F7:
-            return XK_F7;
-        case Key::F8:
-            return XK_F8;
-        case Key::F9:
-            return XK_F9;
-        case Key::F10:
-            return XK_F10;
-        case Key::F11:
-            return XK_F11;
-        case Key::Escape:
-            return XK_Escape;
-    }
-    return NoSymbol;
+    return XStringToKeysym(KeySymName(key));
 }
 
 // The modifier bit the keysym's key sets, or 0 where no modifier holds it.
@@ -150,6 +98,12 @@ X11GlobalKeys::~X11GlobalKeys() {
     for (const auto& [combo, taken] : m_taken)
         ungrab(taken);
     XCloseDisplay(m_display);
+}
+
+GlobalKeys::Reach X11GlobalKeys::reach() const {
+    if (!m_display)
+        return Reach::Nowhere;
+    return m_underWayland ? Reach::XProgramsOnly : Reach::Everywhere;
 }
 
 unsigned X11GlobalKeys::keycodeOf(Key key) const {
@@ -276,8 +230,16 @@ void X11GlobalKeys::readEvents() {
 }
 
 std::unique_ptr<GlobalKeys> CreateDesktopGlobalKeys() {
-    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("xcb")) {
         auto keys = std::make_unique<X11GlobalKeys>();
+        if (keys->available()) {
+            keys->setUnderWayland(!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"));
+            return keys;
+        }
+    }
+    if (platform.startsWith(QLatin1String("wayland"))) {
+        auto keys = std::make_unique<PortalGlobalKeys>();
         if (keys->available())
             return keys;
     }

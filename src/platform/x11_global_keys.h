@@ -25,6 +25,9 @@ public:
     X11GlobalKeys& operator=(const X11GlobalKeys&) = delete;
 
     bool available() const override { return m_display != nullptr; }
+    Reach reach() const override;
+    // The display is XWayland's: its grabs reach X programs only.
+    void setUnderWayland(bool underWayland) { m_underWayland = underWayland; }
     Grab grab(const KeyCombo& combo) override;
     void release(const KeyCombo& combo) override;
 
@@ -43,6 +46,7 @@ private:
     void readQueuedSoon();
 
     Display* m_display = nullptr;
+    bool m_underWayland = false;
     unsigned long m_root = 0;
     unsigned m_altMask = 0;
     unsigned m_numLockMask = 0;
@@ -52,7 +56,8 @@ private:
 };
 
 // The desktop's global keys: X11's when the program runs on X11 (the xcb platform) and the
-// display opens, none elsewhere (offscreen, Wayland).
+// display opens (under XWayland when WAYLAND_DISPLAY is set too); on the Wayland platform the
+// desktop portal's global shortcuts where the session offers them; none elsewhere (offscreen).
 std::unique_ptr<GlobalKeys> CreateDesktopGlobalKeys();
 
 }  // namespace platform

@@ -52,8 +52,19 @@ int main(int argc, char** argv) {
             if (!datagram.isValid())
                 break;
             const platform::Endpoint from{datagram.senderAddress(), quint16(datagram.senderPort())};
-            if (receiver.receive(datagram.data(), from) == ucon::UconReceiver::Outcome::NotLogged)
-                std::fprintf(stderr, "rezuv-ucon: cannot append to %s\n", ucon::kLogName);
+            switch (receiver.receive(datagram.data(), from)) {
+                case ucon::UconReceiver::Outcome::NotLogged:
+                    std::fprintf(stderr, "rezuv-ucon: cannot append to %s\n", ucon::kLogName);
+                    break;
+                case ucon::UconReceiver::Outcome::LogFull:
+                    std::fprintf(stderr,
+                                 "rezuv-ucon: %s is full; chat lines are dropped until the chat "
+                                 "monitor has read it\n",
+                                 ucon::kLogName);
+                    break;
+                default:
+                    break;
+            }
         }
     });
     return app.exec();

@@ -13,13 +13,17 @@
 // The client takes datagrams from the server's address and port alone.
 //
 // The log (Chat/pbucon.log) holds a record a line: "->", the datagram's text, CR LF. Line breaks
-// and zero bytes inside a datagram become blanks, so one datagram is always one record.
+// and zero bytes inside a datagram become blanks, so one datagram is always one record. Past
+// kLogLimit bytes the client drops what comes until the monitor has taken the log.
 
 #include <QByteArray>
 
 namespace ucon {
 
 inline constexpr char kLogName[] = "pbucon.log";
+// The client appends no more once the log holds this many bytes, until the chat monitor has taken
+// it: a flood of datagrams cannot fill the disk, and the monitor reads what it holds in shares.
+inline constexpr qint64 kLogLimit = 2 * 1024 * 1024;
 // The byte that separates the fields of a chat line.
 inline constexpr char kFieldMarker = '\xFA';
 

@@ -1,8 +1,11 @@
 #include "console_box.h"
 
+#include "console_box_accessible.h"
+
 #include "base/transport/line_store.h"
 #include "platform/clock.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
@@ -28,6 +31,9 @@ namespace {
 constexpr int kMargin = 4;
 // Laid-out lines kept for the next paint; a screenful is far fewer.
 constexpr qsizetype kLayoutCache = 1024;
+// A change larger than this is not spelt out to assistive technology (the event carries the
+// text, or as many blanks as went): it reads the text afresh when it next asks.
+constexpr qint64 kLargestAnnouncedChange = 1 << 20;
 
 bool isWordCharacter(QChar c) {
     return c.isLetterOrNumber() || c == u'_';
@@ -85,6 +91,7 @@ private:
 }  // namespace
 
 ConsoleBox::ConsoleBox(QWidget* parent) : QAbstractScrollArea(parent) {
+    ConsoleBoxAccessible::installFactory();
     setVerticalScrollBar(new SteadyScrollBar(Qt::Vertical));
     setFocusPolicy(Qt::StrongFocus);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -117,6 +124,7 @@ void ConsoleBox::textAppended() {
 }
 
 void ConsoleBox::textReset() {
+    m_resetSinceReport = true;
     m_layouts.clear();
     m_follow = true;
     m_anchor = m_end = m_store ? m_store->firstPosition() : 0;
@@ -159,6 +167,42 @@ void ConsoleBox::applyChanges(bool waited) {
     }
     updateScrollBar();
     viewport()->update();
+    reportTextChanges();
+}
+
+void ConsoleBox::reportTextChanges() {
+    const qint64 first = m_store ? m_store->firstPosition() : 0;
+    const qint64 end = m_store ? m_store->endPosition() : 0;
+    if (ConsoleBoxAccessible::listening() && m_store) {
+        // What went: all that was told of on a reset, else the oldest lines the bound dropped.
+        const qint64 told = m_reportedEnd - m_reportedFirst;
+        const qint64 gone =
+            m_resetSinceReport ? told : std::clamp(first - m_reportedFirst, qint64(0), told);
+        if (gone > 0 && gone <= kLargestAnnouncedChange) {
+            // As Qt's own text boxes do: the right count of characters, blanks for the text gone.
+            QAccessibleTextRemoveEvent removed(this, 0, QString(qsizetype(gone), u' '));
+            ConsoleBoxAccessible::tell(&removed);
+        }
+        const qint64 from = m_resetSinceReport ? first : std::max(m_reportedEnd, first);
+        if (end > from && end - from <= kLargestAnnouncedChange) {
+            QAccessibleTextInsertEvent inserted(this, int(std::min<qint64>(from - first, INT_MAX)),
+                                                m_store->plainMid(from, end));
+            ConsoleBoxAccessible::tell(&inserted);
+        }
+    }
+    m_reportedFirst = first;
+    m_reportedEnd = end;
+    m_resetSinceReport = false;
+}
+
+void ConsoleBox::reportSelection() {
+    if (!ConsoleBoxAccessible::listening())
+        return;
+    const auto offset = [](qint64 position) { return int(std::min<qint64>(position, INT_MAX)); };
+    QAccessibleTextSelectionEvent selection(this, offset(selectionStart()), offset(selectionEnd()));
+    selection.setCursorPosition(
+        offset(std::max<qint64>(m_end - (m_store ? m_store->firstPosition() : 0), 0)));
+    ConsoleBoxAccessible::tell(&selection);
 }
 
 QString ConsoleBox::toPlainText() const {
@@ -217,6 +261,7 @@ void ConsoleBox::setSelection(qint64 start, qint64 length) {
             scrollTo(line);
     }
     viewport()->update();
+    reportSelection();
 }
 
 void ConsoleBox::selectAll() {
@@ -225,11 +270,15 @@ void ConsoleBox::selectAll() {
     m_anchor = m_store->firstPosition();
     m_end = m_store->endPosition();
     viewport()->update();
+    reportSelection();
 }
 
 void ConsoleBox::clearSelection() {
+    const bool had = hasSelection();
     m_anchor = m_end;
     viewport()->update();
+    if (had)
+        reportSelection();
 }
 
 void ConsoleBox::copy() {
@@ -245,6 +294,44 @@ void ConsoleBox::selectTo(qint64 position) {
         return;
     m_end = position;
     viewport()->update();
+}
+
+std::pair<qint64, qint64> ConsoleBox::lineAround(qint64 position) const {
+    if (!m_store)
+        return {0, 0};
+    const qint64 line = m_store->lineAt(absolute(position));
+    const qint64 start = m_store->lineStart(line) - m_store->firstPosition();
+    return {start, start + m_store->lineBytes(line).size()};
+}
+
+QRect ConsoleBox::characterRect(qint64 position) const {
+    if (!m_store)
+        return {};
+    const qint64 at = absolute(position);
+    for (const Placed& place : placed()) {
+        const qint64 start = m_store->lineStart(place.line);
+        if (at < start || at > start + place.laid->length)
+            continue;
+        const QTextLayout& layout = *place.laid->layout;
+        const int column = int(at - start);
+        const QTextLine row = layout.lineForTextPosition(column);
+        if (!row.isValid())
+            return {};
+        const qreal x = row.cursorToX(column);
+        const qreal next = column < place.laid->length ? row.cursorToX(column + 1) : x;
+        const qreal width = std::max<qreal>(next - x, fontMetrics().horizontalAdvance(u' '));
+        return QRectF(kMargin + x, place.top + row.y(), width, row.height()).toAlignedRect();
+    }
+    return {};
+}
+
+qint64 ConsoleBox::positionAtPoint(QPoint point) const {
+    return m_store ? positionAt(point) - m_store->firstPosition() : 0;
+}
+
+void ConsoleBox::scrollToPosition(qint64 position) {
+    if (m_store)
+        scrollTo(m_store->lineAt(absolute(position)));
 }
 
 // --- Layout ------------------------------------------------------------------------------
@@ -472,6 +559,7 @@ void ConsoleBox::mouseReleaseEvent(QMouseEvent* event) {
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (clipboard && clipboard->supportsSelection() && hasSelection())
         clipboard->setText(selectedText(), QClipboard::Selection);
+    reportSelection();
 }
 
 void ConsoleBox::mouseDoubleClickEvent(QMouseEvent* event) {

@@ -10,6 +10,9 @@
 // every kShowEveryMs: a flood of datagrams, one a pass, costs a paint an interval, not a pass.
 // While the appends keep coming past a show that had to wait, the interval is
 // kShowUnderFloodMs: the box still moves ten times a second, at less than half the paints.
+//
+// It answers assistive technology as a read-only text (ConsoleBoxAccessible); what came in and
+// what went is announced with each show, not with each append.
 
 #include <QAbstractScrollArea>
 #include <QHash>
@@ -18,6 +21,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace core {
@@ -40,6 +44,7 @@ public:
 
     // The text shown; it must outlive the box or be replaced first.
     void setStore(const core::LineStore* store);
+    const core::LineStore* store() const { return m_store; }
     // The clock that spaces the showing of appends; it must outlive the box.
     void setClock(platform::Clock* clock) { m_clock = clock; }
     void textAppended();
@@ -60,6 +65,16 @@ public:
     void clearSelection();
     // The selected text on the clipboard; nothing when nothing is selected.
     void copy();
+
+    // The line that holds a position: its first position and its end (where its line end
+    // stands, or the text's end on the last line).
+    std::pair<qint64, qint64> lineAround(qint64 position) const;
+    // Where a character stands in the viewport; empty when it is not in sight.
+    QRect characterRect(qint64 position) const;
+    // The position under a point of the viewport.
+    qint64 positionAtPoint(QPoint point) const;
+    // Scrolls the line that holds the position into sight.
+    void scrollToPosition(qint64 position);
 
     // Whether the box shows, or after this pass will show, the last line.
     bool followsEnd() const { return m_follow; }
@@ -107,6 +122,9 @@ private:
     void selectTo(qint64 position);
     void autoScrollAt(QPoint point);
     qint64 absolute(qint64 position) const;
+    // Tells assistive technology what the text gained and lost since it was last told.
+    void reportTextChanges();
+    void reportSelection();
 
     const core::LineStore* m_store = nullptr;
     platform::Clock* m_clock = nullptr;
@@ -122,6 +140,11 @@ private:
     bool m_pending = false;
     bool m_settingScrollBar = false;
     bool m_selecting = false;
+    // The text as assistive technology was last told of it (absolute positions), and whether it
+    // was emptied since.
+    qint64 m_reportedFirst = 0;
+    qint64 m_reportedEnd = 0;
+    bool m_resetSinceReport = false;
     mutable QHash<qint64, std::shared_ptr<Laid>> m_layouts;
     mutable int m_layoutWidth = -1;
 };

@@ -16,13 +16,16 @@ qint64 FindInTextBox(ConsoleBox* box, qint64 start, const QString& text, bool ma
                            platform::MsgIcon::Critical, platform::MsgButtons::Ok);
         return qint64(0);
     };
-    if (!box)
+    if (!box || !box->store())
         return fail();
-    // The box's own text, so positions are the ones it selects by (a line break is one), read a
-    // window at a time.
+    // The box's own text where it keeps it, so positions are the ones it selects by (a line
+    // break is one).
     const core::TextSearchResult found =
-        core::SearchTextInPieces([box](qint64 from, qint64 to) { return box->textMid(from, to); },
-                                 box->textLength(), start, text, matchCase, wholeWord);
+        core::SearchLineStore(*box->store(), start, text, matchCase, wholeWord);
+    // A step that selects nothing new leaves nothing selected: an earlier hit still selected
+    // would read as this step's.
+    if (found.outcome != Outcome::Found)
+        box->clearSelection();
     switch (found.outcome) {
         case Outcome::NotFound:
             return 0;

@@ -1,5 +1,7 @@
 #include "pictures.h"
 
+#include "base/program_identity.h"
+
 #include "ui/picture_drawings.h"
 
 #include <QImage>
@@ -77,6 +79,14 @@ QPixmap Picture(const QString& name, int size) {
     return QPixmap::fromImage(image);
 }
 
+bool PaintPicture(const QString& name, QPainter& painter) {
+    const Drawing* drawing = findDrawing(name);
+    if (!drawing)
+        return false;
+    drawing->draw(painter);
+    return true;
+}
+
 QSize PictureSize(const QString& name) {
     const Drawing* drawing = findDrawing(name);
     return drawing ? drawing->size : QSize();
@@ -94,6 +104,10 @@ QIcon ProgramIcon() {
     for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
         icon.addPixmap(Picture(QStringLiteral("Program"), size));
     return icon;
+}
+
+QIcon ProgramThemeIcon() {
+    return QIcon::fromTheme(QLatin1String(core::kProgramId), ProgramIcon());
 }
 
 }  // namespace ui

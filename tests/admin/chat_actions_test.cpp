@@ -1,9 +1,15 @@
 // What the chat monitor sends about a listed word and what it notes: the matching entries, the
-// say lines, and the kick and ban by name only for exactly one player of that name.
+// say lines, the player a line is settled on, and the kick and ban of that player by number.
 #include "admin/chat/chat_actions.h"
+#include "admin/chat/chat_speaker.h"
 #include "admin/chat/ucon_setup.h"
+#include "admin/chat/word_list_file.h"
+#include "admin/list_file.h"
 
 #include "support/qt_printers.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -28,6 +34,39 @@ TEST(ChatMatching, EntriesInTheTextLetterCaseAside) {
     EXPECT_EQ(MatchingEntries(entries, ""), QStringList{});
 }
 
+TEST(ChatWordLists, ReadAgainOnlyWhenTheFileChanged) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Badwords.lst"));
+    WordListFile list(path);
+    list.refresh();
+    EXPECT_TRUE(list.entries().entries.isEmpty());
+    EXPECT_EQ(list.reads(), 0);
+
+    admin::SaveListToFile(path, {"noob", "Camper"});
+    list.refresh();
+    list.refresh();
+    EXPECT_EQ(list.entries().entries, (QStringList{"noob", "Camper"}));
+    EXPECT_EQ(list.entries().lowered, (QStringList{"noob", "camper"}));
+    EXPECT_EQ(list.reads(), 1);
+    // Replaced by a file of the same size within the same moment: another inode.
+    admin::SaveListToFile(path, {"n00b", "Camper"});
+    list.refresh();
+    EXPECT_EQ(list.entries().entries, (QStringList{"n00b", "Camper"}));
+    EXPECT_EQ(list.reads(), 2);
+    // Written in place, it is another size.
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::Append));
+        file.write("spam\r\n");
+    }
+    list.refresh();
+    EXPECT_EQ(list.entries().entries, (QStringList{"n00b", "Camper", "spam"}));
+    QFile::remove(path);
+    list.refresh();
+    EXPECT_TRUE(list.entries().entries.isEmpty());
+    EXPECT_EQ(list.reads(), 3);
+}
+
 TEST(ChatSayLines, SignedAndWithNothingThatEndsTheLine) {
     const Signature sig{"ReZ UV", "9.1"};
     EXPECT_EQ(WarningLine(sig, WordList::BadWords, "noob", "^1Bob"),
@@ -39,54 +78,88 @@ TEST(ChatSayLines, SignedAndWithNothingThatEndsTheLine) {
     EXPECT_EQ(WelcomeLine(sig, "Bo\"b;quit"), "say ^7ReZ UV 9.1 ^4|| ^7Welcome Bobquit!");
 }
 
-TEST(ChatDrop, OnlyExactlyOnePlayerOfTheName) {
+admin::StatusPlayer player(const QString& num, const QString& name) {
+    admin::StatusPlayer row = player(name);
+    row.num = num;
+    return row;
+}
+
+const QString M(QChar(0x00FA));
+
+TEST(ChatSpeaker, TheLongestListedNameBeforeTheGamesSeparatorAndOnlyOneRowOfIt) {
+    const QList<admin::StatusPlayer> players = {
+        player("1", "Player1"),
+        player("2", "Player1" + M + "darnit"),
+        player("3", "Ra" + M + "l^7"),
+        player("4", "^1Twin"),
+        player("5", "tWIN"),
+        player("6", "Twin"),
+        player("7", "Bob: " + M + "x"),
+    };
     struct Case {
         const char* name;
-        QString chatName;
-        QList<admin::StatusPlayer> players;
-        std::optional<QString> kick;
+        const char* game;
+        QString line;
+        const char* num;  // null: nobody
+        QString text;
     } cases[] = {
-        {"one player", "Bob", {player("Bob"), player("Ann")}, "kick \"Bob\""},
-        {"colours and case as the server matches", "bob", {player("^1B^7ob^7")}, "kick \"bob\""},
-        {"byte for byte",
-         QString::fromUtf8("J\u00f6rg"),
-         {player(QString::fromUtf8("J\u00f6rg"))},
-         QString::fromUtf8("kick \"J\u00f6rg\"")},
-        {"nobody of that name", "Bob", {player("Ann")}, std::nullopt},
-        {"two of that name", "Bob", {player("Bob"), player("BOB")}, std::nullopt},
-        {"no status came", "Bob", {}, std::nullopt},
-        {"all is every player", "all", {player("all")}, std::nullopt},
-        {"a quote would end the argument", "Bo\"b", {player("Bo\"b")}, std::nullopt},
-        {"a semicolon would add a command", "Bob;quit", {player("Bob;quit")}, std::nullopt},
-        {"no name", "", {player("")}, std::nullopt},
+        // The marker is the letter: the longer name holds the shorter one and its marker.
+        {"a name holding the marker", "cod4", "Player1" + M + "darnit" + M + "hello", "2", "hello"},
+        {"the shorter name", "cod4", "Player1" + M + "hello", "1", "hello"},
+        {"a marker inside the name", "cod2", "Ra" + M + "l" + M + "noob", "3", "noob"},
+        {"what the player said may hold the marker", "cod4", "Player1" + M + "a" + M + "b", "1",
+         "a" + M + "b"},
+        // The servers tell these apart; the chat line does not.
+        {"two rows of the name", "cod4", "Twin" + M + "hi", nullptr, ""},
+        {"nobody of the name", "cod4", "Player9" + M + "hi", nullptr, ""},
+        {"a name begins the line but no marker follows", "cod4", "Player1 x" + M + "hi", nullptr,
+         ""},
+        {"cod", "cod", M + "Player1: " + M + "hello", "1", "hello"},
+        {"coduo with a team prefix", "coduo",
+         M + "(" + M + "GAME_AXIS" + M + ")Ra" + M + "l: " + M + "gg noob", "3", "gg noob"},
+        {"cod: the name holds its separator", "cod", M + "Bob: " + M + "x: " + M + "hey", "7",
+         "hey"},
+        {"cod: the marker alone does not end the name", "cod", M + "Player1" + M + "hello", nullptr,
+         ""},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(DropCommand(Action::Kick, c.chatName, c.players), c.kick) << c.name;
-        const std::optional<QString> ban = DropCommand(Action::Ban, c.chatName, c.players);
-        EXPECT_EQ(ban.has_value(), c.kick.has_value()) << c.name;
-        if (ban) {
-            EXPECT_TRUE(ban->startsWith("tempBanUser \"")) << c.name;
-        }
+        const std::optional<Speaker> speaker = SpeakerOf(c.line, QLatin1String(c.game), players);
+        ASSERT_EQ(speaker.has_value(), c.num != nullptr) << c.name;
+        if (!speaker)
+            continue;
+        EXPECT_EQ(speaker->player.num, QLatin1String(c.num)) << c.name;
+        EXPECT_EQ(speaker->text, c.text) << c.name;
     }
+    EXPECT_FALSE(SpeakerOf(QString("Player1" + M + "hi"), "cod4", {}));
+}
+
+TEST(ChatDrop, ThePlayerByClientNumber) {
+    EXPECT_EQ(DropCommand(Action::Kick, player("3", "all")), "clientkick \"3\"");
+    EXPECT_EQ(DropCommand(Action::Ban, player("12", "x\";quit")), "tempBanClient \"12\"");
+    EXPECT_EQ(DropCommand(Action::Warn, player("3", "Bob")), std::nullopt);
+    EXPECT_EQ(DropCommand(Action::Kick, player("", "Bob")), std::nullopt);
 }
 
 TEST(ChatNotes, EachActionAndWhetherItWent) {
     struct Case {
         Action action;
         WordList list;
-        bool sent;
+        Outcome outcome;
         const char* note;
     } cases[] = {
-        {Action::Warn, WordList::BadWords, true, " WARNED: Bob for using noob"},
-        {Action::Kick, WordList::BadWords, true, " KICKED: Bob for using noob"},
-        {Action::Ban, WordList::BadWords, false, " BANNED: Bob for using noob (not sent)"},
-        {Action::Warn, WordList::Advertising, true, " WARNED: Bob for advertising: noob"},
-        {Action::Kick, WordList::Advertising, false,
+        {Action::Warn, WordList::BadWords, Outcome::Sent, " WARNED: Bob for using noob"},
+        {Action::Kick, WordList::BadWords, Outcome::Sent, " KICKED: Bob for using noob"},
+        {Action::Ban, WordList::BadWords, Outcome::NotConnected,
+         " BANNED: Bob for using noob (not sent)"},
+        {Action::Warn, WordList::Advertising, Outcome::Sent, " WARNED: Bob for advertising: noob"},
+        {Action::Kick, WordList::Advertising, Outcome::NotConnected,
          " KICKED: Bob for advertising noob (not sent)"},
-        {Action::Ban, WordList::Advertising, true, " BANNED: Bob for advertising noob"},
+        {Action::Ban, WordList::Advertising, Outcome::Sent, " BANNED: Bob for advertising noob"},
+        {Action::Warn, WordList::BadWords, Outcome::NoSinglePlayer,
+         " WARNED: Bob for using noob (not sent: no single player of that name)"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ActionNote(c.action, c.list, "Bob", "noob", c.sent), c.note);
+        EXPECT_EQ(ActionNote(c.action, c.list, "Bob", "noob", c.outcome), c.note);
 }
 
 TEST(ChatSetupPieces, PortLoginPasswordAndPublicAddress) {

@@ -71,7 +71,11 @@ TEST(ChatLogFields, NameAndTextInEachGamesLayout) {
          "push left"},
         {"coduo", M + "(" + M + "GAME_DEAD" + M + ")Player1: " + M + "nice", "Player1", "nice"},
         {"cod2", "Player1" + M + "hello", "Player1", "hello"},
-        {"cod4", "Player: 1" + M + "a" + M + "b", "Player: 1", "a"},
+        // The marker may be a letter of the name: the text runs to the line's end, and the
+        // speaker is settled against the server's list.
+        {"cod4", "Player: 1" + M + "a" + M + "b", "Player: 1", "a" + M + "b"},
+        {"cod2", "Ra" + M + "l" + M + "noob", "Ra", "l" + M + "noob"},
+        {"cod", M + "Ra" + M + "l: " + M + "noob", "Ra" + M + "l", "noob"},
         // Fields the line lacks are empty.
         {"cod", M + "Player1: ", "Player1", ""},
         {"cod4", "Player1" + M, "Player1", ""},
@@ -107,7 +111,7 @@ TEST(ChatLogShown, TeamsInWordsForTheFirstGamesAndNameColonTextForTheOthers) {
 TEST(ChatLogNotes, JoinAndLeave) {
     const QString dashes(20, u'-');
     EXPECT_EQ(LeaveNote("^1Player1^7 EXE_DISCONNECTED"),
-              dashes + "\n^1Player1^7 LEFT THE SERVER!\n" + dashes);
+              dashes + "\nPlayer1 LEFT THE SERVER!\n" + dashes);
     EXPECT_EQ(LeaveNote(M + "Player1" + M + " EXE_DISCONNECTED"),
               dashes + "\n: Player1:  LEFT THE SERVER!\n" + dashes);
     EXPECT_EQ(JoinNote("Player1"), dashes + "\nPlayer1 JOINED THE SERVER!\n" + dashes);

@@ -75,7 +75,8 @@ TEST_P(KickCenterAction, SaysThenWaitsThenSendsAndRecordsTheReason) {
               QStringLiteral("camping\r\n"));
     EXPECT_EQ(items(*window.lstLocalBans),
               c.bans ? QStringList{QStringLiteral("Bob")} : QStringList());
-    EXPECT_EQ(rig.file(QStringLiteral("Bans.lst")), c.bans ? QStringLiteral("Bob\r\n") : QString());
+    EXPECT_EQ(rig.file(QStringLiteral("Bans.lst")),
+              c.bans ? QStringLiteral("^1Bob\r\n") : QString());
     EXPECT_TRUE(rig.world.dialogs.messages().isEmpty());
 }
 
@@ -240,7 +241,45 @@ TEST(KickCenterActions, APlayerNamedAllIsActedOnByClientNumber) {
                                                                  "Admin ^4||"),
                                                   QStringLiteral("banClient \"2\"")}));
     ASSERT_EQ(listed.rig.server.players().size(), 2);
-    EXPECT_EQ(items(*listed.window->lstLocalBans), QStringList{QStringLiteral("all")});
+    // No unbanuser could lift the ban by this name: the local list does not keep it.
+    EXPECT_TRUE(items(*listed.window->lstLocalBans).isEmpty());
+    EXPECT_EQ(listed.rig.file(QStringLiteral("Bans.lst")), QString());
+    EXPECT_EQ(listed.rig.world.dialogs.messages(),
+              QStringList{QStringLiteral("The ban of \"all\" was sent, but the name is not kept in "
+                                         "the local ban list: unbanuser cannot lift a ban by this "
+                                         "name.")});
+}
+
+TEST(KickCenterActions, ANameThatAnotherRowSharesGoesByClientNumber) {
+    // The servers match a name without regard to colour codes and letter case: any of the three
+    // rows' name would reach whichever of them the server finds first.
+    Listed listed(Game::CoD4, QStringLiteral("cod4"),
+                  {SimPlayer(1, QStringLiteral("^1Victim")), SimPlayer(4, QStringLiteral("VICTIM")),
+                   SimPlayer(7, QStringLiteral("Victim")), SimPlayer(8, QStringLiteral("Other"))});
+    frmDialogKickCenter& window = *listed.window;
+    window.ckNoReason->setChecked(true);
+    const struct {
+        QPushButton* button;
+        const char* num;
+        const char* command;
+    } cases[] = {
+        {window.cmdNameKick, "7", "clientkick \"7\""},
+        {window.cmdNameTempBan, "4", "tempBanClient \"4\""},
+        {window.cmdNameBan, "1", "banClient \"1\""},
+        // A name no other row has still goes by name.
+        {window.cmdNameKick, "8", "kick \"Other\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        ASSERT_TRUE(AdminRig::select(window, QLatin1String(c.num)));
+        c.button->click();
+        listed.rig.world.run(2500);
+        const QStringList sent = listed.rig.received();
+        ASSERT_EQ(sent.size(), 2);
+        EXPECT_EQ(sent[1], QLatin1String(c.command));
+    }
+    EXPECT_TRUE(listed.rig.server.players().isEmpty());
+    EXPECT_TRUE(listed.rig.world.dialogs.messages().isEmpty());
 }
 
 TEST(KickCenterActions, AReasonThatWouldAddACommandIsRefused) {

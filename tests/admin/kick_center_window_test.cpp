@@ -127,43 +127,52 @@ TEST(KickCenterWindow, NoReasonDisablesTheReasonBoxWithinATick) {
 }
 
 TEST(KickCenterWindow, BanListRoundTripThroughUnban) {
-    AdminRig rig;
-    rig.server.setPlayers(
-        {SimPlayer(3, QStringLiteral("^1Bob^7")), SimPlayer(4, QStringLiteral("Smith, John"))});
+    // Call of Duty 4 lists each name with a colour reset after it.
+    AdminRig rig(Game::CoD4, QStringLiteral("cod4"));
+    rig.server.setPlayers({SimPlayer(3, QStringLiteral("^1Bob")),
+                           SimPlayer(4, QStringLiteral("Smith, John")),
+                           SimPlayer(5, QStringLiteral("all"))});
     frmDialogKickCenter* window = rig.kickCenter();
     ASSERT_NE(window, nullptr);
     AdminRig::listPlayers(rig.world, *window);
-    for (const char* num : {"3", "4"}) {
+    for (const char* num : {"3", "4", "5"}) {
         ASSERT_TRUE(AdminRig::select(*window, QString::fromLatin1(num)));
         window->cmdClientBan->click();
         rig.world.run(2500);
     }
-    EXPECT_EQ(rig.file(QStringLiteral("Bans.lst")), QStringLiteral("Bob\r\nSmith, John\r\n"));
+    // The names as the server keeps them with its bans; the one no unban can name is left out.
     EXPECT_EQ(rig.server.bannedNames(),
-              (QStringList{QStringLiteral("^1Bob^7"), QStringLiteral("Smith, John")}));
+              (QStringList{QStringLiteral("^1Bob"), QStringLiteral("Smith, John"),
+                           QStringLiteral("all")}));
+    EXPECT_EQ(rig.file(QStringLiteral("Bans.lst")), QStringLiteral("^1Bob\r\n\"Smith, John\"\r\n"));
+    EXPECT_EQ(rig.world.dialogs.messages().size(), 1);
 
-    // Loaded again, the comma splits the second name in two.
+    // Loaded again, each name is whole, shown without its colours.
     window->cmdClose->click();
     rig.world.clock.flushEvents();
     EXPECT_EQ(rig.forms.find(QLatin1String(frmDialogKickCenter::kName)), nullptr);
     window = rig.kickCenter();
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(
-        items(*window->lstLocalBans),
-        (QStringList{QStringLiteral("Bob"), QStringLiteral("Smith"), QStringLiteral("John")}));
+    EXPECT_EQ(items(*window->lstLocalBans),
+              (QStringList{QStringLiteral("Bob"), QStringLiteral("Smith, John")}));
 
     rig.received();
+    rig.world.dialogs.clearShown();
     window->cmdLocalUnban->click();
     EXPECT_EQ(rig.world.dialogs.messages(),
               QStringList{QStringLiteral("Type or select a username to unban.")});
     EXPECT_EQ(rig.world.dialogs.shown().back().title, QStringLiteral("Unban"));
-    ASSERT_TRUE(selectBan(*window, QStringLiteral("Bob")));
-    window->cmdLocalUnban->click();
-    rig.world.run(100);
-    EXPECT_EQ(rig.received(), QStringList{QStringLiteral("unbanuser \"Bob\"")});
-    EXPECT_EQ(items(*window->lstLocalBans),
-              (QStringList{QStringLiteral("Smith"), QStringLiteral("John")}));
-    EXPECT_EQ(rig.file(QStringLiteral("Bans.lst")), QStringLiteral("Smith\r\nJohn\r\n"));
+    for (const char* shown : {"Bob", "Smith, John"}) {
+        ASSERT_TRUE(selectBan(*window, QString::fromLatin1(shown)));
+        window->cmdLocalUnban->click();
+        rig.world.run(700);
+    }
+    EXPECT_EQ(rig.received(), (QStringList{QStringLiteral("unbanuser \"^1Bob\""),
+                                           QStringLiteral("unbanuser \"Smith, John\"")}));
+    // The server lifted both bans; the one by number stays for the server's own tools.
+    EXPECT_EQ(rig.server.bannedNames(), QStringList{QStringLiteral("all")});
+    EXPECT_TRUE(items(*window->lstLocalBans).isEmpty());
+    EXPECT_EQ(rig.file(QStringLiteral("Bans.lst")), QString());
     EXPECT_EQ(rig.world.dialogs.messages().size(), 1);
 }
 
@@ -204,9 +213,9 @@ TEST(KickCenterWindow, UnbanNameSendsTheTypedNameAndLeavesTheList) {
     EXPECT_EQ(rig.file(QStringLiteral("Bans.lst")), QStringLiteral("Bob\r\n"));
 }
 
-TEST(KickCenterWindow, LocalUnbanRefusesAnEntryThatWouldChangeTheCommand) {
+TEST(KickCenterWindow, LocalUnbanDropsAnEntryNoUnbanCouldName) {
     AdminRig rig;
-    rig.writeFile(QStringLiteral("Bans.lst"), "x;quit\r\nall\r\n");
+    rig.writeFile(QStringLiteral("Bans.lst"), "x;quit\r\nall\r\nBob\r\n");
     frmDialogKickCenter* window = rig.kickCenter();
     ASSERT_NE(window, nullptr);
     for (const char* entry : {"x;quit", "all"}) {
@@ -215,9 +224,15 @@ TEST(KickCenterWindow, LocalUnbanRefusesAnEntryThatWouldChangeTheCommand) {
         rig.world.run(100);
     }
     EXPECT_TRUE(rig.received().isEmpty());
-    EXPECT_EQ(rig.world.dialogs.messages().size(), 2);
-    EXPECT_EQ(items(*window->lstLocalBans),
-              (QStringList{QStringLiteral("x;quit"), QStringLiteral("all")}));
+    EXPECT_EQ(rig.world.dialogs.messages(),
+              (QStringList{QStringLiteral("\"x;quit\" was removed from the local ban list and "
+                                          "nothing was sent: unbanuser cannot lift a ban by this "
+                                          "name."),
+                           QStringLiteral("\"all\" was removed from the local ban list and "
+                                          "nothing was sent: unbanuser cannot lift a ban by this "
+                                          "name.")}));
+    EXPECT_EQ(items(*window->lstLocalBans), QStringList{QStringLiteral("Bob")});
+    EXPECT_EQ(rig.file(QStringLiteral("Bans.lst")), QStringLiteral("Bob\r\n"));
 }
 
 TEST(KickCenterWindow, WhileNotConnectedTheLocalUnbanIsOffAndUnbanNameMeetsTheMessage) {

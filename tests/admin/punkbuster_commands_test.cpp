@@ -40,6 +40,11 @@ TEST(PunkBusterCommands, EachCommandOrItsRefusal) {
          &texts::kReasonNotSent},
         {"kick private reason line break", pb::PlanKick({q("a"), q("5"), q("x"), q("y\nquit")}), "",
          &texts::kReasonNotSent},
+        // A row picked from the list goes by its slot, whatever its name.
+        {"kick by a row's slot", pb::PlanKick({q("2"), q("5"), q("x"), QString(), q("7")}),
+         "pb_sv_Kick 7 5 \"x\" | \"\""},
+        {"ban by a row's slot", pb::PlanBan(q("a;b"), q("x"), q("y"), q("4")),
+         "pb_sv_Ban 4 \"x\" | \"y\""},
         {"ban", pb::PlanBan(q("Eve"), q("wallhack"), q("seen twice")),
          "pb_sv_Ban \"Eve\" \"wallhack\" | \"seen twice\""},
         {"ban without a name", pb::PlanBan(QString(), q("x"), q("y")), "",

@@ -39,6 +39,12 @@ PunkBusterPlayer player(const char* slot, const char* guid, const char* address,
             QStringLiteral("0"),   QLatin1String(name)};
 }
 
+// The row of a name that held double quotes of its own, which the list drops.
+PunkBusterPlayer heldQuote(PunkBusterPlayer row) {
+    row.nameHeldQuote = true;
+    return row;
+}
+
 TEST(PunkBusterPlayerList, RowsOfEveryLayout) {
     const struct {
         const char* name;
@@ -66,7 +72,7 @@ TEST(PunkBusterPlayerList, RowsOfEveryLayout) {
         {"name with blanks and quotes kept whole",
          kHeader + "\r\nPunkBuster Server: 4  0123abcd(VALID) 10.0.0.1:28960 OK 1 5.0 0 (W) "
                    "\"Big \"Bad\" Wolf\"",
-         {player("4", "0123abcd", "10.0.0.1", "Big Bad Wolf")}},
+         {heldQuote(player("4", "0123abcd", "10.0.0.1", "Big Bad Wolf"))}},
         {"name like an earlier field",
          kHeader + "\r\nPunkBuster Server: 5  0123abcd(VALID) 10.0.0.1:28960 OK 1 5.0 0 (W) OK",
          {player("5", "0123abcd", "10.0.0.1", "OK")}},

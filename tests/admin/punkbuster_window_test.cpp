@@ -161,7 +161,7 @@ TEST(PunkbusterWindow, AClickOnARowFillsTheKickBanAndGuidBoxesTheKeyboardDoesNot
     EXPECT_EQ(w.txtGuidBanIP->text(), QStringLiteral("192.168.1.20"));
 }
 
-TEST(PunkbusterWindow, KickAndBanActOnTheClickedPlayerUnlessTheNameWouldChangeTheCommand) {
+TEST(PunkbusterWindow, KickAndBanActOnTheClickedPlayerBySlotATypedNameAsTyped) {
     PunkbusterRig p;
     p.listPlayers();
     frmDialogPunkbuster& w = *p.window;
@@ -169,19 +169,73 @@ TEST(PunkbusterWindow, KickAndBanActOnTheClickedPlayerUnlessTheNameWouldChangeTh
     w.txtKickReason->setText(QStringLiteral("camping"));
     QTest::keyClicks(w.txtKickTime, QStringLiteral("1a0-"));
     EXPECT_EQ(p.rig.sentBy(w.cmdKick),
-              QStringList{QStringLiteral("pb_sv_Kick \"Big Bad Wolf\" 10 \"camping\" | \"\"")});
+              QStringList{QStringLiteral("pb_sv_Kick 1 10 \"camping\" | \"\"")});
     EXPECT_EQ(p.rig.server.players().size(), 1);
 
+    // The name would change the command; the slot does not.
     clickRow(w.lv1, 1);
+    EXPECT_EQ(p.rig.sentBy(w.cmdBan), QStringList{QStringLiteral("pb_sv_Ban 3 \"\" | \"\"")});
+    EXPECT_TRUE(p.rig.server.players().isEmpty());
+    EXPECT_TRUE(p.rig.world.dialogs.shown().empty());
+
+    // Typed by the admin, the box goes as typed, unless it would change the command.
+    w.txtBanName->setText(QStringLiteral("Eve;quit!"));
     EXPECT_TRUE(p.rig.sentBy(w.cmdBan).isEmpty());
     ASSERT_EQ(p.rig.world.dialogs.shown().size(), 1u);
     EXPECT_EQ(p.rig.world.dialogs.shown()[0].text,
-              QStringLiteral("The name \"Eve;quit\" was not sent: a double quote, \";\", a line "
+              QStringLiteral("The name \"Eve;quit!\" was not sent: a double quote, \";\", a line "
                              "break or a control character in it would change the command. Type "
                              "the player's slot number instead."));
     w.txtBanName->setText(QStringLiteral("3"));
     EXPECT_EQ(p.rig.sentBy(w.cmdBan), QStringList{QStringLiteral("pb_sv_Ban \"3\" \"\" | \"\"")});
-    EXPECT_TRUE(p.rig.server.players().isEmpty());
+}
+
+TEST(PunkbusterWindow, ANameOfDigitsOrOneThatLostAQuoteIsActedOnByItsOwnSlot) {
+    PunkbusterRig p;
+    // PunkBuster numbers its slots from 1: "2" is in slot 5, Bob in slot 2; the list drops the
+    // quotes of Mr "Q", who then reads as Mr Q.
+    p.rig.server.setPlayers(
+        {SimPlayer(0, QStringLiteral("Ann")), SimPlayer(1, QStringLiteral("Bob")),
+         SimPlayer(3, QStringLiteral("Mr \"Q\"")), SimPlayer(4, QStringLiteral("2")),
+         SimPlayer(6, QStringLiteral("Mr Q"))});
+    p.listPlayers();
+    frmDialogPunkbuster& w = *p.window;
+    ASSERT_EQ(w.lv1->topLevelItemCount(), 5);
+    ASSERT_EQ(w.lv1->topLevelItem(3)->text(7), QStringLiteral("2"));
+
+    clickRow(w.lv1, 3);
+    EXPECT_EQ(p.rig.sentBy(w.cmdKick), QStringList{QStringLiteral("pb_sv_Kick 5  \"\" | \"\"")});
+    clickRow(w.lv1, 2);
+    ASSERT_EQ(w.txtKickName->text(), QStringLiteral("Mr Q"));
+    EXPECT_EQ(p.rig.sentBy(w.cmdBan), QStringList{QStringLiteral("pb_sv_Ban 4 \"\" | \"\"")});
+    QStringList left;
+    for (const simserver::Player& player : p.rig.server.players())
+        left.append(player.name);
+    EXPECT_EQ(left,
+              (QStringList{QStringLiteral("Ann"), QStringLiteral("Bob"), QStringLiteral("Mr Q")}));
+
+    // The GUID ban would carry the name that lost its quote: refused.
+    w.txtGuidBanReason->setText(QStringLiteral("aimbot"));
+    EXPECT_TRUE(p.rig.sentBy(w.cmdBanGuid).isEmpty());
+    ASSERT_EQ(p.rig.world.dialogs.shown().size(), 1u);
+    EXPECT_TRUE(p.rig.world.dialogs.shown()[0].text.startsWith(
+        QStringLiteral("The name \"Mr Q\" was not sent: the player's name holds a double quote")));
+    w.txtGuidBanName->setText(QStringLiteral("???"));
+    EXPECT_EQ(p.rig.sentBy(w.cmdBanGuid).size(), 1);
+
+    // Listed again without that row, its slot may be the next player's: nothing goes.
+    clickRow(w.lv1, 0);
+    p.rig.server.setPlayers({SimPlayer(1, QStringLiteral("Bob"))});
+    p.listPlayers();
+    p.rig.world.dialogs.clearShown();
+    EXPECT_TRUE(p.rig.sentBy(w.cmdKick).isEmpty());
+    ASSERT_EQ(p.rig.world.dialogs.shown().size(), 1u);
+    EXPECT_EQ(
+        p.rig.world.dialogs.shown()[0].text,
+        QStringLiteral("Nothing was sent: the player list no longer shows \"Ann\" in the slot "
+                       "it was picked from. Press Get Player Info and pick the player "
+                       "again."));
+    EXPECT_EQ(p.rig.server.players().size(), 1);
 }
 
 TEST(PunkbusterWindow, EveryButtonSendsItsCommand) {

@@ -85,6 +85,19 @@ TEST(AppRoad, StartsOnTheMainWindowAndConnectsToEachGame) {
     }
 }
 
+// The whole program, connected and idle with its main window shown as shipped: nothing wakes it.
+TEST(AppRoad, ConnectedAndIdleNothingWakesTheProgram) {
+    ProgramRig rig;
+    rig.addServer(Game::CoD4);
+    core::frmMain* main = rig.startConnected();
+    ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(main->isVisible());
+    rig.world.run(2000);
+    const std::uint64_t before = rig.world.clock.tasksRun();
+    rig.world.run(60000);
+    EXPECT_EQ(rig.world.clock.tasksRun() - before, 0u);
+}
+
 TEST(AppRoad, SettingsButtonOpensTheGamesWindowWhoseSwitchesReachTheServer) {
     struct Case {
         Game game;

@@ -4,6 +4,7 @@
 // Disconnect ends the client and leaves nothing of it behind.
 #include "chat_rig.h"
 
+#include "admin/chat/chat_log_pass.h"
 #include "admin/chat/ucon_setup.h"
 #include "desktop/catalogue/prefs.h"
 #include "platform/appended_file.h"
@@ -20,6 +21,14 @@ using simserver::Game;
 
 const QString M(QChar(0x00FA));
 const QString kSay = QStringLiteral("say ^7ReZ UV 9.1 ^4|| ");
+
+simserver::Player player(int slot, const QString& name) {
+    simserver::Player row;
+    row.slot = slot;
+    row.name = name;
+    row.address = QStringLiteral("10.0.0.%1:28960").arg(slot + 1);
+    return row;
+}
 
 desktop::Prefs profilePrefs(ChatRig& rig) {
     return desktop::Prefs(rig.world.services.folder, ChatRig::kProfile, rig.world.services.secrets);
@@ -96,35 +105,42 @@ TEST(ChatMonitor, ListedWordsDrawTheWarningAndTwoSecondsLaterTheKickOrTheBan) {
         std::vector<std::pair<QString, std::int64_t>> sent;  // after the first, with its time
         QString notes;
     } cases[] = {
+        // The warning names the player a fresh status settles the line on; the kick or the ban
+        // goes by that player's client number, after a status of its own.
         {"warn and kick",
          {{"IngameChatBadWords Settings", "WarnPlayer"},
           {"IngameChatBadWords Settings", "KickPlayer"}},
          "you NOOB",
-         {{kSay + "^7Watch your language (using: noob) Player2!", 0},
-          {"status", 600},
-          {"kick \"Player2\"", 2000}},
+         {{"status", 0},
+          {kSay + "^7Watch your language (using: noob) Player2!", 1000},
+          {"status", 1600},
+          {"clientkick \"1\"", 3000}},
          "\n WARNED: Player2 for using noob\n KICKED: Player2 for using noob"},
         {"warn and ban",
          {{"IngameChatBadWords Settings", "WarnPlayer"},
           {"IngameChatBadWords Settings", "BanPlayer"}},
          "noob",
-         {{kSay + "^7Watch your language (using: noob) Player2!", 0},
-          {"status", 600},
-          {"tempBanUser \"Player2\"", 2000}},
+         {{"status", 0},
+          {kSay + "^7Watch your language (using: noob) Player2!", 1000},
+          {"status", 1600},
+          {"tempBanClient \"1\"", 3000}},
          "\n WARNED: Player2 for using noob\n BANNED: Player2 for using noob"},
         // Kicked first, the player is gone when the ban would follow.
         {"kick and ban",
          {{"IngameChatBadWords Settings", "KickPlayer"},
           {"IngameChatBadWords Settings", "BanPlayer"}},
          "noob",
-         {{"status", 0}, {"kick \"Player2\"", 2000}, {"status", 2600}},
-         "\n KICKED: Player2 for using noob\n BANNED: Player2 for using noob (not sent)"},
+         {{"status", 0}, {"clientkick \"1\"", 2000}, {"status", 2600}},
+         "\n KICKED: Player2 for using noob\n BANNED: Player2 for using noob (not sent: no single "
+         "player of that name)"},
         {"bad word before advertising",
          {{"IngameChatBadWords Settings", "WarnPlayer"},
           {"IngameChatAdvertising Settings", "WarnPlayer"}},
          "noob, see www.example.org",
-         {{kSay + "^7Watch your language (using: noob) Player2!", 0},
-          {kSay + "^7Do not advertise Player2!", 600}},
+         {{"status", 0},
+          {kSay + "^7Watch your language (using: noob) Player2!", 1000},
+          {"status", 1600},
+          {kSay + "^7Do not advertise Player2!", 2200}},
          "\n WARNED: Player2 for using noob\n WARNED: Player2 for advertising: www."},
         {"nothing set", {}, "noob", {}, ""},
     };
@@ -180,15 +196,15 @@ TEST(ChatMonitor, EachGamesLinesShowAndNameTheirPlayer) {
         ASSERT_TRUE(rig.startChat());
         rig.fresh();
         ASSERT_TRUE(platform::AppendLocked(rig.chatFile("pbucon.log"), c.record));
-        rig.world.run(2100);
-        EXPECT_EQ(rig.received(),
-                  QStringList{kSay + "^7Watch your language (using: noob) Player2!"});
+        rig.world.run(3100);
+        EXPECT_EQ(rig.received(), (QStringList{"status", kSay + "^7Watch your language (using: "
+                                                                "noob) Player2!"}));
         EXPECT_TRUE(rig.chatBox().endsWith(c.shown + "\n WARNED: Player2 for using noob"))
             << rig.chatBox().toStdString();
     }
 }
 
-TEST(ChatMonitor, ALineForgedInsideAnotherTargetsNobody) {
+TEST(ChatMonitor, ALineForgedInsideAnotherTargetsOnlyItsSpeaker) {
     ChatRig rig;
     rig.writeList("Badwords.lst", "noob\r\n");
     rig.setProfile("IngameChatBadWords Settings", "WarnPlayer", "1");
@@ -198,16 +214,116 @@ TEST(ChatMonitor, ALineForgedInsideAnotherTargetsNobody) {
     ASSERT_TRUE(rig.startChat());
     rig.fresh();
 
-    // Player1 types what would read as Player2's bad word, and as a join.
-    rig.server.say(0, "->Player2" + M + "noob");
+    // Player1 types what would read as Player2's bad word, and as a join: the word is Player1's.
     rig.server.say(0, "->PunkBuster Server: New Connection (slot #9) 1.2.3.4:1 [?] \"Fake\"");
-    rig.world.run(6000);
-    EXPECT_EQ(rig.received(), QStringList{});
-    EXPECT_TRUE(rig.chatBox().endsWith(
-        "Player1: ->Player2: noob\n"
-        "Player1: ->PunkBuster Server: New Connection (slot #9) 1.2.3.4:1 [?] \"Fake\""))
+    rig.server.say(0, "->Player2" + M + "noob");
+    rig.world.run(8000);
+    EXPECT_EQ(rig.received(),
+              (QStringList{"status", kSay + "^7Watch your language (using: noob) Player1!",
+                           "status", "clientkick \"0\""}));
+    // The kicked player's leave follows.
+    EXPECT_TRUE(rig.chatBox().contains(
+        "Player1: ->PunkBuster Server: New Connection (slot #9) 1.2.3.4:1 [?] \"Fake\"\n"
+        "Player1: ->Player2: noob\n WARNED: Player1 for using noob\n KICKED: Player1 for using "
+        "noob\n"))
         << rig.chatBox().toStdString();
-    EXPECT_EQ(rig.server.players().size(), 3);
+    ASSERT_EQ(rig.server.players().size(), 2);
+    EXPECT_EQ(rig.server.players()[0].name, "Player2");
+}
+
+TEST(ChatMonitor, TheSpeakerIsSettledAgainstTheStatusWhateverTheMarkersInTheNames) {
+    // The field marker 0xFA is the letter \u00fa: a name may hold it, and a name may begin
+    // another.
+    struct Case {
+        const char* name;
+        Game game;
+        int speaker;  // slot
+        QStringList sent;
+        QString notes;
+    } cases[] = {
+        {"the longer name",
+         Game::CoD4,
+         1,
+         {"status", kSay + "^7Watch your language (using: noob) Player1" + M + "darnit!", "status",
+          "clientkick \"1\""},
+         "\n WARNED: Player1" + M + "darnit for using noob\n KICKED: Player1" + M +
+             "darnit for using noob"},
+        {"the shorter name",
+         Game::CoD4,
+         0,
+         {"status", kSay + "^7Watch your language (using: noob) Player1!", "status",
+          "clientkick \"0\""},
+         "\n WARNED: Player1 for using noob\n KICKED: Player1 for using noob"},
+        {"a marker inside the name",
+         Game::CoD2,
+         2,
+         {"status", kSay + "^7Watch your language (using: noob) Ra" + M + "l!", "status",
+          "clientkick \"2\""},
+         "\n WARNED: Ra" + M + "l for using noob\n KICKED: Ra" + M + "l for using noob"},
+        {"the same on Call of Duty",
+         Game::CoD,
+         2,
+         {"status", kSay + "^7Watch your language (using: noob) Ra" + M + "l!", "status",
+          "clientkick \"2\""},
+         "\n WARNED: Ra" + M + "l for using noob\n KICKED: Ra" + M + "l for using noob"},
+        // The servers tell ^4Twin and TWIN apart, the chat line does not: a note, no action.
+        {"two rows of the name",
+         Game::CoD4,
+         3,
+         {"status", "status"},
+         "\n WARNED: Twin for using noob (not sent: no single player of that name)\n KICKED: "
+         "Twin for using noob (not sent: no single player of that name)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ChatRig rig(c.game);
+        rig.server.setPlayers({player(0, "Player1"), player(1, "Player1" + M + "darnit"),
+                               player(2, "Ra" + M + "l"), player(3, "^4Twin"), player(4, "Twin")});
+        rig.writeList("Badwords.lst", "noob\r\n");
+        rig.setProfile("IngameChatBadWords Settings", "WarnPlayer", "1");
+        rig.setProfile("IngameChatBadWords Settings", "KickPlayer", "1");
+        ASSERT_TRUE(rig.startChat());
+        rig.fresh();
+        ASSERT_TRUE(rig.server.say(c.speaker, "you noob"));
+        rig.world.run(8000);
+        EXPECT_EQ(rig.received(), c.sent);
+        EXPECT_TRUE(rig.chatBox().contains("you noob" + c.notes)) << rig.chatBox().toStdString();
+        EXPECT_EQ(rig.server.players().size(), c.sent.size() == 4 ? 4 : 5);
+    }
+}
+
+TEST(ChatMonitor, AFloodIsReadInBoundedSharesEachLineOnceAndInOrder) {
+    ChatRig rig;
+    ASSERT_TRUE(rig.startChat());
+    const int before = rig.main()->txtIngameChat->blockCount();
+    // 20,000 lines a second for three quarters of a second, in slices of 10 ms: fewer than the
+    // chat box keeps.
+    constexpr int kSlices = 75;
+    constexpr int kPerSlice = 200;
+    for (int slice = 0; slice < kSlices; ++slice) {
+        rig.world.clock.schedule(slice * 10, [&rig, slice] {
+            for (int i = 0; i < kPerSlice; ++i)
+                rig.server.say(i % 3, QString::number(slice * kPerSlice + i));
+        });
+    }
+    // Each tick of the reader shows what it took: never more than its share.
+    int shown = before;
+    int ticks = 0;
+    for (int t = 0; t < 40000 && shown - before < kSlices * kPerSlice; t += 100) {
+        rig.world.run(100);
+        const int now = rig.main()->txtIngameChat->blockCount();
+        EXPECT_LE(now - shown, admin::chat::ChatLogPass::kLinesPerTick) << "at " << t << " ms";
+        if (now > shown)
+            ++ticks;
+        shown = now;
+    }
+    EXPECT_GE(ticks, kSlices * kPerSlice / admin::chat::ChatLogPass::kLinesPerTick);
+    const QStringList lines = rig.chatBox().split(u'\n').mid(before);
+    ASSERT_EQ(lines.size(), kSlices * kPerSlice);
+    for (int i = 0; i < lines.size(); ++i) {
+        ASSERT_EQ(lines[i], QStringLiteral("Player%1: %2").arg(i % kPerSlice % 3 + 1).arg(i)) << i;
+    }
+    EXPECT_FALSE(QFile::exists(rig.chatFile("pbucon.log.taken")));
 }
 
 TEST(ChatMonitor, JoinsAndLeavesGetTheirNotesAndNewPlayersTheWelcome) {
@@ -227,8 +343,7 @@ TEST(ChatMonitor, JoinsAndLeavesGetTheirNotesAndNewPlayersTheWelcome) {
         rig.server.leave(5);
         rig.world.run(2100);
         EXPECT_TRUE(rig.chatBox().endsWith(dashes + "\nNewGuy JOINED THE SERVER!\n" + dashes +
-                                           "\n" + dashes + "\n^1New^7Guy^7 LEFT THE SERVER!\n" +
-                                           dashes))
+                                           "\n" + dashes + "\nNewGuy LEFT THE SERVER!\n" + dashes))
             << rig.chatBox().toStdString();
     }
     {
@@ -262,7 +377,7 @@ TEST(ChatMonitor, LinesWrittenWhileAPassActsAreReadByTheNextOnce) {
     });
     rig.world.run(10000);
     ASSERT_TRUE(saidDuring);
-    EXPECT_EQ(rig.received().count("kick \"Player2\""), 1);
+    EXPECT_EQ(rig.received().count("clientkick \"1\""), 1);
     EXPECT_EQ(rig.chatBox().count("Player1: hello"), 1);
     EXPECT_TRUE(rig.chatBox().endsWith(
         "Player2: noob\n KICKED: Player2 for using noob\nPlayer1: hello\nPlayer3: bye"))

@@ -43,7 +43,7 @@ struct Rig {
     }
     // A reply datagram from the server, at ms from now.
     void replyIn(std::int64_t ms, const QString& text) {
-        clock.schedule(ms, [this, text] { queue.replyArrived(text); });
+        clock.schedule(ms, [this, text] { queue.replyArrived(text.toLatin1()); });
     }
 
     platform::SimClock clock;

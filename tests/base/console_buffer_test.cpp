@@ -56,7 +56,7 @@ TEST(ConsoleBuffer, RowsBrokenAtTheRowLimit) {
     for (const Case& c : cases) {
         core::ConsoleBuffer buffer(4);
         QString appended;
-        buffer.setOnAppend([&](QStringView piece) { appended += piece; });
+        buffer.setOnAppend([&](QByteArrayView piece) { appended += QLatin1String(piece); });
         for (const QString& reply : c.replies)
             buffer.appendReply(reply);
         EXPECT_EQ(buffer.text(), c.text) << c.name;
@@ -87,7 +87,7 @@ TEST(ConsoleBuffer, HandlersSeeEveryChange) {
     core::ConsoleBuffer buffer;
     QStringList appended;
     QStringList resets;
-    buffer.setOnAppend([&](QStringView piece) { appended << piece.toString(); });
+    buffer.setOnAppend([&](QByteArrayView piece) { appended << QLatin1String(piece); });
     buffer.setOnReset([&](const QString& text) { resets << text; });
 
     buffer.append(QStringLiteral("a"));

@@ -203,6 +203,13 @@ TEST(ReplyMasker, RowsMaskedWholeWhereverTheyAreCut) {
         {"a value that ends past the head",
          {head + longValue + "\" default: \"^7\"\r\nnext\r\n"},
          head + "********\" default: \"^7\"\r\nnext\r\n"},
+        // Another reply's datagram between the halves of a cut value: the rest still hidden.
+        {"a reply without quotes between",
+         {head + "Sec", "map: mp_crash\r\nnum\r\n", "ret^7\" default: \"^7\"\r\n"},
+         head + "********\r\nnum\r\n\" default: \"^7\"\r\n"},
+        {"a cvar reply between",
+         {head + "Sec", "\"sv_hostname\" is: \"x\"\r\n", "ret^7\" default: \"^7\"\r\n"},
+         head + "********\"sv_hostname\" is: \"x\"\r\n\" default: \"^7\"\r\n"},
         {"an endless plain row passes whole",
          {longRow.left(700), longRow.mid(700, 2000), longRow.mid(2700), "\r\n"},
          longRow + "\r\n"},

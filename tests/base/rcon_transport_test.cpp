@@ -260,6 +260,50 @@ TEST(RconTransport, PasswordRowCutAroundACommandStaysMasked) {
     }
 }
 
+TEST(RconTransport, PasswordRowCutAroundAnotherRepliesDatagramStaysMasked) {
+    const QByteArray secret = "Zq9Vw8Xk";
+    const QByteArray rows[] = {
+        "\"rcon_password\" is: \"" + secret + "^7\" default: \"^7\"",
+        "\"rconpassword\" is:\"" + secret + "^7\" default:\"^7\"",
+        "S     A  rcon_password \"" + secret + "\"",
+    };
+    // Another reply's datagram between the halves: rows without quotes, a cvar reply, one cut.
+    const QByteArray others[] = {
+        "map: mp_crash\nnum score ping guid\n",
+        "\"sv_hostname\" is: \"My Server^7\" default: \"CoD4Host^7\"\n",
+        "map: mp_crash\nnum sc",
+    };
+    for (const QByteArray& row : rows) {
+        const qsizetype value = row.indexOf(secret);
+        for (const QByteArray& other : others) {
+            // Every cut from the value's opening quote to its closing one.
+            for (qsizetype cut = value; cut <= value + secret.size(); ++cut) {
+                SCOPED_TRACE(row.left(cut).toStdString() + " | " + other.toStdString());
+                Rig rig;
+                rig.transport->SendCommand(QStringLiteral("cvarlist"));
+                rig.world.run(1000);
+                rig.console.clear();
+                rig.replyBuffer.clear();
+                const QByteArray datagrams[] = {row.left(cut), other, row.mid(cut) + "\n"};
+                core::ConsoleBuffer sent;
+                for (const QByteArray& datagram : datagrams) {
+                    rig.receive(kHeader + datagram);
+                    sent.appendReply(core::CleanReply(QString::fromLatin1(datagram), false));
+                }
+                const QString shown = rig.console.text();
+                for (qsizetype i = 0; i + 2 <= secret.size(); ++i)
+                    EXPECT_FALSE(shown.contains(QLatin1String(secret.mid(i, 2))))
+                        << shown.toStdString();
+                // The rest of the row and the other reply's own rows still show.
+                EXPECT_TRUE(shown.contains(row.endsWith("\"") ? "\"\r\n" : "default"));
+                EXPECT_TRUE(
+                    shown.contains(other.contains("sv_hostname") ? "My Server^7" : "num sc"));
+                EXPECT_EQ(rig.replyBuffer.text(), sent.text());
+            }
+        }
+    }
+}
+
 TEST(RconTransport, CvarQueryReadsTheServersValue) {
     Rig rig;
     rig.server.setCvar(QStringLiteral("sv_hostname"), QStringLiteral("My Server"));

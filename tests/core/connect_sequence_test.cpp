@@ -503,18 +503,18 @@ TEST(ConnectAction, FileConnectAndTheButtonRunTheSameAction) {
     EXPECT_TRUE(main.mnuFileConnect->isEnabled());
 }
 
-// Connected and idle, with the console timers off as shipped, the program wakes only for the
-// game-folder menu's upkeep (1000 ms, running from load): nothing polls for its own sake.
-TEST(ConnectedIdle, WakesOncePerSecondForTheGameFolderMenu) {
+// Connected and idle, with the console timers off as shipped, nothing wakes the program: the
+// Join game menu's items are brought up to date when it opens, not polled.
+TEST(ConnectedIdle, NothingWakesTheProgram) {
     ConnectRig rig;
     rig.world.addServer(Game::CoD4, "pw");
     rig.connect();
     ASSERT_TRUE(rig.channelOpen());
     ASSERT_FALSE(rig.main()->tmrConsoleStatus.enabled());
+    rig.world.run(1000);
     const std::uint64_t before = rig.world.clock.tasksRun();
     rig.world.run(60000);
-    EXPECT_LE(rig.world.clock.tasksRun() - before, 61u);
-    EXPECT_GE(rig.world.clock.tasksRun() - before, 59u);
+    EXPECT_EQ(rig.world.clock.tasksRun() - before, 0u);
 }
 
 }  // namespace

@@ -7,15 +7,19 @@
 #include "ui/always_on_top.h"
 #include "ui/history_field.h"
 
+#include "platform/recording_process_launcher.h"
 #include "platform/scripted_dialogs.h"
+#include "support/sim_world.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -249,23 +253,50 @@ public slots:
     void open(const QUrl& url) { opened.append(url); }
 };
 
-TEST(WebPageTest, OnlyWebAddressesAreOpened) {
-    BrowserDouble browser;
-    QDesktopServices::setUrlHandler(QStringLiteral("http"), &browser, "open");
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), &browser, "open");
+TEST(WebPageTest, OnlyWebAddressesAreOpenedAndAPageNoBrowserTookIsSaid) {
+    SimWorld world;
+    platform::RecordingProcessLauncher launcher;
+    world.services.process = &launcher;
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    const QString kNotAWebAddress =
+        QStringLiteral("This is not a web address (http or https), so it was not opened:\r\n");
 
-    EXPECT_TRUE(core::OpenWebPage(QStringLiteral("  http://127.0.0.1:8080/forum  ")));
-    EXPECT_TRUE(core::OpenWebPage(QStringLiteral("https://127.0.0.1/manual")));
     for (const char* refused : {"", "   ", "file:///etc/passwd", "javascript:alert(1)",
                                 "ftp://127.0.0.1/", "127.0.0.1/forum", "http://"}) {
         SCOPED_TRACE(refused);
-        EXPECT_FALSE(core::OpenWebPage(QString::fromLatin1(refused)));
+        world.dialogs.clearShown();
+        core::OpenWebPage(world.services, QString::fromLatin1(refused));
+        ASSERT_EQ(world.dialogs.messages().size(), 1);
+        EXPECT_TRUE(world.dialogs.messages()[0].startsWith(kNotAWebAddress));
     }
+    EXPECT_TRUE(launcher.starts.empty());
+    if (opener.isEmpty())
+        GTEST_SKIP() << "no xdg-open to open pages with";
 
-    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+    // Through xdg-open, whose failure (no browser took the page) comes back in one box.
+    world.dialogs.clearShown();
+    core::OpenWebPage(world.services, QStringLiteral("  http://127.0.0.1:8080/forum  "));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(launcher.starts.size(), 1u);
+    EXPECT_EQ(launcher.starts[0].program, opener);
+    EXPECT_EQ(launcher.starts[0].args, QStringList("http://127.0.0.1:8080/forum"));
+    EXPECT_TRUE(world.dialogs.messages().isEmpty());
+    launcher.result = false;
+    core::OpenWebPage(world.services, QStringLiteral("https://127.0.0.1/manual"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(world.dialogs.messages(),
+              QStringList("The page could not be opened: no web browser took it.\r\n"
+                          "https://127.0.0.1/manual"));
+}
+
+TEST(WebPageTest, WithoutALauncherTheDesktopOpensIt) {
+    SimWorld world;
+    BrowserDouble browser;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &browser, "open");
+    core::OpenWebPage(world.services, QStringLiteral("https://127.0.0.1/manual"));
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-    EXPECT_EQ(browser.opened, (QList<QUrl>{QUrl(QStringLiteral("http://127.0.0.1:8080/forum")),
-                                           QUrl(QStringLiteral("https://127.0.0.1/manual"))}));
+    EXPECT_EQ(browser.opened, QList<QUrl>{QUrl(QStringLiteral("https://127.0.0.1/manual"))});
+    EXPECT_TRUE(world.dialogs.messages().isEmpty());
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The Join game menu's upkeep: Join Server by GameTag and the connected game's folder, the
-// folder items and their separator, as the table computes it and as tmrGameDirectorys applies
-// it; the folder items' starts; and "Set Directory's" opening the preferences on its page.
+// folder items and their separator, as the table computes it and as the menu applies it when it
+// opens; the folder items' starts; and "Set Directory's" opening the preferences on its page.
 #include "join_update_rig.h"
 
 #include "core/join/join_menu_upkeep.h"
@@ -10,8 +10,15 @@
 
 #include <QAction>
 #include <QListWidget>
+#include <QMenu>
 
 namespace {
+
+// The admin opens a menu of the main window, as a click on it does, and closes it again.
+void openMenu(QAction* menu) {
+    menu->menu()->popup(QPoint());
+    menu->menu()->hide();
+}
 
 using Folders = std::array<QString, 4>;
 
@@ -51,11 +58,11 @@ TEST(JoinMenuUpkeep, FolderItemsAndTheSeparatorFollowTheFoldersSet) {
               "Call of Duty UO: /g/uo/");
 }
 
-TEST(JoinMenu, TheTimerAppliesTheUpkeepEverySecond) {
+TEST(JoinMenu, TheUpkeepAppliesWhenTheMenuOpens) {
     JoinUpdateRig rig;
     core::frmMain& main = rig.loadAttached();
     main.setGameTag("cod4");
-    rig.world.run(1000);
+    openMenu(main.mnuJoinGame);
 
     EXPECT_FALSE(main.mnuJoinGameJoinServer->isEnabled());
     for (QAction* item : {main.mnuJoinGameDirectorysCoD, main.mnuJoinGameDirectorysCoDUO,
@@ -64,23 +71,34 @@ TEST(JoinMenu, TheTimerAppliesTheUpkeepEverySecond) {
     EXPECT_FALSE(main.mnuJoinGameSep2->isVisible());
     EXPECT_TRUE(main.mnuJoinGameDirectorysSetDirectorys->isVisible());
 
-    // Folders set in the preferences and a change of game reach the menu within a second.
+    // Folders set in the preferences and a change of game show the next time either menu opens,
+    // with no timer in between (the load's own one-off checks done first).
+    rig.world.run(1000);
+    const std::uint64_t tasks = rig.world.clock.tasksRun();
     rig.setPref("Directory", "JoinGame2", "C:\\Games\\CoD2\\");
     main.setGameTag("noco");
-    rig.world.run(1000);
+    rig.world.run(60000);
+    EXPECT_EQ(rig.world.clock.tasksRun(), tasks);
+    openMenu(main.mnuJoinGameDirectorys);
 
     EXPECT_TRUE(main.mnuJoinGameJoinServer->isEnabled());
     EXPECT_TRUE(main.mnuJoinGameDirectorysCoD2->isVisible());
     EXPECT_EQ(main.mnuJoinGameDirectorysCoD2->text(), "Call of Duty 2: C:\\Games\\CoD2\\");
     EXPECT_FALSE(main.mnuJoinGameDirectorysCoD4->isVisible());
     EXPECT_TRUE(main.mnuJoinGameSep2->isVisible());
+
+    // Cleared again, the item and the separator go at the next opening of the Join game menu.
+    rig.setPref("Directory", "JoinGame2", "");
+    openMenu(main.mnuJoinGame);
+    EXPECT_FALSE(main.mnuJoinGameDirectorysCoD2->isVisible());
+    EXPECT_FALSE(main.mnuJoinGameSep2->isVisible());
 }
 
 TEST(JoinMenu, AFolderItemStartsItsClientWithoutAServer) {
     JoinUpdateRig rig;
     core::frmMain& main = rig.loadAttached();
     const QString folder = rig.installClient("JoinGame2", "CoD2MP_s.exe");
-    rig.world.run(1000);
+    openMenu(main.mnuJoinGameDirectorys);
 
     main.mnuJoinGameDirectorysCoD2->trigger();
 

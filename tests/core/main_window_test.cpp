@@ -91,7 +91,6 @@ TEST(MainWindowLoad, TimersStartWithTheirDesignIntervals) {
         {"tmrConsoleStatus", main.tmrConsoleStatus, 65000, false},
         {"tmrCheckUpdate", main.tmrCheckUpdate, 1000, false},
         {"tmrCheckUpdateFlash", main.tmrCheckUpdateFlash, 700, false},
-        {"tmrGameDirectorys", main.tmrGameDirectorys, 1000, true},
         {"tmrPing", main.tmrPing, 0, false},
         {"tmrIngameChat", main.tmrIngameChat, 2000, false},
         {"tmrKillPBUcon", main.tmrKillPBUcon, 1, false},

@@ -77,7 +77,8 @@ TEST(HelpMenu, TheUpdaterEndsTheProgramOnlyWhenItStarted) {
     } rows[] = {
         {"OK", platform::MsgAnswer::Ok, Updater::Present, true, 1},
         {"Cancel", platform::MsgAnswer::Cancel, Updater::Present, false, 1},
-        {"OK, updater missing", platform::MsgAnswer::Ok, Updater::Missing, false, 2},
+        // Said before the question, in the one box: nothing to agree to.
+        {"OK, updater missing", platform::MsgAnswer::Ok, Updater::Missing, false, 1},
         {"OK, updater will not start", platform::MsgAnswer::Ok, Updater::WillNotStart, false, 2},
     };
     for (const auto& row : rows) {
@@ -93,9 +94,14 @@ TEST(HelpMenu, TheUpdaterEndsTheProgramOnlyWhenItStarted) {
         rig.world.run(2000);
 
         const auto& first = rig.world.dialogs.shown().at(0);
-        EXPECT_EQ(first.text, "To run ReZ Uvelvane Updater, ReZ Uvelvane will be closed!");
-        EXPECT_EQ(first.title, "ReZ Uvelvane");
-        EXPECT_EQ(first.buttons, platform::MsgButtons::OkCancel);
+        if (row.updater == Updater::Missing) {
+            EXPECT_TRUE(first.text.startsWith("The program \"Updater.exe\" was not found:"));
+            EXPECT_EQ(first.title, "Updater.exe");
+        } else {
+            EXPECT_EQ(first.text, "To run ReZ Uvelvane Updater, ReZ Uvelvane will be closed!");
+            EXPECT_EQ(first.title, "ReZ Uvelvane");
+            EXPECT_EQ(first.buttons, platform::MsgButtons::OkCancel);
+        }
         EXPECT_EQ(int(rig.world.dialogs.shown().size()), row.boxes);
         const bool tried = row.answer == platform::MsgAnswer::Ok && row.updater != Updater::Missing;
         ASSERT_EQ(rig.launcher.starts.size(), tried ? 1u : 0u);

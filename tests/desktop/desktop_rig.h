@@ -27,7 +27,7 @@ public:
     core::RconTransport& transport() override { return *rcon; }
     QString gameTag() const override { return tag; }
     ui::ConsoleBox* consoleBox() override { return &box; }
-    QByteArray consoleFileText() override { return console.store().ansiText("\r\n"); }
+    const core::LineStore& consoleText() override { return console.store(); }
     void setLoggerTag(const QString& value) override { loggerTag = value; }
 
     template <typename T>

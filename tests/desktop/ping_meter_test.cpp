@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QHostAddress>
 
 namespace {
 
@@ -49,29 +50,35 @@ struct PingWorld {
 };
 
 TEST(PingMeter, EachReadingSetsPanelTooltipAndNextInterval) {
+    const QString blocked = QStringLiteral("It's possible that the server blocked ping.");
     struct Case {
         const char* name;
         const char* address;
         std::optional<int> answerMs;  // none: the address never answers
         bool refused;
         const char* panel;
-        bool tip;
+        QString tip;
         int interval;
         bool sent;
     };
     const Case cases[] = {
-        {"answer", "10.0.0.1", 37, false, "Ping: 37 ", false, 5000, true},
-        {"answer at the limit", "10.0.0.1", 200, false, "Ping: 200 ", false, 5000, true},
-        {"no answer in 200 ms", "10.0.0.1", 201, false, "Ping: 999 ", true, 30000, true},
-        {"never answers", "10.0.0.1", std::nullopt, false, "Ping: 999 ", true, 30000, true},
-        {"three parts", "10.0.0", 5, false, "Ping: 999 ", true, 30000, false},
-        {"five parts", "10.0.0.1.5", 5, false, "Ping: 999 ", true, 30000, false},
-        {"a part above 255", "10.0.0.256", 5, false, "Ping: 999 ", true, 30000, false},
-        {"with a port", "10.0.0.1:28960", 5, false, "Ping: 999 ", true, 30000, false},
-        {"a host name", "cod.example.org", 5, false, "Ping: 999 ", true, 30000, false},
-        {"empty field", "", 5, false, "Ping: 999 ", true, 30000, false},
-        {"echo refused", "10.0.0.1", 5, true, "Ping meter unavailable: not permitted ", false, 5000,
-         false},
+        {"answer", "10.0.0.1", 37, false, "Ping: 37 ", {}, 5000, true},
+        {"answer at the limit", "10.0.0.1", 200, false, "Ping: 200 ", {}, 5000, true},
+        {"no answer in 200 ms", "10.0.0.1", 201, false, "Ping: 999 ", blocked, 30000, true},
+        {"never answers", "10.0.0.1", std::nullopt, false, "Ping: 999 ", blocked, 30000, true},
+        {"three parts", "10.0.0", 5, false, "Ping: 999 ", blocked, 30000, false},
+        {"five parts", "10.0.0.1.5", 5, false, "Ping: 999 ", blocked, 30000, false},
+        {"a part above 255", "10.0.0.256", 5, false, "Ping: 999 ", blocked, 30000, false},
+        {"with a port", "10.0.0.1:28960", 5, false, "Ping: 999 ", blocked, 30000, false},
+        // A name is looked up first; one that does not resolve says so, and is asked again later.
+        {"a host name that does not resolve", "cod.example.org", 5, false, "Ping: unknown host ",
+         "The name \"cod.example.org\" does not resolve to an IPv4 address; the ping meter asks "
+         "again in 30 s.",
+         30000, false},
+        {"empty field", "", 5, false, "Ping: 999 ", blocked, 30000, false},
+        // Short in the panel, which is one of five; the reason in its tooltip.
+        {"echo refused", "10.0.0.1", 5, true, "Ping: unavailable ",
+         "The ping meter cannot send echoes: not permitted", 5000, false},
     };
     for (const Case& c : cases) {
         PingWorld w;
@@ -84,15 +91,56 @@ TEST(PingMeter, EachReadingSetsPanelTooltipAndNextInterval) {
         w.meter.tmrCheckPingMeter_Timer();
         w.world.run(5000 + 201);
         EXPECT_EQ(w.site.panel, c.panel) << c.name;
-        EXPECT_EQ(!w.site.tip.isEmpty(), c.tip) << c.name;
-        if (c.tip) {
-            EXPECT_EQ(w.site.tip, "It's possible that the server blocked ping.") << c.name;
-        }
+        EXPECT_EQ(w.site.tip, c.tip) << c.name;
         EXPECT_EQ(w.site.timer.interval(), c.interval) << c.name;
         EXPECT_EQ(!w.echo.sent.isEmpty(), c.sent) << c.name;
         // Unavailable is said once: the meter stops instead of showing readings.
         EXPECT_EQ(w.site.timer.enabled(), !c.refused) << c.name;
     }
+}
+
+TEST(PingMeter, ReadingsComeBackWhenTheNetworkDoes) {
+    PingWorld w;
+    w.profile("1", "5");
+    w.meter.tmrCheckPingMeter_Timer();
+    // The ping program finds no network: this echo gets no answer, the meter stays on.
+    w.echo.programAnswer("10.0.0.1", 2, "ping: connect: Network is unreachable\n");
+    w.world.run(5000);
+    EXPECT_EQ(w.site.panel, "Ping: 999 ");
+    EXPECT_EQ(w.site.timer.interval(), 30000);
+    EXPECT_TRUE(w.site.timer.enabled());
+    w.world.run(30000);
+    EXPECT_EQ(w.echo.sent.size(), 2);
+    EXPECT_EQ(w.site.panel, "Ping: 999 ");
+
+    // The network is back: the next echo after the back-off reads, and the period returns.
+    w.echo.programAnswer("10.0.0.1", 0, {});
+    w.echo.answer("10.0.0.1", 25);
+    w.world.run(30000 + 25);
+    EXPECT_EQ(w.site.panel, "Ping: 25 ");
+    EXPECT_EQ(w.site.timer.interval(), 5000);
+    w.world.run(5000);
+    EXPECT_EQ(w.echo.sent.size(), 4);
+}
+
+TEST(PingMeter, AHostNameIsLookedUpAndItsFirstIPv4AddressPinged) {
+    PingWorld w;
+    w.world.network.setLookupDelayMs(40);
+    w.world.network.addHostName("cod.example.org", QHostAddress("10.0.0.7"));
+    w.echo.answer("10.0.0.7", 30);
+    w.profile("1", "5");
+    w.site.address = QStringLiteral(" cod.example.org ");
+    w.meter.tmrCheckPingMeter_Timer();
+    w.world.run(5000 + 39);
+    // The lookup does not hold the program: nothing sent yet, the panel as it was.
+    EXPECT_TRUE(w.echo.sent.isEmpty());
+    EXPECT_EQ(w.site.panel, "Starting ping meter... ");
+    w.world.run(1 + 30);
+    EXPECT_EQ(w.world.hostLookup.asked, QStringList("cod.example.org"));
+    EXPECT_EQ(w.echo.sent, QStringList("10.0.0.7"));
+    EXPECT_EQ(w.site.panel, "Ping: 30 ");
+    EXPECT_EQ(w.site.tip, "");
+    EXPECT_EQ(w.site.timer.interval(), 5000);
 }
 
 TEST(PingMeter, StartsFiveSecondsApartBacksOffAndComesBackKeepingTheTooltip) {

@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QSlider>
 #include <QStackedWidget>
@@ -232,6 +233,45 @@ TEST(PreferencesWindow, StoredOneIsTickedAndATickIsStoredAsOne) {
     EXPECT_TRUE(desktop::FlagOn(keys::BadWordsKick, prefs.read(keys::BadWordsKick)));
 }
 
+// A greyed box (a stored "2") acts as every reader of the stored flag takes it, off, and is
+// stored as "2" again: what Apply did and what the next start reads are the same.
+TEST(PreferencesWindow, AGreyedBoxActsAsStoredAndRoundTrips) {
+    PreferencesRig rig;
+    rig.addServer(simserver::Game::CoD4);
+    core::frmMain& main = rig.startWith();
+    ASSERT_TRUE(rig.fillAndConnect());
+    const desktop::Prefs prefs = rig.prefs();
+    prefs.write(keys::PingMeterEnable, "2");
+    prefs.write(keys::ConsoleClear, "2");
+    prefs.write(keys::ConsoleClearTime, "12");
+    prefs.write(keys::ConsoleStatus, "1");
+    frmPreferences* window = rig.open();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->ckPingMeter->checkState(), Qt::PartiallyChecked);
+    EXPECT_EQ(window->ckConsoleClear->checkState(), Qt::PartiallyChecked);
+    window->cmdApply->click();
+    // Off, as the ping meter's check at load and the connect sequence read "2".
+    EXPECT_EQ(main.sb1->panelText(3), "Ping meter off ");
+    EXPECT_FALSE(main.tmrPing.enabled());
+    EXPECT_FALSE(main.tmrConsoleClear.enabled());
+    EXPECT_TRUE(main.tmrConsoleStatus.enabled());
+    EXPECT_EQ(prefs.read(keys::PingMeterEnable), "2");
+    EXPECT_EQ(prefs.read(keys::ConsoleClear), "2");
+    EXPECT_FALSE(prefs.on(keys::PingMeterEnable));
+    EXPECT_FALSE(prefs.on(keys::ConsoleClear));
+    window->cmdCancel->click();
+
+    // Loaded again, still greyed; ticked by the admin, on in what it does and in what it stores.
+    window = rig.open();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->ckPingMeter->checkState(), Qt::PartiallyChecked);
+    window->ckPingMeter->click();
+    EXPECT_EQ(window->ckPingMeter->checkState(), Qt::Checked);
+    window->cmdApply->click();
+    EXPECT_TRUE(main.tmrPing.enabled());
+    EXPECT_EQ(prefs.read(keys::PingMeterEnable), "1");
+}
+
 TEST(PreferencesWindow, KickWinsOverBanAndOutOfRangeTimesAreNeverShown) {
     PreferencesRig rig;
     rig.startWith();
@@ -323,7 +363,7 @@ TEST(PreferencesWindow, WordListsAddRemoveAndReachTheirFilesOnlyWithAProfile) {
 
 TEST(PreferencesWindow, GameFolderSetResetAndTest) {
     PreferencesRig rig;
-    rig.startWith();
+    core::frmMain& main = rig.startWith();
     frmPreferences* window = rig.open();
     ASSERT_NE(window, nullptr);
     frmPreferences::GameRow& cod4 = window->gameRows[3];
@@ -359,11 +399,25 @@ TEST(PreferencesWindow, GameFolderSetResetAndTest) {
     ASSERT_EQ(rig.world.dialogs.shown().size(), 1u);
     EXPECT_TRUE(rig.world.dialogs.shown()[0].text.contains("could not be started"));
 
+    // Applied, the folder's item shows when the admin next opens Join game.
+    const auto openJoinMenu = [&main] {
+        main.mnuJoinGame->menu()->popup(QPoint());
+        main.mnuJoinGame->menu()->hide();
+    };
+    openJoinMenu();
+    EXPECT_TRUE(main.mnuJoinGameDirectorysCoD4->isVisible());
+    EXPECT_EQ(main.mnuJoinGameDirectorysCoD4->text(),
+              "Call of Duty 4: /games/Call of Duty 4 iw3mp.exe/");
+    EXPECT_TRUE(main.mnuJoinGameSep2->isVisible());
+
     // Reset empties the label; applied, the key is empty and the join items go.
     cod4.cmdReset->click();
     EXPECT_EQ(cod4.folder->text(), "");
     window->cmdApply->click();
     EXPECT_EQ(rig.pref("Directory", "JoinGame4"), "");
+    openJoinMenu();
+    EXPECT_FALSE(main.mnuJoinGameDirectorysCoD4->isVisible());
+    EXPECT_FALSE(main.mnuJoinGameSep2->isVisible());
 }
 
 TEST(GameFolders, TheFolderIsTheChosenClientsOwn) {

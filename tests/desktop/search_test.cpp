@@ -1,5 +1,5 @@
-// Console search: each Search selects the next occurrence after the previous hit, starts again at
-// the top after a miss, and keeps its place while the window is closed.
+// Console search: each Search selects the next occurrence after the previous hit, selects nothing
+// and starts again at the top after a miss, and keeps its place while the window is closed.
 #include "desktop_rig.h"
 
 #include "desktop/log/frm_search_console.h"
@@ -58,7 +58,8 @@ TEST(ConsoleSearch, EachSearchGoesOnAfterThePreviousHit) {
         for (std::size_t i = 0; i < row.steps.size(); ++i) {
             SCOPED_TRACE(i + 1);
             const Step& step = row.steps[i];
-            rig.box.clearSelection();
+            // The previous hit stays selected into the step: a step that finds nothing must
+            // leave nothing selected.
             rig.world.dialogs.clearShown();
             search->cmdSearch->click();
             if (step.start < 0) {

@@ -191,9 +191,12 @@ const CommandRow kCommandRows[] = {
      nullptr},
 };
 
-// The combinations that work while the keys are switched off.
-const KeyCombo kUngated[] = {
-    kSwitchOn, kSwitchOff, {Ctrl, Key::PageUp}, {Ctrl, Key::PageDown}, {Ctrl, Key::NumMultiply}};
+// The only combinations held while the keys are switched off: every other one is left to the
+// program that has the focus.
+const KeyCombo kHeldWhileOff[] = {kSwitchOn, kSwitchOff};
+// The rows the switch does not gate: taken, like the gated ones, only while it is on.
+const KeyCombo kUngatedTakenWhileOn[] = {
+    {Ctrl, Key::PageUp}, {Ctrl, Key::PageDown}, {Ctrl, Key::NumMultiply}};
 
 TEST(ShortcutKeys, EachKeySendsItsCommandForTheConnectedGame) {
     const struct {
@@ -251,7 +254,7 @@ TEST(ShortcutKeys, SayKeysSendTheStoredTextsAndTheTimeAndPromotionLines) {
                           rig.main()->lblWebsiter->text() + " ^4||"});
 }
 
-TEST(ShortcutKeys, TheSwitchTakesTheGatedKeysOnlyWhileOn) {
+TEST(ShortcutKeys, TheSwitchTakesEveryOtherKeyOnlyWhileOn) {
     KeysRig rig;
     ASSERT_TRUE(rig.startOn(Game::CoD4));
     core::frmMain& main = *rig.main();
@@ -259,10 +262,14 @@ TEST(ShortcutKeys, TheSwitchTakesTheGatedKeysOnlyWhileOn) {
         int taken = 0;
         for (const CommandRow& row : kCommandRows)
             taken += rig.keys.taken(row.combo) ? 1 : 0;
+        for (const KeyCombo& combo : kUngatedTakenWhileOn)
+            taken += rig.keys.taken(combo) ? 1 : 0;
         return taken;
     };
-    for (const KeyCombo& combo : kUngated)
+    const int whileOn = int(std::size(kCommandRows) + std::size(kUngatedTakenWhileOn));
+    for (const KeyCombo& combo : kHeldWhileOff)
         EXPECT_TRUE(rig.keys.taken(combo)) << platform::KeyComboText(combo).toStdString();
+    EXPECT_EQ(rig.keys.takenCombos().size(), std::size(kHeldWhileOff));
     EXPECT_EQ(gatedTaken(), 0);
     EXPECT_TRUE(rig.tap(kVoteOn).isEmpty());
 
@@ -272,7 +279,7 @@ TEST(ShortcutKeys, TheSwitchTakesTheGatedKeysOnlyWhileOn) {
     EXPECT_TRUE(main.mnuExtraShortkeysEnable->isChecked());
     EXPECT_FALSE(main.mnuExtraShortkeysDisable->isChecked());
     EXPECT_EQ(rig.panel4(), "Shortcut keys: Enabled ");
-    EXPECT_EQ(gatedTaken(), int(std::size(kCommandRows)));
+    EXPECT_EQ(gatedTaken(), whileOn);
     EXPECT_EQ(rig.tap(kVoteOn).size(), 2);
 
     // The menu's Disable gives them back; Ctrl + Num - does the same.
@@ -280,21 +287,25 @@ TEST(ShortcutKeys, TheSwitchTakesTheGatedKeysOnlyWhileOn) {
     EXPECT_EQ(rig.panel4(), "Shortcut keys: Disabled ");
     EXPECT_EQ(gatedTaken(), 0);
     main.mnuExtraShortkeysEnable->trigger();
-    EXPECT_EQ(gatedTaken(), int(std::size(kCommandRows)));
+    EXPECT_EQ(gatedTaken(), whileOn);
     rig.tap(kSwitchOff);
     EXPECT_EQ(main.mnuExtraShortkeys->data().toString(), "0");
     EXPECT_TRUE(main.mnuExtraShortkeysDisable->isChecked());
     EXPECT_EQ(gatedTaken(), 0);
-    for (const KeyCombo& combo : kUngated)
+    for (const KeyCombo& combo : kHeldWhileOff)
         EXPECT_TRUE(rig.keys.taken(combo)) << platform::KeyComboText(combo).toStdString();
 }
 
-TEST(ShortcutKeys, PageKeysHideAndShowTheMainWindowWhileSwitchedOff) {
+TEST(ShortcutKeys, PageKeysHideAndShowTheMainWindowOnlyWhileSwitchedOn) {
     KeysRig rig;
     ASSERT_TRUE(rig.startUnconnected());
     core::frmMain& main = *rig.main();
     core::TrayMenu& tray = main.trayMenu();
     ASSERT_EQ(tray.mainTag(), "WINDOWOPEN");
+    // Off, Ctrl + PgDn is the browser's: it does not reach the program.
+    rig.tap({Ctrl, Key::PageDown});
+    EXPECT_EQ(tray.mainTag(), "WINDOWOPEN");
+    rig.tap(kSwitchOn);
 
     // Shown already: PgUp does nothing.
     rig.tap({Ctrl, Key::PageUp});
@@ -313,7 +324,6 @@ TEST(ShortcutKeys, PageKeysHideAndShowTheMainWindowWhileSwitchedOff) {
     EXPECT_EQ(tray.mainTag(), "WINDOWOPEN");
     EXPECT_TRUE(main.isVisible());
     EXPECT_EQ(tray.mainWindowStatusCaption(), "Hide Window");
-    EXPECT_EQ(main.mnuExtraShortkeys->data().toString(), "0");
 }
 
 TEST(ShortcutKeys, PageDownMinimisesWhereTheDesktopHasNoTray) {
@@ -321,6 +331,7 @@ TEST(ShortcutKeys, PageDownMinimisesWhereTheDesktopHasNoTray) {
     rig.tray.setAvailable(false);
     ASSERT_TRUE(rig.startUnconnected());
     core::frmMain& main = *rig.main();
+    rig.tap(kSwitchOn);
     rig.tap({Ctrl, Key::PageDown});
     EXPECT_TRUE(main.isMinimized());
     rig.tap({Ctrl, Key::PageUp});
@@ -366,16 +377,29 @@ TEST(ShortcutKeys, KeysAnotherProgramHoldsAreNamedInPanel4) {
     KeysRig rig;
     rig.keys.holdElsewhere({Ctrl, Key::NumMultiply});
     rig.keys.holdElsewhere(kVoteOn);
+    rig.keys.holdElsewhere(kSwitchOff);
     ASSERT_TRUE(rig.startUnconnected());
     EXPECT_EQ(rig.panel4(), "Shortcut keys: Disabled ");
-    EXPECT_EQ(rig.panel4Tip(), "Taken by another program: Ctrl + Num *");
+    EXPECT_EQ(rig.panel4Tip(), "Taken by another program: Ctrl + Num -");
 
     rig.main()->mnuExtraShortkeysEnable->trigger();
     EXPECT_EQ(rig.panel4(), "Shortcut keys: Enabled ");
-    EXPECT_EQ(rig.panel4Tip(), "Taken by another program: Ctrl + F1, Ctrl + Num *");
+    EXPECT_EQ(rig.panel4Tip(), "Taken by another program: Ctrl + Num -, Ctrl + F1, Ctrl + Num *");
 
     rig.main()->mnuExtraShortkeysDisable->trigger();
-    EXPECT_EQ(rig.panel4Tip(), "Taken by another program: Ctrl + Num *");
+    EXPECT_EQ(rig.panel4Tip(), "Taken by another program: Ctrl + Num -");
+}
+
+TEST(ShortcutKeys, UnderXWaylandPanel4SaysTheKeysReachXProgramsOnly) {
+    KeysRig rig;
+    rig.keys.setReach(platform::GlobalKeys::Reach::XProgramsOnly);
+    ASSERT_TRUE(rig.startUnconnected());
+    EXPECT_EQ(rig.panel4(), "Shortcut keys: Disabled, X programs only ");
+    EXPECT_TRUE(rig.panel4Tip().contains("only while an X program has the focus"));
+    rig.main()->mnuExtraShortkeysEnable->trigger();
+    EXPECT_EQ(rig.panel4(), "Shortcut keys: Enabled, X programs only ");
+    rig.main()->mnuExtraShortkeysDisable->trigger();
+    EXPECT_EQ(rig.panel4(), "Shortcut keys: Disabled, X programs only ");
 }
 
 TEST(ShortcutKeys, Panel4SaysSoWhereTheDesktopHasNoGlobalKeys) {

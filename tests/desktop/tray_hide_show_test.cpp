@@ -111,6 +111,8 @@ TEST(TrayHideShow, ShortcutKeysShareTheSwitchButLeaveAMinimisedWindowMinimised) 
     TrayRig rig;
     core::frmMain* main = rig.start();
     ASSERT_NE(main, nullptr);
+    // The page keys are taken only while the keys are switched on.
+    rig.keys.tap({Ctrl, Key::NumAdd});
     rig.keys.tap({Ctrl, Key::PageDown});
     expectSeen(rig, {false, false, "WINDOWCLOSED", "Show Window"});
     ASSERT_TRUE(rig.click("mnuMainWindowStatus"));

@@ -8,10 +8,15 @@
 #include "admin/frm_ingame.h"
 #include "core/main/frm_main.h"
 #include "core/services/tray_menu.h"
+#include "ui/pictures.h"
 
+#include <QDir>
+#include <QFile>
+#include <QIcon>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 #include <functional>
 
@@ -83,6 +88,37 @@ QString trayStates(const TrayRig& rig) {
         words << word;
     }
     return words.join(u' ');
+}
+
+// The icon carries the installed theme's name, so a status-notifier panel draws it itself; where
+// no theme holds it, the drawing stands in.
+TEST(TrayMenu, TheIconIsTheThemesByNameWithTheDrawingAsFallback) {
+    const QStringList searchPaths = QIcon::themeSearchPaths();
+    const QString themeName = QIcon::themeName();
+    {
+        TrayRig rig;
+        ASSERT_NE(rig.start(), nullptr);
+        EXPECT_FALSE(rig.tray.icon().isNull());
+    }
+    QTemporaryDir icons;
+    const QString apps = icons.filePath("hicolor/48x48/apps");
+    ASSERT_TRUE(QDir().mkpath(apps));
+    ASSERT_TRUE(ui::Picture("Program", 48).save(apps + "/rez-uvelvane.png"));
+    QFile index(icons.filePath("hicolor/index.theme"));
+    ASSERT_TRUE(index.open(QIODevice::WriteOnly));
+    index.write(
+        "[Icon Theme]\nName=hicolor\nDirectories=48x48/apps\n\n"
+        "[48x48/apps]\nSize=48\nType=Fixed\n");
+    index.close();
+    QIcon::setThemeSearchPaths({icons.path()});
+    QIcon::setThemeName(QStringLiteral("hicolor"));
+    {
+        TrayRig rig;
+        ASSERT_NE(rig.start(), nullptr);
+        EXPECT_EQ(rig.tray.icon().name(), "rez-uvelvane");
+    }
+    QIcon::setThemeSearchPaths(searchPaths);
+    QIcon::setThemeName(themeName);
 }
 
 TEST(TrayMenu, EnabledStatesFollowTheGameAndTheMoment) {

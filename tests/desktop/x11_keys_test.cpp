@@ -1,7 +1,8 @@
 // The X11 global keys on a real X server of the test's own (Xvfb): key presses injected with the
 // XTEST extension reach the program through its grabs on the root window and send the key's
 // command to the simulated server, once per press, with the modifiers matched exactly and the
-// lock keys ignored; a combination another client holds is reported.
+// lock keys ignored; the focused program keeps every key but the switch's own while the keys are
+// off; a combination another client holds is reported.
 
 #include "app/program_rig.h"
 #include "integration/real_wait.h"
@@ -14,10 +15,12 @@
 #include <QLabel>
 
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
 #include <initializer_list>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -49,6 +52,34 @@ public:
             send(modifier, false);
         XSync(m_display, False);
     }
+    // A window of this client's own with the keyboard focus, as the program the admin works
+    // in: it gets every key that nobody grabbed.
+    void focusOwnWindow() {
+        const Window root = DefaultRootWindow(m_display);
+        m_window = XCreateSimpleWindow(m_display, root, 0, 0, 100, 100, 0, 0, 0);
+        XSelectInput(m_display, m_window, KeyPressMask | KeyReleaseMask);
+        XMapWindow(m_display, m_window);
+        XSync(m_display, False);
+        XSetInputFocus(m_display, m_window, RevertToParent, CurrentTime);
+        XSync(m_display, False);
+    }
+    // The keys (modifiers left out) whose presses reached the focused window since the last
+    // call; the events of this client's own presses are in by then, as the server sends them
+    // before its reply.
+    std::vector<KeySym> pressesReceived() {
+        XSync(m_display, False);
+        std::vector<KeySym> keys;
+        while (XPending(m_display) > 0) {
+            XEvent event;
+            XNextEvent(m_display, &event);
+            if (event.type != KeyPress)
+                continue;
+            const KeySym key = XLookupKeysym(&event.xkey, 0);
+            if (!IsModifierKey(key))
+                keys.push_back(key);
+        }
+        return keys;
+    }
     void grab(unsigned modifiers, KeySym key) {
         XGrabKey(m_display, XKeysymToKeycode(m_display, key), modifiers,
                  DefaultRootWindow(m_display), False, GrabModeAsync, GrabModeAsync);
@@ -61,6 +92,7 @@ private:
     }
 
     Display* m_display;
+    Window m_window = 0;
 };
 
 struct X11Desktop {
@@ -93,6 +125,13 @@ public:
 
     simserver::SimGameServer* server = nullptr;
 };
+
+// Switches the keys on or off with their own combination, which the program holds all the time.
+void hands(OtherClient& client, core::frmMain* main, bool on, X11Rig& rig) {
+    client.press({XK_Control_L}, on ? XK_KP_Add : XK_KP_Subtract);
+    const QString tag = on ? QStringLiteral("1") : QStringLiteral("0");
+    ASSERT_TRUE(rig.pumpUntil([main, tag] { return main->mnuExtraShortkeys->data() == tag; }));
+}
 
 TEST(X11Keys, InjectedPressesReachTheServerOncePerPressWithExactModifiers) {
     X11Rig rig;
@@ -135,6 +174,43 @@ TEST(X11Keys, InjectedPressesReachTheServerOncePerPressWithExactModifiers) {
     hands.press({XK_Control_L}, XK_KP_Add);
     ASSERT_TRUE(rig.pumpUntil([main] { return main->mnuExtraShortkeys->data() == "1"; }));
     EXPECT_EQ(rig.count("g_allowvote 1"), 0);
+}
+
+TEST(X11Keys, OtherProgramsKeepTheirKeysWhileTheKeysAreOff) {
+    X11Rig rig;
+    if (rig.xvfb.display().isEmpty())
+        GTEST_SKIP() << "no Xvfb to run an X server";
+    OtherClient editor(rig.xvfb.display());
+    ASSERT_TRUE(editor.open());
+    editor.focusOwnWindow();
+    rig.server = &rig.addServer(simserver::Game::CoD4);
+    core::frmMain* main = rig.startConnected();
+    ASSERT_NE(main, nullptr);
+    const auto pressBoth = [&] {
+        editor.press({XK_Control_L}, XK_Prior);
+        editor.press({XK_Control_L}, XK_End);
+    };
+
+    // Off: a browser's Ctrl + PgUp and an editor's Ctrl + End reach the focused program, which
+    // has them before the server answers the presses; the program holds neither.
+    const std::vector<KeySym> both{XK_Prior, XK_End};
+    pressBoth();
+    EXPECT_EQ(editor.pressesReceived(), both);
+
+    // On: the program takes them, and Ctrl + End says the time on the server.
+    hands(editor, main, true, rig);
+    editor.pressesReceived();
+    pressBoth();
+    ASSERT_TRUE(rig.pumpUntil(
+        [&rig] { return rig.server->commands().filter("Current time is").size() > 0; }));
+    EXPECT_EQ(editor.pressesReceived(), std::vector<KeySym>());
+
+    // Off again: given back.
+    hands(editor, main, false, rig);
+    editor.pressesReceived();
+    pressBoth();
+    EXPECT_EQ(editor.pressesReceived(), both);
+    EXPECT_EQ(rig.server->commands().filter("Current time is").size(), 1);
 }
 
 TEST(X11Keys, AKeyAnotherClientHoldsIsReported) {

@@ -36,7 +36,7 @@ struct Client {
         platform::WriteINI(home.folder().preferences(), QStringLiteral("Console"),
                            QStringLiteral("ColorNames"), QStringLiteral("0"));
         udp.open(QStringLiteral("127.0.0.1"), port);
-        replyBuffer.setOnAppend([this](QStringView) { ++replyDatagrams; });
+        replyBuffer.setOnAppend([this](QByteArrayView) { ++replyDatagrams; });
         transport = std::make_unique<core::RconTransport>(
             services, udp, console, replyBuffer,
             core::RconTransport::Fields{[this] { return m_password; }, [] { return QString(); }});

@@ -100,6 +100,10 @@ TEST_P(GameGametype, OpeningSendsNothingAndShowsTheGametypeTabAlone) {
     EXPECT_TRUE(rig.received().isEmpty());
     EXPECT_EQ(window->windowTitle(), QLatin1String(catalogue().caption));
     EXPECT_EQ(window->lblWindowTitle->text(), QLatin1String(catalogue().gameTitle) + " - Gametype");
+    // Whole: its last letter inside the window, whatever font the desktop gives for Verdana.
+    const QLabel* title = window->lblWindowTitle;
+    EXPECT_GE(title->width(), title->fontMetrics().horizontalAdvance(title->text()));
+    EXPECT_LE(title->x() + title->width(), window->width());
     QStringList tabs;
     for (int i = 0; i < window->ts1->count(); ++i)
         tabs << window->ts1->tabText(i);

@@ -1,5 +1,6 @@
 // The echo service's pure parts: which addresses count as dotted IPv4, and what the ping
 // program's exit code and output say.
+#include "platform/host_lookup.h"
 #include "platform/icmp_echo.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +17,29 @@ TEST(Echo, DottedIPv4AddressesOnly) {
     };
     for (const auto& [address, valid] : cases)
         EXPECT_EQ(platform::IsDottedIPv4(address), valid) << address;
+}
+
+TEST(Echo, HostNamesAndTheFirstIPv4Address) {
+    const std::pair<const char*, bool> names[] = {
+        {"cod.example.org", true},
+        {"localhost", true},
+        {"my-server1.lan", true},
+        {"10.0.0", false},
+        {"10.0.0.256", false},
+        {"10.0.0.1", false},
+        {"", false},
+        {"cod.example.org:28960", false},
+        {"-x.org", false},
+        {"a b.org", false},
+        {"[::1]", false},
+    };
+    for (const auto& [text, name] : names)
+        EXPECT_EQ(platform::LooksLikeHostName(text), name) << text;
+    EXPECT_EQ(platform::FirstIPv4(
+                  {QHostAddress("::1"), QHostAddress("10.0.0.7"), QHostAddress("10.0.0.8")}),
+              QHostAddress("10.0.0.7"));
+    EXPECT_TRUE(platform::FirstIPv4({QHostAddress("::1")}).isNull());
+    EXPECT_TRUE(platform::FirstIPv4({}).isNull());
 }
 
 TEST(Echo, WhatThePingProgramSays) {
@@ -42,6 +66,12 @@ TEST(Echo, WhatThePingProgramSays) {
          0},
         {"not permitted", 2, "ping: socktype: SOCK_RAW\nping: socket: Operation not permitted\n",
          Kind::Unavailable, 0},
+        // A network that is down fails this echo, not the meter: the next one may pass.
+        {"network unreachable", 2, "ping: connect: Network is unreachable\n", Kind::NoAnswer, 0},
+        {"no route on sending", 2, "ping: sendmsg: No route to host\n", Kind::NoAnswer, 0},
+        {"network down", 2, "ping: sendto: Network is down\n", Kind::NoAnswer, 0},
+        {"no buffer space", 2, "ping: sendmsg: No buffer space available\n", Kind::NoAnswer, 0},
+        {"bad option", 2, "ping: invalid argument: 'x'\n", Kind::Unavailable, 0},
     };
     for (const auto& c : cases) {
         const platform::EchoResult result = platform::ReadPingOutput(c.exitCode, c.output, 200);

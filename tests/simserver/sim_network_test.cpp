@@ -249,6 +249,36 @@ TEST_F(SimNetworkTest, DatagramsComingCloseTogetherAreReadAHoldAtATimeInOrder) {
     EXPECT_LE(readAt.size(), std::size_t(kFlood / UdpChannel::kHoldMs + 2));
 }
 
+TEST_F(SimNetworkTest, AFloodThatFillsAShareWithinAHoldShortensTheHold) {
+    // 50 datagrams a millisecond for 200 ms, then one a millisecond for 100 ms.
+    channel->open(QStringLiteral("10.0.0.5"), 28960);
+    auto& sim = static_cast<platform::SimUdpChannel&>(*channel);
+    const Endpoint local = sim.localEndpoint();
+    std::size_t mostHeld = 0;
+    std::size_t mostHeldLate = 0;
+    for (int ms = 0; ms < 300; ++ms) {
+        clock.schedule(ms, [&, ms] {
+            for (int i = 0; i < (ms < 200 ? 50 : 1); ++i)
+                net.send(serverAt, local, QByteArray::number(ms));
+        });
+        clock.schedule(ms, [&, ms] {
+            mostHeld = std::max(mostHeld, sim.pendingDatagrams());
+            // The flood arrives from 20 ms on; the first hold ends at 25 ms.
+            if (ms >= 40 && ms < 200)
+                mostHeldLate = std::max(mostHeldLate, sim.pendingDatagrams());
+        });
+    }
+    clock.advance(150);
+    // The first hold let five milliseconds of the flood wait; the shorter holds one or two.
+    EXPECT_EQ(channel->holdMs(), UdpChannel::kLeastHoldMs);
+    EXPECT_GE(mostHeld, std::size_t(4 * 50));
+    EXPECT_LE(mostHeldLate, std::size_t(2 * 50));
+    clock.advance(1000);
+    EXPECT_EQ(received.size(), std::size_t(200 * 50 + 100));
+    // A slow flood lets the hold grow back.
+    EXPECT_EQ(channel->holdMs(), UdpChannel::kHoldMs);
+}
+
 TEST_F(SimNetworkTest, ALoneDatagramIsReadAsItComesAndOneDuringAHoldAtItsEnd) {
     channel->open(QStringLiteral("10.0.0.5"), 28960);
     const Endpoint local = static_cast<platform::SimUdpChannel&>(*channel).localEndpoint();

@@ -9,6 +9,7 @@
 #include "platform/scripted_dialogs.h"
 #include "platform/services.h"
 #include "platform/sim_clock.h"
+#include "platform/sim_host_lookup.h"
 #include "platform/sim_network.h"
 
 #include <chrono>
@@ -47,6 +48,7 @@ public:
     platform::SimNetwork network{clock};
     platform::ScriptedDialogs dialogs{&clock};
     platform::SimUdpFactory udpFactory{network};
+    platform::SimHostLookup hostLookup{network};
     TempProgramFolder home;
     platform::Services services;
 

@@ -2,10 +2,12 @@
 // client reads it, the one record a datagram, and the sender check.
 #include "support/profile_test_files.h"
 
+#include "platform/appended_file.h"
 #include "ucon/ucon_ini.h"
 #include "ucon/ucon_receiver.h"
 #include "ucon/ucon_stream.h"
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -84,13 +86,18 @@ TEST(UconStream, OneDatagramIsOneRecord) {
         EXPECT_EQ(ucon::UconLogRecord(c.datagram), c.record) << c.datagram.toStdString();
 }
 
-TEST(UconReceiver, TakesTheServersDatagramsAlone) {
+// The client's receiver on a log of a folder of its own, and the game server it takes from.
+class UconReceiver : public testing::Test {
+protected:
+    using Outcome = ucon::UconReceiver::Outcome;
+
     QTemporaryDir dir;
     const QString log = dir.filePath(QStringLiteral("pbucon.log"));
-    ucon::UconReceiver receiver(sampleIni(), log);
-    using Outcome = ucon::UconReceiver::Outcome;
+    ucon::UconReceiver receiver{sampleIni(), log};
     const platform::Endpoint server{QHostAddress(QStringLiteral("192.0.2.10")), 28960};
+};
 
+TEST_F(UconReceiver, TakesTheServersDatagramsAlone) {
     EXPECT_EQ(receiver.receive("one", server), Outcome::Logged);
     EXPECT_EQ(receiver.receive("from its other port", {server.address, 28961}), Outcome::Foreign);
     EXPECT_EQ(
@@ -103,6 +110,27 @@ TEST(UconReceiver, TakesTheServersDatagramsAlone) {
 
     ucon::UconReceiver blocked(sampleIni(), dir.filePath(QStringLiteral("gone/pbucon.log")));
     EXPECT_EQ(blocked.receive("one", server), Outcome::NotLogged);
+}
+
+TEST_F(UconReceiver, AFullLogTakesNothingMoreAndSaysSoOnceUntilItIsTaken) {
+    const QByteArray large(60000, 'x');
+    qint64 appended = 0;
+    while (appended < ucon::kLogLimit) {
+        ASSERT_EQ(receiver.receive(large, server), Outcome::Logged);
+        appended += large.size() + 4;
+    }
+    EXPECT_EQ(receiver.receive("flood", server), Outcome::LogFull);
+    EXPECT_EQ(receiver.receive("flood", server), Outcome::Dropped);
+    EXPECT_EQ(receiver.receive("flood", server), Outcome::Dropped);
+    EXPECT_EQ(QFileInfo(log).size(), appended);
+
+    // Taken by the monitor, the log fills again, and a second flood is told of again.
+    ASSERT_EQ(platform::TakeAppended(log).bytes.size(), appended);
+    EXPECT_EQ(receiver.receive("again", server), Outcome::Logged);
+    EXPECT_EQ(profiletest::bytesOf(log), "->again\r\n");
+    while (QFileInfo(log).size() < ucon::kLogLimit)
+        ASSERT_EQ(receiver.receive(large, server), Outcome::Logged);
+    EXPECT_EQ(receiver.receive("flood", server), Outcome::LogFull);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include "admin/command_plan.h"
 #include "admin/player_checks.h"
 
-#include "base/transport/rcon_text.h"
+#include <vector>
 
 namespace admin::chat {
 
@@ -14,18 +14,52 @@ QString sayLine(const Signature& signature, const QString& text) {
            QStringLiteral(" ^4|| ") + text;
 }
 
-QString serverMatchName(const QString& name) {
-    return core::StripColorCodes(name).toLower();
+// The key of one character, and of two: a UTF-16 unit never reaches 0x10000.
+quint32 oneKey(QChar c) {
+    return 0x10000u | c.unicode();
+}
+
+quint32 twoKey(QChar first, QChar second) {
+    return (quint32(first.unicode()) << 16) | second.unicode();
 }
 
 }  // namespace
 
-QStringList MatchingEntries(const QStringList& entries, const QString& text) {
-    const QString said = text.toLower();
+WordEntries::WordEntries(QStringList list) : entries(std::move(list)) {
+    lowered.reserve(entries.size());
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        const QString entry = entries[i].toLower();
+        lowered.append(entry);
+        if (entry.size() == 1)
+            byStart[oneKey(entry[0])].append(i);
+        else if (entry.size() > 1)
+            byStart[twoKey(entry[0], entry[1])].append(i);
+    }
+}
+
+QStringList MatchingEntries(const WordEntries& entries, const QString& text) {
     QStringList matching;
-    for (const QString& entry : entries) {
-        if (!entry.isEmpty() && said.contains(entry.toLower()))
-            matching.append(entry);
+    if (text.isEmpty() || entries.byStart.isEmpty())
+        return matching;
+    const QString said = text.toLower();
+    std::vector<bool> found(std::size_t(entries.entries.size()), false);
+    const auto test = [&](quint32 key, qsizetype at) {
+        const auto candidates = entries.byStart.constFind(key);
+        if (candidates == entries.byStart.constEnd())
+            return;
+        for (qsizetype i : *candidates) {
+            if (!found[std::size_t(i)] && QStringView(said).mid(at).startsWith(entries.lowered[i]))
+                found[std::size_t(i)] = true;
+        }
+    };
+    for (qsizetype at = 0; at < said.size(); ++at) {
+        test(oneKey(said[at]), at);
+        if (at + 1 < said.size())
+            test(twoKey(said[at], said[at + 1]), at);
+    }
+    for (qsizetype i = 0; i < entries.entries.size(); ++i) {
+        if (found[std::size_t(i)])
+            matching.append(entries.entries[i]);
     }
     return matching;
 }
@@ -44,23 +78,14 @@ QString WelcomeLine(const Signature& signature, const QString& name) {
     return sayLine(signature, QStringLiteral("^7Welcome ") + SayableText(name) + u'!');
 }
 
-std::optional<QString> DropCommand(Action action, const QString& name,
-                                   const QList<StatusPlayer>& players) {
-    if (action == Action::Warn || name.isEmpty() || IsAllPlayersName(name) || !FitsInCommand(name))
+std::optional<QString> DropCommand(Action action, const StatusPlayer& player) {
+    if (action == Action::Warn || !IsClientNumber(player.num))
         return std::nullopt;
-    const QString wanted = serverMatchName(name);
-    qsizetype named = 0;
-    for (const StatusPlayer& player : players) {
-        if (serverMatchName(player.name) == wanted)
-            ++named;
-    }
-    if (named != 1)
-        return std::nullopt;
-    return QuotedCommand(action == Action::Kick ? "kick " : "tempBanUser ", name);
+    return QuotedCommand(action == Action::Kick ? "clientkick " : "tempBanClient ", player.num);
 }
 
 QString ActionNote(Action action, WordList list, const QString& name, const QString& word,
-                   bool sent) {
+                   Outcome outcome) {
     const bool bad = list == WordList::BadWords;
     QString note;
     switch (action) {
@@ -78,8 +103,10 @@ QString ActionNote(Action action, WordList list, const QString& name, const QStr
             break;
     }
     note += word;
-    if (!sent)
+    if (outcome == Outcome::NotConnected)
         note += QStringLiteral(" (not sent)");
+    else if (outcome == Outcome::NoSinglePlayer)
+        note += QStringLiteral(" (not sent: no single player of that name)");
     return note;
 }
 

@@ -1,5 +1,7 @@
 #include "chat_log.h"
 
+#include "base/transport/rcon_text.h"
+
 #include <QList>
 
 #include <array>
@@ -26,10 +28,6 @@ const std::array<std::pair<QString, QString>, 4>& teamPrefixes() {
         {prefix("GAME_AXIS"), QStringLiteral("(WHISPERS TO AXIS) ")},
     }};
     return prefixes;
-}
-
-QString field(const QList<QStringView>& fields, qsizetype n) {
-    return n < fields.size() ? fields[n].toString() : QString();
 }
 
 QString withLeft(QString line) {
@@ -66,19 +64,37 @@ bool MarkerBeforeName(const QString& gameTag) {
     return gameTag == u"cod" || gameTag == u"coduo";
 }
 
-ChatFields FieldsOf(QStringView line, const QString& gameTag) {
-    const QList<QStringView> fields = line.split(kMarker);
+qsizetype NameStart(QStringView line, const QString& gameTag) {
     if (!MarkerBeforeName(gameTag))
-        return {field(fields, 0), field(fields, 1)};
-    if (line.contains(u"GAME_")) {
-        QString name = field(fields, 3);
-        name.remove(QStringLiteral(": "));
-        name.remove(u')');
-        return {name, field(fields, 4)};
+        return 0;
+    const QString teamOpen = QString(kMarker) + u'(' + kMarker;
+    if (line.startsWith(teamOpen)) {
+        const qsizetype close = line.indexOf(QString(kMarker) + u')', teamOpen.size());
+        if (close >= 0)
+            return close + 2;
     }
-    QString name = field(fields, 1);
+    const qsizetype marker = line.indexOf(kMarker);
+    return marker < 0 ? line.size() : marker + 1;
+}
+
+QStringView NameEnd(const QString& gameTag) {
+    static const QString kNameColon = QStringLiteral(": ") + kMarker;
+    static const QString kMarkerOnly(kMarker);
+    return MarkerBeforeName(gameTag) ? QStringView(kNameColon) : QStringView(kMarkerOnly);
+}
+
+ChatFields FieldsOf(QStringView line, const QString& gameTag) {
+    const QStringView rest = line.mid(NameStart(line, gameTag));
+    const QStringView end = NameEnd(gameTag);
+    const qsizetype at = rest.indexOf(end);
+    if (at >= 0)
+        return {rest.left(at).toString(), rest.mid(at + end.size()).toString()};
+    if (!MarkerBeforeName(gameTag))
+        return {rest.toString(), QString()};
+    const qsizetype marker = rest.indexOf(kMarker);
+    QString name = rest.left(marker).toString();
     name.remove(QStringLiteral(": "));
-    return {name, field(fields, 2)};
+    return {name, marker < 0 ? QString() : rest.mid(marker + 1).toString()};
 }
 
 QString ShownChatLine(QString line, const QString& gameTag) {
@@ -93,6 +109,8 @@ QString ShownChatLine(QString line, const QString& gameTag) {
 }
 
 QString LeaveNote(QString line) {
+    // The chat tab's own line, like its chat lines, shows the name without its colour codes.
+    line = core::StripColorCodes(std::move(line));
     line.replace(kMarker, QStringLiteral(": "));
     return kDashes + u'\n' + withLeft(line) + u'\n' + kDashes;
 }

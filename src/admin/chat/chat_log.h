@@ -31,21 +31,31 @@ LineKinds KindsOf(QStringView line);
 // Call of Duty and United Offensive lay a chat line out with a marker before the name.
 bool MarkerBeforeName(const QString& gameTag);
 
+// Where the name of a chat line (its colour codes already removed) begins: for "cod"/"coduo"
+// after the team prefix ("(", "GAME_...", ")" between markers) or else after the first marker;
+// for the other games at the start.
+qsizetype NameStart(QStringView line, const QString& gameTag);
+// What follows the name in the game's layout: ": " and the marker for "cod"/"coduo", the marker
+// for the other games.
+QStringView NameEnd(const QString& gameTag);
+
 struct ChatFields {
     QString name;
     QString text;
 };
-// The player and the text of a chat line (its colour codes already removed), by the game's
-// layout: "cod"/"coduo" with a team prefix ("GAME_") fields 3 and 4, the name without ": " and
-// ")"; without one fields 1 and 2, the name without ": "; any other game fields 0 and 1. A field
-// the line lacks is empty.
+// The player and the text of a chat line (its colour codes already removed), as far as the line
+// alone tells: the name runs from NameStart to the first NameEnd, the text is the rest. A name
+// may hold the marker (it is the letter "ú"), so the text may hold the end of the name: the
+// speaker is settled against the server's player list (chat_speaker.h). For "cod"/"coduo" a line
+// without ": " and a marker after the name has its name up to the next marker, without ": ". A
+// field the line lacks is empty.
 ChatFields FieldsOf(QStringView line, const QString& gameTag);
 
 // A chat line as the chat box shows it: for "cod"/"coduo" the team prefixes in words and the
 // markers gone, for the other games each marker ": "; "EXE_DISCONNECTED" as "LEFT THE SERVER!".
 QString ShownChatLine(QString line, const QString& gameTag);
-// 20 dashes, the line (each marker ": ", "EXE_DISCONNECTED" as "LEFT THE SERVER!"), 20 dashes,
-// on three lines.
+// 20 dashes, the line (its colour codes gone, each marker ": ", "EXE_DISCONNECTED" as "LEFT THE
+// SERVER!"), 20 dashes, on three lines.
 QString LeaveNote(QString line);
 // The name after the line's first double quote, up to the next one or the line's end; empty
 // without a double quote.

@@ -2,17 +2,19 @@
 
 #include "admin/chat/chat_box.h"
 #include "admin/chat/chat_log.h"
-#include "admin/list_file.h"
 #include "admin/status_reply.h"
 
 #include "base/transport/rcon_text.h"
 #include "base/transport/rcon_transport.h"
 #include "desktop/catalogue/prefs.h"
 #include "platform/ansi.h"
-#include "platform/appended_file.h"
 #include "platform/clock.h"
 #include "platform/services.h"
 #include "ucon/ucon_stream.h"
+
+#include <QFile>
+
+#include <utility>
 
 namespace admin::chat {
 
@@ -20,8 +22,11 @@ namespace keys = desktop::keys;
 
 namespace {
 
-// The kick and the ban each come this long after the action before them.
+// The kick and the ban each come this long after the action before them; the status that settles
+// whom they go to is asked at its start and read at its end.
 constexpr std::int64_t kDropWaitMs = 2000;
+// The warning waits as long for the status that settles whom it names.
+constexpr std::int64_t kWarnWaitMs = 1000;
 constexpr double kWelcomeWait = 1.0;
 
 struct ListFiles {
@@ -38,14 +43,22 @@ const ListFiles kLists[] = {
      keys::AdvertisingBan},
 };
 
-const ListFiles& filesOf(WordList list) {
-    return kLists[list == WordList::BadWords ? 0 : 1];
+std::size_t indexOf(WordList list) {
+    return list == WordList::BadWords ? 0 : 1;
 }
 
 }  // namespace
 
 ChatLogPass::ChatLogPass(ChatLink& link, platform::Services& services)
-    : m_link(link), m_services(services), m_sender(*services.clock) {}
+    : m_link(link),
+      m_services(services),
+      m_log(logPath()),
+      m_lists{WordListFile(services.folder.path(QLatin1String(kLists[0].file))),
+              WordListFile(services.folder.path(QLatin1String(kLists[1].file)))} {
+    // A log an earlier run took and did not read through: part of it was acted on, and which part
+    // is not known. Dropped, so that no line is acted on twice.
+    QFile::remove(logPath() + QStringLiteral(".taken"));
+}
 
 ChatLogPass::~ChatLogPass() {
     *m_alive = false;
@@ -55,25 +68,36 @@ QString ChatLogPass::logPath() const {
     return m_services.folder.path(QStringLiteral("Chat/") + QLatin1String(ucon::kLogName));
 }
 
+void ChatLogPass::cancel() {
+    ++m_run;
+    m_log.release();
+}
+
 void ChatLogPass::run() {
     if (m_running)
         return;
-    // Taken whole before anything is acted on: no record is read twice, none written meanwhile
-    // is lost.
-    const platform::TakenFile taken = platform::TakeAppended(logPath());
-    if (taken.state != platform::TakenFile::State::Taken)
+    // Each share is taken before anything is acted on: no line is read twice, none written
+    // meanwhile is lost.
+    const platform::AppendedLines::Share share = m_log.next(kLinesPerTick, kBytesPerTick);
+    m_lastShare = {share.lines, share.bytes.size()};
+    if (share.bytes.isEmpty())
         return;
     m_running = true;
     const std::shared_ptr<bool> alive = m_alive;
     const std::uint64_t run = m_run;
+    // Read again only when edited, so that an edited list applies from this pass on.
+    for (WordListFile& list : m_lists)
+        list.refresh();
     const desktop::Prefs prefs(m_services.folder, m_link.currentProfile());
     const bool connectNotes = prefs.on(keys::ConnectNotes);
-    for (const QString& record : LogRecords(platform::fromAnsi(taken.bytes))) {
+    for (const QString& record : LogRecords(platform::fromAnsi(share.bytes))) {
         if (!handle(record, connectNotes, run))
             break;
     }
-    if (*alive)
-        m_running = false;
+    if (!*alive)
+        return;
+    flushNotes();
+    m_running = false;
 }
 
 bool ChatLogPass::handle(const QString& record, bool connectNotes, std::uint64_t run) {
@@ -85,11 +109,9 @@ bool ChatLogPass::handle(const QString& record, bool connectNotes, std::uint64_t
         note(ShownChatLine(line, gameTag));
         const ChatFields fields = FieldsOf(line, gameTag);
         for (const ListFiles& files : kLists) {
-            // Read at each chat line, so that an edited list applies at once.
-            QStringList entries;
-            LoadListFromFile(m_services.folder.path(QLatin1String(files.file)), entries);
-            for (const QString& word : MatchingEntries(entries, fields.text)) {
-                if (!actOn(files.list, fields.name, word, run))
+            for (const QString& word :
+                 MatchingEntries(listFile(files.list).entries(), fields.text)) {
+                if (!actOn(files.list, line, fields.name, word, run))
                     return false;
             }
         }
@@ -116,59 +138,105 @@ bool ChatLogPass::handle(const QString& record, bool connectNotes, std::uint64_t
     return true;
 }
 
-bool ChatLogPass::actOn(WordList list, const QString& name, const QString& word,
-                        std::uint64_t run) {
-    const ListFiles& files = filesOf(list);
+bool ChatLogPass::actOn(WordList list, const QString& line, const QString& name,
+                        const QString& word, std::uint64_t run) {
+    const ListFiles& files = kLists[indexOf(list)];
     const desktop::Prefs prefs(m_services.folder, m_link.currentProfile());
-    const bool warn = prefs.on(files.warn);
+    const bool warnOn = prefs.on(files.warn);
     const bool kick = prefs.on(files.kick);
     const bool ban = prefs.on(files.ban);
-    if (warn) {
-        const std::shared_ptr<bool> alive = m_alive;
-        const bool sent = send(WarningLine(signature(), list, word, name));
-        if (!goesOn(alive, run))
-            return false;
-        note(ActionNote(Action::Warn, list, name, word, sent));
-    }
-    if (kick && !drop(Action::Kick, list, name, word, run))
+    if (warnOn && !warn(list, line, name, word, run))
         return false;
-    if (ban && !drop(Action::Ban, list, name, word, run))
+    if (kick && !drop(Action::Kick, list, line, name, word, run))
+        return false;
+    if (ban && !drop(Action::Ban, list, line, name, word, run))
         return false;
     return true;
 }
 
-bool ChatLogPass::drop(Action action, WordList list, const QString& name, const QString& word,
-                       std::uint64_t run) {
+bool ChatLogPass::settle(const QString& line, std::int64_t waitMs, std::uint64_t run,
+                         std::optional<Speaker>* speaker) {
     const std::shared_ptr<bool> alive = m_alive;
-    // Who is on the server now: the name must be exactly one player's. The answer comes within
-    // the wait.
+    flushNotes();
+    // Who is on the server now. The answer comes within the wait.
     const std::optional<core::CaptureReply> reply =
-        m_link.transport().WaitForReply(QStringLiteral("status"), double(kDropWaitMs) / 1000.0);
+        m_link.transport().WaitForReply(QStringLiteral("status"), double(waitMs) / 1000.0);
     if (!goesOn(alive, run) || !reply)
         return false;
-    const std::optional<QString> command =
-        DropCommand(action, name, ParseStatusReply(reply->text));
+    *speaker = SpeakerOf(line, m_link.gameTag(), ParseStatusReply(reply->text));
+    return true;
+}
+
+bool ChatLogPass::warn(WordList list, const QString& line, const QString& name, const QString& word,
+                       std::uint64_t run) {
+    std::optional<Speaker> speaker;
+    if (!settle(line, kWarnWaitMs, run, &speaker))
+        return false;
+    if (!speaker) {
+        note(ActionNote(Action::Warn, list, name, word, Outcome::NoSinglePlayer));
+        return true;
+    }
+    // The word stood in the end of a longer name, not in what the player said.
+    if (MatchingEntries(QStringList{word}, speaker->text).isEmpty())
+        return true;
+    const QString who = core::StripColorCodes(speaker->player.name);
+    const std::shared_ptr<bool> alive = m_alive;
+    const bool sent = send(WarningLine(signature(), list, word, who));
+    if (!goesOn(alive, run))
+        return false;
+    note(ActionNote(Action::Warn, list, who, word, sent ? Outcome::Sent : Outcome::NotConnected));
+    return true;
+}
+
+bool ChatLogPass::drop(Action action, WordList list, const QString& line, const QString& name,
+                       const QString& word, std::uint64_t run) {
+    std::optional<Speaker> speaker;
+    if (!settle(line, kDropWaitMs, run, &speaker))
+        return false;
+    if (!speaker) {
+        note(ActionNote(action, list, name, word, Outcome::NoSinglePlayer));
+        return true;
+    }
+    if (MatchingEntries(QStringList{word}, speaker->text).isEmpty())
+        return true;
+    const std::optional<QString> command = DropCommand(action, speaker->player);
+    const std::shared_ptr<bool> alive = m_alive;
     const bool sent = command && send(*command);
     if (!goesOn(alive, run))
         return false;
-    note(ActionNote(action, list, name, word, sent));
+    note(ActionNote(action, list, core::StripColorCodes(speaker->player.name), word,
+                    sent ? Outcome::Sent : Outcome::NotConnected));
     return true;
 }
 
 bool ChatLogPass::send(const QString& command) {
+    flushNotes();
     core::RconTransport& transport = m_link.transport();
     const bool connected = transport.connected();
     // Not connected, SendCommand says so in its box and sends nothing.
-    m_sender.send(transport, command);
+    transport.SendCommand(command);
     return connected;
 }
 
 void ChatLogPass::note(const QString& text) {
-    AppendToChatBox(m_link.chatBox(), text);
+    if (!m_notes.isEmpty())
+        m_notes += u'\n';
+    m_notes += text;
+}
+
+void ChatLogPass::flushNotes() {
+    if (m_notes.isEmpty())
+        return;
+    const QString notes = std::exchange(m_notes, QString());
+    AppendToChatBox(m_link.chatBox(), notes);
 }
 
 Signature ChatLogPass::signature() const {
     return {m_link.appShortName(), m_link.appVersion()};
+}
+
+WordListFile& ChatLogPass::listFile(WordList list) {
+    return m_lists[indexOf(list)];
 }
 
 }  // namespace admin::chat

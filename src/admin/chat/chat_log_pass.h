@@ -1,18 +1,25 @@
 #pragma once
-// One pass of the chat log reader, on each tick of tmrIngameChat: the log taken whole (what the
-// client writes meanwhile waits for the next pass), every chat line shown in the chat box, the
-// profile's actions on bad words and advertising (the warning, 2 s later the kick, 2 s later the
-// temporary ban, each with its note), the join and leave notes and the welcome (1 s after it).
+// One pass of the chat log reader, on each tick of tmrIngameChat: a bounded share of the log
+// (what the client writes meanwhile, and what the share left, waits for the next tick), every
+// chat line shown in the chat box, the profile's actions on bad words and advertising (the
+// warning, 2 s later the kick, 2 s later the temporary ban, each with its note), the join and
+// leave notes and the welcome (1 s after it). Every action goes to the player a fresh `status`
+// settles the line on, by client number; a line that names no single player gets a note only.
 // A tick that comes while a pass runs does nothing.
 
 #include "admin/chat/chat_actions.h"
 #include "admin/chat/chat_link.h"
-#include "admin/paced_sender.h"
+#include "admin/chat/chat_speaker.h"
+#include "admin/chat/word_list_file.h"
+
+#include "platform/appended_file.h"
 
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace platform {
 struct Services;
@@ -22,6 +29,11 @@ namespace admin::chat {
 
 class ChatLogPass {
 public:
+    // What one tick takes of the log at most: a flood is read over several ticks, each of them
+    // short, instead of in one that stalls the program.
+    static constexpr int kLinesPerTick = 2000;
+    static constexpr qsizetype kBytesPerTick = 256 * 1024;
+
     ChatLogPass(ChatLink& link, platform::Services& services);
     ~ChatLogPass();
     ChatLogPass(const ChatLogPass&) = delete;
@@ -29,30 +41,53 @@ public:
 
     void run();
     bool running() const { return m_running; }
-    // The pass under way acts no more after its current wait.
-    void cancel() { ++m_run; }
+    // The pass under way acts no more after its current wait; what it took of the log and did not
+    // handle is dropped, so that nothing is acted on twice.
+    void cancel();
 
     // Chat/pbucon.log, which the client writes.
     QString logPath() const;
 
+    // What the last tick took of the log.
+    struct Share {
+        int lines = 0;
+        qsizetype bytes = 0;
+    };
+    const Share& lastShare() const { return m_lastShare; }
+    // Lines taken from the client wait for a later tick.
+    bool pending() const { return m_log.pending(); }
+
 private:
     // False when the pass is to stop (cancelled, or its owner gone).
     bool handle(const QString& record, bool connectNotes, std::uint64_t run);
-    bool actOn(WordList list, const QString& name, const QString& word, std::uint64_t run);
-    bool drop(Action action, WordList list, const QString& name, const QString& word,
+    bool actOn(WordList list, const QString& line, const QString& name, const QString& word,
+               std::uint64_t run);
+    bool warn(WordList list, const QString& line, const QString& name, const QString& word,
               std::uint64_t run);
+    bool drop(Action action, WordList list, const QString& line, const QString& name,
+              const QString& word, std::uint64_t run);
+    // The player the line is settled on by a status asked now and read waitMs later (none when
+    // it names no single player). False when the pass is to stop.
+    bool settle(const QString& line, std::int64_t waitMs, std::uint64_t run,
+                std::optional<Speaker>* speaker);
     // True when the command went out.
     bool send(const QString& command);
     bool goesOn(const std::shared_ptr<bool>& alive, std::uint64_t run) const {
         return *alive && run == m_run;
     }
+    // Notes go to the chat box together, before anything waits and at the end of the pass.
     void note(const QString& text);
+    void flushNotes();
     Signature signature() const;
+    WordListFile& listFile(WordList list);
 
     ChatLink& m_link;
     platform::Services& m_services;
     // The servers drop a command that comes within 500 ms of the one before.
-    PacedSender m_sender;
+    platform::AppendedLines m_log;
+    std::array<WordListFile, 2> m_lists;
+    QString m_notes;
+    Share m_lastShare;
     bool m_running = false;
     std::uint64_t m_run = 0;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);

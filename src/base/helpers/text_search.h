@@ -10,6 +10,8 @@
 
 namespace core {
 
+class LineStore;
+
 // False only for A to Z, a to z and the underscore: digits, blanks, punctuation and letters
 // outside A to Z all part words.
 bool IsWordDelimiter(QChar character);
@@ -32,6 +34,13 @@ struct TextSearchResult {
 // are only part of a word are passed over for the next one.
 TextSearchResult SearchText(QStringView text, qsizetype start, QStringView what, bool matchCase,
                             bool wholeWord);
+
+// The same search over the kept text of a line store, positions counted from its first kept
+// character, read in the store's own bytes where they lie: nothing is copied, and without case
+// each byte the search looks at is folded through a table of the code page (the letters that
+// Unicode's case folding makes one, as QString's search without case has them).
+TextSearchResult SearchLineStore(const LineStore& store, qint64 start, QStringView what,
+                                 bool matchCase, bool wholeWord);
 
 // The same search over a long text read a piece at a time: piece(from, to) gives its characters
 // from..to of length. Only about window characters are read at once, so a search of a console of

@@ -284,14 +284,14 @@ void CommandQueue::dropAll(Afters& after) {
         finish(false, after);
 }
 
-void CommandQueue::replyArrived(QStringView cleaned) {
+void CommandQueue::replyArrived(QByteArrayView cleaned) {
     if (m_entries.empty())
         return;
     Entry& head = *m_entries.front();
     if (head.kind != Entry::Kind::Capture || head.stage == Entry::Stage::Start)
         return;
     ++head.replies;
-    head.text.appendReply(cleaned);
+    head.text.appendReplyAnsi(cleaned);
 }
 
 void CommandQueue::arm(std::int64_t at) {

@@ -130,7 +130,7 @@ public:
     // is read before the tick looks.
     void pump();
     // A datagram from the server, cleaned: while a capture holds the wire, it is that capture's.
-    void replyArrived(QStringView cleaned);
+    void replyArrived(QByteArrayView cleaned);
 
 private:
     struct Entry;

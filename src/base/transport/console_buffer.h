@@ -6,6 +6,8 @@
 
 #include "base/transport/line_store.h"
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 
@@ -24,7 +26,8 @@ inline constexpr qint64 kReplyBufferCharLimit = 4 * 1024 * 1024;
 
 class ConsoleBuffer {
 public:
-    using AppendHandler = std::function<void(QStringView piece)>;
+    // The piece the text gained, in the code page's bytes.
+    using AppendHandler = std::function<void(QByteArrayView piece)>;
     using ResetHandler = std::function<void(const QString& text)>;
 
     struct Bounds {
@@ -52,6 +55,8 @@ public:
     // One reply datagram's cleaned text: CR LF and the text, or, when the previous datagram ended
     // in the middle of a line and nothing came between, the text joined to that line.
     void appendReply(QStringView cleaned);
+    // The same of the cleaned datagram in the code page's bytes.
+    void appendReplyAnsi(QByteArrayView cleaned);
     // Whether the next reply datagram would be joined to the last line.
     bool replyLineOpen() const { return m_replyOpenLine; }
     void clear() { setText(QString()); }
@@ -61,8 +66,10 @@ public:
     void setOnReset(ResetHandler handler) { m_onReset = std::move(handler); }
 
 private:
-    // The reply text with its rows broken at the row limit.
-    QString brokenRows(QStringView cleaned);
+    // The reply text with its rows broken at the row limit: cleaned itself when no row reaches
+    // it, else the rows broken into storage.
+    QByteArrayView rowsOf(QByteArrayView cleaned, QByteArray& storage);
+    QByteArray brokenRows(QByteArrayView cleaned);
 
     qsizetype m_rowLimit = 0;
     LineStore m_store;

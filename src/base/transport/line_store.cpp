@@ -3,19 +3,33 @@
 #include "platform/ansi.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace core {
 
+namespace {
+
+std::uint64_t nextIdentity() {
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+}
+
+}  // namespace
+
 LineStore::LineStore(qint64 lineLimit, qint64 charLimit)
-    : m_lineLimit(lineLimit), m_charLimit(charLimit) {
+    : m_lineLimit(lineLimit), m_charLimit(charLimit), m_identity(nextIdentity()) {
     newChunk();
 }
 
 void LineStore::append(QStringView text) {
-    if (text.isEmpty())
+    if (!text.isEmpty())
+        appendAnsi(platform::toAnsi(text));
+}
+
+void LineStore::appendAnsi(QByteArrayView bytes) {
+    if (bytes.isEmpty())
         return;
-    const QByteArray bytes = platform::toAnsi(text);
-    const char* const data = bytes.constData();
+    const char* const data = bytes.data();
     const qsizetype n = bytes.size();
     qsizetype pos = 0;
     while (pos < n) {
@@ -67,9 +81,21 @@ void LineStore::startLine(LineEnd endOfPrevious) {
 }
 
 void LineStore::newChunk() {
-    if (!m_chunks.empty())
+    // A growing store gives back the room its line index did not use. At the bound, where a
+    // chunk goes for each that comes, the index keeps its room for the chunk made of it later:
+    // no allocation of a kilobyte or more on the way of a datagram, which would have the
+    // allocator sweep up every small block freed since its last sweep.
+    if (!m_chunks.empty() && !m_spare)
         m_chunks.back().starts.shrink_to_fit();
     Chunk& chunk = m_chunks.emplace_back();
+    if (m_spare) {
+        // The memory of the chunk the bound dropped last, already the process's own.
+        chunk.bytes = std::move(m_spare->bytes);
+        chunk.bytes.resize(0);
+        chunk.starts = std::move(m_spare->starts);
+        chunk.starts.clear();
+        m_spare.reset();
+    }
     chunk.bytes.reserve(kChunkBytes + 1024);
     chunk.starts.reserve(1024);
     chunk.starts.push_back(0);
@@ -83,6 +109,11 @@ void LineStore::dropOldest() {
     ++m_firstLine;
     ++m_dropped;
     if (++m_skipped == first.starts.size()) {
+        // Kept for the next chunk: at the bound a chunk goes for every one that comes, and a
+        // fresh 64 KiB each time would have the system take memory back and fault it in again
+        // (milliseconds of the thread's own time when a page fault meets a machine short of
+        // memory).
+        m_spare = std::move(m_chunks.front());
         m_chunks.pop_front();
         m_skipped = 0;
     }
@@ -117,12 +148,28 @@ qint64 LineStore::lineStart(qint64 line) const {
     return chunk.firstPos + offsetOf(chunk.starts[std::size_t(line - chunk.firstLine)]);
 }
 
-qint64 LineStore::lineAt(qint64 position) const {
-    position = std::clamp(position, m_firstPos, m_endPos);
+std::size_t LineStore::chunkIndexOfPosition(qint64 position) const {
     const auto after =
         std::upper_bound(m_chunks.begin(), m_chunks.end(), position,
                          [](qint64 value, const Chunk& chunk) { return value < chunk.firstPos; });
-    const Chunk& chunk = after == m_chunks.begin() ? m_chunks.front() : *(after - 1);
+    return std::size_t(std::max<std::ptrdiff_t>(0, after - m_chunks.begin() - 1));
+}
+
+QByteArrayView LineStore::bytesFrom(qint64 position) const {
+    position = std::clamp(position, m_firstPos, m_endPos);
+    std::size_t index = chunkIndexOfPosition(position);
+    // A chunk that the text's end has only just reached holds nothing yet.
+    while (index + 1 < m_chunks.size() &&
+           position - m_chunks[index].firstPos >= m_chunks[index].bytes.size())
+        ++index;
+    const Chunk& chunk = m_chunks[index];
+    const qint64 offset = std::min<qint64>(position - chunk.firstPos, chunk.bytes.size());
+    return QByteArrayView(chunk.bytes).sliced(offset);
+}
+
+qint64 LineStore::lineAt(qint64 position) const {
+    position = std::clamp(position, m_firstPos, m_endPos);
+    const Chunk& chunk = m_chunks[chunkIndexOfPosition(position)];
     const std::uint32_t offset = std::uint32_t(position - chunk.firstPos);
     const auto line = std::upper_bound(
         chunk.starts.begin(), chunk.starts.end(), offset,
@@ -148,13 +195,21 @@ QString LineStore::plainMid(qint64 from, qint64 to) const {
     return platform::fromAnsi(bytes);
 }
 
-QByteArray LineStore::ansiText(QByteArrayView lineEnd) const {
+QByteArray LineStore::ansiMid(qint64 from, qint64 to, QByteArrayView lineEnd) const {
+    from = std::clamp(from, m_firstPos, m_endPos);
+    to = std::clamp(to, from, m_endPos);
     QByteArray bytes;
-    bytes.reserve(length() + (lineCount() - 1) * (lineEnd.size() - 1));
-    for (std::size_t c = 0; c < m_chunks.size(); ++c) {
+    if (from == to)
+        return bytes;
+    bytes.reserve(to - from + (lineAt(to) - lineAt(from)) * (lineEnd.size() - 1));
+    for (std::size_t c = chunkIndexOfLine(lineAt(from)); c < m_chunks.size() && from < to; ++c) {
         const Chunk& chunk = m_chunks[c];
-        QByteArrayView rest =
-            QByteArrayView(chunk.bytes).sliced(c == 0 ? offsetOf(chunk.starts[m_skipped]) : 0);
+        const qint64 begin = from - chunk.firstPos;
+        const qint64 end = std::min<qint64>(to - chunk.firstPos, chunk.bytes.size());
+        if (end <= begin)
+            continue;
+        QByteArrayView rest = QByteArrayView(chunk.bytes).sliced(begin, end - begin);
+        from += rest.size();
         for (qsizetype lf = rest.indexOf('\n'); lf >= 0; lf = rest.indexOf('\n')) {
             bytes.append(rest.first(lf));
             bytes.append(lineEnd);

@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <vector>
 
 namespace core {
@@ -28,6 +29,8 @@ public:
     explicit LineStore(qint64 lineLimit = 0, qint64 charLimit = 0);
 
     void append(QStringView text);
+    // The same of a text in the code page's bytes.
+    void appendAnsi(QByteArrayView bytes);
     void clear();
 
     bool isEmpty() const { return length() == 0; }
@@ -59,7 +62,20 @@ public:
     QString text() const;
     // The text as a text box gives it, in the code page's bytes with every line end lineEnd:
     // what a file of the console holds, made without a copy in UTF-16.
-    QByteArray ansiText(QByteArrayView lineEnd) const;
+    QByteArray ansiText(QByteArrayView lineEnd) const {
+        return ansiMid(m_firstPos, m_endPos, lineEnd);
+    }
+    // The same of absolute positions, clamped to the kept text.
+    QByteArray ansiMid(qint64 from, qint64 to, QByteArrayView lineEnd) const;
+
+    // The kept text's bytes from an absolute position on, as far as they lie in one piece of
+    // memory (at least one byte unless the position is the end): each line end a LF. Read piece
+    // after piece, the text without a copy.
+    QByteArrayView bytesFrom(qint64 position) const;
+
+    // Tells this store from every other of the program, so that a position noted of one is never
+    // taken for one of another.
+    std::uint64_t identity() const { return m_identity; }
 
 private:
     enum LineEnd : std::uint32_t { kNone = 0, kLf = 1, kCr = 2, kCrLf = 3 };
@@ -81,6 +97,7 @@ private:
     void newChunk();
     void dropOldest();
     std::size_t chunkIndexOfLine(qint64 line) const;
+    std::size_t chunkIndexOfPosition(qint64 position) const;
     const Chunk& chunkOfLine(qint64 line) const { return m_chunks[chunkIndexOfLine(line)]; }
     // The bytes of a chunk's line index (0-based in the chunk), without its line end.
     static QByteArrayView bytesOf(const Chunk& chunk, std::size_t index);
@@ -91,6 +108,8 @@ private:
     qint64 m_lineLimit;
     qint64 m_charLimit;
     std::deque<Chunk> m_chunks;
+    // The memory of the last chunk dropped, for the next one.
+    std::optional<Chunk> m_spare;
     // Lines of the first chunk already dropped.
     std::size_t m_skipped = 0;
     qint64 m_firstLine = 0;
@@ -98,6 +117,7 @@ private:
     qint64 m_firstPos = 0;
     qint64 m_endPos = 0;
     qint64 m_dropped = 0;
+    std::uint64_t m_identity;
 };
 
 }  // namespace core

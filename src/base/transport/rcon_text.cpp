@@ -2,6 +2,12 @@
 
 #include "platform/ansi.h"
 
+#include <QVarLengthArray>
+
+#include <algorithm>
+#include <cstring>
+#include <type_traits>
+
 namespace core {
 
 namespace {
@@ -9,47 +15,77 @@ namespace {
 const QLatin1String kDashes("----------------------");
 
 // The bit of a colour code's digit up to lastDigit; 0 for anything else.
-unsigned codeBit(QChar c, int lastDigit) {
-    const int digit = c.unicode() - u'0';
+template <typename Char>
+unsigned codeBit(Char c, int lastDigit) {
+    const int digit = int(c) - '0';
     return digit >= 0 && digit <= lastDigit ? 1u << digit : 0u;
+}
+
+// The first caret at or after i; n when there is none.
+qsizetype nextCaret(const char* data, qsizetype i, qsizetype n) {
+    const void* at = i < n ? std::memchr(data + i, '^', std::size_t(n - i)) : nullptr;
+    return at ? static_cast<const char*>(at) - data : n;
+}
+qsizetype nextCaret(const QChar* data, qsizetype i, qsizetype n) {
+    while (i < n && data[i] != u'^')
+        ++i;
+    return i;
 }
 
 // Removes the colour codes "^0" to "^<lastDigit>" as removing each code in turn from what the
 // codes before it left does ("^^12" loses "^1", then the "^2" that leaves): a pass over the text
-// for each code that is there, not for each code.
-void removeColorCodes(QString& text, int lastDigit) {
+// for each code that is there, not for each code, going from caret to caret. Text is a QString
+// or the bytes of one.
+template <typename Text>
+void removeColorCodes(Text& text, int lastDigit) {
+    using Char = std::remove_reference_t<decltype(*text.data())>;
+    const auto at = [](const Char* data, qsizetype i) {
+        if constexpr (std::is_same_v<Char, QChar>)
+            return data[i].unicode();
+        else
+            return static_cast<unsigned char>(data[i]);
+    };
     unsigned present = 0;
-    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
-        if (text[i] == u'^')
-            present |= codeBit(text[i + 1], lastDigit);
+    {
+        const Char* const data = text.constData();
+        const qsizetype n = text.size();
+        for (qsizetype i = nextCaret(data, 0, n); i + 1 < n; i = nextCaret(data, i + 1, n))
+            present |= codeBit(at(data, i + 1), lastDigit);
     }
     for (int digit = 0; digit <= lastDigit && present != 0; ++digit) {
         if (!(present & (1u << digit)))
             continue;
         present &= ~(1u << digit);
-        const QChar code(u'0' + digit);
-        QChar* const data = text.data();
+        const unsigned code = '0' + digit;
+        Char* const data = text.data();
         const qsizetype n = text.size();
-        qsizetype kept = 0;
-        for (qsizetype i = 0; i < n;) {
-            if (data[i] == u'^' && i + 1 < n && data[i + 1] == code) {
+        const auto isCode = [&](qsizetype i) {
+            return at(data, i) == '^' && i + 1 < n && at(data, i + 1) == code;
+        };
+        // What stands before the first code stays where it is.
+        qsizetype i = nextCaret(data, 0, n);
+        while (i < n && !isCode(i))
+            i = nextCaret(data, i + 1, n);
+        qsizetype kept = i;
+        while (i < n) {
+            if (isCode(i)) {
                 i += 2;
                 // What is left on either side may meet as a later code.
-                if (kept > 0 && data[kept - 1] == u'^' && i < n)
-                    present |= codeBit(data[i], lastDigit) & ~((2u << digit) - 1);
+                if (kept > 0 && at(data, kept - 1) == '^' && i < n)
+                    present |= codeBit(at(data, i), lastDigit) & ~((2u << digit) - 1);
                 continue;
             }
-            data[kept++] = data[i++];
+            const qsizetype next = nextCaret(data, i + 1, n);
+            std::memmove(data + kept, data + i, std::size_t(next - i) * sizeof(Char));
+            kept += next - i;
+            i = next;
         }
         text.truncate(kept);
     }
 }
 
-// The reply header as it reads after decoding: four characters of code 255, "print", LF.
-const QString& replyHeader() {
-    static const QString header = QString(4, QChar(0xFF)) + QLatin1String("print\n");
-    return header;
-}
+// The reply header: four bytes 0xFF, "print", LF.
+constexpr QByteArrayView kReplyHeader = "\xFF\xFF\xFF\xFFprint\n";
 
 }  // namespace
 
@@ -67,13 +103,52 @@ QString CommandEcho(const QString& command, const QTime& time) {
            MaskPasswordCommand(command) + QLatin1String("\r\n") + kDashes;
 }
 
-QString CleanReply(const QString& datagramText, bool stripColors) {
-    QString text = datagramText;
+QByteArray CleanReplyAnsi(QByteArrayView datagram, bool stripColors) {
+    // Room for every LF to become CR LF: the whole cleaning happens in this one buffer.
+    QByteArray text;
+    text.reserve(datagram.size() + datagram.count('\n'));
+    text.append(datagram);
     if (stripColors)
         removeColorCodes(text, 7);
-    text.remove(replyHeader());
-    text.replace(u'\n', QLatin1String("\r\n"));
+    // The headers go, each where it stood in the text the codes left: the search goes on in the
+    // part not yet moved, so a header that a removal forms stays.
+    char* const data = text.data();
+    qsizetype kept = text.indexOf(kReplyHeader);
+    if (kept >= 0) {
+        qsizetype from = kept + kReplyHeader.size();
+        while (from < text.size()) {
+            qsizetype header = text.indexOf(kReplyHeader, from);
+            if (header < 0)
+                header = text.size();
+            std::memmove(data + kept, data + from, std::size_t(header - from));
+            kept += header - from;
+            from = header + kReplyHeader.size();
+        }
+        text.truncate(kept);
+    }
+    // Every LF becomes CR LF, the pieces between them moved from the end back within the room
+    // reserved.
+    QVarLengthArray<qsizetype, 64> feeds;
+    for (qsizetype lf = text.indexOf('\n'); lf >= 0; lf = text.indexOf('\n', lf + 1))
+        feeds.append(lf);
+    if (!feeds.isEmpty()) {
+        qsizetype end = text.size();
+        text.resize(text.size() + feeds.size());
+        char* const out = text.data();
+        for (qsizetype f = feeds.size() - 1; f >= 0; --f) {
+            const qsizetype lf = feeds[f];
+            // The piece after this LF goes f + 1 places on, the LF with its CR f places.
+            std::memmove(out + lf + 1 + f + 1, out + lf + 1, std::size_t(end - lf - 1));
+            out[lf + f] = '\r';
+            out[lf + f + 1] = '\n';
+            end = lf;
+        }
+    }
     return text;
+}
+
+QString CleanReply(const QString& datagramText, bool stripColors) {
+    return platform::fromAnsi(CleanReplyAnsi(platform::toAnsi(datagramText), stripColors));
 }
 
 QString StripColorCodes(QString text) {

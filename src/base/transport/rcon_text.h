@@ -5,6 +5,7 @@
 #include "base/transport/password_mask.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QDateTime>
 #include <QString>
 #include <QStringView>
@@ -19,8 +20,10 @@ QByteArray RconRequest(const QString& password, const QString& command);
 // CR LF, 22 dashes, CR LF, "[hh:mm:ss] command" (password values masked), CR LF, 22 dashes.
 QString CommandEcho(const QString& command, const QTime& time);
 
-// One datagram's text as the console shows it: colour codes ^0..^7 dropped when strip is on,
-// every reply header dropped, line feeds as CR LF.
+// One datagram as the console shows it, in the wire's bytes: colour codes ^0..^7 dropped when
+// strip is on, every reply header dropped, line feeds as CR LF.
+QByteArray CleanReplyAnsi(QByteArrayView datagram, bool stripColors);
+// The same of a datagram's text.
 QString CleanReply(const QString& datagramText, bool stripColors);
 
 // Removes ^0 .. ^9.

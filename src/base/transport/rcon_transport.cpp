@@ -180,10 +180,12 @@ void RconTransport::onDatagram(const QByteArray& datagram, const platform::Endpo
     if (!(from == m_udp.peer()))
         return;
     m_silence.datagramReceived();
-    const QString cleaned = CleanReply(platform::fromAnsi(datagram),
-                                       m_fields.colorNamesChecked() || colorNamesSetting());
-    m_console.appendReply(m_masker.mask(cleaned));
-    m_replyBuffer.appendReply(cleaned);
+    // Cleaned and masked in the wire's bytes, which both boxes keep: the console takes the same
+    // bytes as ReplyBuffer unless a password was masked.
+    const QByteArray cleaned =
+        CleanReplyAnsi(datagram, m_fields.colorNamesChecked() || colorNamesSetting());
+    m_console.appendReplyAnsi(m_masker.maskAnsi(cleaned));
+    m_replyBuffer.appendReplyAnsi(cleaned);
     m_queue.replyArrived(cleaned);
 }
 

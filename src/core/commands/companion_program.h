@@ -12,6 +12,10 @@ struct Services;
 
 namespace core {
 
+// Whether the companion program is there, before anything is asked of the admin: false after a
+// box saying it was not found.
+bool CompanionProgramPresent(platform::Services& services, const QString& fileName);
+
 // fileName is relative to the program folder, which is also the program's working folder.
 // False when it did not start.
 bool StartCompanionProgram(platform::Services& services, const QString& fileName,

@@ -1,6 +1,6 @@
 #pragma once
 // The Join game menu, attached to a constructed main window: Join Server, the game folder items,
-// "Set Directory's" and the upkeep timer tmrGameDirectorys.
+// "Set Directory's" and the items' upkeep when the menu opens.
 
 namespace core {
 

@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QListWidget>
+#include <QMenu>
 
 namespace core {
 
@@ -33,7 +34,11 @@ GameFolderMenu::GameFolderMenu(frmMain& main) : QObject(&main), m_main(main) {
             [this] { mnuJoinGameDirectorysCoD4_Click(); });
     connect(m_main.mnuJoinGameDirectorysSetDirectorys, &QAction::triggered, this,
             [this] { mnuJoinGameDirectorysSetDirectorys_Click(); });
-    m_main.tmrGameDirectorys.setOnTick([this] { tmrGameDirectorys_Timer(); });
+    for (QAction* menu : {m_main.mnuJoinGame, m_main.mnuJoinGameDirectorys}) {
+        if (menu->menu())
+            connect(menu->menu(), &QMenu::aboutToShow, this, [this] { mnuJoinGame_AboutToShow(); });
+    }
+    mnuJoinGame_AboutToShow();
 }
 
 void GameFolderMenu::mnuJoinGameDirectorysCoD_Click() {
@@ -66,7 +71,7 @@ void GameFolderMenu::mnuJoinGameDirectorysSetDirectorys_Click() {
         pages->setCurrentRow(kGameFoldersPage);
 }
 
-void GameFolderMenu::tmrGameDirectorys_Timer() {
+void GameFolderMenu::mnuJoinGame_AboutToShow() {
     const std::span<const GameClient> clients = GameClients();
     const JoinMenuState state =
         JoinMenuUpkeep(m_main.GameTag(), GameFolders(m_main.services().folder));

@@ -1,7 +1,8 @@
 #pragma once
 // Join game > Directory's: an item per game folder set in the preferences, starting that game's
-// client without a server; "Set Directory's"; and tmrGameDirectorys, which keeps these items
-// and Join Server up to date every second.
+// client without a server; "Set Directory's"; and the upkeep of these items and Join Server,
+// applied whenever the Join game menu or its Directory's submenu opens, so that what they show
+// is current when seen and nothing wakes the program while they are not.
 
 #include <QObject>
 
@@ -12,7 +13,7 @@ struct GameClient;
 
 class GameFolderMenu : public QObject {
 public:
-    // A child of the main window, connected to its items and to tmrGameDirectorys.
+    // A child of the main window, connected to its items and menus; applies the upkeep once.
     explicit GameFolderMenu(frmMain& main);
 
     void mnuJoinGameDirectorysCoD_Click();
@@ -21,7 +22,8 @@ public:
     void mnuJoinGameDirectorysCoD4_Click();
     // Opens the preferences window on its "Game Directory's" page.
     void mnuJoinGameDirectorysSetDirectorys_Click();
-    void tmrGameDirectorys_Timer();
+    // The upkeep: Join Server by GameTag and its folder, the folder items by Preferences.ini.
+    void mnuJoinGame_AboutToShow();
 
 private:
     void startClient(const GameClient& client);

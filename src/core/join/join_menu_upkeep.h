@@ -1,6 +1,6 @@
 #pragma once
-// What the Join game menu shows for a GameTag and the four game folders: the upkeep that
-// tmrGameDirectorys applies every second.
+// What the Join game menu shows for a GameTag and the four game folders: the upkeep applied
+// whenever the menu opens.
 
 #include <QString>
 

@@ -9,7 +9,7 @@ namespace core {
 
 void BindConsoleView(ConsoleBuffer& buffer, ui::ConsoleBox* view) {
     QPointer<ui::ConsoleBox> target(view);
-    buffer.setOnAppend([target](QStringView) {
+    buffer.setOnAppend([target](QByteArrayView) {
         if (target)
             target->textAppended();
     });

@@ -85,6 +85,7 @@ QPlainTextEdit* consoleBox(QWidget* parent, const char* name) {
 
 ui::ConsoleBox* consoleView(QWidget* parent, const char* name) {
     auto* box = ui::Named<ui::ConsoleBox>(parent, name);
+    box->setAccessibleName(QStringLiteral("Console"));
     box->setFont(ui::CourierNew());
     setBackColor(box, kDesktopColor);
     return box;
@@ -132,7 +133,6 @@ frmMain::frmMain(platform::Services& services, ui::Forms& forms, Neighbours neig
       tmrConsoleStatus(*services.clock, 65000),
       tmrCheckUpdate(*services.clock, 1000),
       tmrCheckUpdateFlash(*services.clock, 700),
-      tmrGameDirectorys(*services.clock, 1000, true),
       tmrCheckPingMeter(*services.clock, 100),
       tmrPing(*services.clock, 0),
       tmrIngameChat(*services.clock, 2000),

@@ -211,7 +211,6 @@ public:
     platform::Timer tmrConsoleStatus;
     platform::Timer tmrCheckUpdate;
     platform::Timer tmrCheckUpdateFlash;
-    platform::Timer tmrGameDirectorys;
     platform::Timer tmrCheckPingMeter;
     platform::Timer tmrPing;
     platform::Timer tmrIngameChat;

@@ -251,8 +251,10 @@ void frmProfiles::LoadingProfiles() {
 }
 
 QString frmProfiles::selectedProfile() const {
-    const QListWidgetItem* item = lstProfiles->currentItem();
-    return item && item->isSelected() ? item->text() : QString();
+    // The selected item, not the current one: assistive technology selects an item without
+    // making it current, where a click or a key does both.
+    const QList<QListWidgetItem*> selected = lstProfiles->selectedItems();
+    return selected.size() == 1 ? selected.front()->text() : QString();
 }
 
 void frmProfiles::lstProfiles_Click() {
@@ -419,7 +421,9 @@ void frmProfiles::cmdRemove_Click() {
         setStatus(QStringLiteral("Error deleting profile"));
         return;
     }
-    delete lstProfiles->takeItem(lstProfiles->currentRow());
+    const QList<QListWidgetItem*> selected = lstProfiles->selectedItems();
+    if (!selected.isEmpty())
+        delete lstProfiles->takeItem(lstProfiles->row(selected.front()));
     lstProfiles->setCurrentRow(-1);
     lstProfiles->clearSelection();
     setStatus(QStringLiteral("Profile deleted"));

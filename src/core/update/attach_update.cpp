@@ -1,14 +1,16 @@
 #include "attach_update.h"
 
 #include "core/helpers/web_page.h"
+#include "core/main/frm_main.h"
 #include "core/update/update_check.h"
 
 namespace core {
 
 void AttachUpdateAndHelp(frmMain& main, HelpMenu::WebPageOpener openWebPage) {
     if (!openWebPage) {
-        // A page the browser cannot open is the helper's to handle; the menu goes on.
-        openWebPage = [](const QString& address) { OpenWebPage(address); };
+        // A page the browser cannot open is the helper's to say; the menu goes on.
+        platform::Services* services = &main.services();
+        openWebPage = [services](const QString& address) { OpenWebPage(*services, address); };
     }
     new UpdateCheck(main);
     new HelpMenu(main, std::move(openWebPage));

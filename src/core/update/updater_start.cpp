@@ -16,6 +16,9 @@ namespace core {
 
 bool StartUpdater(frmMain& main) {
     platform::Services& services = main.services();
+    // Asked to agree to the program's end only when there is an updater to run.
+    if (!CompanionProgramPresent(services, QStringLiteral("Updater.exe")))
+        return false;
     const platform::MsgAnswer answer = services.dialogs->messageBox(
         lang::Tr(services.folder, core::texts::frmMain::UpdateMessage), main.lblAppNamer->text(),
         platform::MsgIcon::None, platform::MsgButtons::OkCancel);

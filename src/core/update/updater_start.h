@@ -6,8 +6,9 @@ namespace core {
 
 class frmMain;
 
-// True when the program is ending: the admin chose OK and the updater started. Cancel, or an
-// updater that is missing or will not start (a box says so), leaves the program running.
+// True when the program is ending: the admin chose OK and the updater started. A missing
+// updater is said in one box before any question; Cancel, or an updater that will not start (a
+// box says so), leaves the program running.
 bool StartUpdater(frmMain& main);
 
 }  // namespace core

@@ -59,7 +59,9 @@ constexpr int kLeftColumn = 120;
 constexpr int kRightColumn = 4320;
 constexpr int kKeysOffset = 2040;
 constexpr int kWidth = 8640;
-constexpr int kButtonsTop = kTop + 18 * kLine + 240;
+constexpr int kNoteTop = kTop + 18 * kLine + 180;
+constexpr int kNoteHeight = 510;
+constexpr int kButtonsTop = kNoteTop + kNoteHeight + 120;
 constexpr int kHeight = kButtonsTop + 375 + 120;
 
 QLabel* boldLabel(QWidget* parent, const QString& name, const QString& caption) {
@@ -116,6 +118,11 @@ frmShortkeys::frmShortkeys(platform::Services& services, ui::Forms& forms)
     }
     top += 60;
     keyLine(this, ++index, kRightColumn, top, {"Ingame menu:", "Ctrl + Num *"});
+
+    lblTakenWhileOn =
+        ui::Label(this, "lblTakenWhileOn", lang::Tr(services.folder, texts::kTakenWhileOn));
+    lblTakenWhileOn->setWordWrap(true);
+    ui::Place(lblTakenWhileOn, {kLeftColumn, kNoteTop, kWidth - 2 * kLeftColumn, kNoteHeight});
 
     cmdApply = ui::Button(this, "cmdApply", QStringLiteral("Apply"));
     cmdOK = ui::Button(this, "cmdOK", QStringLiteral("OK"));

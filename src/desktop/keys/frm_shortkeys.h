@@ -6,6 +6,7 @@
 
 #include <array>
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -24,6 +25,8 @@ public:
     void cmdOK_Click();
     void cmdCancel_Click();
 
+    // Says that switched-on keys are taken from every other program.
+    QLabel* lblTakenWhileOn = nullptr;
     QLineEdit* txtSay1 = nullptr;
     QLineEdit* txtSay2 = nullptr;
     QLineEdit* txtSay3 = nullptr;

@@ -18,6 +18,12 @@ namespace {
 
 constexpr platform::KeyCombo kEscape{platform::NoModifier, platform::Key::Escape};
 
+// Only the two keys that switch the others on and off are held while the keys are off: every
+// other combination belongs to the program that has the focus until the admin switches them on.
+bool heldWhileOff(const ShortcutRow& row) {
+    return row.action == ShortcutAction::SwitchOn || row.action == ShortcutAction::SwitchOff;
+}
+
 }  // namespace
 
 GlobalShortcuts::GlobalShortcuts(platform::Services& services, platform::GlobalKeys& keys,
@@ -36,10 +42,22 @@ GlobalShortcuts::~GlobalShortcuts() {
 }
 
 void GlobalShortcuts::switched(bool on) {
+    m_on = on;
     const auto rows = ShortcutRows();
     for (std::size_t i = 0; i < rows.size(); ++i)
-        take(i, !rows[i].gated || on);
+        take(i, heldWhileOff(rows[i]) || on);
+    takeEscape(on && m_ingame);
     showState();
+}
+
+void GlobalShortcuts::takeEscape(bool wanted) {
+    if (wanted && !m_escapeTaken) {
+        m_escapeTaken = m_keys.grab(kEscape) == platform::GlobalKeys::Grab::Taken;
+    } else if (!wanted && m_escapeTaken) {
+        m_keys.release(kEscape);
+        m_escapeTaken = false;
+        m_escapeDown = false;
+    }
 }
 
 void GlobalShortcuts::take(std::size_t row, bool wanted) {
@@ -76,10 +94,14 @@ void GlobalShortcuts::showState() {
         return;
     }
     const QStringList elsewhere = heldElsewhere();
-    m_link.setStateToolTip(
-        elsewhere.isEmpty()
-            ? QString()
-            : lang::Tr(folder, texts::kHeldElsewhereTip).arg(elsewhere.join(QLatin1String(", "))));
+    QStringList tips;
+    if (m_keys.reach() == platform::GlobalKeys::Reach::XProgramsOnly) {
+        m_link.setStateText(lang::Tr(folder, m_on ? texts::kEnabledXOnly : texts::kDisabledXOnly));
+        tips << lang::Tr(folder, texts::kXOnlyTip);
+    }
+    if (!elsewhere.isEmpty())
+        tips << lang::Tr(folder, texts::kHeldElsewhereTip).arg(elsewhere.join(QLatin1String(", ")));
+    m_link.setStateToolTip(tips.join(u'\n'));
 }
 
 void GlobalShortcuts::onKey(const platform::KeyCombo& combo, bool down) {
@@ -193,15 +215,11 @@ void GlobalShortcuts::showIngame() {
     if (!window || window == m_ingame)
         return;
     m_ingame = window;
-    // Escape, pressed anywhere, closes it: taken while it is open.
-    if (!m_escapeTaken)
-        m_escapeTaken = m_keys.grab(kEscape) == platform::GlobalKeys::Grab::Taken;
+    // Escape, pressed anywhere, closes it: taken while it is open and the keys are on.
+    takeEscape(m_on);
     QObject::connect(window, &QObject::destroyed, window, [this, alive = m_alive] {
-        if (!*alive || !m_escapeTaken)
-            return;
-        m_keys.release(kEscape);
-        m_escapeTaken = false;
-        m_escapeDown = false;
+        if (*alive)
+            takeEscape(false);
     });
 }
 

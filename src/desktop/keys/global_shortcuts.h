@@ -1,8 +1,9 @@
 #pragma once
-// The global shortcut keys at work: takes the combinations from the desktop (the ungated ones
-// for as long as the main window lives, the gated ones only while the keys are switched on, and
-// Escape while the in-game window is open) and acts on each press once: holding a key down, or
-// pressing it again while its action still waits, starts nothing more.
+// The global shortcut keys at work: takes the combinations from the desktop (the two that switch
+// the keys on and off for as long as the main window lives, every other one only while the keys
+// are switched on, and Escape while the in-game window is open with the keys on) and acts on
+// each press once: holding a key down, or pressing it again while its action still waits, starts
+// nothing more.
 
 #include "desktop/keys/keys_link.h"
 #include "desktop/keys/shortcut_table.h"
@@ -47,6 +48,7 @@ private:
     void onKey(const platform::KeyCombo& combo, bool down);
     void act(const ShortcutRow& row);
     void take(std::size_t row, bool wanted);
+    void takeEscape(bool wanted);
     void showState();
     void hideOrShow(bool hide);
     void showIngame();
@@ -59,6 +61,7 @@ private:
     KeysLink& m_link;
     std::vector<RowState> m_rows;
     QPointer<QWidget> m_ingame;
+    bool m_on = false;
     bool m_escapeTaken = false;
     bool m_escapeDown = false;
     // Cleared by the destructor: an action that resumes after its wait finds us gone.

@@ -5,8 +5,11 @@
 
 #include "base/server_link.h"
 
-#include <QByteArray>
 #include <QString>
+
+namespace core {
+class LineStore;
+}
 
 namespace ui {
 class ConsoleBox;
@@ -18,9 +21,8 @@ class ConsoleLink : public core::ServerLink {
 public:
     // The console box itself (txtConsole): the search selects in it.
     virtual ui::ConsoleBox* consoleBox() = 0;
-    // The console's whole text as shown, passwords masked, never ReplyBuffer's raw replies: in
-    // the files' form, Windows-1252 with CR LF line ends.
-    virtual QByteArray consoleFileText() = 0;
+    // The console's text as shown, passwords masked, never ReplyBuffer's raw replies.
+    virtual const core::LineStore& consoleText() = 0;
     // The Tag of Extra > Logger: "1" while the logger is open (shown or hidden), "0" after Close.
     virtual void setLoggerTag(const QString& tag) = 0;
 };

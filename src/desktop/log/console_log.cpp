@@ -1,5 +1,6 @@
 #include "console_log.h"
 
+#include "base/transport/line_store.h"
 #include "platform/ansi.h"
 #include "platform/file_replace.h"
 #include "platform/paths.h"
@@ -11,6 +12,7 @@ namespace desktop {
 namespace {
 
 const QString kExtension = QStringLiteral(".log");
+constexpr QByteArrayView kLineEnd = "\r\n";
 
 }  // namespace
 
@@ -55,8 +57,37 @@ bool WriteConsoleLog(const QString& path, const QString& text) {
 }
 
 bool WriteConsoleLog(const QString& path, QByteArray fileText) {
-    fileText.append("\r\n");
+    fileText.append(kLineEnd);
     return platform::ReplaceFile(path, fileText);
+}
+
+bool ConsoleLog::appendable(const QString& path, const core::LineStore& console) const {
+    if (!m_last || m_last->path != path || m_last->store != console.identity() ||
+        m_last->first != console.firstPosition() || m_last->end > console.endPosition())
+        return false;
+    // The file still ends in the line end the last snapshot put after the text.
+    const std::optional<platform::FileIdentity> now = platform::IdentityOf(path);
+    return now && *now == m_last->file && now->size >= kLineEnd.size();
+}
+
+bool ConsoleLog::write(const QString& path, const core::LineStore& console) {
+    bool written = false;
+    if (appendable(path, console)) {
+        QByteArray gained = console.ansiMid(m_last->end, console.endPosition(), kLineEnd);
+        gained.append(kLineEnd);
+        written = platform::WriteFileFrom(path, m_last->file.size - kLineEnd.size(), gained);
+    } else {
+        written = WriteConsoleLog(path, console.ansiText(kLineEnd));
+    }
+    const std::optional<platform::FileIdentity> file =
+        written ? platform::IdentityOf(path) : std::nullopt;
+    if (!file) {
+        m_last.reset();
+        return written;
+    }
+    m_last =
+        Written{path, console.identity(), console.firstPosition(), console.endPosition(), *file};
+    return true;
 }
 
 QStringList ListConsoleLogs(const QString& folder) {

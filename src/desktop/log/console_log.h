@@ -2,10 +2,17 @@
 // The console logger's files, without widgets: the period and name the admin gives, where a log
 // lives, writing a snapshot and listing the logs of Logs/Console.
 
+#include "platform/file_replace.h"
+
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <optional>
+
+namespace core {
+class LineStore;
+}
 
 namespace platform {
 class ProgramFolder;
@@ -31,6 +38,31 @@ QString ConsoleLogPath(const platform::ProgramFolder& folder, const QString& nam
 bool WriteConsoleLog(const QString& path, const QString& text);
 // The same for a text already in Windows-1252 with CR LF line ends.
 bool WriteConsoleLog(const QString& path, QByteArray fileText);
+
+// The snapshots of one console into its log, each costing what changed since the one before:
+// while the file is still the one the last snapshot wrote (its size, modification time and
+// inode) and the console only grew since, what it gained is written in place of the file's last
+// line end; otherwise, a console emptied or past its bound, another log or a file changed under
+// it, the file is written whole. Either way the file holds what WriteConsoleLog of the whole
+// text writes.
+class ConsoleLog {
+public:
+    bool write(const QString& path, const core::LineStore& console);
+
+private:
+    struct Written {
+        QString path;
+        std::uint64_t store = 0;
+        qint64 first = 0;
+        qint64 end = 0;
+        platform::FileIdentity file;
+    };
+    // Whether the file at path is the one last written of this console, and the console holds
+    // all it held then.
+    bool appendable(const QString& path, const core::LineStore& console) const;
+
+    std::optional<Written> m_last;
+};
 
 // The names of the .log files in the folder, without ".log", sorted.
 QStringList ListConsoleLogs(const QString& folder);

@@ -200,7 +200,7 @@ void frmLog::WriteStatusLog() {
     const QString folder = ConsoleLogFolder(services().folder);
     QDir().mkpath(folder);
     const QString path = ConsoleLogPath(services().folder, name);
-    if (WriteConsoleLog(path, m_link.consoleFileText())) {
+    if (m_log.write(path, m_link.consoleText())) {
         m_writeFailureShown = false;
         return;
     }

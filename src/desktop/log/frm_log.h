@@ -3,6 +3,7 @@
 // writes the console as shown into Logs/Console/<name>.log, replacing that log; it also lists the
 // logs of that folder, opens one in the log viewer or deletes it.
 
+#include "desktop/log/console_log.h"
 #include "platform/clock.h"
 #include "ui/form.h"
 
@@ -71,6 +72,8 @@ private:
     void viewLog(const QString& name);
 
     ConsoleLink& m_link;
+    // The log's snapshots, each writing what the console gained since the one before.
+    ConsoleLog m_log;
     // The period the running logging was started with.
     int m_seconds = 0;
     // Ticks of the snapshot timer since "status" went out (pbStatus).

@@ -1,8 +1,10 @@
 #pragma once
 // The ping meter: an ICMP echo to the server address field every period, its reading in
 // status-bar panel 3. An echo without an answer in 200 ms shows "Ping: 999 ", sets the tooltip
-// about a server that may block ping, and waits 30 s before the next one. Where this machine
-// cannot send echoes at all, panel 3 says so once and the meter stops.
+// about a server that may block ping, and waits 30 s before the next one; so does a network that
+// is down, and the meter reads again when it is back. A server given by name is looked up first
+// and its first IPv4 address pinged. Where this machine cannot send echoes at all, panel 3 says
+// so once (the reason in its tooltip) and the meter stops.
 
 #include "platform/echo.h"
 
@@ -54,12 +56,16 @@ public:
     void tmrPing_Timer();
 
 private:
+    void echo(const QString& address, std::optional<int> periodMs);
     void reading(const platform::EchoResult& result, std::optional<int> periodMs);
+    void unknownHost(const QString& name);
+    void showLastingTip();
     void setInterval(int ms);
 
     platform::Services& m_services;
     PingSite& m_site;
     bool m_echoOut = false;
+    bool m_blockedTip = false;
     // The echo's answer may come after the meter went with its window.
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

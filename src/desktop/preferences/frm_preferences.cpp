@@ -65,6 +65,12 @@ void loadCheck(QCheckBox* box, const QString& stored) {
     }
 }
 
+// Ticked, as every reader of the stored flag takes it: a box still greyed as loaded (a stored
+// "2") is off to the readers' "1" tests, so Apply acts on it as off and stores the "2" back.
+bool ticked(const QCheckBox* box) {
+    return box->checkState() == Qt::Checked;
+}
+
 // "0", "1", or "2" for a box still greyed as loaded.
 QString checkText(const QCheckBox* box) {
     switch (box->checkState()) {
@@ -235,7 +241,7 @@ void frmPreferences::ApplyPreferences() {
     const Prefs p = prefs();
     // First, so its status texts come in the language stored before this Apply: a new pick
     // takes effect at the next start.
-    StartPingMeter(services(), m_link.pingSite(), ckPingMeter->isChecked(),
+    StartPingMeter(services(), m_link.pingSite(), ticked(ckPingMeter),
                    platform::SecondsInterval(QString::number(sldPingMeter->value())));
     if (!cmbLanguage->currentText().isEmpty())
         p.write(keys::Lang, cmbLanguage->currentText());
@@ -288,7 +294,7 @@ void frmPreferences::ApplyPreferences() {
         p.write(time, QString::number(bar->value()));
         if (!connected)
             return;
-        if (box->isChecked()) {
+        if (ticked(box)) {
             timer.setInterval(bar->value() * 1000);
             timer.setEnabled(true);
         } else {
@@ -461,7 +467,7 @@ void frmPreferences::tmrConsoleFunctions_Timer() {
 }
 
 void frmPreferences::tmrIngameChat_Timer() {
-    const bool on = ckIngameChat->isChecked();
+    const bool on = ticked(ckIngameChat);
     for (QWidget* control : std::initializer_list<QWidget*>{
              txtIngameChatPort, txtIngameChatUconLogin, txtIngameChatUconPassword,
              ckIngameChatShowJoinLeave, ckIngameChatWelcome, ckIngameChatBadWordsWarn,
@@ -471,9 +477,9 @@ void frmPreferences::tmrIngameChat_Timer() {
              cmdIngameChatAdvertisingAdd, cmdIngameChatAdvertisingRemove})
         control->setEnabled(on);
     const auto oneOf = [](QCheckBox* kick, QCheckBox* ban) {
-        if (kick->isChecked())
+        if (ticked(kick))
             ban->setChecked(false);
-        else if (ban->isChecked())
+        else if (ticked(ban))
             kick->setChecked(false);
     };
     oneOf(ckIngameChatBadWordsKick, ckIngameChatBadWordsBan);

@@ -1,6 +1,7 @@
 // The controls of frmPreferences, page by page.
 #include "frm_preferences.h"
 
+#include "ui/colour_names.h"
 #include "ui/controls.h"
 
 #include <QCheckBox>
@@ -235,6 +236,10 @@ QWidget* frmPreferences::createMessagesPage() {
     for (int i = 0; i < 10; ++i) {
         cmdMessagesPMColor[i] = ui::Named<QPushButton>(parentOf(pm), kNames[i]);
         cmdMessagesPMColor[i]->setFixedSize(20, 20);
+        // Buttons without a caption, read by their colour.
+        cmdMessagesPMColor[i]->setAccessibleName(ui::ColourCodeName(i));
+        cmdMessagesPMColor[i]->setAccessibleDescription(
+            QStringLiteral("Private message colour ^%1").arg(i));
     }
     // On screen 1 to 9, then 0.
     for (int i = 1; i <= 10; ++i)
