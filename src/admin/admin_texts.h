@@ -69,6 +69,24 @@ inline constexpr lang::Text kDroppedFromLocalBans{
     kSection, "DroppedFromLocalBans",
     "\"%1\" was removed from the local ban list and nothing was sent: unbanuser cannot lift a ban "
     "by this name."};
+// The server did not take the command ("unknown command", a refused password, or no answer).
+inline constexpr lang::Text kBanNotRecorded{
+    kSection, "BanNotRecorded",
+    "The server did not take the ban of \"%1\" (it answered that it does not know the command, "
+    "refused the password or did not answer), so the name was not added to the local ban list."};
+inline constexpr lang::Text kUnbanNotRecorded{
+    kSection, "UnbanNotRecorded",
+    "The server did not take the unban of \"%1\" (it answered that it does not know the command, "
+    "refused the password or did not answer), so the name stays in the local ban list."};
+// The IP ban adds to the server's list; %1 is the address.
+inline constexpr lang::Text kIpBansNotRead{
+    kSection, "IpBansNotRead",
+    "The IP ban of %1 was not sent: the server's list of IP bans (g_banIPs) could not be read, and "
+    "setting it without its old entries would lift every earlier IP ban."};
+inline constexpr lang::Text kIpBansFull{
+    kSection, "IpBansFull",
+    "The IP ban of %1 was not sent: the server's list of IP bans (g_banIPs) has no room left for "
+    "it, and the server would cut the list."};
 inline constexpr lang::Text kNotSentTitle{kSection, "NotSentTitle", "Not sent"};
 inline constexpr lang::Text kKickAllTitle{kSection, "KickAllTitle", "Kick All"};
 inline constexpr lang::Text kUnbanTitle{kSection, "UnbanTitle", "Unban"};

@@ -76,7 +76,6 @@ frmDialogKickCenter::frmDialogKickCenter(platform::Services& services, ui::Forms
       tmrLocalBans(*services.clock, kTimerIntervalMs),
       tmrGetPlayerInfo(*services.clock, kGetPlayerInfoMs),
       m_link(link),
-      m_sender(*services.clock),
       m_bans(services.folder.path(QStringLiteral("Bans.lst"))) {
     ts1 = named<QTabBar>("ts1", this, {120, 120, kPanel.width(), 360});
     ts1->setExpanding(false);

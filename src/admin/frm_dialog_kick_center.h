@@ -7,7 +7,6 @@
 #include "admin/admin_link.h"
 #include "admin/ban_list.h"
 #include "admin/kick_actions.h"
-#include "admin/paced_sender.h"
 
 #include "admin/tool_window.h"
 
@@ -127,17 +126,15 @@ private:
     bool refuseReason(const std::optional<QString>& reason);
     void showRefusal(const lang::Text& text, const QString& detail = QString());
     void showUnbanError();
-    // unbanuser with the name; false, after telling the admin, when there is none or it may not
-    // go into the command.
+    // unbanuser with the name; true when the server took it. False, after telling the admin,
+    // when there is none, it may not go into the command, or the server refused it.
     bool unban(const QString& name);
     void recordReason(const QString& reason);
     void addLocalBan(const QString& name);
     void showLocalBans();
     void send(const QString& command);
-    void wait(double seconds);
 
     AdminLink& m_link;
-    PacedSender m_sender;
     BanList m_bans;
     int m_running = 0;
     bool m_unloadWhenIdle = false;

@@ -374,9 +374,14 @@ void frmDialogWarCenter::runStep(Page& page) {
         m_link.appVersion());
 
     core::RconTransport& transport = m_link.transport();
-    // Without a connection SendCommand shows its box: the run holds while it is open, so its
-    // next ticks do not pile further boxes on it, and goes on after it.
-    if (!transport.connected() || last)
+    // Every later step would meet the same closed channel: the run ends here, with one box. The
+    // timer stops first, for its ticks go on while the box is open.
+    if (!transport.connected()) {
+        finishRun(page);
+        transport.SendCommand(command);
+        return;
+    }
+    if (last)
         page.timer->setEnabled(false);
     page.pending = true;
     m_sender.post(transport, command, [this, &page, last] {

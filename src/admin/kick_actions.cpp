@@ -3,6 +3,8 @@
 #include "admin/admin_texts.h"
 #include "admin/player_checks.h"
 
+#include <QStringList>
+
 namespace admin {
 
 namespace {
@@ -79,6 +81,22 @@ QString KickAnnouncement(const QString& name, const char* verb, const QString& a
                          const std::optional<QString>& reason) {
     return QLatin1String("Say ^4||^7 ") + name + QLatin1String(verb) + admin + reasonPart(reason) +
            QLatin1String(" ^4||");
+}
+
+std::optional<QString> IpBanList(const QString& oldList, const QString& address) {
+    const qsizetype colon = address.indexOf(u':');
+    const QString bare = colon >= 0 ? address.left(colon) : address;
+    QStringList entries = oldList.split(u' ', Qt::SkipEmptyParts);
+    if (!entries.contains(bare))
+        entries.append(bare);
+    QString list = entries.join(u' ') + u' ';
+    if (list.size() > kCvarValueLimit)
+        return std::nullopt;
+    return list;
+}
+
+QString IpBanCommand(const QString& list) {
+    return QuotedCommand("g_banIPs ", list);
 }
 
 QString KickAllAnnouncement(const QString& admin, const std::optional<QString>& reason) {

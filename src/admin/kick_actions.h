@@ -59,4 +59,12 @@ QString KickAnnouncement(const QString& name, const char* verb, const QString& a
                          const std::optional<QString>& reason);
 QString KickAllAnnouncement(const QString& admin, const std::optional<QString>& reason);
 
+// The IP ban adds the bare dotted address (no port) to the server's list of IP bans, keeping its
+// old entries: the Quake-3 engine reads the list as addresses each ended by a blank. The new
+// value, unchanged when the address is on it already; none when it would pass what a cvar holds.
+std::optional<QString> IpBanList(const QString& oldList, const QString& address);
+inline constexpr qsizetype kCvarValueLimit = 255;
+// g_banIPs "<list>", the command that sets it.
+QString IpBanCommand(const QString& list);
+
 }  // namespace admin

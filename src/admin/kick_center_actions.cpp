@@ -8,6 +8,7 @@
 #include "admin/reply_capture.h"
 #include "admin/status_reply.h"
 
+#include "base/connect/connect_replies.h"
 #include "base/helpers/history_file.h"
 #include "base/transport/rcon_text.h"
 #include "base/transport/rcon_transport.h"
@@ -31,18 +32,19 @@ namespace {
 enum Column { kNum, kScore, kPing, kGuid, kPlayer, kLastMessage, kAddress, kQport, kRate };
 
 // Kick All waits as long as a kick by client number between its say line and the listing.
-constexpr double kKickAllWait = 1.0;
-// A status reply is read a second after its command.
+constexpr std::int64_t kKickAllWaitMs = 1000;
+// A reply is read a second after its command.
 constexpr double kReplyWait = 1.0;
+constexpr std::int64_t kReplyWaitMs = 1000;
+
+std::int64_t milliseconds(double seconds) {
+    return static_cast<std::int64_t>(seconds * 1000.0 + 0.5);
+}
 
 }  // namespace
 
 void frmDialogKickCenter::send(const QString& command) {
-    m_sender.send(m_link.transport(), command);
-}
-
-void frmDialogKickCenter::wait(double seconds) {
-    services().clock->waitSeconds(seconds);
+    m_link.transport().SendCommand(command);
 }
 
 void frmDialogKickCenter::showRefusal(const lang::Text& text, const QString& detail) {
@@ -111,8 +113,11 @@ void frmDialogKickCenter::cmdGetPlayerInfo_Click() {
     const QPointer<frmDialogKickCenter> alive(this);
     m_playerInfo =
         m_link.transport().ReplyCapture(QStringLiteral("status"), tmrGetPlayerInfo.interval());
-    if (alive)
+    // Counted afresh from this request, so its first tick reads its reply.
+    if (alive) {
+        tmrGetPlayerInfo.setEnabled(false);
         tmrGetPlayerInfo.setEnabled(true);
+    }
 }
 
 void frmDialogKickCenter::tmrGetPlayerInfo_Timer() {
@@ -153,14 +158,45 @@ void frmDialogKickCenter::RunKickAction(const KickAction& action) {
     if (refuseReason(reason))
         return;
     const QString reasonText = cbReason->currentText();
+    core::RconTransport& transport = m_link.transport();
+    const std::optional<QString> admin = transport.SayableAdminName();
+    if (!admin)
+        return;
 
     const Running running(*this);
-    send(KickAnnouncement(SayableText(player->name), action.verb, m_link.adminName(), reason));
-    wait(action.waitSeconds);
-    send(plan.command);
+    QString command = plan.command;
+    if (action.target == KickTarget::Address) {
+        // The IP ban adds to the server's list: its old entries are read first and kept.
+        const std::optional<QString> old =
+            transport.CvarQuery(QStringLiteral("g_banIPs"), kReplyWait);
+        if (!old) {
+            showRefusal(texts::kIpBansNotRead, player->address);
+            return;
+        }
+        const std::optional<QString> list = IpBanList(*old, player->address);
+        if (!list) {
+            showRefusal(texts::kIpBansFull, player->address);
+            return;
+        }
+        command = IpBanCommand(*list);
+    }
+    const QString say = KickAnnouncement(SayableText(player->name), action.verb, *admin, reason);
+    const std::int64_t waitMs = milliseconds(action.waitSeconds);
+    if (!action.addsToLocalBans) {
+        transport.SendAnnounced(say, command, waitMs);
+        recordReason(reasonText);
+        return;
+    }
+    // The local ban list keeps only what the server took.
+    const std::optional<core::CaptureReply> reply =
+        transport.AnnouncedReply(say, command, waitMs, kReplyWaitMs);
     recordReason(reasonText);
-    if (action.addsToLocalBans)
+    if (!reply)
+        return;
+    if (core::ServerTookCommand(reply->replied, reply->text))
         addLocalBan(player->listedName);
+    else
+        showRefusal(texts::kBanNotRecorded, player->name);
 }
 
 void frmDialogKickCenter::cmdKickAll_Click() {
@@ -174,16 +210,18 @@ void frmDialogKickCenter::cmdKickAll_Click() {
     if (answer != platform::MsgAnswer::Yes)
         return;
 
-    const Running running(*this);
-    send(KickAllAnnouncement(m_link.adminName(), reason));
-    wait(kKickAllWait);
-    // Everybody on the server now, not the list as it was last listed.
-    const QPointer<frmDialogKickCenter> alive(this);
     core::RconTransport& transport = m_link.transport();
+    const std::optional<QString> admin = transport.SayableAdminName();
+    if (!admin)
+        return;
+    const Running running(*this);
+    // The say line, a second, then everybody on the server now, not the list as it was last
+    // listed.
     transport.console().clear();
-    const std::optional<core::CaptureReply> reply =
-        transport.WaitForReply(QStringLiteral("status"), kReplyWait);
-    if (!alive || !reply)
+    const std::optional<core::CaptureReply> reply = transport.AnnouncedReply(
+        KickAllAnnouncement(*admin, reason), QStringLiteral("status"), kKickAllWaitMs,
+        kReplyWaitMs);
+    if (!reply)
         return;
     for (const StatusPlayer& player : ParseStatusReply(reply->text))
         send(QuotedCommand("clientkick ", player.num));
@@ -210,8 +248,14 @@ bool frmDialogKickCenter::unban(const QString& name) {
         return false;
     }
     const Running running(*this);
-    send(plan.command);
-    return true;
+    const std::optional<core::CaptureReply> reply =
+        m_link.transport().WaitForReply(plan.command, kReplyWait, 0);
+    if (!reply || !reply->sent)
+        return false;
+    if (core::ServerTookCommand(reply->replied, reply->text))
+        return true;
+    showRefusal(texts::kUnbanNotRecorded, name);
+    return false;
 }
 
 void frmDialogKickCenter::cmdLocalUnban_Click() {

@@ -46,9 +46,12 @@ void frmDialogPunkbuster::capture(const char* command, QTreeWidget* list, platfo
     list->clear();
     const QPointer<frmDialogPunkbuster> alive(this);
     capture = m_link.transport().ReplyCapture(QLatin1String(command), timer.interval());
-    // The not-connected box lets events run; the parse still comes, and lists nothing.
-    if (alive)
-        timer.setEnabled(true);
+    // The not-connected box lets events run; the parse still comes, and lists nothing. Counted
+    // afresh from this request, so its first tick reads its reply.
+    if (!alive)
+        return;
+    timer.setEnabled(false);
+    timer.setEnabled(true);
 }
 
 void frmDialogPunkbuster::cmdGetPBList_Click() {

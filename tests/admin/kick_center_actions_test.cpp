@@ -43,6 +43,7 @@ struct ActionCase {
     const char* command;
     int waitMs;
     bool bans;
+    const char* query = nullptr;
 };
 
 // Failures name the case, not its bytes.
@@ -64,7 +65,13 @@ TEST_P(KickCenterAction, SaysThenWaitsThenSendsAndRecordsTheReason) {
     // The click returns when the action has ended: its wait runs inside it.
     button(window, c.button)->click();
     rig.world.run(100);
-    const auto sent = rig.fresh();
+    auto sent = rig.fresh();
+    // The IP ban reads the server's list of IP bans first, to keep it.
+    if (c.query) {
+        ASSERT_FALSE(sent.empty());
+        EXPECT_EQ(sent.front().command, QString::fromLatin1(c.query));
+        sent.erase(sent.begin());
+    }
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[0].command, QString::fromLatin1(c.say));
     EXPECT_EQ(sent[1].command, QString::fromLatin1(c.command));
@@ -98,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "Say ^4||^7 Bob is temporary banned by Admin ^4Reason: ^7camping ^4||",
                    "tempBanUser \"Bob\"", 1000, false},
         ActionCase{"cmdIPBan", "Say ^4||^7 Bob is banned by Admin ^4Reason: ^7camping ^4||",
-                   "g_banIPs \"192.168.1.20:28960\"", 1000, false}),
+                   "g_banIPs \"192.168.1.20 \"", 1000, false, "g_banIPs"}),
     [](const testing::TestParamInfo<ActionCase>& info) {
         return std::string(info.param.button + 3);
     });
@@ -122,8 +129,60 @@ TEST(KickCenterActions, TheServerActsOnTheRightPlayer) {
     ASSERT_TRUE(AdminRig::select(*listed.window, QStringLiteral("3")));
     listed.window->cmdIPBan->click();
     listed.rig.world.run(1500);
-    EXPECT_EQ(listed.rig.server.cvar(QStringLiteral("g_banIPs")),
-              QStringLiteral("192.168.1.20:28960"));
+    EXPECT_EQ(listed.rig.server.cvar(QStringLiteral("g_banIPs")), QStringLiteral("192.168.1.20 "));
+}
+
+TEST(KickCenterActions, AnIpBanKeepsTheServersEarlierIpBans) {
+    struct Case {
+        const char* name;
+        const char* before;
+        const char* after;  // null: nothing set, with a box
+    } cases[] = {
+        {"two earlier bans", "10.0.0.1 10.0.0.2 ", "10.0.0.1 10.0.0.2 192.168.1.20 "},
+        {"an entry without its blank", "10.0.0.1", "10.0.0.1 192.168.1.20 "},
+        {"banned already", "192.168.1.20 10.0.0.1 ", "192.168.1.20 10.0.0.1 "},
+        {"no room left", nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Listed listed;
+        const QString full = QString(250, u'9') + u' ';
+        listed.rig.server.setCvar(QStringLiteral("g_banIPs"), c.before ? c.before : full);
+        ASSERT_TRUE(AdminRig::select(*listed.window, QStringLiteral("3")));
+        listed.window->cmdIPBan->click();
+        listed.rig.world.run(1500);
+        EXPECT_EQ(listed.rig.server.cvar(QStringLiteral("g_banIPs")),
+                  c.after ? QString::fromLatin1(c.after) : full);
+        EXPECT_EQ(listed.rig.world.dialogs.messages().size(), c.after ? 0 : 1);
+    }
+}
+
+TEST(KickCenterActions, WhatTheServerRefusedStaysOutOfTheLocalBanList) {
+    // A server without the ban and unban commands answers "Unknown command"; the local list keeps
+    // only what the server took, and shows why in a box.
+    Listed listed;
+    frmDialogKickCenter& window = *listed.window;
+    listed.rig.server.setUnknownCommands({QStringLiteral("banClient")});
+    ASSERT_TRUE(AdminRig::select(window, QStringLiteral("3")));
+    window.cmdClientBan->click();
+    listed.rig.world.run(1500);
+    EXPECT_TRUE(items(*window.lstLocalBans).isEmpty());
+    EXPECT_EQ(listed.rig.file(QStringLiteral("Bans.lst")), QString());
+    ASSERT_EQ(listed.rig.world.dialogs.messages().size(), 1);
+    EXPECT_TRUE(listed.rig.world.dialogs.messages()[0].contains("was not added"));
+
+    // Banned by name while the server takes it, then unbanned while it does not: it stays.
+    listed.rig.server.setUnknownCommands({QStringLiteral("unbanuser")});
+    ASSERT_TRUE(AdminRig::select(window, QStringLiteral("3")));
+    window.cmdNameBan->click();
+    listed.rig.world.run(1500);
+    ASSERT_EQ(items(*window.lstLocalBans), QStringList{QStringLiteral("Bob")});
+    window.lstLocalBans->setCurrentRow(0);
+    window.cmdLocalUnban->click();
+    listed.rig.world.run(1500);
+    EXPECT_EQ(items(*window.lstLocalBans), QStringList{QStringLiteral("Bob")});
+    EXPECT_EQ(listed.rig.file(QStringLiteral("Bans.lst")), QStringLiteral("^1Bob\r\n"));
+    EXPECT_EQ(listed.rig.world.dialogs.messages().size(), 2);
 }
 
 TEST(KickCenterActions, NoReasonAndAnEmptyReasonAreStillRecorded) {
@@ -181,13 +240,14 @@ TEST(KickCenterActions, ASecondActionInsideTheFirstsWaitKeepsEachTarget) {
         at.append(request.atMs - start);
         EXPECT_TRUE(request.answered) << request.command.toStdString();
     }
+    // Each action is one unit: the kick's say line waits for the ban's command and its reply.
     EXPECT_EQ(commands,
               (QStringList{QStringLiteral("Say ^4||^7 Bob is banned by Admin ^4||"),
+                           QStringLiteral("banClient \"3\""),
                            QStringLiteral("Say ^4||^7 Eve is kicked by Admin ^4||"),
-                           QStringLiteral("kick \"Eve\""), QStringLiteral("banClient \"3\"")}));
-    // The kick's wait ends the ban's with it; each command keeps its distance from the last.
+                           QStringLiteral("kick \"Eve\"")}));
     const int latency = 20;
-    EXPECT_EQ(at, (QList<std::int64_t>{latency, 600 + latency, 1600 + latency, 2200 + latency}));
+    EXPECT_EQ(at, (QList<std::int64_t>{latency, 2000 + latency, 3000 + latency, 4000 + latency}));
     EXPECT_TRUE(rig.server.players().isEmpty());
     EXPECT_EQ(items(*window.lstLocalBans), QStringList{QStringLiteral("Bob")});
 }
@@ -351,17 +411,17 @@ TEST(KickCenterActions, SetSendsTheTemporaryBanTimeAsTyped) {
     EXPECT_EQ(rig.world.dialogs.messages().size(), 1);
 }
 
-TEST(KickCenterActions, NotConnectedTheActionStillWaitsRecordsAndBans) {
+TEST(KickCenterActions, NotConnectedTheActionShowsOneBoxRecordsTheReasonAndBansNothing) {
     Listed listed;
     listed.rig.channel->close();
     ASSERT_TRUE(AdminRig::select(*listed.window, QStringLiteral("3")));
     listed.window->cmdNameBan->click();
     listed.rig.world.run(2500);
     EXPECT_EQ(listed.rig.world.dialogs.messages(),
-              QStringList(2, QStringLiteral("You are not connected to a server!")));
+              QStringList(1, QStringLiteral("You are not connected to a server!")));
     EXPECT_EQ(listed.rig.file(QStringLiteral("Logs/KickCenter/Reason.log")),
               QStringLiteral("\r\n"));
-    EXPECT_EQ(items(*listed.window->lstLocalBans), QStringList{QStringLiteral("Bob")});
+    EXPECT_TRUE(items(*listed.window->lstLocalBans).isEmpty());
 }
 
 }  // namespace

@@ -109,9 +109,12 @@ TEST(KickCenterWindow, GetPlayerInfoWithoutAReplyLeavesTheListEmpty) {
     rig.server.setSilent(true);
     frmDialogKickCenter* window = rig.kickCenter();
     ASSERT_NE(window, nullptr);
-    AdminRig::listPlayers(rig.world, *window);
+    window->cmdGetPlayerInfo->click();
+    // Asked once more before the list is given up.
+    EXPECT_TRUE(rig.world.clock.runUntil([&] { return !window->tmrGetPlayerInfo.enabled(); },
+                                         10000));
     EXPECT_EQ(window->lv1->topLevelItemCount(), 0);
-    EXPECT_FALSE(window->tmrGetPlayerInfo.enabled());
+    EXPECT_EQ(rig.received(), QStringList({"status", "status"}));
 }
 
 TEST(KickCenterWindow, NoReasonDisablesTheReasonBoxWithinATick) {

@@ -344,18 +344,18 @@ TEST(WarCenterWindow, ATypedValueThatWouldAddACommandIsNotSent) {
     EXPECT_FALSE(war.rig.server.executed().contains(QStringLiteral("quit")));
 }
 
-TEST(WarCenterWindow, NotConnectedEachStepShowsItsBoxAndTheRunGoesToItsEnd) {
+TEST(WarCenterWindow, NotConnectedTheRunEndsAtItsFirstStepWithOneBox) {
     War war;
     frmDialogWarCenter* window = war.window;
     ASSERT_NE(window, nullptr);
     war.fill(WarMatch::TeamDeathmatch);
     war.rig.channel->close();
-    // Each box stays open 2 s; the run holds meanwhile, so the boxes come one after another.
+    // The box stays open 2 s; no tick meanwhile piles another on it.
     war.rig.world.dialogs.setHoldMs(2000);
     window->cmdSetTDM->click();
     war.rig.world.run(21 * (kStep + 2000) + 100);
     EXPECT_EQ(war.rig.world.dialogs.messages(),
-              QStringList(21, QStringLiteral("You are not connected to a server!")));
+              QStringList(1, QStringLiteral("You are not connected to a server!")));
     EXPECT_TRUE(window->cmdSetTDM->isEnabled());
     EXPECT_EQ(window->step(WarMatch::TeamDeathmatch), 0);
     EXPECT_TRUE(war.rig.received().isEmpty());

@@ -216,9 +216,9 @@ TEST(TrayMenu, ItemsThatSendMeetTheNotConnectedBoxBeforeTheFirstConnect) {
     ASSERT_NE(rig.start(), nullptr);
     ASSERT_TRUE(rig.click("mnuTrayMapOptionsRestart"));
     ASSERT_TRUE(rig.click("mnuPromote"));
-    // Once for the announcement and once for the command, then once for the line.
+    // Once for the announced unit, then once for the line.
     EXPECT_EQ(rig.world.dialogs.messages(),
-              QStringList(3, QStringLiteral("You are not connected to a server!")));
+              QStringList(2, QStringLiteral("You are not connected to a server!")));
 }
 
 // The in-game window's Options menu is the tray menu, also where the desktop has no tray.

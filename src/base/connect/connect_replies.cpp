@@ -31,6 +31,19 @@ bool isOneOf(QStringView line, const auto& texts) {
 
 }  // namespace
 
+bool ServerTookCommand(bool replied, QStringView reply) {
+    if (!replied)
+        return false;
+    for (QStringView line : reply.split(u'\n')) {
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+        if (isOneOf(line, kWrongPassword) || isOneOf(line, kNoRconPassword) ||
+            line.startsWith(QLatin1String("unknown command"), Qt::CaseInsensitive))
+            return false;
+    }
+    return true;
+}
+
 LoginReply JudgeLoginReply(QStringView replyBuffer) {
     // A refusal outranks a value: another window's query may have put a reply in the buffer,
     // and the server's word on this login is the refusal.

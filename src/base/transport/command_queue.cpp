@@ -3,6 +3,8 @@
 #include "base/transport/console_buffer.h"
 #include "platform/clock.h"
 
+#include <algorithm>
+
 namespace core {
 
 struct CommandQueue::Capture::State {
@@ -13,20 +15,25 @@ struct CommandQueue::Capture::State {
 };
 
 struct CommandQueue::Entry {
-    enum class Kind { Command, Unit, Capture };
-    // Start: the first datagram is due; Hold: the wire is held until holdUntil; Second: the
-    // unit's command, or the capture's second try, is due.
+    enum class Kind { Command, Capture };
+    // Start: the datagram is due; Hold: the wire is held until holdUntil (an announcement's
+    // wait, or a capture's reply); Second: the capture's second try is due.
     enum class Stage { Start, Hold, Second };
 
     Kind kind = Kind::Command;
     QString command;
-    QString sayLine;
     Then sent;
     std::optional<Lifetime> lifetime;
-    // Units: true once the unit has left the queue.
+    // A command: the wire stays held this long after it went (an announcement, before the
+    // command that it announces).
+    std::int64_t holdAfterMs = 0;
+    // The tail of a unit: its say line and command, and whether the unit has ended.
+    QString unitKey;
     std::shared_ptr<bool> ended;
     std::shared_ptr<Capture::State> capture;
     std::int64_t settleMs = 0;
+    // Read no sooner than this (captures asked for a time from when they were asked).
+    std::int64_t readAt = 0;
     int resendsLeft = kResends;
 
     Stage stage = Stage::Start;
@@ -102,38 +109,77 @@ void CommandQueue::command(const QString& command, Then sent, std::optional<Life
     push(std::move(entry));
 }
 
-std::shared_ptr<const bool> CommandQueue::unit(const QString& sayLine, const QString& command,
-                                               Then sent) {
-    if (!m_entries.empty()) {
-        const Entry& last = *m_entries.back();
-        if (last.kind == Entry::Kind::Unit && last.sayLine == sayLine && last.command == command)
-            return nullptr;
-    }
-    auto entry = std::make_unique<Entry>();
-    entry->kind = Entry::Kind::Unit;
-    entry->sayLine = sayLine;
-    entry->command = command;
-    entry->sent = std::move(sent);
-    entry->ended = std::make_shared<bool>(false);
-    std::shared_ptr<const bool> ended = entry->ended;
-    push(std::move(entry));
+std::shared_ptr<const bool> CommandQueue::pushUnit(const QString& sayLine, std::int64_t holdMs,
+                                                   std::unique_ptr<Entry> tail) {
+    tail->unitKey = sayLine + u'\n' + tail->command;
+    if (!m_entries.empty() && m_entries.back()->unitKey == tail->unitKey)
+        return nullptr;
+    tail->ended = std::make_shared<bool>(false);
+    std::shared_ptr<const bool> ended = tail->ended;
+    auto say = std::make_unique<Entry>();
+    say->command = sayLine;
+    say->holdAfterMs = holdMs;
+    // Both at once: nothing asked later can come between the say line and its command.
+    m_entries.push_back(std::move(say));
+    m_entries.push_back(std::move(tail));
+    pump();
     return ended;
 }
 
-CommandQueue::Capture CommandQueue::capture(const QString& command, std::int64_t settleMs,
-                                            std::function<void(const CaptureReply&)> done,
-                                            int resends) {
+std::shared_ptr<const bool> CommandQueue::unit(const QString& sayLine, const QString& command,
+                                               Then sent, std::int64_t holdMs) {
+    auto tail = std::make_unique<Entry>();
+    tail->command = command;
+    tail->sent = std::move(sent);
+    return pushUnit(sayLine, holdMs, std::move(tail));
+}
+
+std::unique_ptr<CommandQueue::Entry> CommandQueue::captureEntry(const QString& command,
+                                                                std::int64_t settleMs,
+                                                                int resends, Capture* ticket) {
     auto state = std::make_shared<Capture::State>();
     state->queue = this;
-    state->done = std::move(done);
     auto entry = std::make_unique<Entry>();
     entry->kind = Entry::Kind::Capture;
     entry->command = command;
     entry->settleMs = settleMs;
     entry->resendsLeft = resends;
     entry->capture = state;
-    Capture ticket(state);
+    *ticket = Capture(state);
+    return entry;
+}
+
+CommandQueue::Capture CommandQueue::capture(const QString& command, std::int64_t settleMs,
+                                            std::function<void(const CaptureReply&)> done,
+                                            int resends) {
+    Capture ticket;
+    std::unique_ptr<Entry> entry = captureEntry(command, settleMs, resends, &ticket);
+    entry->capture->done = std::move(done);
     push(std::move(entry));
+    return ticket;
+}
+
+CommandQueue::Capture CommandQueue::captureFromAsked(const QString& command,
+                                                     std::int64_t settleMs, int resends) {
+    Capture ticket;
+    std::unique_ptr<Entry> entry = captureEntry(command, settleMs, resends, &ticket);
+    entry->readAt = m_clock.nowMs() + settleMs;
+    entry->settleMs = kReplyFloorMs;
+    push(std::move(entry));
+    return ticket;
+}
+
+CommandQueue::Capture CommandQueue::announcedCapture(const QString& sayLine,
+                                                     const QString& command, std::int64_t holdMs,
+                                                     std::int64_t settleMs) {
+    Capture ticket;
+    std::unique_ptr<Entry> entry = captureEntry(command, settleMs, 0, &ticket);
+    std::shared_ptr<Capture::State> state = entry->capture;
+    if (!pushUnit(sayLine, holdMs, std::move(entry))) {
+        // The same unit is still under way: this one is read as not sent.
+        state->queue = nullptr;
+        state->reply.done = true;
+    }
     return ticket;
 }
 
@@ -181,32 +227,31 @@ CommandQueue::Outcome CommandQueue::step(Afters& after) {
     }
     Entry& head = *m_entries.front();
     const std::int64_t now = m_clock.nowMs();
-    if ((head.capture && head.capture->givenUp) || (head.lifetime && head.lifetime->expired())) {
+    if (head.stage == Entry::Stage::Start &&
+        ((head.capture && head.capture->givenUp) || (head.lifetime && head.lifetime->expired()))) {
         finish(false, after);
         return Outcome::Again;
     }
     if (head.stage == Entry::Stage::Hold) {
-        if (now < head.holdUntil) {
+        if (now < head.holdUntil && !(head.capture && head.capture->givenUp)) {
             arm(head.holdUntil);
             return Outcome::Waiting;
         }
-        if (head.kind == Entry::Kind::Capture) {
-            if (head.replies > 0) {
-                finish(true, after);
-                return Outcome::Again;
-            }
-            // No reply: the server drops requests, so from now on they keep within the limit such
-            // a server keeps; the query is asked once more. A server known to be silent tells
-            // nothing by it.
-            const bool silent = m_wire.silent();
-            if (!silent)
-                m_budget.dropped(head.sentAt);
-            if (head.resendsLeft == 0 || silent) {
-                finish(true, after);
-                return Outcome::Again;
-            }
-            --head.resendsLeft;
+        if (head.kind == Entry::Kind::Command || head.replies > 0 || head.capture->givenUp) {
+            finish(true, after);
+            return Outcome::Again;
         }
+        // No reply: the server drops requests, so from now on they keep within the limit such a
+        // server keeps; the query is asked once more. A server known to be silent tells nothing
+        // by it.
+        const bool silent = m_wire.silent();
+        if (!silent)
+            m_budget.dropped(head.sentAt);
+        if (head.resendsLeft == 0 || silent) {
+            finish(true, after);
+            return Outcome::Again;
+        }
+        --head.resendsLeft;
         head.stage = Entry::Stage::Second;
     }
 
@@ -215,41 +260,27 @@ CommandQueue::Outcome CommandQueue::step(Afters& after) {
         arm(at);
         return Outcome::Waiting;
     }
-    const auto sendNow = [&](const QString& text) {
-        m_wire.send(text);
-        m_budget.sent(now);
-        head.sentAt = now;
-    };
-    switch (head.kind) {
-        case Entry::Kind::Command:
-            sendNow(head.command);
+    if (head.kind == Entry::Kind::Capture) {
+        if (head.stage == Entry::Stage::Start) {
+            m_wire.clearReplies();
+            head.capture->reply.sent = true;
+        } else if (head.replies > 0) {
+            // The reply came late, while the second try waited for its turn.
             finish(true, after);
             return Outcome::Again;
-        case Entry::Kind::Unit:
-            if (head.stage == Entry::Stage::Start) {
-                sendNow(head.sayLine);
-                head.stage = Entry::Stage::Hold;
-                head.holdUntil = now + kAnnouncementMs;
-                return Outcome::Again;
-            }
-            sendNow(head.command);
-            finish(true, after);
-            return Outcome::Again;
-        case Entry::Kind::Capture:
-            if (head.stage == Entry::Stage::Start) {
-                m_wire.clearReplies();
-                head.capture->reply.sent = true;
-            } else if (head.replies > 0) {
-                // The reply came late, while the second try waited for its turn.
-                finish(true, after);
-                return Outcome::Again;
-            }
-            sendNow(head.command);
-            head.stage = Entry::Stage::Hold;
-            head.holdUntil = now + head.settleMs;
-            return Outcome::Again;
+        }
     }
-    return Outcome::Waiting;
+    m_wire.send(head.command);
+    m_budget.sent(now);
+    head.sentAt = now;
+    const std::int64_t hold = head.kind == Entry::Kind::Capture ? head.settleMs : head.holdAfterMs;
+    if (hold <= 0 && head.kind == Entry::Kind::Command) {
+        finish(true, after);
+        return Outcome::Again;
+    }
+    head.stage = Entry::Stage::Hold;
+    head.holdUntil = std::max(now + hold, head.readAt);
+    return Outcome::Again;
 }
 
 void CommandQueue::finish(bool sent, Afters& after) {

@@ -110,15 +110,24 @@ public:
 
     // A command; sent runs once it has gone out.
     void command(const QString& command, Then sent = {}, std::optional<Lifetime> lifetime = {});
-    // An announced unit; what it gives becomes true when the unit has left the queue (its
-    // command went, or it was dropped). Null, adding nothing, when the same unit is the last one
-    // asked for and has not ended yet (a double click).
+    // An announced unit: the say line, the wire held holdMs, then the command. What it gives
+    // becomes true when the unit has left the queue (its command went, or it was dropped). Null,
+    // adding nothing, when the same unit is the last one asked for and has not ended yet (a double
+    // click).
     std::shared_ptr<const bool> unit(const QString& sayLine, const QString& command,
-                                     Then sent = {});
+                                     Then sent = {}, std::int64_t holdMs = kAnnouncementMs);
     // A capture: command goes with ReplyBuffer emptied, its reply is read settleMs later. done
     // runs with the reply once it is read (also when it was dropped unsent).
     Capture capture(const QString& command, std::int64_t settleMs,
                     std::function<void(const CaptureReply&)> done = {}, int resends = kResends);
+    // The same, read settleMs after it was asked for (not after it went, when it had to wait its
+    // turn), and at least kReplyFloorMs after it went.
+    Capture captureFromAsked(const QString& command, std::int64_t settleMs, int resends = kResends);
+    static constexpr std::int64_t kReplyFloorMs = 300;
+    // An announced unit whose command's reply is read, settleMs after it went; a command that
+    // acts is never sent twice.
+    Capture announcedCapture(const QString& sayLine, const QString& command, std::int64_t holdMs,
+                             std::int64_t settleMs);
 
     // Nothing queued and nothing holding the wire.
     bool idle() const { return m_entries.empty(); }
@@ -144,6 +153,12 @@ private:
     void arm(std::int64_t at);
     void disarm();
     void push(std::unique_ptr<Entry> entry);
+    // The say line held holdMs and its tail, and the tail's end; null, pushing nothing, when the
+    // last entry is the tail of the same unit.
+    std::shared_ptr<const bool> pushUnit(const QString& sayLine, std::int64_t holdMs,
+                                         std::unique_ptr<Entry> tail);
+    std::unique_ptr<Entry> captureEntry(const QString& command, std::int64_t settleMs,
+                                        int resends, Capture* ticket);
 
     platform::Clock& m_clock;
     Wire m_wire;

@@ -82,14 +82,40 @@ void RconTransport::SendCommandWithMessage(const QString& command, const QString
     }
     if (!SayableAdminName())
         return;
+    SendAnnounced(AnnounceLine(announcement, !onChange), command, CommandQueue::kAnnouncementMs,
+                  std::move(sent));
+}
+
+void RconTransport::SendAnnounced(const QString& sayLine, const QString& command,
+                                  std::int64_t holdMs, Then sent) {
+    if (!connected()) {
+        showNotConnected();
+        return;
+    }
     const std::shared_ptr<const bool> ended =
-        m_queue.unit(AnnounceLine(announcement, !onChange), command, std::move(sent));
+        m_queue.unit(sayLine, command, std::move(sent), holdMs);
     if (!ended)
         return;
     // The caller is held until the unit's command went; the window that owns the transport may
     // be closed meanwhile.
     const std::shared_ptr<bool> alive = m_alive;
     m_services.clock->waitUntil([&] { return !*alive || *ended; });
+}
+
+std::optional<CaptureReply> RconTransport::AnnouncedReply(const QString& sayLine,
+                                                          const QString& command,
+                                                          std::int64_t holdMs,
+                                                          std::int64_t settleMs) {
+    if (!connected()) {
+        showNotConnected();
+        return std::nullopt;
+    }
+    CommandQueue::Capture capture = m_queue.announcedCapture(sayLine, command, holdMs, settleMs);
+    const std::shared_ptr<bool> alive = m_alive;
+    m_services.clock->waitUntil([&] { return !*alive || capture.reply() != nullptr; });
+    if (!*alive || !capture.reply()->sent)
+        return std::nullopt;
+    return *capture.reply();
 }
 
 std::optional<QString> RconTransport::SayableAdminName() const {
@@ -148,9 +174,11 @@ std::optional<CaptureReply> RconTransport::WaitForReply(const QString& command, 
                                                         int resends) {
     const std::shared_ptr<bool> alive = m_alive;
     const auto settle = static_cast<std::int64_t>(std::llround(std::max(0.0, seconds) * 1000.0));
-    CommandQueue::Capture capture = ReplyCapture(command, settle, {}, resends);
+    if (!connected())
+        showNotConnected();
     if (!*alive)
         return std::nullopt;
+    CommandQueue::Capture capture = m_queue.captureFromAsked(command, settle, resends);
     m_services.clock->waitUntil([&] { return !*alive || capture.reply() != nullptr; });
     if (!*alive)
         return std::nullopt;

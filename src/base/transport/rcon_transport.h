@@ -55,6 +55,13 @@ public:
     // that is the same as the last one asked for, still under way, adds nothing.
     void SendCommandWithMessage(const QString& command, const QString& announcement,
                                 Then sent = {});
+    // A unit of the window's own say line, holdMs, then the command; returns when it has ended.
+    void SendAnnounced(const QString& sayLine, const QString& command, std::int64_t holdMs,
+                       Then sent = {});
+    // The same, reading the command's reply settleMs after it went; none when nothing went (the
+    // channel closed, the same unit still under way) or the transport went meanwhile.
+    std::optional<CaptureReply> AnnouncedReply(const QString& sayLine, const QString& command,
+                                               std::int64_t holdMs, std::int64_t settleMs);
     // The admin's name for a say line; none, after Connect's box that says why, when it would
     // add a command of its own.
     std::optional<QString> SayableAdminName() const;
@@ -76,8 +83,9 @@ public:
                                       std::function<void(const CaptureReply&)> done = {},
                                       int resends = CommandQueue::kResends);
     static std::optional<QString> cvarValue(const CaptureReply* reply, const QString& cvar);
-    // A capture read seconds after it went, waiting for it (events keep running); none when the
-    // transport went meanwhile.
+    // A capture read seconds after it was asked for (and at least a moment after it went: it may
+    // have waited its turn), waiting for it while events keep running; none when the transport
+    // went meanwhile.
     std::optional<CaptureReply> WaitForReply(const QString& command, double seconds,
                                              int resends = CommandQueue::kResends);
     // The same for a bare cvar name, and its value.

@@ -126,6 +126,8 @@ public:
     static constexpr int kRateBurst = 10;
     static constexpr std::int64_t kRatePeriodMs = 1000;
     void setRefusalMode(RefusalMode mode) { m_refusalMode = mode; }
+    // A server (a mod, an older version) without these commands: it answers "Unknown command".
+    void setUnknownCommands(QStringList words) { m_unknownCommands = std::move(words); }
     void setPunkBusterLayout(PunkBusterLayout layout);
 
     // Every request received (answered or not), in order.
@@ -155,6 +157,7 @@ private:
     int m_rateLevel = 0;
     std::int64_t m_rateFrom = 0;
     RefusalMode m_refusalMode = RefusalMode::Standard;
+    QStringList m_unknownCommands;
     std::int64_t m_lastRequestMs = -1000000;
     std::vector<Request> m_requests;
     QStringList m_executed;
