@@ -2,9 +2,9 @@
 // Config Executer: the config files of the server's main folder, listed from a `dir / cfg` reply
 // without the games' stock ones, and the one picked executed with `exec`. Shown modal.
 
-#include "base/transport/command_queue.h"
 #include "admin/admin_link.h"
 #include "admin/tool_window.h"
+#include "base/transport/command_queue.h"
 
 #include "platform/clock.h"
 

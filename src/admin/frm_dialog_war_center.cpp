@@ -147,8 +147,7 @@ frmDialogWarCenter::frmDialogWarCenter(platform::Services& services, ui::Forms& 
                  services, forms),
       tmrSetSD(*services.clock, kStepMs),
       tmrSetTDM(*services.clock, kStepMs),
-      m_link(link),
-      m_sender(*services.clock) {
+      m_link(link) {
     ts1 = named<QTabBar>("ts1", this, {120, 120, kPage.width(), 360});
     ts1->setExpanding(false);
     m_pages[0].match = WarMatch::SearchAndDestroy;

@@ -3,7 +3,7 @@
 // a command every 700 ms, each page's sequence on its own timer, both able to run at once.
 
 #include "admin/admin_link.h"
-#include "admin/paced_sender.h"
+#include "admin/queued_commands.h"
 #include "admin/tool_window.h"
 #include "admin/war_setup.h"
 
@@ -122,7 +122,7 @@ private:
     void unloadWindow();
 
     AdminLink& m_link;
-    PacedSender m_sender;
+    QueuedCommands m_sender;
     std::array<Page, 2> m_pages;
 };
 

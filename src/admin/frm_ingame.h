@@ -3,8 +3,8 @@
 // send private messages and kick or ban by name while the game runs beside the program. Its
 // Options menu pops up the tray menu; Hide and Escape close it.
 
-#include "base/transport/command_queue.h"
 #include "admin/admin_link.h"
+#include "base/transport/command_queue.h"
 
 #include "platform/clock.h"
 #include "ui/form.h"

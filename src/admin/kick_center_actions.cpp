@@ -218,9 +218,9 @@ void frmDialogKickCenter::cmdKickAll_Click() {
     // The say line, a second, then everybody on the server now, not the list as it was last
     // listed.
     transport.console().clear();
-    const std::optional<core::CaptureReply> reply = transport.AnnouncedReply(
-        KickAllAnnouncement(*admin, reason), QStringLiteral("status"), kKickAllWaitMs,
-        kReplyWaitMs);
+    const std::optional<core::CaptureReply> reply =
+        transport.AnnouncedReply(KickAllAnnouncement(*admin, reason), QStringLiteral("status"),
+                                 kKickAllWaitMs, kReplyWaitMs);
     if (!reply)
         return;
     for (const StatusPlayer& player : ParseStatusReply(reply->text))

@@ -60,14 +60,15 @@ SettingsWindow::SettingsWindow(const WindowTable& table, platform::Services& ser
              .answered = [this] { return !m_query.active() || m_query.reply() != nullptr; },
              .waiting = [this](bool waiting) { showWaiting(waiting); }},
             &link.transport().readBackTurns()),
-      m_batches(*services.clock, table.batches,
-                {.connected = [this] { return transport().connected(); },
-                 .send = [this](const QString& command, std::function<void()> sent,
-                                core::Lifetime lifetime) {
-                     transport().SendCommand(command, core::Then(this, std::move(sent)),
-                                             std::move(lifetime));
-                 },
-                 .shown = [this](const QString& bar, int count) { showBatchCount(bar, count); }}) {
+      m_batches(
+          *services.clock, table.batches,
+          {.connected = [this] { return transport().connected(); },
+           .send =
+               [this](const QString& command, std::function<void()> sent, core::Lifetime lifetime) {
+                   transport().SendCommand(command, core::Then(this, std::move(sent)),
+                                           std::move(lifetime));
+               },
+           .shown = [this](const QString& bar, int count) { showBatchCount(bar, count); }}) {
     buildWindow();
     ShowSettingsTab(0);
     if (!m_pollerButtons.isEmpty()) {
@@ -374,8 +375,7 @@ void SettingsWindow::queryStep(const ReadBackRow& row) {
 }
 
 void SettingsWindow::parseStep(const ReadBackRow& row) {
-    const std::optional<QString> value =
-        core::RconTransport::cvarValue(m_query.reply(), m_queried);
+    const std::optional<QString> value = core::RconTransport::cvarValue(m_query.reply(), m_queried);
     m_query.release();
     if (!value) {
         notRead(row);

@@ -241,11 +241,10 @@ TEST(KickCenterActions, ASecondActionInsideTheFirstsWaitKeepsEachTarget) {
         EXPECT_TRUE(request.answered) << request.command.toStdString();
     }
     // Each action is one unit: the kick's say line waits for the ban's command and its reply.
-    EXPECT_EQ(commands,
-              (QStringList{QStringLiteral("Say ^4||^7 Bob is banned by Admin ^4||"),
-                           QStringLiteral("banClient \"3\""),
-                           QStringLiteral("Say ^4||^7 Eve is kicked by Admin ^4||"),
-                           QStringLiteral("kick \"Eve\"")}));
+    EXPECT_EQ(commands, (QStringList{QStringLiteral("Say ^4||^7 Bob is banned by Admin ^4||"),
+                                     QStringLiteral("banClient \"3\""),
+                                     QStringLiteral("Say ^4||^7 Eve is kicked by Admin ^4||"),
+                                     QStringLiteral("kick \"Eve\"")}));
     const int latency = 20;
     EXPECT_EQ(at, (QList<std::int64_t>{latency, 2000 + latency, 3000 + latency, 4000 + latency}));
     EXPECT_TRUE(rig.server.players().isEmpty());

@@ -111,8 +111,8 @@ TEST(KickCenterWindow, GetPlayerInfoWithoutAReplyLeavesTheListEmpty) {
     ASSERT_NE(window, nullptr);
     window->cmdGetPlayerInfo->click();
     // Asked once more before the list is given up.
-    EXPECT_TRUE(rig.world.clock.runUntil([&] { return !window->tmrGetPlayerInfo.enabled(); },
-                                         10000));
+    EXPECT_TRUE(
+        rig.world.clock.runUntil([&] { return !window->tmrGetPlayerInfo.enabled(); }, 10000));
     EXPECT_EQ(window->lv1->topLevelItemCount(), 0);
     EXPECT_EQ(rig.received(), QStringList({"status", "status"}));
 }

@@ -31,7 +31,10 @@ void PrintTo(const Sent& sent, std::ostream* out) {
 struct Rig {
     Rig()
         : queue(clock, {.open = [this] { return open; },
-                        .send = [this](const QString& c) { sent.push_back({clock.nowMs(), c}); },
+                        .send =
+                            [this](const QString& c) {
+                                sent.push_back({clock.nowMs(), c});
+                            },
                         .clearReplies = [this] { ++clears; },
                         .silent = [this] { return silent; }}) {}
 

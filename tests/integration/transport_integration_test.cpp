@@ -46,8 +46,7 @@ struct Client {
         replyBuffer.clear();
         transport->SendCommand(cvar);
         RunRealUntil(
-            clock, [&] { return core::CvarValue(replyBuffer.text(), cvar).has_value(); },
-            kReplyMs);
+            clock, [&] { return core::CvarValue(replyBuffer.text(), cvar).has_value(); }, kReplyMs);
         return core::CvarValue(replyBuffer.text(), cvar);
     }
 

@@ -55,10 +55,9 @@ TEST_F(CoDGametype, BehindEnemyLinesIsAnnouncedAsPlayersKnowIt) {
 TEST_F(CoDGametype, TwoGametypesWithinTheWaitEndWithTheLastChosen) {
     rig.world.clock.schedule(500, [&] { window->findChild<QPushButton*>("cmdSD")->click(); });
     rig.press(*window, "cmdTDM");
-    EXPECT_EQ(rig.received(), QStringList({rig.say("Gametype changed to Team Deathmatch"),
-                                           "g_gametype tdm",
-                                           rig.say("Gametype changed to Search and Destroy"),
-                                           "g_gametype sd"}));
+    EXPECT_EQ(rig.received(),
+              QStringList({rig.say("Gametype changed to Team Deathmatch"), "g_gametype tdm",
+                           rig.say("Gametype changed to Search and Destroy"), "g_gametype sd"}));
 }
 
 TEST_F(CoDGametype, EverySetButtonSendsItsPrefixAndTheDesignValue) {

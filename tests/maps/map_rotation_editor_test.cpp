@@ -77,6 +77,33 @@ TEST_F(Rotation, SetRotationSendsEveryEntryEachFollowedByABlankAndSelectsTheFirs
               "gametype dm map mp_carentan gametype sd map mp_harbor ");
 }
 
+TEST_F(Rotation, ARotationTheServerWouldCutIsSentOnlyAfterAYes) {
+    // Enough entries that "rcon <password> sv_maprotation "<value>"" passes 1,023 bytes.
+    for (int i = 0; i < 15; ++i) {
+        editor->cbGametype->setCurrentText("Search & Destroy");
+        editor->cmdAddAll->click();
+    }
+    tick();
+    const QString command = maps::RotationCommand(maps::RotationValue(entries()));
+    ASSERT_GT(rig.rcon->requestTextBytes(command), 1023);
+    for (const platform::MsgAnswer answer : {platform::MsgAnswer::No, platform::MsgAnswer::Yes}) {
+        rig.world.dialogs.answerMessage(answer);
+        rig.press(*window, "cmdSetRotation");
+        EXPECT_EQ(rig.received(),
+                  answer == platform::MsgAnswer::Yes ? QStringList{command} : QStringList());
+    }
+    ASSERT_EQ(rig.world.dialogs.shown().size(), 2u);
+    EXPECT_TRUE(rig.world.dialogs.shown()[0].text.contains("only the first 1023 bytes"));
+    EXPECT_EQ(rig.world.dialogs.shown()[0].buttons, platform::MsgButtons::YesNo);
+    // A short one goes without a word.
+    editor->cmdClear->click();
+    add("DeathMatch", "mp_carentan");
+    tick();
+    rig.press(*window, "cmdSetRotation");
+    EXPECT_EQ(rig.received().size(), 1);
+    EXPECT_EQ(rig.world.dialogs.shown().size(), 2u);
+}
+
 TEST_F(Rotation, SetRotationOnAnEmptyListSendsNothing) {
     editor->SetRotationFromList();
     rig.world.run(100);

@@ -4,6 +4,7 @@
 // read-back says what it could not read.
 #include "game_windows_rig.h"
 #include "read_back_values.h"
+#include "support/fresh_requests.h"
 
 #include "settings/frm_dialog_general.h"
 
@@ -12,14 +13,6 @@
 namespace {
 
 using settings::SettingsWindow;
-
-bool AllAnswered(const simserver::SimGameServer& server) {
-    for (const simserver::SimGameServer::Request& request : server.requests()) {
-        if (!request.answered)
-            return false;
-    }
-    return true;
-}
 
 // Runs until the window's read-back has ended (at most a minute of virtual time).
 bool RunRetrieve(SettingsRig& rig, const SettingsWindow& window) {
@@ -45,10 +38,9 @@ TEST(CommandRoad, TwoAnnouncedClicksEndOnTheLastInEveryGame) {
         rig.world.clock.schedule(700, [&] { SettingsRig::click(window, "cmdKillcamOFF"); });
         SettingsRig::click(window, "cmdKillcamON");
         rig.world.run(10000);
-        EXPECT_EQ(rig.received(), QStringList({sayLine("Killcam set to ON"),
-                                               QString::fromLatin1(c.cvar) + " 1",
-                                               sayLine("Killcam set to OFF"),
-                                               QString::fromLatin1(c.cvar) + " 0"}));
+        EXPECT_EQ(rig.received(),
+                  QStringList({sayLine("Killcam set to ON"), QString::fromLatin1(c.cvar) + " 1",
+                               sayLine("Killcam set to OFF"), QString::fromLatin1(c.cvar) + " 0"}));
         EXPECT_TRUE(AllAnswered(rig.server));
         EXPECT_EQ(rig.server.cvar(name(c.cvar)), "0");
         EXPECT_EQ(window.markedOf("cmdKillcamON")->objectName(), "cmdKillcamOFF");

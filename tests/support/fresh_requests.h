@@ -1,12 +1,21 @@
 #pragma once
 // What a simulated server received since a test last looked: the requests with the virtual time
-// each arrived at, or their commands alone.
+// each arrived at, or their commands alone; and whether it answered them all.
 
 #include "lib/sim_game_server.h"
 
 #include <QStringList>
 
 #include <vector>
+
+// The server answered every request it received: the throttle dropped none.
+inline bool AllAnswered(const simserver::SimGameServer& server) {
+    for (const simserver::SimGameServer::Request& request : server.requests()) {
+        if (!request.answered)
+            return false;
+    }
+    return true;
+}
 
 class FreshRequests {
 public:

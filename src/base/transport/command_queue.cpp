@@ -135,8 +135,8 @@ std::shared_ptr<const bool> CommandQueue::unit(const QString& sayLine, const QSt
 }
 
 std::unique_ptr<CommandQueue::Entry> CommandQueue::captureEntry(const QString& command,
-                                                                std::int64_t settleMs,
-                                                                int resends, Capture* ticket) {
+                                                                std::int64_t settleMs, int resends,
+                                                                Capture* ticket) {
     auto state = std::make_shared<Capture::State>();
     state->queue = this;
     auto entry = std::make_unique<Entry>();
@@ -159,8 +159,8 @@ CommandQueue::Capture CommandQueue::capture(const QString& command, std::int64_t
     return ticket;
 }
 
-CommandQueue::Capture CommandQueue::captureFromAsked(const QString& command,
-                                                     std::int64_t settleMs, int resends) {
+CommandQueue::Capture CommandQueue::captureFromAsked(const QString& command, std::int64_t settleMs,
+                                                     int resends) {
     Capture ticket;
     std::unique_ptr<Entry> entry = captureEntry(command, settleMs, resends, &ticket);
     entry->readAt = m_clock.nowMs() + settleMs;
@@ -169,9 +169,8 @@ CommandQueue::Capture CommandQueue::captureFromAsked(const QString& command,
     return ticket;
 }
 
-CommandQueue::Capture CommandQueue::announcedCapture(const QString& sayLine,
-                                                     const QString& command, std::int64_t holdMs,
-                                                     std::int64_t settleMs) {
+CommandQueue::Capture CommandQueue::announcedCapture(const QString& sayLine, const QString& command,
+                                                     std::int64_t holdMs, std::int64_t settleMs) {
     Capture ticket;
     std::unique_ptr<Entry> entry = captureEntry(command, settleMs, 0, &ticket);
     std::shared_ptr<Capture::State> state = entry->capture;

@@ -35,8 +35,8 @@ struct Then {
     Then() = default;
     // A plain callback.
     template <typename F>
-        requires std::is_invocable_v<F>
-    Then(F&& run) : run(std::forward<F>(run)) {}  // NOLINT(google-explicit-constructor)
+    requires std::is_invocable_v<F> Then(F&& run)
+        : run(std::forward<F>(run)) {}  // NOLINT(google-explicit-constructor)
     Then(const QObject* owner, std::function<void()> run)
         : owner(owner), hasOwner(true), run(std::move(run)) {}
 
@@ -114,8 +114,8 @@ public:
     // becomes true when the unit has left the queue (its command went, or it was dropped). Null,
     // adding nothing, when the same unit is the last one asked for and has not ended yet (a double
     // click).
-    std::shared_ptr<const bool> unit(const QString& sayLine, const QString& command,
-                                     Then sent = {}, std::int64_t holdMs = kAnnouncementMs);
+    std::shared_ptr<const bool> unit(const QString& sayLine, const QString& command, Then sent = {},
+                                     std::int64_t holdMs = kAnnouncementMs);
     // A capture: command goes with ReplyBuffer emptied, its reply is read settleMs later. done
     // runs with the reply once it is read (also when it was dropped unsent).
     Capture capture(const QString& command, std::int64_t settleMs,
@@ -157,8 +157,8 @@ private:
     // last entry is the tail of the same unit.
     std::shared_ptr<const bool> pushUnit(const QString& sayLine, std::int64_t holdMs,
                                          std::unique_ptr<Entry> tail);
-    std::unique_ptr<Entry> captureEntry(const QString& command, std::int64_t settleMs,
-                                        int resends, Capture* ticket);
+    std::unique_ptr<Entry> captureEntry(const QString& command, std::int64_t settleMs, int resends,
+                                        Capture* ticket);
 
     platform::Clock& m_clock;
     Wire m_wire;

@@ -29,11 +29,10 @@ RconTransport::RconTransport(const platform::Services& services, platform::UdpCh
                     if (m_onSilence)
                         m_onSilence(silent);
                 }),
-      m_queue(*services.clock,
-              {.open = [this] { return connected(); },
-               .send = [this](const QString& command) { sendNow(command); },
-               .clearReplies = [this] { m_replyBuffer.clear(); },
-               .silent = [this] { return m_silence.silent(); }}) {
+      m_queue(*services.clock, {.open = [this] { return connected(); },
+                                .send = [this](const QString& command) { sendNow(command); },
+                                .clearReplies = [this] { m_replyBuffer.clear(); },
+                                .silent = [this] { return m_silence.silent(); }}) {
     m_udp.setOnDatagram([this](const QByteArray& datagram, const platform::Endpoint& from) {
         onDatagram(datagram, from);
     });
@@ -185,8 +184,7 @@ std::optional<CaptureReply> RconTransport::WaitForReply(const QString& command, 
     return *capture.reply();
 }
 
-std::optional<QString> RconTransport::CvarQuery(const QString& cvar, double seconds,
-                                                int resends) {
+std::optional<QString> RconTransport::CvarQuery(const QString& cvar, double seconds, int resends) {
     const std::optional<CaptureReply> reply = WaitForReply(cvar, seconds, resends);
     if (!reply)
         return std::nullopt;

@@ -48,8 +48,7 @@ public:
 
     // One datagram and its echo, in its turn (at once when nothing is ahead of it); sent runs
     // once it went. The not-connected box when the channel is closed, and nothing is queued.
-    void SendCommand(const QString& command, Then sent = {},
-                     std::optional<Lifetime> lifetime = {});
+    void SendCommand(const QString& command, Then sent = {}, std::optional<Lifetime> lifetime = {});
     // The announcement, 2 s, then the command, as one unit (just the command with [Messages]
     // IngameMess=1); sent runs once the command went. Returns when the unit has ended. A unit
     // that is the same as the last one asked for, still under way, adds nothing.
@@ -102,7 +101,9 @@ public:
     ReadBackTurns& readBackTurns() { return m_turns; }
     bool silent() const { return m_silence.silent(); }
     // Told when the server stops answering (true) and when it answers again (false).
-    void setOnSilence(std::function<void(bool silent)> handler) { m_onSilence = std::move(handler); }
+    void setOnSilence(std::function<void(bool silent)> handler) {
+        m_onSilence = std::move(handler);
+    }
     // A new connection, or a closed one: what is queued is dropped, the server's pace and
     // silence forgotten.
     void reset();

@@ -1,15 +1,11 @@
-#include "paced_sender.h"
+#include "queued_commands.h"
 
 #include "base/transport/rcon_transport.h"
 
 namespace admin {
 
-void PacedSender::send(core::RconTransport& transport, const QString& command) {
-    post(transport, command);
-}
-
-void PacedSender::post(core::RconTransport& transport, const QString& command,
-                       std::function<void()> onSent) {
+void QueuedCommands::post(core::RconTransport& transport, const QString& command,
+                          std::function<void()> onSent) {
     if (!transport.connected()) {
         // The not-connected box.
         transport.SendCommand(command);
@@ -29,7 +25,7 @@ void PacedSender::post(core::RconTransport& transport, const QString& command,
         core::Lifetime(m_lifetime));
 }
 
-void PacedSender::dropQueued() {
+void QueuedCommands::dropQueued() {
     m_lifetime = std::make_shared<int>(0);
     *m_count = 0;
 }

@@ -1,14 +1,14 @@
-// The paced sender's queue: commands posted in a burst reach a throttled server in their order,
-// none closer than the spacing, without the caller waiting; a dropped queue sends nothing more.
+// A window's queued commands: posted in a burst they reach a throttled server in their order, none
+// closer than the server's gap, without the caller waiting; dropped, none of them goes.
 #include "admin_rig.h"
 
-#include "admin/paced_sender.h"
+#include "admin/queued_commands.h"
 
 namespace {
 
-TEST(PacedSenderQueue, PostedCommandsGoInOrderAtTheSpacing) {
+TEST(QueuedCommands, PostedCommandsGoInOrderAtTheSpacing) {
     AdminRig rig(simserver::Game::CoD2, QStringLiteral("cod2"));
-    admin::PacedSender sender(rig.world.clock);
+    admin::QueuedCommands sender;
     QStringList gone;
     const auto note = [&gone](const char* command) {
         return [&gone, command] { gone.append(QLatin1String(command)); };
@@ -31,7 +31,7 @@ TEST(PacedSenderQueue, PostedCommandsGoInOrderAtTheSpacing) {
     EXPECT_EQ(rig.server.commands(), QStringList({"sv_minPing 0", "sv_maxPing 0", "sv_pure 1"}));
     for (std::size_t i = 0; i < requests.size(); ++i) {
         EXPECT_EQ(requests[i].atMs - requests[0].atMs,
-                  std::int64_t(i) * admin::PacedSender::kSpacingMs);
+                  std::int64_t(i) * admin::QueuedCommands::kSpacingMs);
         EXPECT_TRUE(requests[i].answered) << i;
     }
 
@@ -43,9 +43,9 @@ TEST(PacedSenderQueue, PostedCommandsGoInOrderAtTheSpacing) {
     EXPECT_EQ(rig.received(), QStringList({"sv_cheats 0"}));
 }
 
-TEST(PacedSenderQueue, DroppedQueueSendsNothingMore) {
+TEST(QueuedCommands, DroppedQueueSendsNothingMore) {
     AdminRig rig(simserver::Game::CoD4, QStringLiteral("cod4"));
-    admin::PacedSender sender(rig.world.clock);
+    admin::QueuedCommands sender;
     sender.post(*rig.rcon, QStringLiteral("one"));
     bool ran = false;
     sender.post(*rig.rcon, QStringLiteral("two"), [&ran] { ran = true; });
@@ -58,7 +58,7 @@ TEST(PacedSenderQueue, DroppedQueueSendsNothingMore) {
 
     // Destroyed with commands queued: its task goes with it.
     {
-        admin::PacedSender gone(rig.world.clock);
+        admin::QueuedCommands gone;
         gone.post(*rig.rcon, QStringLiteral("four"));
         gone.post(*rig.rcon, QStringLiteral("five"));
     }

@@ -11,31 +11,25 @@
 #include <functional>
 #include <memory>
 
-namespace platform {
-class Clock;
-}
-
 namespace core {
 class RconTransport;
 }
 
 namespace admin {
 
-class PacedSender {
+class QueuedCommands {
 public:
     // The transport's own gap between two requests.
     static constexpr std::int64_t kSpacingMs = core::RequestBudget::kGapMs;
 
-    explicit PacedSender(platform::Clock&) {}
+    QueuedCommands() = default;
     // Commands still queued are dropped.
-    ~PacedSender() = default;
-    PacedSender(const PacedSender&) = delete;
-    PacedSender& operator=(const PacedSender&) = delete;
+    ~QueuedCommands() = default;
+    QueuedCommands(const QueuedCommands&) = delete;
+    QueuedCommands& operator=(const QueuedCommands&) = delete;
 
-    // SendCommand, in its turn.
-    void send(core::RconTransport& transport, const QString& command);
-    // The same; onSent runs once the command has gone (at once, or later from the queue); a
-    // dropped command never runs it.
+    // SendCommand, in its turn; onSent runs once the command has gone (at once, or later from the
+    // queue); a dropped command never runs it.
     void post(core::RconTransport& transport, const QString& command,
               std::function<void()> onSent = {});
     bool queued() const { return *m_count > 0; }

@@ -1,0 +1,95 @@
+// The whole program on the one command road: windows that send at once share the server's pace
+// without a request lost, a server that stops answering is shown, and a say line never carries a
+// command in the admin's name.
+#include "program_rig.h"
+#include "support/fresh_requests.h"
+
+#include "admin/frm_dialog_exec_config.h"
+#include "admin/frm_dialog_messaging_center.h"
+#include "core/main/main_status_bar.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+using simserver::Game;
+
+TEST(CommandRoad, AMessageRotationOfOneSecondBesideAConfigListingLosesNothing) {
+    ProgramRig rig;
+    simserver::SimGameServer& server = rig.addServer(Game::CoD4);
+    core::frmMain* main = rig.startConnected();
+    ASSERT_NE(main, nullptr);
+    rig.world.run(600);
+
+    main->mnuOptionsMessagingCenter->trigger();
+    auto* center = rig.forms.find<admin::frmDialogMessagingCenter>(
+        QLatin1String(admin::frmDialogMessagingCenter::kName));
+    ASSERT_NE(center, nullptr);
+    center->txtMessage->setText(QStringLiteral("Welcome"));
+    center->txtTime->setText(QStringLiteral("1"));
+    center->cmdAdd->click();
+    rig.world.run(20);
+    center->cmdStart->click();
+    rig.world.run(2300);
+
+    main->mnuOptionsExecConfig->trigger();
+    auto* executer = rig.forms.find<admin::frmDialogExecConfig>(
+        QLatin1String(admin::frmDialogExecConfig::kName));
+    ASSERT_NE(executer, nullptr);
+    executer->cmdGetConfigs->click();
+    rig.world.run(4000);
+    QStringList listed;
+    for (int i = 0; i < executer->cbConfigs->count(); ++i)
+        listed.append(executer->cbConfigs->itemText(i));
+    EXPECT_EQ(listed,
+              QStringList({"Choose a configfile...", "server.cfg", "war.cfg", "match_5v5.cfg"}));
+    EXPECT_TRUE(AllAnswered(server));
+    EXPECT_TRUE(server.commands().contains(QStringLiteral("dir / cfg")));
+    EXPECT_GE(server.commands().count(QStringLiteral("Say ReZ UV 9.1 ^4|| ^7\"Welcome\"")), 3)
+        << server.commands().join(u'|').toStdString();
+    center->cmdStop->click();
+}
+
+TEST(CommandRoad, AServerThatStopsAnsweringIsShownUntilItAnswersAgain) {
+    ProgramRig rig;
+    simserver::SimGameServer& server = rig.addServer(Game::CoD2);
+    core::frmMain* main = rig.startConnected();
+    ASSERT_NE(main, nullptr);
+    const QString connected = main->sb1->panelText(1);
+    ASSERT_EQ(connected, "Connected with: 127.0.0.1:28960");
+    rig.world.run(600);
+
+    server.setSilent(true);
+    main->cmdStatus->click();
+    rig.world.run(4900);
+    EXPECT_EQ(main->sb1->panelText(1), connected);
+    rig.world.run(1100);
+    EXPECT_EQ(main->sb1->panelText(1), "No reply from the server! ");
+    EXPECT_EQ(main->console().text().count(QStringLiteral("No reply from the server!")), 1);
+
+    server.setSilent(false);
+    main->cmdStatus->click();
+    rig.world.run(200);
+    EXPECT_EQ(main->sb1->panelText(1), connected);
+}
+
+TEST(CommandRoad, AnAdminNameThatWouldAddACommandKeepsTheSayLineBack) {
+    ProgramRig rig;
+    simserver::SimGameServer& server = rig.addServer(Game::CoD4);
+    core::frmMain* main = rig.startConnected();
+    ASSERT_NE(main, nullptr);
+    rig.world.run(600);
+    const qsizetype before = server.commands().size();
+
+    main->txtServerNAME->setText(QStringLiteral("Bob;killserver"));
+    main->cmdRestartMap->click();
+    rig.world.run(3000);
+    EXPECT_EQ(server.commands().size(), before);
+    EXPECT_FALSE(server.executed().contains(QStringLiteral("killserver")));
+    ASSERT_FALSE(rig.world.dialogs.messages().isEmpty());
+    EXPECT_TRUE(rig.world.dialogs.messages().last().contains("The name cannot hold"));
+}
+
+}  // namespace
