@@ -29,10 +29,15 @@ struct Say {
     platform::SimNetwork network{clock};
     platform::SimUdpFactory factory{network};
     std::unique_ptr<platform::UdpChannel> channel = factory.createChannel();
-    platform::Services services;
+    platform::Services services = withClock();
     core::ConsoleBuffer console;
     core::ConsoleBuffer replyBuffer;
     QString name;
+    platform::Services withClock() {
+        platform::Services bundle;
+        bundle.clock = &clock;
+        return bundle;
+    }
     core::RconTransport rcon{
         services, *channel, console, replyBuffer,
         core::RconTransport::Fields{[] { return QStringLiteral("pw"); }, [this] { return name; }}};
