@@ -16,6 +16,7 @@ class GlobalKeys;
 class Http;
 class InstanceLock;
 class ProcessLauncher;
+class Routes;
 class SecretStore;
 class Tray;
 class UdpFactory;
@@ -24,6 +25,8 @@ struct Services {
     Clock* clock = nullptr;
     Dialogs* dialogs = nullptr;
     UdpFactory* udp = nullptr;
+    // The local end that reaches a peer; null where none may be asked (then none reaches any).
+    Routes* routes = nullptr;
     SecretStore* secrets = nullptr;
     InstanceLock* instance = nullptr;
     ProgramFolder folder;

@@ -6,6 +6,7 @@ SimWorld::SimWorld() {
     services.clock = &clock;
     services.dialogs = &dialogs;
     services.udp = &udpFactory;
+    services.routes = &routes;
     services.folder = home.folder();
 }
 

@@ -10,6 +10,7 @@
 #include "platform/services.h"
 #include "platform/sim_clock.h"
 #include "platform/sim_network.h"
+#include "platform/sim_routes.h"
 
 #include <chrono>
 #include <memory>
@@ -47,6 +48,7 @@ public:
     platform::SimNetwork network{clock};
     platform::ScriptedDialogs dialogs{&clock};
     platform::SimUdpFactory udpFactory{network};
+    platform::SimRoutes routes{network};
     TempProgramFolder home;
     platform::Services services;
 

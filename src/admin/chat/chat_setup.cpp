@@ -10,6 +10,7 @@
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/http.h"
+#include "platform/routes.h"
 #include "platform/services.h"
 #include "ucon/ucon_ini.h"
 
@@ -23,6 +24,8 @@ namespace keys = desktop::keys;
 namespace {
 
 constexpr double kCommandWait = 1.0;
+// An empty [IngameChat] Port: no port is set.
+constexpr quint16 kNoPortSet = 0;
 const QString kChatFolder = QStringLiteral("Chat");
 
 }  // namespace
@@ -45,15 +48,22 @@ void ChatSetup::begin() {
     // Only a connected server can register the client (the callers call only then).
     if (!m_link.transport().connected() || server.address.isNull())
         return;
-    const std::optional<quint16> port =
-        ChatPort(desktop::ReadGlobal(m_services.folder, keys::IngameChatPort));
+    const QString setPort = desktop::ReadGlobal(m_services.folder, keys::IngameChatPort);
+    const std::optional<quint16> port = setPort.isEmpty() ? kNoPortSet : ChatPort(setPort);
     if (!port) {
-        fail(lang::Tr(m_services.folder, texts::kChatPortUnusable)
-                 .arg(desktop::ReadGlobal(m_services.folder, keys::IngameChatPort)));
+        fail(lang::Tr(m_services.folder, texts::kChatPortUnusable).arg(setPort));
+        return;
+    }
+    // The client listens on the address that routes to the server, not on every one; on the
+    // port set, else on one of this session's own, free there now.
+    const std::optional<platform::Endpoint> local =
+        m_services.routes ? m_services.routes->localEndTowards(server) : std::nullopt;
+    if (!local) {
+        fail(lang::Tr(m_services.folder, texts::kChatNoRoute).arg(server.address.toString()));
         return;
     }
     Plan plan;
-    plan.port = *port;
+    plan.port = *port != kNoPortSet ? *port : local->port;
     plan.server = server.address.toString();
     plan.serverPort = server.port;
     if (!credentials(&plan))

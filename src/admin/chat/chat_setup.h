@@ -1,10 +1,11 @@
 #pragma once
 // One start of the chat monitor: the port and the UCON login and password checked (a profile
-// without them gets new ones, the password sealed), the public address looked up on the web
-// server, the client registered with the server's PunkBuster (three commands, 1 s after each of
-// the first two), its settings file written for its owner alone and the client started in Chat/;
-// then the log reader's timer runs. Each failure says why in a box and starts nothing; a client
-// that cannot be started is not reported.
+// without them gets new ones, the password sealed; without a port set, the session gets one of
+// its own where the client listens: the address that routes to the server), the public address
+// looked up on the web server, the client registered with the server's PunkBuster (three commands,
+// 1 s after each of the first two), its settings file written for its owner alone and the client
+// started in Chat/; then the log reader's timer runs. Each failure says why in a box and starts
+// nothing; a client that cannot be started is not reported.
 
 #include "admin/chat/chat_link.h"
 

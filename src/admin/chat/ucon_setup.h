@@ -14,8 +14,8 @@ namespace admin::chat {
 inline constexpr char kUconEmpty[] = "pb_sv_uconempty";
 inline constexpr char kUconSessionLimit[] = "pb_sv_usessionlimit 16";
 
-// [IngameChat] Port as the client's UDP port: digits only, 1 to 65535; none for anything else,
-// an empty text among them.
+// A set [IngameChat] Port as the client's UDP port: digits only, 1 to 65535; none for anything
+// else, an empty text among them (which sets no port).
 std::optional<quint16> ChatPort(const QString& stored);
 
 // A login or password that can be one word of pb_sv_uconadd and one line of the client's
