@@ -1,9 +1,11 @@
 // The chat monitor's set-up in the assembled program: where our client listens (the address that
-// routes to the server, a port of each session's own unless one is set), and its failure box over
-// the preferences window that started it, which the admin closes meanwhile.
+// routes to the server, a port of each session's own unless one is set), the settings a killed
+// run left behind, and its failure box over the preferences window that started it, which the
+// admin closes meanwhile.
 #include "chat_rig.h"
 
 #include "desktop/preferences/frm_preferences.h"
+#include "platform/instance_lock.h"
 #include "platform/qt_dialogs.h"
 #include "ucon/ucon_ini.h"
 
@@ -102,6 +104,27 @@ TEST(ChatSetup, AServerNoAddressOfThisComputerReachesStartsNothing) {
     EXPECT_TRUE(rig.http.requests().empty());
     EXPECT_FALSE(rig.server.commands().join(";").contains("pb_sv_ucon"));
     EXPECT_TRUE(rig.children.starts().empty());
+}
+
+TEST(ChatSetup, TheSettingsAKilledRunLeftGoAtTheNextStartUnlessAnotherCopyRuns) {
+    for (const bool anotherCopy : {false, true}) {
+        SCOPED_TRACE(anotherCopy ? "another copy runs" : "no other copy");
+        ChatRig rig;
+        const QString left = rig.chatFile("rurovaz.ini");
+        QFile file(left);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::NewOnly,
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        file.write(
+            "server=127.0.0.1:28960\r\nmyaddr=203.0.113.7:28970\r\nlogin=rezuvold\r\n"
+            "password=leftbehind\r\n");
+        file.close();
+        platform::FileInstanceLock other(rig.runtime.filePath(QStringLiteral("rez-uvelvane.lock")));
+        if (anotherCopy) {
+            ASSERT_FALSE(other.alreadyRunning());
+        }
+        ASSERT_NE(rig.start(), nullptr);
+        EXPECT_EQ(QFile::exists(left), anotherCopy);
+    }
 }
 
 TEST(ChatSetup, PreferencesClosedWhileTheSetUpsFailureBoxIsOpenGoAfterTheBox) {

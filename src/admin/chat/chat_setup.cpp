@@ -10,6 +10,7 @@
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/http.h"
+#include "platform/instance.h"
 #include "platform/routes.h"
 #include "platform/services.h"
 #include "ucon/ucon_ini.h"
@@ -30,6 +31,16 @@ const QString kChatFolder = QStringLiteral("Chat");
 
 }  // namespace
 
+QString ClientSettingsPath(const platform::ProgramFolder& folder) {
+    return folder.path(kChatFolder + u'/' + QLatin1String(ucon::kIniName));
+}
+
+void RemoveLeftClientSettings(platform::Services& services) {
+    if (services.instance && services.instance->alreadyRunning())
+        return;
+    QFile::remove(ClientSettingsPath(services.folder));
+}
+
 ChatSetup::ChatSetup(ChatLink& link, platform::Services& services, Options options)
     : m_link(link), m_services(services), m_options(options) {}
 
@@ -38,7 +49,7 @@ ChatSetup::~ChatSetup() {
 }
 
 QString ChatSetup::settingsPath() const {
-    return m_services.folder.path(kChatFolder + u'/' + QLatin1String(ucon::kIniName));
+    return ClientSettingsPath(m_services.folder);
 }
 
 void ChatSetup::begin() {

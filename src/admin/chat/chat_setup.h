@@ -15,10 +15,17 @@
 #include <memory>
 
 namespace platform {
+class ProgramFolder;
 struct Services;
-}
+}  // namespace platform
 
 namespace admin::chat {
+
+// Chat/rurovaz.ini, where the client's settings (with the UCON password) are while it runs.
+QString ClientSettingsPath(const platform::ProgramFolder& folder);
+// At the program's start: the settings a run that was killed left behind, with its UCON
+// password, go; unless another copy runs now, whose client may be about to read its own.
+void RemoveLeftClientSettings(platform::Services& services);
 
 class ChatSetup {
 public:
@@ -41,7 +48,6 @@ public:
     // The set-up under way goes no further: it sends, writes and starts nothing more.
     void cancel();
 
-    // Chat/rurovaz.ini, where the client's settings (with the UCON password) are while it runs.
     QString settingsPath() const;
 
 private:
