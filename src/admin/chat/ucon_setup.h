@@ -26,8 +26,8 @@ bool IsUconWord(const QString& word);
 QString NewUconLogin(QRandomGenerator& random);
 QString NewUconPassword(QRandomGenerator& random);
 
-// The web server's answer as a public address: a dotted IPv4 address, blanks and line breaks
-// around it dropped. None for any other answer.
+// The web server's answer as a public address: a dotted IPv4 address as the system writes it (no
+// part with a leading zero), blanks and line breaks around it dropped. None for any other answer.
 std::optional<QString> PublicAddressOf(const QByteArray& body);
 
 // pb_sv_uconadd 3 <address>:<port> <login> <password>
