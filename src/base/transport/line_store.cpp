@@ -67,11 +67,17 @@ void LineStore::startLine(LineEnd endOfPrevious) {
 }
 
 void LineStore::newChunk() {
-    if (!m_chunks.empty())
+    const bool filledOne = !m_chunks.empty();
+    if (filledOne)
         m_chunks.back().starts.shrink_to_fit();
     Chunk& chunk = m_chunks.emplace_back();
-    chunk.bytes.reserve(kChunkBytes + 1024);
-    chunk.starts.reserve(1024);
+    // A store that filled a chunk takes the next one whole. A new or emptied one grows as it
+    // fills: most (a reply buffer between two queries) never hold more than a few lines, and
+    // are made or emptied far more often than they fill a chunk.
+    if (filledOne) {
+        chunk.bytes.reserve(kChunkBytes + 1024);
+        chunk.starts.reserve(1024);
+    }
     chunk.starts.push_back(0);
     chunk.firstLine = m_endLine - 1;
     chunk.firstPos = m_endPos;
