@@ -16,36 +16,36 @@ namespace {
 using namespace admin::chat;
 
 const char* const kGames[] = {"cod", "coduo", "cod2", "cod4"};
+// Whose say lines and commands an input builds: a record's depend on that record alone, so more
+// records cover nothing more, and building all of them for each of a long log's records made the
+// target slow.
+constexpr int kCheckedRecords = 4;
 
-void checkRecord(const QString& record) {
-    fuzz::require(!record.isEmpty() && !record.contains(u'\n'), "a record is one non-empty line",
-                  record);
+// One game's reading of a record: the input chooses which.
+void checkRecord(const QString& record, const char* game) {
     const Signature signature{QStringLiteral("ReZ UV"), QStringLiteral("9.1")};
-    for (const char* game : kGames) {
-        const ChatFields fields = FieldsOf(record, QLatin1String(game));
-        const QString word = fields.text.left(8);
-        for (const QString& line :
-             {WarningLine(signature, WordList::BadWords, word, fields.name),
-              WarningLine(signature, WordList::Advertising, word, fields.name),
-              WelcomeLine(signature, JoinName(record))}) {
-            fuzz::require(fuzz::commandsIn(line) == 1, "a say line is one command", line);
-        }
-        admin::StatusPlayer player;
-        player.num = QStringLiteral("0");
-        player.name = fields.name;
-        const std::optional<Speaker> speaker = SpeakerOf(record, QLatin1String(game), {player});
-        if (!speaker)
-            continue;
-        fuzz::require(record.mid(NameStart(record, QLatin1String(game)))
-                          .startsWith(core::StripColorCodes(fields.name)),
-                      "a line settles on a player whose name begins it", record);
-        for (Action action : {Action::Kick, Action::Ban}) {
-            const std::optional<QString> command = DropCommand(action, speaker->player);
-            fuzz::require(command && fuzz::commandsIn(*command) == 1 &&
-                              command->endsWith(QStringLiteral("\"0\"")),
-                          "a kick or ban is one command by client number",
-                          command.value_or(QString()));
-        }
+    const ChatFields fields = FieldsOf(record, QLatin1String(game));
+    const QString word = fields.text.left(8);
+    for (const QString& line : {WarningLine(signature, WordList::BadWords, word, fields.name),
+                                WarningLine(signature, WordList::Advertising, word, fields.name),
+                                WelcomeLine(signature, JoinName(record))}) {
+        fuzz::require(fuzz::commandsIn(line) == 1, "a say line is one command", line);
+    }
+    admin::StatusPlayer player;
+    player.num = QStringLiteral("0");
+    player.name = fields.name;
+    const std::optional<Speaker> speaker = SpeakerOf(record, QLatin1String(game), {player});
+    if (!speaker)
+        return;
+    fuzz::require(record.mid(NameStart(record, QLatin1String(game)))
+                      .startsWith(core::StripColorCodes(fields.name)),
+                  "a line settles on a player whose name begins it", record);
+    for (Action action : {Action::Kick, Action::Ban}) {
+        const std::optional<QString> command = DropCommand(action, speaker->player);
+        fuzz::require(command && fuzz::commandsIn(*command) == 1 &&
+                          command->endsWith(QStringLiteral("\"0\"")),
+                      "a kick or ban is one command by client number",
+                      command.value_or(QString()));
     }
 }
 
@@ -66,7 +66,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::require(LogRecords(platform::fromAnsi(written)) == datagrams,
                   "the records of our client's log are its datagrams", datagrams.join(u'|'));
 
-    for (const QString& record : LogRecords(fuzz::rest(input)))
-        checkRecord(record);
+    const char* const game = kGames[input.ConsumeIntegralInRange<int>(0, 3)];
+    int checked = 0;
+    for (const QString& record : LogRecords(fuzz::rest(input))) {
+        fuzz::require(!record.isEmpty() && !record.contains(u'\n'),
+                      "a record is one non-empty line", record);
+        if (checked++ < kCheckedRecords)
+            checkRecord(record, game);
+    }
     return 0;
 }

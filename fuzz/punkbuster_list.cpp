@@ -17,6 +17,10 @@ void requireOneCommand(const admin::CommandPlan& plan, const char* property) {
         fuzz::require(fuzz::commandsIn(plan.command) == 1, property, plan.command);
 }
 
+// Whose commands an input builds: a row's commands depend on that row alone, so more rows cover
+// nothing more, and building every command for each of a long list's rows made the target slow.
+constexpr int kPlannedRows = 4;
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -25,9 +29,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString minutes = fuzz::text(input, 8);
     const QString console = fuzz::rest(input);
 
+    int planned = 0;
     for (const admin::PunkBusterPlayer& player : admin::ParsePunkBusterPlayers(console)) {
         fuzz::require(admin::IsClientNumber(player.slot), "a player read has a slot number",
                       player.slot);
+        if (planned++ >= kPlannedRows)
+            continue;
         requireOneCommand(pb::PlanKick({player.name, minutes, reason, reason}),
                           "a kick is one command");
         requireOneCommand(pb::PlanBan(player.name, reason, reason), "a ban is one command");
@@ -42,10 +49,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         requireOneCommand(pb::PlanScreenshot(player.slot), "a screenshot is one command");
         requireOneCommand(pb::PlanGuidUnban(player.guid), "a GUID unban is one command");
     }
+    planned = 0;
     for (const admin::PunkBusterBadName& entry : admin::ParsePunkBusterBadNames(console)) {
         fuzz::require(admin::IsClientNumber(entry.number), "an entry read has a number",
                       entry.number);
         fuzz::require(entry.name != QLatin1String("*DELETED*"), "no deleted entry is listed");
+        if (planned++ >= kPlannedRows)
+            continue;
         requireOneCommand(pb::PlanBadNameDelete(entry.number), "a deletion is one command");
         requireOneCommand(pb::PlanBadNameAdd(entry.seconds, entry.name),
                           "a bad name is one command");

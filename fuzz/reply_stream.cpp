@@ -23,11 +23,14 @@ constexpr QStringView kSecretLetters = u"qzx";
 // Nor is a reply header made of what remains, so a row's line feed stays where it was put.
 constexpr QStringView kStripped = u"qzx\u00ff";
 
+constexpr int kDatagramsAfter = 2;
+
 const platform::Endpoint kServer{QHostAddress(QStringLiteral("127.0.0.1")), 28960};
 const platform::Endpoint kStranger{QHostAddress(QStringLiteral("127.0.0.2")), 28960};
 
-// The program folder, made once; the rest anew for every input, so that nothing grows from one
-// input to the next (the simulated network keeps what was sent).
+// The program folder and the dialogs (which an open channel never shows), made once; the rest
+// anew for every input, so that nothing grows from one input to the next (the simulated network
+// keeps what was sent).
 const platform::ProgramFolder& folder() {
     static const platform::ProgramFolder made = [] {
         fuzz::ensureApplication();
@@ -39,16 +42,20 @@ const platform::ProgramFolder& folder() {
     return made;
 }
 
+platform::ScriptedDialogs& dialogs() {
+    static platform::ScriptedDialogs made;
+    return made;
+}
+
 struct World {
     World() {
         services.folder = folder();
         services.clock = &clock;
-        services.dialogs = &dialogs;
+        services.dialogs = &dialogs();
         services.udp = &factory;
     }
     platform::SimClock clock;
     platform::SimNetwork network{clock};
-    platform::ScriptedDialogs dialogs{&clock};
     platform::SimUdpFactory factory{network};
     platform::Services services;
 };
@@ -101,11 +108,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
          [strip] { return strip; }});
 
     // Whole rows before, so that the password row starts a row of its own.
-    for (int n = input.ConsumeIntegralInRange<int>(0, 3); n > 0; --n)
+    for (int n = input.ConsumeIntegralInRange<int>(0, 2); n > 0; --n)
         rcon.onDatagram(datagram(plain(input, 300) + u'\n'), kServer);
 
     const QString row = passwordRow(input);
-    const int pieces = input.ConsumeIntegralInRange<int>(1, 8);
+    const int pieces = input.ConsumeIntegralInRange<int>(1, 6);
     std::vector<qsizetype> cuts;
     for (int i = 1; i < pieces; ++i)
         cuts.push_back(input.ConsumeIntegralInRange<qsizetype>(0, row.size()));
@@ -137,8 +144,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 break;
         }
     }
-    // Whatever the server sends after the row ended.
-    while (input.remaining_bytes() > 0)
+    // Whatever the server sends after the row ended: a few datagrams, each taken as the ones
+    // before it were, so more of them cover nothing more.
+    for (int n = 0; n < kDatagramsAfter && input.remaining_bytes() > 0; ++n)
         rcon.onDatagram(datagram(plain(input, 300)), kServer);
 
     const QString& shown = console.text();

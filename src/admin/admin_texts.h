@@ -180,7 +180,8 @@ inline constexpr lang::Text kChatMonitorTitle{kSection, "ChatMonitorTitle", "Cha
 inline constexpr lang::Text kChatPortUnusable{
     kSection, "ChatPortUnusable",
     "The chat monitor was not started: the Ingame Chat port \"%1\" is not a number from 1 to "
-    "65535. Set the port on the Ingame Chat page of the preferences."};
+    "65535. Set the port on the Ingame Chat page of the preferences, or leave it empty for a port "
+    "chosen at each start."};
 inline constexpr lang::Text kChatLoginUnusable{
     kSection, "ChatLoginUnusable",
     "The chat monitor was not started: a blank, a double quote, \";\" or a control character in "
@@ -200,5 +201,10 @@ inline constexpr lang::Text kChatNoPublicAddress{
 inline constexpr lang::Text kChatSettingsNotWritten{
     kSection, "ChatSettingsNotWritten",
     "The chat monitor was not started: its client's settings file %1 could not be written."};
+// %1 is the server's address.
+inline constexpr lang::Text kChatNoRoute{
+    kSection, "ChatNoRoute",
+    "The chat monitor was not started: no address of this computer reaches the game server %1, "
+    "so its client would have nowhere to listen."};
 
 }  // namespace admin::texts

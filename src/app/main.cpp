@@ -15,6 +15,7 @@
 #include "platform/qt_udp.h"
 #include "platform/secret_store.h"
 #include "platform/services.h"
+#include "platform/system_routes.h"
 #include "platform/x11_global_keys.h"
 
 #include <QApplication>
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
     platform::QtClock clock;
     platform::QtDialogs dialogs;
     platform::QtUdpFactory udp;
+    platform::SystemRoutes routes;
     platform::QtTray tray;
     platform::QtHttp http;
     platform::QtProcessLauncher process;
@@ -44,6 +46,7 @@ int main(int argc, char** argv) {
     services.clock = &clock;
     services.dialogs = &dialogs;
     services.udp = &udp;
+    services.routes = &routes;
     services.tray = &tray;
     services.http = &http;
     services.process = &process;

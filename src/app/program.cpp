@@ -1,5 +1,6 @@
 #include "program.h"
 
+#include "admin/chat/chat_setup.h"
 #include "admin/register_windows.h"
 #include "app/admin_attachments.h"
 #include "app/chat_window_link.h"
@@ -48,13 +49,14 @@ core::Neighbours Neighbours() {
     return neighbours;
 }
 
-Program::Program(platform::Services& services) : m_forms(services) {
+Program::Program(platform::Services& services) : m_services(services), m_forms(services) {
     Links links{m_mainLink, m_adminLink, m_desktopLink};
     for (const Subsystem& subsystem : subsystems())
         subsystem.registerWindows(m_forms, links);
 }
 
 bool Program::start() {
+    admin::chat::RemoveLeftClientSettings(m_services);
     return m_forms.load(QLatin1String(core::frmProfiles::kName)) != nullptr;
 }
 

@@ -43,14 +43,15 @@ public:
     // Every subsystem of the program, in the order they are registered.
     static const std::vector<Subsystem>& subsystems();
 
-    // Loads the profile window, whose load makes every start-up decision and shows the first
-    // window. False when it unloaded itself (the admin chose not to run a second copy): then the
-    // program ends.
+    // Clears what a killed run left that must not stay, then loads the profile window, whose
+    // load makes every start-up decision and shows the first window. False when it unloaded itself
+    // (the admin chose not to run a second copy): then the program ends.
     bool start();
 
     ui::Forms& forms() { return m_forms; }
 
 private:
+    platform::Services& m_services;
     ui::Forms m_forms;
     MainWindowLink m_mainLink{m_forms};
     AdminWindowLink m_adminLink{m_mainLink};

@@ -4,7 +4,9 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
+#include <vector>
 
 // The colour dialog's colour is a Qt Gui type; the widget-free code that shows boxes needs none.
 class QColor;
@@ -32,6 +34,31 @@ public:
     virtual std::optional<QString> saveFile(const QString& title, const QString& startFolder,
                                             const QString& filter) = 0;
     virtual std::optional<QColor> chooseColor(const QColor& initial) = 0;
+
+    // Whether a box or chooser is open now: its modal loop runs, and whatever opened it waits
+    // inside that loop for the answer.
+    bool open() const { return m_open > 0; }
+    // Runs action once no box is open, at once when none is. What may not go while a box is
+    // open waits here: the window the box stands over, and the window whose handler opened it
+    // and goes on when it answers.
+    void afterBoxes(std::function<void()> action);
+
+protected:
+    // An implementation holds one for as long as one of its boxes is open.
+    class OpenBox {
+    public:
+        explicit OpenBox(Dialogs& dialogs);
+        ~OpenBox();
+        OpenBox(const OpenBox&) = delete;
+        OpenBox& operator=(const OpenBox&) = delete;
+
+    private:
+        Dialogs& m_dialogs;
+    };
+
+private:
+    int m_open = 0;
+    std::vector<std::function<void()>> m_afterBoxes;
 };
 
 }  // namespace platform

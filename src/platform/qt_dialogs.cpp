@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -119,25 +120,56 @@ QWidget* QtDialogs::owner() const {
     return m_lastActive->window();
 }
 
+namespace {
+
+// Every dialog is made on the heap and watched while its loop runs. Should its owner go
+// meanwhile, Qt deletes it with the owner and ends the loop: it then answers as closed, and
+// nothing deletes it a second time (a dialog on the stack would be).
+template <typename D>
+class Modal {
+public:
+    explicit Modal(D* dialog) : m_dialog(dialog) {}
+    ~Modal() { delete m_dialog.data(); }
+    Modal(const Modal&) = delete;
+    Modal& operator=(const Modal&) = delete;
+
+    D* operator->() const { return m_dialog.data(); }
+    D* get() const { return m_dialog.data(); }
+    // The loop's result; none when the dialog went with its owner.
+    std::optional<int> exec() {
+        const int result = m_dialog->exec();
+        if (!m_dialog)
+            return std::nullopt;
+        return result;
+    }
+
+private:
+    QPointer<D> m_dialog;
+};
+
+}  // namespace
+
 MsgAnswer QtDialogs::messageBox(const QString& text, const QString& title, MsgIcon icon,
                                 MsgButtons buttons) {
-    QMessageBox box(owner());
-    box.setIcon(qtIcon(icon));
-    box.setWindowTitle(title);
-    box.setTextFormat(Qt::PlainText);
-    box.setText(text);
+    const OpenBox open(*this);
+    Modal<QMessageBox> box(new QMessageBox(owner()));
+    box->setIcon(qtIcon(icon));
+    box->setWindowTitle(title);
+    box->setTextFormat(Qt::PlainText);
+    box->setText(text);
     const MsgAnswer onClose = closeAnswer(buttons);
     std::vector<std::pair<QPushButton*, MsgAnswer>> shown;
     for (const Button& button : qtButtons(buttons)) {
-        QPushButton* widget = box.addButton(button.qt);
+        QPushButton* widget = box->addButton(button.qt);
         shown.emplace_back(widget, button.answer);
         if (button.answer == onClose)
-            box.setEscapeButton(widget);
+            box->setEscapeButton(widget);
     }
-    box.setDefaultButton(shown.front().first);
-    box.exec();
+    box->setDefaultButton(shown.front().first);
+    if (!box.exec())
+        return onClose;
     for (const auto& [widget, answer] : shown) {
-        if (box.clickedButton() == widget)
+        if (box->clickedButton() == widget)
             return answer;
     }
     return onClose;
@@ -145,36 +177,51 @@ MsgAnswer QtDialogs::messageBox(const QString& text, const QString& title, MsgIc
 
 std::optional<QString> QtDialogs::inputBox(const QString& prompt, const QString& title,
                                            const QString& defaultText) {
-    QInputDialog dialog(owner());
-    dialog.setInputMode(QInputDialog::TextInput);
-    dialog.setWindowTitle(title);
-    dialog.setLabelText(prompt);
-    if (auto* label = dialog.findChild<QLabel*>())
+    const OpenBox open(*this);
+    Modal<QInputDialog> dialog(new QInputDialog(owner()));
+    dialog->setInputMode(QInputDialog::TextInput);
+    dialog->setWindowTitle(title);
+    dialog->setLabelText(prompt);
+    if (auto* label = dialog->findChild<QLabel*>())
         label->setTextFormat(Qt::PlainText);
-    dialog.setTextValue(defaultText);
+    dialog->setTextValue(defaultText);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return dialog.textValue();
+    return dialog->textValue();
 }
 
 std::optional<QString> QtDialogs::openFile(const QString& title, const QString& startFolder,
                                            const QString& filter) {
-    const QString path = QFileDialog::getOpenFileName(owner(), title, startFolder, filter);
-    if (path.isEmpty())
-        return std::nullopt;
-    return path;
+    return fileDialog(title, startFolder, filter, QFileDialog::AcceptOpen);
 }
 
 std::optional<QString> QtDialogs::saveFile(const QString& title, const QString& startFolder,
                                            const QString& filter) {
-    const QString path = QFileDialog::getSaveFileName(owner(), title, startFolder, filter);
-    if (path.isEmpty())
+    return fileDialog(title, startFolder, filter, QFileDialog::AcceptSave);
+}
+
+std::optional<QString> QtDialogs::fileDialog(const QString& title, const QString& startFolder,
+                                             const QString& filter, int acceptMode) {
+    const OpenBox open(*this);
+    Modal<QFileDialog> dialog(new QFileDialog(owner(), title, startFolder, filter));
+    const auto mode = QFileDialog::AcceptMode(acceptMode);
+    dialog->setAcceptMode(mode);
+    dialog->setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                        : QFileDialog::AnyFile);
+    if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return path;
+    const QStringList chosen = dialog->selectedFiles();
+    if (chosen.isEmpty() || chosen.front().isEmpty())
+        return std::nullopt;
+    return chosen.front();
 }
 
 std::optional<QColor> QtDialogs::chooseColor(const QColor& initial) {
-    const QColor color = QColorDialog::getColor(initial, owner());
+    const OpenBox open(*this);
+    Modal<QColorDialog> dialog(new QColorDialog(initial, owner()));
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    const QColor color = dialog->selectedColor();
     if (!color.isValid())
         return std::nullopt;
     return color;

@@ -1,7 +1,7 @@
 #pragma once
 // Dialogs on the desktop: Qt's message box, input box, file and colour dialogs, each modal over
 // the program's active window, or over the window last active while the program is not in
-// front.
+// front. A dialog whose owner goes while it is open goes with it and answers as closed.
 
 #include "dialogs.h"
 
@@ -36,6 +36,11 @@ public:
 
 private:
     class LastActive;
+
+    // acceptMode is a QFileDialog::AcceptMode.
+    std::optional<QString> fileDialog(const QString& title, const QString& startFolder,
+                                      const QString& filter, int acceptMode);
+
     std::unique_ptr<LastActive> m_lastActive;
 };
 

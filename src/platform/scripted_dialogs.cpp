@@ -90,9 +90,8 @@ void ScriptedDialogs::hold() {
     if (!m_clock || m_holdMs <= 0)
         return;
     // A modal box pumps: whatever is due while it is open runs behind it.
-    ++m_open;
+    const OpenBox open(*this);
     m_clock->advance(m_holdMs);
-    --m_open;
 }
 
 }  // namespace platform

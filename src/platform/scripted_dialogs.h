@@ -1,6 +1,6 @@
 #pragma once
 // The test double of Dialogs: answers from a script, records every box, and can hold a box open
-// for some virtual time so that a test sees what runs behind a modal box.
+// for some virtual time so that a test sees what runs behind a modal box (open() says so then).
 
 #include "dialogs.h"
 
@@ -47,8 +47,6 @@ public:
     // The texts of the message boxes shown, in order.
     QStringList messages() const;
     void clearShown() { m_shown.clear(); }
-    // True while a box is open (being held).
-    bool boxOpen() const { return m_open > 0; }
 
     MsgAnswer messageBox(const QString& text, const QString& title, MsgIcon icon,
                          MsgButtons buttons) override;
@@ -67,7 +65,6 @@ private:
 
     SimClock* m_clock;
     std::int64_t m_holdMs = 0;
-    int m_open = 0;
     std::vector<Shown> m_shown;
     std::deque<MsgAnswer> m_messageAnswers;
     std::deque<std::optional<QString>> m_inputAnswers;

@@ -17,6 +17,7 @@ class HostLookup;
 class Http;
 class InstanceLock;
 class ProcessLauncher;
+class Routes;
 class SecretStore;
 class Tray;
 class UdpFactory;
@@ -25,6 +26,8 @@ struct Services {
     Clock* clock = nullptr;
     Dialogs* dialogs = nullptr;
     UdpFactory* udp = nullptr;
+    // The local end that reaches a peer; null where none may be asked (then none reaches any).
+    Routes* routes = nullptr;
     SecretStore* secrets = nullptr;
     InstanceLock* instance = nullptr;
     ProgramFolder folder;

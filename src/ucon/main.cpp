@@ -1,10 +1,13 @@
 // rezuv-ucon ini=<settings file>
 // Our UCON client: reads its settings (ucon_ini.h) from the file named, relative to the working
-// folder, listens on their UDP port and appends every line the game server streams to it
-// (ucon_stream.h) to pbucon.log in the working folder. Runs until it is ended.
+// folder, listens on their UDP port at the address that routes to the game server, and appends
+// every line the game server streams to it (ucon_stream.h) to pbucon.log in the working folder.
+// Runs until it is ended.
 #include "ucon_ini.h"
 #include "ucon_receiver.h"
 #include "ucon_stream.h"
+
+#include "platform/system_routes.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -39,11 +42,19 @@ int main(int argc, char** argv) {
         return fail(QStringLiteral("%1: %2").arg(iniPath, error));
 
     ucon::UconReceiver receiver(*ini, QDir::current().filePath(QLatin1String(ucon::kLogName)));
+    // Only the address that routes to the game server listens, not every one of this machine:
+    // the server's datagrams come in there, also when the public address is a router's that
+    // forwards the port. The receiver then takes the server's own alone.
+    const std::optional<platform::Endpoint> local =
+        platform::SystemRoutes().localEndTowards({ini->serverAddress, ini->serverPort});
+    if (!local)
+        return fail(QStringLiteral("no address of this machine reaches the game server %1")
+                        .arg(ini->serverAddress.toString()));
+    // Not shared either: no other program may bind the port beside it and take the stream.
     QUdpSocket socket;
-    // The public address may be the router's, not one of this machine's: every local address
-    // listens, and the receiver takes the server's datagrams alone.
-    if (!socket.bind(QHostAddress::AnyIPv4, ini->myPort))
-        return fail(QStringLiteral("cannot listen on port %1: %2")
+    if (!socket.bind(local->address, ini->myPort, QAbstractSocket::DontShareAddress))
+        return fail(QStringLiteral("cannot listen on %1:%2: %3")
+                        .arg(local->address.toString())
                         .arg(ini->myPort)
                         .arg(socket.errorString()));
     QObject::connect(&socket, &QUdpSocket::readyRead, &socket, [&socket, &receiver] {

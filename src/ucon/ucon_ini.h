@@ -4,7 +4,7 @@
 //
 //   server=<game server's address>:<port>   the only sender the client takes datagrams from
 //   myaddr=<public address>:<port>          where the server streams to; the client listens on
-//                                           the port
+//                                           the port, at the address that routes to the server
 //   login=<UCON login>
 //   password=<UCON password>                the file is made for its owner alone
 

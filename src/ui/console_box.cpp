@@ -586,13 +586,16 @@ void ConsoleBox::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void ConsoleBox::contextMenuEvent(QContextMenuEvent* event) {
-    // A read-only text box's own menu; like the one the toolkit gives, it is English only.
-    QMenu menu(this);
-    QAction* copyItem = menu.addAction(QStringLiteral("&Copy"), this, [this] { copy(); });
+    // A read-only text box's own menu; like the one the toolkit gives, it is English only. It
+    // pops up without a loop of its own and goes when it hides, or with the box should that go
+    // first.
+    auto* menu = new QMenu(this);
+    connect(menu, &QMenu::aboutToHide, menu, &QObject::deleteLater);
+    QAction* copyItem = menu->addAction(QStringLiteral("&Copy"), this, [this] { copy(); });
     copyItem->setEnabled(hasSelection());
-    menu.addSeparator();
-    menu.addAction(QStringLiteral("Select All"), this, [this] { selectAll(); });
-    menu.exec(event->globalPos());
+    menu->addSeparator();
+    menu->addAction(QStringLiteral("Select All"), this, [this] { selectAll(); });
+    menu->popup(event->globalPos());
 }
 
 }  // namespace ui

@@ -1,9 +1,14 @@
 #include "forms.h"
 
+#include "platform/dialogs.h"
+#include "platform/services.h"
+
 namespace ui {
 
 Forms::~Forms() {
     for (auto& form : m_loaded)
+        delete form.data();
+    for (auto& form : m_unloading)
         delete form.data();
 }
 
@@ -57,10 +62,24 @@ void Forms::unload(const QString& name) {
         return;
     QPointer<Form> form = *it;
     m_loaded.erase(it);
-    if (form) {
-        form->hide();
+    if (!form)
+        return;
+    form->hide();
+    // While a box is open the window stays until it has answered: the box may stand over it
+    // (Qt would delete the box with it, inside the box's own loop), and a handler of the window
+    // may be waiting for the answer. Gone from the registry all the same: showing the name
+    // again loads a new one.
+    platform::Dialogs* dialogs = m_services.dialogs;
+    if (!dialogs || !dialogs->open()) {
         form->deleteLater();
+        return;
     }
+    m_unloading.removeAll(nullptr);
+    m_unloading.push_back(form);
+    dialogs->afterBoxes([form] {
+        if (form)
+            form->deleteLater();
+    });
 }
 
 }  // namespace ui

@@ -35,7 +35,8 @@ public:
     // not the caller. Returns null for a name that is not registered (then nothing happens).
     Form* show(const QString& name, bool modal = false);
     void hide(const QString& name);
-    // Destroys the window (later, when the event loop runs: a handler of it may still be running).
+    // Destroys the window (later, when the event loop runs: a handler of it may still be
+    // running; while a box is open, after the box has answered).
     void unload(const QString& name);
 
     template <typename T>
@@ -47,6 +48,8 @@ private:
     platform::Services& m_services;
     QHash<QString, Factory> m_factories;
     QHash<QString, QPointer<Form>> m_loaded;
+    // Unloaded while a box was open, to go when it has answered (or with the registry).
+    QList<QPointer<Form>> m_unloading;
 };
 
 }  // namespace ui

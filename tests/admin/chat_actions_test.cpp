@@ -195,6 +195,7 @@ TEST(ChatSetupPieces, PortLoginPasswordAndPublicAddress) {
         {"203.0.113.7:28960", std::nullopt}, {"203.0.113", std::nullopt},
         {"256.0.0.1", std::nullopt},         {"<html>Service unavailable</html>", std::nullopt},
         {"2001:db8::1", std::nullopt},       {"", std::nullopt},
+        {"0.09.1.7", std::nullopt},          {"203.0.113.07", std::nullopt},
     };
     for (const AddressCase& c : answers)
         EXPECT_EQ(PublicAddressOf(c.body), c.address) << c.body.toStdString();

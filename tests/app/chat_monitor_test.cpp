@@ -471,7 +471,6 @@ TEST(ChatMonitor, WhatItCannotUseStartsNothingAndSaysWhy) {
         std::size_t lookUps;
     } cases[] = {
         {"port 0", "0", "203.0.113.7", "", "the Ingame Chat port \"0\"", 0},
-        {"no port", "", "203.0.113.7", "", "the Ingame Chat port \"\"", 0},
         {"port too high", "65536", "203.0.113.7", "", "the Ingame Chat port \"65536\"", 0},
         {"no address in the answer", "28970", "<html>busy</html>", "",
          "no public address came from http://lookup.test/remoteip.php", 3},

@@ -27,6 +27,8 @@ public:
         setProfile("IngameChat Settings", "Enabled", "1");
         setPref("IngameChat", "Port", QString::number(kChatPort));
         setPref("Web", "Website", "http://lookup.test/");
+        // No router in between: this machine reaches the server from its public address.
+        world.routes.setLocalAddress(QHostAddress(kPublicAddress));
     }
 
     void setProfile(const QString& section, const QString& key, const QString& value) {

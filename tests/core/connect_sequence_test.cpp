@@ -310,7 +310,7 @@ TEST(ConnectSteps, NoStepRunsWhileAFailureBoxIsOpen) {
     std::vector<Probe> probes;
     for (const std::int64_t at : {2400, 3200, 4000, 4800, 5600, 6500}) {
         rig.world.clock.schedule(at, [&] {
-            probes.push_back({rig.world.dialogs.boxOpen(), rig.sequence->step(),
+            probes.push_back({rig.world.dialogs.open(), rig.sequence->step(),
                               main.sb1->panelText(1), server.commands(), main.isEnabled(),
                               rig.channelOpen()});
         });

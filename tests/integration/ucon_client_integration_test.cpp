@@ -1,9 +1,12 @@
-// Our UCON client program on real UDP on 127.0.0.1: it logs what the game server's address and
-// port send, drops a foreign sender's datagrams, and starts a fresh log once the last was taken.
+// Our UCON client program on real UDP on 127.0.0.1: it listens on the address that routes to the
+// game server alone, logs what the game server's address and port send, drops a foreign sender's
+// datagrams, and starts a fresh log once the last was taken. The routes it listens by, on the
+// system's sockets.
 #include "real_wait.h"
 #include "server_process.h"
 
 #include "platform/appended_file.h"
+#include "platform/system_routes.h"
 #include "ucon/ucon_ini.h"
 
 #include <QFile>
@@ -59,6 +62,21 @@ TEST(UconClientProgram, LogsTheServersLinesAndDropsAForeignSenders) {
             return false;
         },
         5000));
+    // Not every address listens: the same port on another loopback address is free, and what
+    // the server sends there reaches the socket bound there, not the client.
+    const QHostAddress other(QStringLiteral("127.0.0.2"));
+    QUdpSocket beside;
+    ASSERT_TRUE(beside.bind(other, port, QAbstractSocket::DontShareAddress))
+        << beside.errorString().toStdString();
+    server.writeDatagram(
+        "Player4\xFA"
+        "elsewhere",
+        other, port);
+    ASSERT_TRUE(RunRealUntil(
+        clock, [&] { return beside.hasPendingDatagrams(); }, 5000));
+    // Nor does the client share its own port with another socket.
+    QUdpSocket taker;
+    EXPECT_FALSE(taker.bind(QHostAddress::LocalHost, port, QAbstractSocket::ShareAddress));
     stranger.writeDatagram(
         "Player2\xFA"
         "forged",
@@ -68,6 +86,7 @@ TEST(UconClientProgram, LogsTheServersLinesAndDropsAForeignSenders) {
         clock, [&] { return bytesOf(log).contains("Player3"); }, 5000));
     QByteArray all = platform::TakeAppended(log).bytes;
     EXPECT_FALSE(all.contains("forged"));
+    EXPECT_FALSE(all.contains("elsewhere"));
     EXPECT_TRUE(all.endsWith("->Player3\xFAlast\r\n"));
     EXPECT_FALSE(QFile::exists(log));
 
@@ -87,6 +106,22 @@ TEST(UconClientProgram, LogsTheServersLinesAndDropsAForeignSenders) {
 
     client.terminate();
     EXPECT_TRUE(client.waitForFinished(5000));
+}
+
+TEST(SystemRoutes, TheLocalEndTowardsAPeerIsTheAddressThatRoutesThereAndAFreePort) {
+    platform::SystemRoutes routes;
+    QUdpSocket peer;
+    ASSERT_TRUE(peer.bind(QHostAddress::LocalHost, 0));
+    const std::optional<platform::Endpoint> local =
+        routes.localEndTowards({QHostAddress::LocalHost, peer.localPort()});
+    ASSERT_TRUE(local.has_value());
+    EXPECT_EQ(local->address, QHostAddress(QHostAddress::LocalHost));
+    ASSERT_NE(local->port, 0);
+    QUdpSocket listener;
+    EXPECT_TRUE(listener.bind(local->address, local->port, QAbstractSocket::DontShareAddress));
+
+    EXPECT_FALSE(routes.localEndTowards({QHostAddress(), 28960}).has_value());
+    EXPECT_FALSE(routes.localEndTowards({QHostAddress::LocalHost, 0}).has_value());
 }
 
 TEST(UconClientProgram, EndsAtOnceWithoutItsSettings) {

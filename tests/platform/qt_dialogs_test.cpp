@@ -1,6 +1,9 @@
 // The desktop dialogs, driven from inside their own modal loop: the buttons map to the answers,
-// closing a box never lets the caller go on, and outside text stays plain.
+// closing a box never lets the caller go on, outside text stays plain, and a dialog whose owner
+// window goes while it is open goes with it.
 #include "platform/qt_dialogs.h"
+
+#include "support/shown_dialog.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -9,6 +12,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QMetaObject>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -21,23 +25,6 @@ namespace {
 using platform::MsgAnswer;
 using platform::MsgButtons;
 using platform::MsgIcon;
-
-// Runs act on the first visible dialog of type W once the modal loop that shows it is running.
-template <typename W>
-void whenShown(QObject& context, std::function<void(W*)> act) {
-    QMetaObject::invokeMethod(
-        &context,
-        [&context, act] {
-            for (QWidget* widget : QApplication::topLevelWidgets()) {
-                if (auto* dialog = qobject_cast<W*>(widget); dialog && dialog->isVisible()) {
-                    act(dialog);
-                    return;
-                }
-            }
-            whenShown<W>(context, act);  // not up yet: look again on the next pass
-        },
-        Qt::QueuedConnection);
-}
 
 TEST(QtDialogs, MessageBoxButtonsAndClosing) {
     enum class Act { Click, Escape, Close };
@@ -164,6 +151,43 @@ TEST(QtDialogs, ABoxWhileAnotherProgramIsInFrontStandsOverTheWindowLastActive) {
     // A window that is gone, or hidden, owns nothing.
     window.hide();
     EXPECT_EQ(dialogs.owner(), nullptr);
+}
+
+TEST(QtDialogs, ADialogWhoseOwnerGoesWhileItIsOpenGoesWithItAndAnswersAsClosed) {
+    struct Case {
+        const char* name;
+        std::function<bool(platform::QtDialogs&)> answersAsClosed;
+    } cases[] = {
+        {"message box",
+         [](platform::QtDialogs& d) {
+             return d.messageBox("Kick?", "Kick", MsgIcon::Question, MsgButtons::YesNo) ==
+                    MsgAnswer::No;
+         }},
+        {"input box", [](platform::QtDialogs& d) { return !d.inputBox("Name", "New", "x"); }},
+        {"open file",
+         [](platform::QtDialogs& d) { return !d.openFile("Open", QDir::tempPath(), "*"); }},
+        {"save file",
+         [](platform::QtDialogs& d) { return !d.saveFile("Save", QDir::tempPath(), "*"); }},
+        {"colour", [](platform::QtDialogs& d) { return !d.chooseColor(Qt::red); }},
+    };
+    platform::QtDialogs dialogs;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QPointer<QWidget> window = new QWidget;
+        window->show();
+        QApplication::setActiveWindow(window);
+        QObject context;
+        const QWidget* parent = nullptr;
+        whenShown<QDialog>(context, [&dialogs, &window, &parent](QDialog* dialog) {
+            parent = dialog->parentWidget();
+            EXPECT_TRUE(dialogs.open());
+            delete window.data();
+        });
+        EXPECT_TRUE(c.answersAsClosed(dialogs));
+        EXPECT_TRUE(window.isNull());
+        EXPECT_NE(parent, nullptr);
+        EXPECT_FALSE(dialogs.open());
+    }
 }
 
 }  // namespace

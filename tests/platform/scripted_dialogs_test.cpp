@@ -108,17 +108,17 @@ TEST(ScriptedDialogs, HeldBoxLetsTimersTickBehindIt) {
     MsgAnswer behind = MsgAnswer::Ok;
     timer.setOnTick([&] {
         ++ticks;
-        ticksWhileOpen += dialogs.boxOpen() ? 1 : 0;
+        ticksWhileOpen += dialogs.open() ? 1 : 0;
         if (ticks == 2) {
             // A box opened behind the first one takes the next answer.
             behind = dialogs.messageBox("behind", "T", MsgIcon::None, MsgButtons::RetryCancel);
         }
     });
 
-    EXPECT_FALSE(dialogs.boxOpen());
+    EXPECT_FALSE(dialogs.open());
     const MsgAnswer front =
         dialogs.messageBox("front", "T", MsgIcon::None, MsgButtons::RetryCancel);
-    EXPECT_FALSE(dialogs.boxOpen());
+    EXPECT_FALSE(dialogs.open());
     EXPECT_EQ(front, MsgAnswer::Retry);
     EXPECT_EQ(behind, MsgAnswer::Cancel);
     // The second box, opened at 200, stayed open until 700 and kept the first open that long.

@@ -100,7 +100,7 @@ public:
     platform::FakeGlobalKeys keys;
     // The children the program starts: our UCON client among them runs on the network.
     platform::SimChildProcesses children;
-    SimUconClients uconClients{world.network, children};
+    SimUconClients uconClients{world.network, children, world.routes};
     int quits = 0;
     std::int64_t quitAtMs = -1;
 };

@@ -9,8 +9,9 @@
 
 class SimUconClients::Client : public platform::SimPeer {
 public:
-    Client(platform::SimNetwork& net, ucon::UconIni ini, const QString& log)
-        : m_net(net), m_at{ini.myAddress, ini.myPort}, m_receiver(std::move(ini), log) {
+    Client(platform::SimNetwork& net, const platform::Endpoint& at, ucon::UconIni ini,
+           const QString& log)
+        : m_net(net), m_at(at), m_receiver(std::move(ini), log) {
         m_net.bind(m_at, this);
     }
     ~Client() override {
@@ -23,6 +24,7 @@ public:
         m_receiver.receive(datagram, from);
     }
     const ucon::UconIni& ini() const { return m_receiver.ini(); }
+    const platform::Endpoint& at() const { return m_at; }
 
 private:
     platform::SimNetwork& m_net;
@@ -30,8 +32,9 @@ private:
     ucon::UconReceiver m_receiver;
 };
 
-SimUconClients::SimUconClients(platform::SimNetwork& net, platform::SimChildProcesses& children)
-    : m_net(net), m_children(children) {
+SimUconClients::SimUconClients(platform::SimNetwork& net, platform::SimChildProcesses& children,
+                               platform::SimRoutes& routes)
+    : m_net(net), m_children(children), m_routes(routes) {
     m_children.setOnStart([this](const platform::SimChildProcesses::Start& s) { start(s); });
     m_children.setOnEnd([this](qint64 pid) { m_clients.erase(pid); });
 }
@@ -45,6 +48,12 @@ const ucon::UconIni* SimUconClients::ini() const {
     return m_clients.empty() ? nullptr : &m_clients.begin()->second->ini();
 }
 
+std::optional<platform::Endpoint> SimUconClients::listening() const {
+    if (m_clients.empty())
+        return std::nullopt;
+    return m_clients.begin()->second->at();
+}
+
 void SimUconClients::start(const platform::SimChildProcesses::Start& start) {
     if (QFileInfo(start.program).fileName() != QLatin1String(core::kUconClientName))
         return;
@@ -56,10 +65,13 @@ void SimUconClients::start(const platform::SimChildProcesses::Start& start) {
         if (file.open(QIODevice::ReadOnly))
             ini = ucon::ParseUconIni(file.readAll(), &error);
     }
-    if (!ini) {
+    const std::optional<platform::Endpoint> local =
+        ini ? m_routes.localEndTowards({ini->serverAddress, ini->serverPort}) : std::nullopt;
+    if (!local) {
         m_children.exit(start.pid);
         return;
     }
-    m_clients[start.pid] = std::make_unique<Client>(
-        m_net, *ini, QDir(start.workingDir).filePath(QLatin1String(ucon::kLogName)));
+    m_clients[start.pid] =
+        std::make_unique<Client>(m_net, platform::Endpoint{local->address, ini->myPort}, *ini,
+                                 QDir(start.workingDir).filePath(QLatin1String(ucon::kLogName)));
 }

@@ -7,6 +7,7 @@ SimWorld::SimWorld() {
     services.dialogs = &dialogs;
     services.udp = &udpFactory;
     services.lookup = &hostLookup;
+    services.routes = &routes;
     services.folder = home.folder();
 }
 

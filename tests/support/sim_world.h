@@ -11,6 +11,7 @@
 #include "platform/sim_clock.h"
 #include "platform/sim_host_lookup.h"
 #include "platform/sim_network.h"
+#include "platform/sim_routes.h"
 
 #include <chrono>
 #include <memory>
@@ -49,6 +50,7 @@ public:
     platform::ScriptedDialogs dialogs{&clock};
     platform::SimUdpFactory udpFactory{network};
     platform::SimHostLookup hostLookup{network};
+    platform::SimRoutes routes{network};
     TempProgramFolder home;
     platform::Services services;
 

@@ -1,14 +1,23 @@
 // The window registry: windows load when first shown, are found while loaded, and go when
-// unloaded.
+// unloaded, after the box that is open then has answered.
 #include "ui/forms.h"
+#include "platform/qt_dialogs.h"
 #include "platform/services.h"
 #include "ui/form.h"
 
+#include "support/shown_dialog.h"
+
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QMessageBox>
+#include <QMetaObject>
 #include <QPointer>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -24,8 +33,17 @@ struct Counting : ui::Form {
             forms().unload(formName());
     }
 
+    // A handler that asks, then goes on with what the box answered.
+    void cmdAsk_Click() {
+        const platform::MsgAnswer answer = services().dialogs->messageBox(
+            QStringLiteral("Sure?"), QStringLiteral("Ask"), platform::MsgIcon::Question,
+            platform::MsgButtons::YesNo);
+        m_answered = answer == platform::MsgAnswer::Yes;
+    }
+
     int& m_loads;
     bool m_unloadAtLoad;
+    bool m_answered = false;
 };
 
 void runDeferredDeletes() {
@@ -99,6 +117,41 @@ TEST_F(FormsTest, ANameThatIsNotRegisteredDoesNothing) {
     forms.unload(QStringLiteral("frmNothing"));
     EXPECT_EQ(forms.find(QStringLiteral("frmNothing")), nullptr);
     EXPECT_EQ(constructed, 0);
+}
+
+TEST_F(FormsTest, AWindowUnloadedWhileItsBoxIsOpenGoesWhenTheBoxHasAnswered) {
+    platform::QtDialogs dialogs;
+    services.dialogs = &dialogs;
+    QPointer<Counting> window = dynamic_cast<Counting*>(forms.show(QStringLiteral("frmCounting")));
+    ASSERT_NE(window, nullptr);
+    QApplication::setActiveWindow(window);
+
+    QObject context;
+    const QWidget* owner = nullptr;
+    QPointer<QMessageBox> open;
+    bool stayed = false;
+    // Inside the box's loop the window is unloaded (a timer, the admin's close), and the event
+    // loop runs on: whatever it deletes later goes in that time.
+    whenShown<QMessageBox>(context, [&](QMessageBox* box) {
+        owner = box->parentWidget();
+        open = box;
+        forms.unload(QStringLiteral("frmCounting"));
+        EXPECT_EQ(forms.find(QStringLiteral("frmCounting")), nullptr);
+        whenShown<QWidget>(context, [&](QWidget*) {
+            stayed = !window.isNull() && !open.isNull() && open->isVisible();
+            if (open)
+                open->button(QMessageBox::Yes)->click();
+        });
+    });
+    window->cmdAsk_Click();
+
+    EXPECT_EQ(owner, window);
+    EXPECT_TRUE(stayed);
+    ASSERT_FALSE(window.isNull());
+    EXPECT_TRUE(window->m_answered);
+    EXPECT_FALSE(window->isVisible());
+    runDeferredDeletes();
+    EXPECT_TRUE(window.isNull());
 }
 
 TEST_F(FormsTest, AWindowThatUnloadsItselfAtLoadIsNotShown) {

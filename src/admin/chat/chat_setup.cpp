@@ -10,6 +10,8 @@
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/http.h"
+#include "platform/instance.h"
+#include "platform/routes.h"
 #include "platform/services.h"
 #include "ucon/ucon_ini.h"
 
@@ -23,9 +25,21 @@ namespace keys = desktop::keys;
 namespace {
 
 constexpr double kCommandWait = 1.0;
+// An empty [IngameChat] Port: no port is set.
+constexpr quint16 kNoPortSet = 0;
 const QString kChatFolder = QStringLiteral("Chat");
 
 }  // namespace
+
+QString ClientSettingsPath(const platform::ProgramFolder& folder) {
+    return folder.path(kChatFolder + u'/' + QLatin1String(ucon::kIniName));
+}
+
+void RemoveLeftClientSettings(platform::Services& services) {
+    if (services.instance && services.instance->alreadyRunning())
+        return;
+    QFile::remove(ClientSettingsPath(services.folder));
+}
 
 ChatSetup::ChatSetup(ChatLink& link, platform::Services& services, Options options)
     : m_link(link), m_services(services), m_options(options) {}
@@ -35,7 +49,7 @@ ChatSetup::~ChatSetup() {
 }
 
 QString ChatSetup::settingsPath() const {
-    return m_services.folder.path(kChatFolder + u'/' + QLatin1String(ucon::kIniName));
+    return ClientSettingsPath(m_services.folder);
 }
 
 void ChatSetup::begin() {
@@ -45,15 +59,22 @@ void ChatSetup::begin() {
     // Only a connected server can register the client (the callers call only then).
     if (!m_link.transport().connected() || server.address.isNull())
         return;
-    const std::optional<quint16> port =
-        ChatPort(desktop::ReadGlobal(m_services.folder, keys::IngameChatPort));
+    const QString setPort = desktop::ReadGlobal(m_services.folder, keys::IngameChatPort);
+    const std::optional<quint16> port = setPort.isEmpty() ? kNoPortSet : ChatPort(setPort);
     if (!port) {
-        fail(lang::Tr(m_services.folder, texts::kChatPortUnusable)
-                 .arg(desktop::ReadGlobal(m_services.folder, keys::IngameChatPort)));
+        fail(lang::Tr(m_services.folder, texts::kChatPortUnusable).arg(setPort));
+        return;
+    }
+    // The client listens on the address that routes to the server, not on every one; on the
+    // port set, else on one of this session's own, free there now.
+    const std::optional<platform::Endpoint> local =
+        m_services.routes ? m_services.routes->localEndTowards(server) : std::nullopt;
+    if (!local) {
+        fail(lang::Tr(m_services.folder, texts::kChatNoRoute).arg(server.address.toString()));
         return;
     }
     Plan plan;
-    plan.port = *port;
+    plan.port = *port != kNoPortSet ? *port : local->port;
     plan.server = server.address.toString();
     plan.serverPort = server.port;
     if (!credentials(&plan))

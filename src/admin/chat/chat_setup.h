@@ -1,10 +1,11 @@
 #pragma once
 // One start of the chat monitor: the port and the UCON login and password checked (a profile
-// without them gets new ones, the password sealed), the public address looked up on the web
-// server, the client registered with the server's PunkBuster (three commands, 1 s after each of
-// the first two), its settings file written for its owner alone and the client started in Chat/;
-// then the log reader's timer runs. Each failure says why in a box and starts nothing; a client
-// that cannot be started is not reported.
+// without them gets new ones, the password sealed; without a port set, the session gets one of
+// its own where the client listens: the address that routes to the server), the public address
+// looked up on the web server, the client registered with the server's PunkBuster (three commands,
+// 1 s after each of the first two), its settings file written for its owner alone and the client
+// started in Chat/; then the log reader's timer runs. Each failure says why in a box and starts
+// nothing; a client that cannot be started is not reported.
 
 #include "admin/chat/chat_link.h"
 
@@ -14,10 +15,17 @@
 #include <memory>
 
 namespace platform {
+class ProgramFolder;
 struct Services;
-}
+}  // namespace platform
 
 namespace admin::chat {
+
+// Chat/rurovaz.ini, where the client's settings (with the UCON password) are while it runs.
+QString ClientSettingsPath(const platform::ProgramFolder& folder);
+// At the program's start: the settings a run that was killed left behind, with its UCON
+// password, go; unless another copy runs now, whose client may be about to read its own.
+void RemoveLeftClientSettings(platform::Services& services);
 
 class ChatSetup {
 public:
@@ -40,7 +48,6 @@ public:
     // The set-up under way goes no further: it sends, writes and starts nothing more.
     void cancel();
 
-    // Chat/rurovaz.ini, where the client's settings (with the UCON password) are while it runs.
     QString settingsPath() const;
 
 private:

@@ -4,6 +4,8 @@
 
 #include "platform/ansi.h"
 
+#include <QHostAddress>
+
 namespace admin::chat {
 
 namespace {
@@ -52,6 +54,11 @@ QString NewUconPassword(QRandomGenerator& random) {
 std::optional<QString> PublicAddressOf(const QByteArray& body) {
     const QString answer = platform::fromAnsi(body).trimmed();
     if (answer.contains(u':') || !IsDottedIPv4Address(answer))
+        return std::nullopt;
+    // Only as the address reads everywhere it goes (the server's command, the client's
+    // settings): a part with a leading zero reads as octal to some and as nothing to others.
+    const QHostAddress address(answer);
+    if (address.protocol() != QAbstractSocket::IPv4Protocol || address.toString() != answer)
         return std::nullopt;
     return answer;
 }

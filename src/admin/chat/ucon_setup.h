@@ -14,8 +14,8 @@ namespace admin::chat {
 inline constexpr char kUconEmpty[] = "pb_sv_uconempty";
 inline constexpr char kUconSessionLimit[] = "pb_sv_usessionlimit 16";
 
-// [IngameChat] Port as the client's UDP port: digits only, 1 to 65535; none for anything else,
-// an empty text among them.
+// A set [IngameChat] Port as the client's UDP port: digits only, 1 to 65535; none for anything
+// else, an empty text among them (which sets no port).
 std::optional<quint16> ChatPort(const QString& stored);
 
 // A login or password that can be one word of pb_sv_uconadd and one line of the client's
@@ -26,8 +26,8 @@ bool IsUconWord(const QString& word);
 QString NewUconLogin(QRandomGenerator& random);
 QString NewUconPassword(QRandomGenerator& random);
 
-// The web server's answer as a public address: a dotted IPv4 address, blanks and line breaks
-// around it dropped. None for any other answer.
+// The web server's answer as a public address: a dotted IPv4 address as the system writes it (no
+// part with a leading zero), blanks and line breaks around it dropped. None for any other answer.
 std::optional<QString> PublicAddressOf(const QByteArray& body);
 
 // pb_sv_uconadd 3 <address>:<port> <login> <password>

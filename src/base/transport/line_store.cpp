@@ -85,7 +85,8 @@ void LineStore::newChunk() {
     // chunk goes for each that comes, the index keeps its room for the chunk made of it later:
     // no allocation of a kilobyte or more on the way of a datagram, which would have the
     // allocator sweep up every small block freed since its last sweep.
-    if (!m_chunks.empty() && !m_spare)
+    const bool filledOne = !m_chunks.empty();
+    if (filledOne && !m_spare)
         m_chunks.back().starts.shrink_to_fit();
     Chunk& chunk = m_chunks.emplace_back();
     if (m_spare) {
@@ -96,8 +97,13 @@ void LineStore::newChunk() {
         chunk.starts.clear();
         m_spare.reset();
     }
-    chunk.bytes.reserve(kChunkBytes + 1024);
-    chunk.starts.reserve(1024);
+    // A store that filled a chunk takes the next one whole. A new or emptied one grows as it
+    // fills: most (a reply buffer between two queries) never hold more than a few lines, and
+    // are made or emptied far more often than they fill a chunk.
+    if (filledOne) {
+        chunk.bytes.reserve(kChunkBytes + 1024);
+        chunk.starts.reserve(1024);
+    }
     chunk.starts.push_back(0);
     chunk.firstLine = m_endLine - 1;
     chunk.firstPos = m_endPos;
