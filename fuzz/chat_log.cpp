@@ -44,8 +44,7 @@ void checkRecord(const QString& record, const char* game) {
         const std::optional<QString> command = DropCommand(action, speaker->player);
         fuzz::require(command && fuzz::commandsIn(*command) == 1 &&
                           command->endsWith(QStringLiteral("\"0\"")),
-                      "a kick or ban is one command by client number",
-                      command.value_or(QString()));
+                      "a kick or ban is one command by client number", command.value_or(QString()));
     }
 }
 
