@@ -1,7 +1,7 @@
 // What a snapshot of the console logger costs the UI thread with the console at a million lines:
 // ten lines new since the last snapshot of the same log (what is new written in place), the same
 // console written whole (the console emptied or the file changed since), and at the console's
-// bound, where every new line drops an old one and the log is written whole.
+// bound, where every new line drops an old one and what is new is still written in place.
 #include "base/transport/console_buffer.h"
 #include "base/transport/rcon_text.h"
 #include "desktop/log/console_log.h"
@@ -46,6 +46,7 @@ void snapshotsOfTenNewLines(benchmark::State& state, Console& console) {
         benchmark::DoNotOptimize(log.write(console.path(), console.buffer.store()));
     }
     state.counters["lines"] = double(console.buffer.store().lineCount());
+    state.counters["dropped"] = double(console.buffer.store().droppedLines());
 }
 
 void TenNewLines(benchmark::State& state) {
@@ -70,7 +71,7 @@ void TenNewLinesAtTheBound(benchmark::State& state) {
 
 BENCHMARK(TenNewLines)->Iterations(40)->Unit(benchmark::kMillisecond);
 BENCHMARK(WrittenWhole)->Iterations(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(TenNewLinesAtTheBound)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(TenNewLinesAtTheBound)->Iterations(40)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

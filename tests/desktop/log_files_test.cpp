@@ -57,16 +57,18 @@ QByteArray fileBytes(const QString& path) {
     return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
 }
 
-// Each snapshot leaves the log as a whole rewrite after the same lines leaves it; the file is
-// written in place (the same inode) only while it is the one last written and the console only
-// grew.
+// Each snapshot leaves the log as a whole rewrite of every line shown since the log was last
+// written whole: a console with no bound, given the same text, stands for that. The file is
+// written in place (the same inode) only while it is the one last written and the console still
+// holds all it gained since, also while its bound drops its oldest lines.
 TEST(LogFiles, ASnapshotAppendsWhatTheConsoleGainedOrRewritesTheLog) {
     SimWorld world;
     const QString path = world.services.folder.path(QStringLiteral("Logs/Console/log1.log"));
     const QString other = world.services.folder.path(QStringLiteral("Logs/Console/log2.log"));
     const QString whole = world.services.folder.path(QStringLiteral("Logs/Console/whole.log"));
-    // A console whose bound keeps its newest twelve lines.
+    // A console whose bound keeps its newest twelve lines, and every line it was given.
     core::ConsoleBuffer console(core::ConsoleBuffer::Bounds{0, 12, 0});
+    core::ConsoleBuffer unbounded;
     desktop::ConsoleLog log;
     const auto setFileTime = [](const QString& file, int seconds) {
         QFile f(file);
@@ -74,44 +76,58 @@ TEST(LogFiles, ASnapshotAppendsWhatTheConsoleGainedOrRewritesTheLog) {
         ASSERT_TRUE(f.setFileTime(QDateTime::fromSecsSinceEpoch(1'700'000'000 + seconds),
                                   QFileDevice::FileModificationTime));
     };
+    const auto nothing = [] {};
     struct Step {
         const char* name;
-        std::function<void()> act;
+        std::function<void(core::ConsoleBuffer&)> shown;
+        std::function<void()> onDisk;
         bool inPlace;
         QString to;
     };
     const Step steps[] = {
-        {"the first snapshot", [&] { console.append(u"\r\n---\r\n[12:00:00] status\r\n---"); },
-         false, path},
-        {"a reply", [&] { console.appendReply(u"map: mp_crash\r\nnum score ping\r\n"); }, true,
-         path},
-        {"a row cut between datagrams", [&] { console.appendReply(u"  0   5  48 Play"); }, true,
-         path},
-        {"its rest", [&] { console.appendReply(u"er\u00e9 \u20ac\r\n"); }, true, path},
-        {"nothing new", [] {}, true, path},
-        {"a file written under it", [&] { ASSERT_TRUE(platform::ReplaceFile(path, "x\r\n")); },
-         false, path},
-        {"a file of the same size touched",
-         [&] {
-             console.append(u"more");
-             setFileTime(path, 1);
-         },
-         false, path},
+        {"the first snapshot", [](auto& c) { c.append(u"\r\n---\r\n[12:00:00] status\r\n---"); },
+         nothing, false, path},
+        {"a reply", [](auto& c) { c.appendReply(u"map: mp_crash\r\nnum score ping\r\n"); }, nothing,
+         true, path},
+        {"a row cut between datagrams", [](auto& c) { c.appendReply(u"  0   5  48 Play"); },
+         nothing, true, path},
+        {"its rest", [](auto& c) { c.appendReply(u"er\u00e9 \u20ac\r\n"); }, nothing, true, path},
+        {"nothing new", [](auto&) {}, nothing, true, path},
+        {"a file written under it", [](auto&) {},
+         [&] { ASSERT_TRUE(platform::ReplaceFile(path, "x\r\n")); }, false, path},
+        {"a file of the same size touched", [](auto& c) { c.append(u"more"); },
+         [&] { setFileTime(path, 1); }, false, path},
         {"the bound dropping the oldest lines",
-         [&] { console.appendReply(u"a\r\nb\r\nc\r\nd\r\ne\r\nf\r\n"); }, false, path},
-        {"the last line growing at the bound", [&] { console.append(u"g"); }, true, path},
-        {"the console cleared", [&] { console.clear(); }, false, path},
-        {"and written to", [&] { console.append(u"after the clear\r\n"); }, true, path},
-        {"another log", [] {}, false, other},
-        {"the first log again", [&] { console.append(u"x"); }, false, path},
-        {"the file gone", [&] { QFile::remove(path); }, false, path},
+         [](auto& c) { c.appendReply(u"a\r\nb\r\nc\r\nd\r\ne\r\nf\r\n"); }, nothing, true, path},
+        {"the last line growing at the bound", [](auto& c) { c.append(u"g"); }, nothing, true,
+         path},
+        {"and the bound dropping more", [](auto& c) { c.appendReply(u"h\r\ni\r\nj"); }, nothing,
+         true, path},
+        {"more lines than the bound keeps, none of them written",
+         [](auto& c) {
+             for (int i = 0; i < 13; ++i)
+                 c.append(QStringLiteral("\r\n%1").arg(i));
+         },
+         nothing, false, path},
+        {"the console cleared", [](auto& c) { c.clear(); }, nothing, false, path},
+        {"and written to", [](auto& c) { c.append(u"after the clear\r\n"); }, nothing, true, path},
+        {"a new text", [](auto& c) { c.setText(u"new"); }, nothing, false, path},
+        {"another log", [](auto&) {}, nothing, false, other},
+        {"the first log again", [](auto& c) { c.append(u"x"); }, nothing, false, path},
+        {"the file gone", [](auto&) {}, [&] { QFile::remove(path); }, false, path},
     };
+    qint64 wholeFrom = 0;
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
-        step.act();
+        step.shown(console);
+        step.shown(unbounded);
+        step.onDisk();
         const std::optional<platform::FileIdentity> before = platform::IdentityOf(step.to);
         ASSERT_TRUE(log.write(step.to, console.store()));
-        ASSERT_TRUE(desktop::WriteConsoleLog(whole, console.store().ansiText("\r\n")));
+        if (!step.inPlace)
+            wholeFrom = console.store().firstPosition();
+        ASSERT_TRUE(desktop::WriteConsoleLog(
+            whole, unbounded.store().ansiMid(wholeFrom, unbounded.store().endPosition(), "\r\n")));
         EXPECT_EQ(fileBytes(step.to), fileBytes(whole));
         const std::optional<platform::FileIdentity> after = platform::IdentityOf(step.to);
         ASSERT_TRUE(after.has_value());

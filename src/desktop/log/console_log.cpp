@@ -62,8 +62,10 @@ bool WriteConsoleLog(const QString& path, QByteArray fileText) {
 }
 
 bool ConsoleLog::appendable(const QString& path, const core::LineStore& console) const {
+    // An emptied console starts its absolute positions past its old end, so the place the last
+    // snapshot ended is no longer kept; a console only trimmed at its bound still keeps it.
     if (!m_last || m_last->path != path || m_last->store != console.identity() ||
-        m_last->first != console.firstPosition() || m_last->end > console.endPosition())
+        m_last->end < console.firstPosition() || m_last->end > console.endPosition())
         return false;
     // The file still ends in the line end the last snapshot put after the text.
     const std::optional<platform::FileIdentity> now = platform::IdentityOf(path);
@@ -85,8 +87,7 @@ bool ConsoleLog::write(const QString& path, const core::LineStore& console) {
         m_last.reset();
         return written;
     }
-    m_last =
-        Written{path, console.identity(), console.firstPosition(), console.endPosition(), *file};
+    m_last = Written{path, console.identity(), console.endPosition(), *file};
     return true;
 }
 

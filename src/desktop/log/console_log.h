@@ -39,12 +39,15 @@ bool WriteConsoleLog(const QString& path, const QString& text);
 // The same for a text already in Windows-1252 with CR LF line ends.
 bool WriteConsoleLog(const QString& path, QByteArray fileText);
 
-// The snapshots of one console into its log, each costing what changed since the one before:
-// while the file is still the one the last snapshot wrote (its size, modification time and
-// inode) and the console only grew since, what it gained is written in place of the file's last
-// line end; otherwise, a console emptied or past its bound, another log or a file changed under
-// it, the file is written whole. Either way the file holds what WriteConsoleLog of the whole
-// text writes.
+// The snapshots of one console into its log, each costing what changed since the one before.
+// While the file is still the one the last snapshot wrote (its size, modification time and
+// inode) and the console still holds everything from where that snapshot ended, what it gained
+// is written in place of the file's last line end, also once the console is at its bound and
+// drops its oldest lines: the file keeps the lines the console dropped, as the log of a console
+// without a bound would, and holds what WriteConsoleLog writes of every line shown since the
+// file was last written whole. The file is written whole, as WriteConsoleLog of the console's
+// text, for the first snapshot, another log, a file changed under it, a console emptied or given
+// a new text, and a console that dropped lines no snapshot had written.
 class ConsoleLog {
 public:
     bool write(const QString& path, const core::LineStore& console);
@@ -53,12 +56,11 @@ private:
     struct Written {
         QString path;
         std::uint64_t store = 0;
-        qint64 first = 0;
         qint64 end = 0;
         platform::FileIdentity file;
     };
-    // Whether the file at path is the one last written of this console, and the console holds
-    // all it held then.
+    // Whether the file at path is the one last written of this console, and the console still
+    // holds all it gained since.
     bool appendable(const QString& path, const core::LineStore& console) const;
 
     std::optional<Written> m_last;
