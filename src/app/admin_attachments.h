@@ -1,23 +1,16 @@
 #pragma once
 // The parts of the player administration that work on the main window's own controls: the
-// communication panel. The program attaches them to every main window it makes.
+// communication panel. The program attaches them to every main window it makes, handing them
+// the controls they use.
 
 #include "admin/admin_link.h"
 #include "admin/communication_panel.h"
-#include "core/main/frm_main.h"
+#include "ui/form.h"
 
 namespace app {
 
-inline void AttachAdministration(core::frmMain& main, admin::AdminLink& link) {
-    admin::CommunicationControls panel;
-    panel.cbCommunicationSay = main.cbCommunicationSay;
-    panel.cmdCommunicationSend = main.cmdCommunicationSend;
-    panel.cmdCommunicationSendPM = main.cmdCommunicationSendPM;
-    panel.cbCommunicationPlayerList = main.cbCommunicationPlayerList;
-    panel.cmdCommunicationLoad = main.cmdCommunicationLoad;
-    panel.cmdCommunicationAdd = main.cmdCommunicationAdd;
-    panel.cmdCommunicationPlayerInfo = main.cmdCommunicationPlayerInfo;
-    panel.txtIngameChat = main.txtIngameChat;
+inline void AttachAdministration(const admin::CommunicationControls& panel, admin::AdminLink& link,
+                                 ui::Form& main) {
     // A child of the main window: it goes with it.
     new admin::CommunicationPanel(panel, link, main.services(), &main);
 }

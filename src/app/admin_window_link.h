@@ -5,11 +5,6 @@
 
 #include "admin/admin_link.h"
 #include "app/main_window_link.h"
-#include "core/services/tray_menu.h"
-
-#include <QAction>
-#include <QLabel>
-#include <QLineEdit>
 
 namespace app {
 
@@ -19,16 +14,12 @@ public:
 
     core::RconTransport& transport() override { return m_main.transport(); }
     QString gameTag() const override { return m_main.gameTag(); }
-    QString adminName() const override { return m_main.main().txtServerNAME->text(); }
-    void popUpTrayMenu(const QPoint& globalPos) override {
-        m_main.main().trayMenu().popUp(globalPos);
-    }
-    QString appName() const override { return m_main.main().lblAppNamer->text(); }
-    QString appShortName() const override { return m_main.main().lblAppShortNamer->text(); }
-    QString appVersion() const override { return m_main.main().lblAppVersionr->text(); }
-    void setMessagingCenterChecked(bool checked) override {
-        m_main.main().mnuOptionsMessagingCenter->setChecked(checked);
-    }
+    QString adminName() const override;
+    void popUpTrayMenu(const QPoint& globalPos) override;
+    QString appName() const override;
+    QString appShortName() const override;
+    QString appVersion() const override;
+    void setMessagingCenterChecked(bool checked) override;
 
 private:
     MainWindowLink& m_main;

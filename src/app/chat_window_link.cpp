@@ -2,9 +2,8 @@
 
 #include "admin/chat/chat_link.h"
 #include "admin/chat/chat_monitor.h"
-#include "core/connect/disconnect.h"
-#include "core/main/frm_main.h"
 #include "core/services/chat_monitor.h"
+#include "ui/form.h"
 
 #include <QLabel>
 
@@ -14,25 +13,25 @@ namespace {
 
 class ChatWindowLink : public admin::chat::ChatLink {
 public:
-    explicit ChatWindowLink(core::frmMain& main) : m_main(main) {}
+    explicit ChatWindowLink(const ChatWindowControls& main) : m_main(main) {}
 
-    core::RconTransport& transport() override { return m_main.transport(); }
-    QString gameTag() const override { return m_main.GameTag(); }
+    core::RconTransport& transport() override { return m_main.transport; }
+    QString gameTag() const override { return m_main.window.tag(); }
     QString currentProfile() const override { return m_main.CurrentProfile(); }
     QString appShortName() const override { return m_main.lblAppShortNamer->text(); }
     QString appVersion() const override { return m_main.lblAppVersionr->text(); }
     QPlainTextEdit* chatBox() override { return m_main.txtIngameChat; }
     platform::Timer& tmrIngameChat() override { return m_main.tmrIngameChat; }
-    void endUconClient() override { core::EndUconClient(m_main); }
+    void endUconClient() override { m_main.endUconClient(); }
 
 private:
-    core::frmMain& m_main;
+    const ChatWindowControls m_main;
 };
 
 class MainChatMonitor : public core::ChatMonitor {
 public:
-    explicit MainChatMonitor(core::frmMain& main)
-        : m_link(main), m_monitor(m_link, main.services()) {}
+    explicit MainChatMonitor(const ChatWindowControls& main)
+        : m_link(main), m_monitor(m_link, main.window.services()) {}
 
     void IngameChatCheck() override { m_monitor.IngameChatCheck(); }
     void tmrIngameChat_Timer() override { m_monitor.tmrIngameChat_Timer(); }
@@ -45,10 +44,8 @@ private:
 
 }  // namespace
 
-std::function<std::unique_ptr<core::ChatMonitor>(core::frmMain&)> ChatMonitorNeighbour() {
-    return [](core::frmMain& main) -> std::unique_ptr<core::ChatMonitor> {
-        return std::make_unique<MainChatMonitor>(main);
-    };
+std::unique_ptr<core::ChatMonitor> MakeChatMonitor(const ChatWindowControls& main) {
+    return std::make_unique<MainChatMonitor>(main);
 }
 
 }  // namespace app

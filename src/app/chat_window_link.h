@@ -1,12 +1,42 @@
 #pragma once
 // The chat monitor on the main window: hands the administration's monitor the main window's
-// transport, profile, labels, chat box, log reader's timer and stop path, and serves the main
-// window as its chat monitor neighbour.
+// transport, profile, labels, chat box, log reader's timer and stop path. The program serves it
+// to the main window as its chat monitor neighbour.
 
-#include "core/services/neighbours.h"
+#include <functional>
+#include <memory>
+
+class QLabel;
+class QPlainTextEdit;
+class QString;
+
+namespace platform {
+class Timer;
+}
+namespace ui {
+class Form;
+}
+namespace core {
+class ChatMonitor;
+class RconTransport;
+}  // namespace core
 
 namespace app {
 
-std::function<std::unique_ptr<core::ChatMonitor>(core::frmMain&)> ChatMonitorNeighbour();
+// What the chat monitor uses of the main window; the program fills it.
+struct ChatWindowControls {
+    // The main window: its services and GameTag (the Tag).
+    ui::Form& window;
+    core::RconTransport& transport;
+    QLabel* lblAppShortNamer;
+    QLabel* lblAppVersionr;
+    QPlainTextEdit* txtIngameChat;
+    platform::Timer& tmrIngameChat;
+    std::function<QString()> CurrentProfile;
+    // Ends the UCON client this copy started, as Disconnect does.
+    std::function<void()> endUconClient;
+};
+
+std::unique_ptr<core::ChatMonitor> MakeChatMonitor(const ChatWindowControls& main);
 
 }  // namespace app

@@ -1,7 +1,10 @@
 #include "desktop_window_link.h"
 
+#include "core/main/frm_main.h"
 #include "core/main/main_status_bar.h"
+#include "platform/services.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -39,12 +42,60 @@ DesktopWindowLink::DesktopWindowLink(MainWindowLink& main)
     : m_main(main), m_site([&main]() -> core::frmMain& { return main.main(); }) {}
 
 bool DesktopWindowLink::connected() const {
-    return m_main.main().GameTag() != QLatin1String(core::frmMain::kNotConnectedTag);
+    return m_main.main().GameTag() != QLatin1String(core::kNotConnectedTag);
 }
 
 bool DesktopWindowLink::mainWindowSizeLocked() const {
     const core::frmMain& window = m_main.main();
     return window.isMinimized() || window.isMaximized();
+}
+
+QString DesktopWindowLink::currentProfile() const {
+    return m_main.main().CurrentProfile();
+}
+
+platform::Timer& DesktopWindowLink::tmrConsoleClear() {
+    return m_main.main().tmrConsoleClear;
+}
+
+platform::Timer& DesktopWindowLink::tmrConsoleStatus() {
+    return m_main.main().tmrConsoleStatus;
+}
+
+void DesktopWindowLink::IngameChatCheck() {
+    m_main.main().IngameChatCheck();
+}
+
+void DesktopWindowLink::setMainWindowSize(int widthTwips, int heightTwips) {
+    m_main.main().setOuterSize(widthTwips, heightTwips);
+}
+
+QString DesktopWindowLink::appVersion() const {
+    return m_main.main().lblAppVersionr->text();
+}
+
+QString DesktopWindowLink::website() const {
+    return m_main.main().lblWebsiter->text();
+}
+
+QString DesktopWindowLink::forum() const {
+    return m_main.main().lblWebsiteForumr->text();
+}
+
+void DesktopWindowLink::endProgram() {
+    m_main.main().Shutdown();
+}
+
+ui::ConsoleBox* DesktopWindowLink::consoleBox() {
+    return m_main.main().txtConsole;
+}
+
+const core::LineStore& DesktopWindowLink::consoleText() {
+    return m_main.main().console().store();
+}
+
+void DesktopWindowLink::setLoggerTag(const QString& tag) {
+    m_main.main().mnuExtraLogger->setData(tag);
 }
 
 }  // namespace app

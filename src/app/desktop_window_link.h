@@ -11,11 +11,6 @@
 #include "desktop/log/console_link.h"
 #include "desktop/ping/ping_meter.h"
 
-#include "ui/console_box.h"
-
-#include <QAction>
-#include <QLabel>
-
 #include <functional>
 #include <memory>
 
@@ -53,27 +48,25 @@ class DesktopWindowLink : public desktop::DesktopLink, public desktop::ConsoleLi
 public:
     explicit DesktopWindowLink(MainWindowLink& main);
 
-    QString currentProfile() const override { return m_main.main().CurrentProfile(); }
+    QString currentProfile() const override;
     bool connected() const override;
     desktop::PingSite& pingSite() override { return m_site; }
-    platform::Timer& tmrConsoleClear() override { return m_main.main().tmrConsoleClear; }
-    platform::Timer& tmrConsoleStatus() override { return m_main.main().tmrConsoleStatus; }
-    void IngameChatCheck() override { m_main.main().IngameChatCheck(); }
+    platform::Timer& tmrConsoleClear() override;
+    platform::Timer& tmrConsoleStatus() override;
+    void IngameChatCheck() override;
     bool mainWindowSizeLocked() const override;
-    void setMainWindowSize(int widthTwips, int heightTwips) override {
-        m_main.main().setOuterSize(widthTwips, heightTwips);
-    }
-    QString appVersion() const override { return m_main.main().lblAppVersionr->text(); }
-    QString website() const override { return m_main.main().lblWebsiter->text(); }
-    QString forum() const override { return m_main.main().lblWebsiteForumr->text(); }
-    void endProgram() override { m_main.main().Shutdown(); }
+    void setMainWindowSize(int widthTwips, int heightTwips) override;
+    QString appVersion() const override;
+    QString website() const override;
+    QString forum() const override;
+    void endProgram() override;
 
     core::RconTransport& transport() override { return m_main.transport(); }
     QString gameTag() const override { return m_main.gameTag(); }
-    ui::ConsoleBox* consoleBox() override { return m_main.main().txtConsole; }
+    ui::ConsoleBox* consoleBox() override;
     // What the console box shows: the masked echoes and replies.
-    const core::LineStore& consoleText() override { return m_main.main().console().store(); }
-    void setLoggerTag(const QString& tag) override { m_main.main().mnuExtraLogger->setData(tag); }
+    const core::LineStore& consoleText() override;
+    void setLoggerTag(const QString& tag) override;
 
 private:
     MainWindowLink& m_main;

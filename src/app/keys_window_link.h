@@ -1,14 +1,49 @@
 #pragma once
 // The global shortcut keys on the main window: hands them the main window's transport, switch,
-// labels, panel 4 and the tray menu's state, and serves the main window as its shortcut-key
-// neighbour.
+// labels, panel 4 and the tray menu's state. The program serves them to the main window as its
+// shortcut-key neighbour.
 
-#include "core/services/neighbours.h"
+#include <functional>
+#include <memory>
+
+class QAction;
+class QLabel;
+
+namespace platform {
+class GlobalKeys;
+}
+namespace ui {
+class Form;
+}
+namespace core {
+class MainStatusBar;
+class RconTransport;
+class ShortcutKeys;
+class TrayMenu;
+}  // namespace core
 
 namespace app {
 
-// The neighbour entry that gives the main window its global shortcut keys; none when the
-// program's services take no global keys.
-std::function<std::unique_ptr<core::ShortcutKeys>(core::frmMain&)> ShortcutKeysNeighbour();
+// What the shortcut keys use of the main window; the program fills it.
+struct KeysWindowControls {
+    // The main window: its services, forms and GameTag (the Tag).
+    ui::Form& window;
+    core::RconTransport& transport;
+    core::TrayMenu& trayMenu;
+    // Its Tag is the switch: "1" on.
+    QAction* mnuExtraShortkeys;
+    core::MainStatusBar* sb1;
+    QLabel* lblAppShortNamer;
+    QLabel* lblAppVersionr;
+    QLabel* lblWebsiter;
+    std::function<void()> EnableShortcutKeys;
+    std::function<void()> DisableShortcutKeys;
+    std::function<void()> hideOrMinimise;
+    std::function<void(bool restoreMinimised)> showFromTray;
+};
+
+// The main window's global shortcut keys on the program's keys.
+std::unique_ptr<core::ShortcutKeys> MakeShortcutKeys(const KeysWindowControls& main,
+                                                     platform::GlobalKeys& keys);
 
 }  // namespace app

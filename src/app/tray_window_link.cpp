@@ -1,11 +1,11 @@
 #include "tray_window_link.h"
 
-#include "core/main/frm_main.h"
 #include "core/services/tray_menu.h"
 #include "desktop/tray/frm_tray.h"
 #include "desktop/tray/tray_icon.h"
 #include "desktop/tray/tray_link.h"
 #include "platform/services.h"
+#include "ui/form.h"
 #include "ui/pictures.h"
 
 #include <QAction>
@@ -19,10 +19,10 @@ namespace {
 
 class TrayWindowLink : public desktop::TrayLink {
 public:
-    explicit TrayWindowLink(core::frmMain& main) : m_main(main) {}
+    explicit TrayWindowLink(const TrayWindowControls& main) : m_main(main) {}
 
-    core::RconTransport& transport() override { return m_main.transport(); }
-    QString gameTag() const override { return m_main.GameTag(); }
+    core::RconTransport& transport() override { return m_main.transport; }
+    QString gameTag() const override { return m_main.window.tag(); }
     QString appName() const override { return m_main.lblAppNamer->text(); }
     QString appShortName() const override { return m_main.lblAppShortNamer->text(); }
     QString appVersion() const override { return m_main.lblAppVersionr->text(); }
@@ -32,13 +32,13 @@ public:
     void showMainWindow(bool restoreMinimised) override { m_main.showFromTray(restoreMinimised); }
 
 private:
-    core::frmMain& m_main;
+    const TrayWindowControls m_main;
 };
 
 class MainTrayMenu : public core::TrayMenu {
 public:
-    explicit MainTrayMenu(core::frmMain& main)
-        : m_main(main), m_link(main), m_icon(main.services().tray) {}
+    explicit MainTrayMenu(const TrayWindowControls& main)
+        : m_window(main.window), m_link(main), m_icon(main.window.services().tray) {}
     // The icon goes with the main window.
     ~MainTrayMenu() override { RemoveFromTray(); }
 
@@ -64,7 +64,8 @@ private:
     // Loaded at its first use, the main window's load; it stays for the main window's life.
     desktop::frmTray& tray() const {
         if (!m_tray) {
-            m_tray = std::make_unique<desktop::frmTray>(m_main.services(), m_main.forms(), m_link);
+            m_tray =
+                std::make_unique<desktop::frmTray>(m_window.services(), m_window.forms(), m_link);
             m_tray->Form_Load();
         }
         return *m_tray;
@@ -95,7 +96,7 @@ private:
         return nullptr;
     }
 
-    core::frmMain& m_main;
+    ui::Form& m_window;
     mutable TrayWindowLink m_link;
     desktop::TrayIcon m_icon;
     mutable std::unique_ptr<desktop::frmTray> m_tray;
@@ -103,10 +104,8 @@ private:
 
 }  // namespace
 
-std::function<std::unique_ptr<core::TrayMenu>(core::frmMain&)> TrayMenuNeighbour() {
-    return [](core::frmMain& main) -> std::unique_ptr<core::TrayMenu> {
-        return std::make_unique<MainTrayMenu>(main);
-    };
+std::unique_ptr<core::TrayMenu> MakeTrayMenu(const TrayWindowControls& main) {
+    return std::make_unique<MainTrayMenu>(main);
 }
 
 }  // namespace app

@@ -1,12 +1,38 @@
 #pragma once
 // The tray menu on the main window: hands the desktop's frmTray the main window's transport,
-// labels and visibility, and serves the main window as its tray-menu neighbour (the icon, the
-// menu's Tag and hide/show item, the items the connect sequence enables).
+// labels and visibility (the icon, the menu's Tag and hide/show item, the items the connect
+// sequence enables). The program serves it to the main window as its tray-menu neighbour.
 
-#include "core/services/neighbours.h"
+#include <functional>
+#include <memory>
+
+class QLabel;
+class QLineEdit;
+
+namespace ui {
+class Form;
+}
+namespace core {
+class RconTransport;
+class TrayMenu;
+}  // namespace core
 
 namespace app {
 
-std::function<std::unique_ptr<core::TrayMenu>(core::frmMain&)> TrayMenuNeighbour();
+// What the tray menu uses of the main window; the program fills it.
+struct TrayWindowControls {
+    // The main window: its services, forms and GameTag (the Tag).
+    ui::Form& window;
+    core::RconTransport& transport;
+    QLabel* lblAppNamer;
+    QLabel* lblAppShortNamer;
+    QLabel* lblAppVersionr;
+    QLabel* lblWebsiter;
+    QLineEdit* txtQuoteMark;
+    std::function<void()> hideOrMinimise;
+    std::function<void(bool restoreMinimised)> showFromTray;
+};
+
+std::unique_ptr<core::TrayMenu> MakeTrayMenu(const TrayWindowControls& main);
 
 }  // namespace app

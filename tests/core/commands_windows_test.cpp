@@ -3,8 +3,8 @@
 // companion program "Server Status".
 #include "console_rig.h"
 
+#include "core/assembly/main_window_parts.h"
 #include "core/commands/game_windows.h"
-#include "core/commands/shortcut_switch.h"
 #include "core/commands/window_items.h"
 #include "core/main/main_status_bar.h"
 #include "platform/qt_process_launcher.h"

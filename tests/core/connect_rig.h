@@ -4,7 +4,7 @@
 
 #include "support/main_window_rig.h"
 
-#include "core/connect/attach_connect.h"
+#include "core/assembly/main_window_parts.h"
 #include "core/connect/connect_sequence.h"
 #include "core/main/main_status_bar.h"
 #include "core/services/chat_monitor.h"

@@ -4,10 +4,8 @@
 
 #include "support/main_window_rig.h"
 
-#include "core/commands/attach_commands.h"
-#include "core/connect/attach_connect.h"
+#include "core/assembly/main_window_parts.h"
 #include "core/connect/connect_sequence.h"
-#include "core/console/attach_console.h"
 
 #include <QComboBox>
 #include <QFile>

@@ -2,7 +2,7 @@
 // stopped again.
 #include "console_rig.h"
 
-#include "core/console/console_timers.h"
+#include "core/assembly/main_window_parts.h"
 
 #include <gtest/gtest.h>
 

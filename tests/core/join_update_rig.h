@@ -4,9 +4,8 @@
 
 #include "support/main_window_rig.h"
 
-#include "core/join/attach_join.h"
+#include "core/assembly/main_window_parts.h"
 #include "core/main/main_status_bar.h"
-#include "core/update/attach_update.h"
 
 #include <QLineEdit>
 

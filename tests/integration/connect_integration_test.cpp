@@ -8,7 +8,7 @@
 #include "support/fake_tray_menu.h"
 #include "support/temp_program_folder.h"
 
-#include "core/connect/attach_connect.h"
+#include "core/assembly/main_window_parts.h"
 #include "core/main/frm_main.h"
 #include "core/main/main_status_bar.h"
 #include "platform/qt_clock.h"

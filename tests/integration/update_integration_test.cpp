@@ -5,6 +5,7 @@
 #include "local_http_server.h"
 #include "real_wait.h"
 
+#include "core/assembly/main_window_parts.h"
 #include "core/update/update_check.h"
 #include "platform/qt_clock.h"
 #include "platform/qt_http.h"
@@ -52,7 +53,7 @@ TEST(UpdateIntegration, TheVersionFileFromALocalServer) {
         rig.setPref("Settings", "CheckForUpdate", "1");
         rig.setPref("Web", "UpdateServer", server.address());
         core::frmMain& main = rig.load();
-        new core::UpdateCheck(main, core::UpdateCheck::Options{300, 3});
+        new core::UpdateCheck(core::UpdateControlsOf(main), core::UpdateCheck::Options{300, 3});
 
         rig.world.run(1000);
         ASSERT_FALSE(main.tmrCheckUpdate.enabled()) << "the fetch has begun";

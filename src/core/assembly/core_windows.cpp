@@ -1,14 +1,10 @@
 #include "core_windows.h"
 
+#include "core/assembly/main_window_parts.h"
 #include "core/assembly/startup_forms.h"
-#include "core/commands/attach_commands.h"
-#include "core/connect/attach_connect.h"
 #include "core/connect/connect_sequence.h"
-#include "core/console/attach_console.h"
-#include "core/join/attach_join.h"
 #include "core/main/frm_main.h"
 #include "core/profiles/frm_profiles.h"
-#include "core/update/attach_update.h"
 #include "ui/forms.h"
 
 #include <QAction>

@@ -4,9 +4,9 @@
 
 namespace core {
 
-class frmMain;
+struct CommandControls;
 
 // The parts live as children of the window and go with it. Attach once per window.
-void AttachCommands(frmMain& main);
+void AttachCommands(const CommandControls& main);
 
 }  // namespace core

@@ -1,12 +1,14 @@
 #include "server_commands.h"
 
-#include "core/main/frm_main.h"
+#include "base/transport/console_buffer.h"
+#include "base/transport/rcon_transport.h"
+#include "ui/form.h"
 
 #include <QPushButton>
 
 namespace core {
 
-ServerCommands::ServerCommands(frmMain& main) : QObject(&main), m_main(main) {
+ServerCommands::ServerCommands(const CommandControls& main) : QObject(&main.window), m_main(main) {
     const auto on = [this](QPushButton* button, void (ServerCommands::*handler)()) {
         connect(button, &QPushButton::clicked, this, [this, handler] { (this->*handler)(); });
     };
@@ -19,18 +21,18 @@ ServerCommands::ServerCommands(frmMain& main) : QObject(&main), m_main(main) {
 }
 
 void ServerCommands::cmdRestartMap_Click() {
-    m_main.transport().SendCommandWithMessage(QStringLiteral("map_restart"),
-                                              QStringLiteral("Map restart"));
+    m_main.transport.SendCommandWithMessage(QStringLiteral("map_restart"),
+                                            QStringLiteral("Map restart"));
 }
 
 void ServerCommands::cmdFastRestartMap_Click() {
-    m_main.transport().SendCommandWithMessage(QStringLiteral("fast_restart"),
-                                              QStringLiteral("Fast map restart"));
+    m_main.transport.SendCommandWithMessage(QStringLiteral("fast_restart"),
+                                            QStringLiteral("Fast map restart"));
 }
 
 void ServerCommands::cmdMapRotate_Click() {
-    m_main.transport().SendCommandWithMessage(QStringLiteral("map_rotate"),
-                                              QStringLiteral("Next map"));
+    m_main.transport.SendCommandWithMessage(QStringLiteral("map_rotate"),
+                                            QStringLiteral("Next map"));
 }
 
 void ServerCommands::cmdServerInfo_Click() {
@@ -47,8 +49,8 @@ void ServerCommands::cmdSystemInfo_Click() {
 
 void ServerCommands::query(const QString& command) {
     // Only what answers this query stays in the buffer, even while another window waits in it.
-    m_main.ReplyBuffer().clear();
-    m_main.transport().SendCommand(command);
+    m_main.ReplyBuffer.clear();
+    m_main.transport.SendCommand(command);
 }
 
 }  // namespace core

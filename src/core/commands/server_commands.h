@@ -2,16 +2,16 @@
 // The main window's map buttons, announced in game before they run, and its query buttons,
 // whose replies the console shows.
 
+#include "core/commands/command_controls.h"
+
 #include <QObject>
 
 namespace core {
 
-class frmMain;
-
 class ServerCommands : public QObject {
 public:
     // A child of the main window, connected to its buttons.
-    explicit ServerCommands(frmMain& main);
+    explicit ServerCommands(const CommandControls& main);
 
     void cmdRestartMap_Click();
     void cmdFastRestartMap_Click();
@@ -23,7 +23,7 @@ public:
 private:
     void query(const QString& command);
 
-    frmMain& m_main;
+    const CommandControls m_main;
 };
 
 }  // namespace core

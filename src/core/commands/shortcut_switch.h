@@ -5,9 +5,9 @@
 
 namespace core {
 
-class frmMain;
+struct CommandControls;
 
-void EnableShortcutKeys(frmMain& main);
-void DisableShortcutKeys(frmMain& main);
+void EnableShortcutKeys(const CommandControls& main);
+void DisableShortcutKeys(const CommandControls& main);
 
 }  // namespace core

@@ -1,6 +1,6 @@
 #include "window_items.h"
 
-#include "core/main/frm_main.h"
+#include "core/commands/command_controls.h"
 
 namespace core {
 
@@ -11,35 +11,35 @@ constexpr char kPunkbuster[] = "frmDialogPunkbuster";
 constexpr char kKickCenter[] = "frmDialogKickCenter";
 
 constexpr WindowButton kButtons[] = {
-    {&frmMain::cmdOptionsGeneral, kGeneral},
-    {&frmMain::cmdOptionsPB, kPunkbuster},
-    {&frmMain::cmdOptionsKickcenter, kKickCenter},
-    {&frmMain::cmdOptionsMC, kMessagingCenter},
+    {&CommandControls::cmdOptionsGeneral, kGeneral},
+    {&CommandControls::cmdOptionsPB, kPunkbuster},
+    {&CommandControls::cmdOptionsKickcenter, kKickCenter},
+    {&CommandControls::cmdOptionsMC, kMessagingCenter},
 };
 
 constexpr WindowMenuItem kMenuItems[] = {
-    {&frmMain::mnuOptionsGeneral, kGeneral, false},
-    {&frmMain::mnuOptionsCoDSettings, "frmDialogCoD", false},
-    {&frmMain::mnuOptionsCoDMaps, "frmDialogCoDMaps", false},
-    {&frmMain::mnuOptionsCoDGametype, "frmDialogCoDGametype", false},
-    {&frmMain::mnuOptionsCoDUOSettings, "frmDialogCoDUO", false},
-    {&frmMain::mnuOptionsCoDUOMaps, "frmDialogCoDUOMaps", false},
-    {&frmMain::mnuOptionsCoDUOGametype, "frmDialogCoDUOGametype", false},
-    {&frmMain::mnuOptionsCoD2Settings, "frmDialogCoD2", false},
-    {&frmMain::mnuOptionsCoD2Maps, "frmDialogCoD2Maps", false},
-    {&frmMain::mnuOptionsCoD2Gametype, "frmDialogCoD2Gametype", false},
-    {&frmMain::mnuOptionsCoD4Settings, "frmDialogCoD4", false},
-    {&frmMain::mnuOptionsCoD4Maps, "frmDialogCoD4Maps", false},
-    {&frmMain::mnuOptionsCoD4Gametype, "frmDialogcoD4Gametype", false},
-    {&frmMain::mnuOptionsPunkbuster, kPunkbuster, false},
-    {&frmMain::mnuOptionsKickCenter, kKickCenter, false},
-    {&frmMain::mnuOptionsMessagingCenter, kMessagingCenter, false},
-    {&frmMain::mnuOptionsWarCenter, "frmDialogWarCenter", false},
-    {&frmMain::mnuOptionsExecConfig, "frmDialogExecConfig", true},
-    {&frmMain::mnuConsoleSearch, "frmSearchConsole", false},
-    {&frmMain::mnuExtraLogger, "frmLog", false},
-    {&frmMain::mnuExtraShortkeysPreferences, "frmShortkeys", true},
-    {&frmMain::mnuExtraPreferences, "frmPreferences", true},
+    {&CommandControls::mnuOptionsGeneral, kGeneral, false},
+    {&CommandControls::mnuOptionsCoDSettings, "frmDialogCoD", false},
+    {&CommandControls::mnuOptionsCoDMaps, "frmDialogCoDMaps", false},
+    {&CommandControls::mnuOptionsCoDGametype, "frmDialogCoDGametype", false},
+    {&CommandControls::mnuOptionsCoDUOSettings, "frmDialogCoDUO", false},
+    {&CommandControls::mnuOptionsCoDUOMaps, "frmDialogCoDUOMaps", false},
+    {&CommandControls::mnuOptionsCoDUOGametype, "frmDialogCoDUOGametype", false},
+    {&CommandControls::mnuOptionsCoD2Settings, "frmDialogCoD2", false},
+    {&CommandControls::mnuOptionsCoD2Maps, "frmDialogCoD2Maps", false},
+    {&CommandControls::mnuOptionsCoD2Gametype, "frmDialogCoD2Gametype", false},
+    {&CommandControls::mnuOptionsCoD4Settings, "frmDialogCoD4", false},
+    {&CommandControls::mnuOptionsCoD4Maps, "frmDialogCoD4Maps", false},
+    {&CommandControls::mnuOptionsCoD4Gametype, "frmDialogcoD4Gametype", false},
+    {&CommandControls::mnuOptionsPunkbuster, kPunkbuster, false},
+    {&CommandControls::mnuOptionsKickCenter, kKickCenter, false},
+    {&CommandControls::mnuOptionsMessagingCenter, kMessagingCenter, false},
+    {&CommandControls::mnuOptionsWarCenter, "frmDialogWarCenter", false},
+    {&CommandControls::mnuOptionsExecConfig, "frmDialogExecConfig", true},
+    {&CommandControls::mnuConsoleSearch, "frmSearchConsole", false},
+    {&CommandControls::mnuExtraLogger, "frmLog", false},
+    {&CommandControls::mnuExtraShortkeysPreferences, "frmShortkeys", true},
+    {&CommandControls::mnuExtraPreferences, "frmPreferences", true},
 };
 
 }  // namespace

@@ -11,15 +11,15 @@ class QPushButton;
 
 namespace core {
 
-class frmMain;
+struct CommandControls;
 
 struct WindowButton {
-    QPushButton* frmMain::*button;
+    QPushButton* CommandControls::*button;
     const char* window;
 };
 
 struct WindowMenuItem {
-    QAction* frmMain::*item;
+    QAction* CommandControls::*item;
     const char* window;
     bool modal;
 };

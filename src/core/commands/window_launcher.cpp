@@ -1,7 +1,6 @@
 #include "window_launcher.h"
 
 #include "core/commands/window_items.h"
-#include "core/main/frm_main.h"
 #include "ui/forms.h"
 
 #include <QAction>
@@ -9,7 +8,7 @@
 
 namespace core {
 
-WindowLauncher::WindowLauncher(frmMain& main) : QObject(&main), m_main(main) {
+WindowLauncher::WindowLauncher(const CommandControls& main) : QObject(&main.window), m_main(main) {
     for (const WindowButton& entry : WindowButtons()) {
         const QString window = QLatin1String(entry.window);
         connect(m_main.*entry.button, &QPushButton::clicked, this,
@@ -29,7 +28,7 @@ WindowLauncher::WindowLauncher(frmMain& main) : QObject(&main), m_main(main) {
 }
 
 void WindowLauncher::open(const QString& window, bool modal) {
-    const ui::Form* shown = m_main.forms().show(window, modal);
+    const ui::Form* shown = m_main.window.forms().show(window, modal);
     if (window == QLatin1String(kMessagingCenter)) {
         // The mark says the Messaging Center is loaded; the item's own click toggled it, and
         // a window that did not open leaves it off.
@@ -38,7 +37,7 @@ void WindowLauncher::open(const QString& window, bool modal) {
 }
 
 void WindowLauncher::openForGame(GameWindow window) {
-    if (const std::optional<QString> name = GameWindowFor(m_main.GameTag(), window))
+    if (const std::optional<QString> name = GameWindowFor(m_main.window.tag(), window))
         open(*name, false);
 }
 

@@ -5,16 +5,16 @@
 
 #include "core/commands/game_windows.h"
 
+#include "core/commands/command_controls.h"
+
 #include <QObject>
 
 namespace core {
 
-class frmMain;
-
 class WindowLauncher : public QObject {
 public:
     // A child of the main window, connected to its buttons and menu items.
-    explicit WindowLauncher(frmMain& main);
+    explicit WindowLauncher(const CommandControls& main);
 
     // The connected game's window; nothing while GameTag names no game.
     void cmdOptionsSettings_Click() { openForGame(GameWindow::Settings); }
@@ -25,7 +25,7 @@ private:
     void open(const QString& window, bool modal);
     void openForGame(GameWindow window);
 
-    frmMain& m_main;
+    const CommandControls m_main;
 };
 
 }  // namespace core

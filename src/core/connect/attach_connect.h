@@ -4,10 +4,10 @@
 namespace core {
 
 class ConnectSequence;
-class frmMain;
+struct ConnectControls;
 
 // Creates the window's ConnectSequence (once; a second call returns the first), owned by the
 // window.
-ConnectSequence& AttachConnect(frmMain& main);
+ConnectSequence& AttachConnect(const ConnectControls& main);
 
 }  // namespace core

@@ -8,11 +8,15 @@
 #include "core/connect/game_display.h"
 #include "core/connect/game_table.h"
 #include "core/connect/window_input.h"
-#include "core/console/console_timers.h"
-#include "core/main/frm_main.h"
+#include "core/main/game_tag.h"
+#include "core/main/image_list.h"
 #include "core/main/main_status_bar.h"
+#include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/ini.h"
+#include "platform/services.h"
+#include "platform/udp.h"
+#include "ui/form.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -35,7 +39,8 @@ const QString kCrLf = QStringLiteral("\r\n");
 
 }  // namespace
 
-ConnectSequence::ConnectSequence(frmMain& main) : QObject(&main), m_main(main) {
+ConnectSequence::ConnectSequence(const ConnectControls& main)
+    : QObject(&main.window), m_main(main) {
     setObjectName(QLatin1String(kObjectName));
     connect(main.cmdConnect, &QPushButton::clicked, this, [this] { Connect(); });
     connect(main.mnuFileConnect, &QAction::triggered, this, [this] { Connect(); });
@@ -44,11 +49,12 @@ ConnectSequence::ConnectSequence(frmMain& main) : QObject(&main), m_main(main) {
     connect(main.mnuFileDisconnect, &QAction::triggered, this, [this] { Disconnect(); });
     main.tmrCOS.setOnTick([this] { tmrCOS_Timer(); });
     main.tmrConnectProcess.setOnTick([this] { tmrConnectProcess_Timer(); });
-    main.transport().setOnSilence([this](bool silent) { serverSilence(silent); });
+    main.transport.setOnSilence([this](bool silent) { serverSilence(silent); });
 }
 
-ConnectSequence* ConnectSequence::of(frmMain& main) {
-    return main.findChild<ConnectSequence*>(QLatin1String(kObjectName), Qt::FindDirectChildrenOnly);
+ConnectSequence* ConnectSequence::of(QObject& window) {
+    return window.findChild<ConnectSequence*>(QLatin1String(kObjectName),
+                                              Qt::FindDirectChildrenOnly);
 }
 
 // --- The Connect action ----------------------------------------------------------------------
@@ -58,9 +64,10 @@ void ConnectSequence::Connect() {
                                m_main.txtServerRCON->text(), m_main.txtServerNAME->text()};
     const QString prompt = ConnectFieldsPrompt(fields);
     if (!prompt.isEmpty()) {
-        m_main.services().dialogs->messageBox(
+        m_main.window.services().dialogs->messageBox(
             prompt,
-            lang::Tr(m_main.services().folder, core::texts::ConnectMessages::kForgottenFieldsTitle),
+            lang::Tr(m_main.window.services().folder,
+                     core::texts::ConnectMessages::kForgottenFieldsTitle),
             platform::MsgIcon::Critical, platform::MsgButtons::Ok);
         return;
     }
@@ -74,15 +81,15 @@ void ConnectSequence::Connect() {
     }
     m_main.UDPClient->open(fields.ip, *ServerPort(fields.port));
     // Nothing asked of the old server goes to the new one.
-    m_main.transport().reset();
+    m_main.transport.reset();
     m_query.release();
     m_main.pbConnectProcess->show();
     m_main.imgServerType->hide();
     m_main.lblServerStatus->hide();
-    m_main.console().clear();
-    m_main.ReplyBuffer().clear();
+    m_main.console.clear();
+    m_main.ReplyBuffer.clear();
     m_main.ckColorNames->setChecked(true);
-    SetWindowInput(m_main, false);
+    SetWindowInput(m_main.window, false);
     m_main.tmrConsoleClear.setEnabled(false);
     m_main.tmrConsoleStatus.setEnabled(false);
     // A new run starts at step 1, 800 ms from now, also when one was still counting.
@@ -113,7 +120,7 @@ void ConnectSequence::tmrConnectProcess_Timer() {
     if ((next == 2 || next == 5 || next == 7) && !queryRead())
         return;
     const QPointer<ConnectSequence> self(this);
-    const lang::LangTexts texts(m_main.services().folder);
+    const lang::LangTexts texts(m_main.window.services().folder);
     setStep(m_step + 1);
     // Each test reads the step afresh: a failure at 2 jumps to 8, step 3 goes on to 4.
     if (m_step == 1)
@@ -153,7 +160,7 @@ QString ConnectSequence::peerText() const {
 void ConnectSequence::serverCheck(const lang::LangTexts& texts) {
     m_main.sb1->setPanelText(1, lang::Tr(texts, msg::ConnectMessage3) + u' ');
     // The steps keep their own pace: a query without a reply is judged as such, not asked twice.
-    m_query = m_main.transport().CvarCapture(QStringLiteral("g_password"), kStepMs, {}, 0);
+    m_query = m_main.transport.CvarCapture(QStringLiteral("g_password"), kStepMs, {}, 0);
 }
 
 void ConnectSequence::judgeLogin(const lang::LangTexts& texts) {
@@ -221,8 +228,8 @@ void ConnectSequence::judgeLogin(const lang::LangTexts& texts) {
     // Later steps must not run against a failed login while the box is up.
     m_main.tmrConnectProcess.setEnabled(false);
     const QPointer<ConnectSequence> self(this);
-    m_main.services().dialogs->messageBox(boxText, boxTitle, platform::MsgIcon::Critical,
-                                          platform::MsgButtons::Ok);
+    m_main.window.services().dialogs->messageBox(boxText, boxTitle, platform::MsgIcon::Critical,
+                                                 platform::MsgButtons::Ok);
     if (!self)
         return;
     m_main.UDPClient->close();
@@ -230,14 +237,14 @@ void ConnectSequence::judgeLogin(const lang::LangTexts& texts) {
     m_main.cmdDisconnect->setEnabled(false);
     HideGame(m_main);
     SetWarCenter(m_main, true);
-    m_main.setGameTag(QLatin1String(frmMain::kNotConnectedTag));
+    m_main.window.setTag(QLatin1String(kNotConnectedTag));
     SetNotConnectedCaption(m_main, texts);
     setStep(kLastStep);
 }
 
 void ConnectSequence::gameCheck(const lang::LangTexts& texts) {
     m_main.sb1->setPanelText(1, lang::Tr(texts, msg::ConnectMessage2) + u' ');
-    m_query = m_main.transport().CvarCapture(QStringLiteral("gamename"), kStepMs, {}, 0);
+    m_query = m_main.transport.CvarCapture(QStringLiteral("gamename"), kStepMs, {}, 0);
 }
 
 void ConnectSequence::judgeGame(const lang::LangTexts& texts) {
@@ -251,7 +258,7 @@ void ConnectSequence::judgeGame(const lang::LangTexts& texts) {
 
 void ConnectSequence::punkBusterCheck(const lang::LangTexts& texts) {
     m_main.sb1->setPanelText(1, lang::Tr(texts, msg::ConnectMessage4) + u' ');
-    m_query = m_main.transport().CvarCapture(QStringLiteral("sv_punkbuster"), kStepMs, {}, 0);
+    m_query = m_main.transport.CvarCapture(QStringLiteral("sv_punkbuster"), kStepMs, {}, 0);
 }
 
 void ConnectSequence::judgePunkBuster() {
@@ -272,13 +279,13 @@ void ConnectSequence::judgePunkBuster() {
 
 void ConnectSequence::serverSilence(bool silent) {
     // Only a connection that stands: a login that goes unanswered has its own verdict.
-    if (m_step != 0 || !m_main.transport().connected())
+    if (m_step != 0 || !m_main.transport.connected())
         return;
-    const lang::LangTexts texts(m_main.services().folder);
+    const lang::LangTexts texts(m_main.window.services().folder);
     if (silent) {
         const QString text = lang::Tr(texts, core::texts::ConnectMessages::kNoReply);
         m_main.sb1->setPanelText(1, text + u' ');
-        m_main.console().append(kCrLf + text);
+        m_main.console.append(kCrLf + text);
         return;
     }
     m_main.sb1->setPanelText(1, m_outcome);
@@ -294,9 +301,9 @@ void ConnectSequence::finish() {
     m_main.imgServerType->show();
     m_main.lblServerStatus->show();
     m_main.ckColorNames->setChecked(false);
-    SetWindowInput(m_main, true);
-    m_main.console().clear();
-    ArmConsoleTimers(m_main);
+    SetWindowInput(m_main.window, true);
+    m_main.console.clear();
+    m_main.ArmConsoleTimers();
 }
 
 }  // namespace core

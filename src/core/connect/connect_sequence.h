@@ -3,6 +3,7 @@
 // PunkBuster state, and Disconnect, which takes the main window back to not connected.
 
 #include "base/transport/command_queue.h"
+#include "core/connect/connect_controls.h"
 #include "lang/lang_text.h"
 
 #include <QObject>
@@ -10,17 +11,15 @@
 
 namespace core {
 
-class frmMain;
-
 class ConnectSequence : public QObject {
 public:
     static constexpr int kLastStep = 8;
 
     // Owned by the main window; wires its Connect and Disconnect controls and timers.
-    explicit ConnectSequence(frmMain& main);
+    explicit ConnectSequence(const ConnectControls& main);
 
-    // The one attached to that window; null when none is.
-    static ConnectSequence* of(frmMain& main);
+    // The one attached to that main window; null when none is.
+    static ConnectSequence* of(QObject& window);
 
     // The Click of cmdConnect, of File > Connect, "/connect" and tmrCOS.
     void Connect();
@@ -49,7 +48,7 @@ private:
     bool queryRead() const;
     void serverSilence(bool silent);
 
-    frmMain& m_main;
+    const ConnectControls m_main;
     int m_step = 0;
     // Written by the login step, shown in panel 1 by the last step and again when a silent server
     // answers.

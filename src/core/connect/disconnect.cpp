@@ -2,9 +2,15 @@
 
 #include "base/core_texts.h"
 #include "base/transport/rcon_transport.h"
+#include "core/connect/connect_controls.h"
 #include "core/connect/game_display.h"
-#include "core/main/frm_main.h"
+#include "core/main/game_tag.h"
+#include "core/main/image_list.h"
 #include "core/main/main_status_bar.h"
+#include "platform/clock.h"
+#include "platform/services.h"
+#include "platform/udp.h"
+#include "ui/form.h"
 
 #include <QAction>
 #include <QLabel>
@@ -13,12 +19,12 @@
 
 namespace core {
 
-void RunDisconnect(frmMain& main) {
+void RunDisconnect(const ConnectControls& main) {
     namespace msg = core::texts::StatusMessages;
     main.cmdConnect->setEnabled(true);
     main.cmdDisconnect->setEnabled(false);
-    const lang::LangTexts texts(main.services().folder);
-    main.console().clear();
+    const lang::LangTexts texts(main.window.services().folder);
+    main.console.clear();
     main.sb1->setPanelText(2, QStringLiteral("Details: ") + lang::Tr(texts, msg::Disconnect) +
                                   u' ' + main.txtServerIP->text() + u':' +
                                   main.txtServerPORT->text() + u' ');
@@ -28,22 +34,20 @@ void RunDisconnect(frmMain& main) {
     main.lblServerStatus->setText(lang::Tr(texts, msg::Disconnect3));
     main.UDPClient->close();
     // Nothing asked of this server goes later, to it or to the next.
-    main.transport().reset();
+    main.transport.reset();
     HideGame(main);
     SetPunkBusterControls(main, true);
-    main.mnuOptionsCoD->setEnabled(true);
-    main.mnuOptionsCoDUO->setEnabled(true);
-    main.mnuOptionsCoD2->setEnabled(true);
-    main.mnuOptionsCoD4->setEnabled(true);
+    for (QAction* menu : main.gameOptionsMenus)
+        menu->setEnabled(true);
     SetWarCenter(main, true);
     SetNotConnectedCaption(main, texts);
-    main.setGameTag(QLatin1String(frmMain::kNotConnectedTag));
+    main.window.setTag(QLatin1String(kNotConnectedTag));
     main.tmrConsoleClear.setEnabled(false);
     main.tmrConsoleStatus.setEnabled(false);
     EndUconClient(main);
 }
 
-void EndUconClient(frmMain& main) {
+void EndUconClient(const ConnectControls& main) {
     main.FillProcessList();
     main.tmrKillPBUcon.setEnabled(true);
 }

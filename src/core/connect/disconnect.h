@@ -4,11 +4,11 @@
 
 namespace core {
 
-class frmMain;
+struct ConnectControls;
 
-void RunDisconnect(frmMain& main);
+void RunDisconnect(const ConnectControls& main);
 
 // Ends the UCON client this copy started, if it runs, and with it the chat monitor's timer.
-void EndUconClient(frmMain& main);
+void EndUconClient(const ConnectControls& main);
 
 }  // namespace core

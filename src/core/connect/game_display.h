@@ -6,7 +6,7 @@
 
 namespace core {
 
-class frmMain;
+struct ConnectControls;
 struct GameRow;
 
 // lineSubGame's left end while a game is shown, and otherwise.
@@ -14,16 +14,16 @@ inline constexpr int kSubGameLineWithGame = 10500;
 inline constexpr int kSubGameLineWithoutGame = 10200;
 
 // A known game: its menus alone enabled, its name, pictures, buttons and caption shown.
-void ShowGame(frmMain& main, const GameRow& game);
+void ShowGame(const ConnectControls& main, const GameRow& game);
 // Any other gamename: every game's menus enabled, no game shown, GameTag "noco".
-void ShowUnknownGame(frmMain& main, const lang::LangTexts& texts);
+void ShowUnknownGame(const ConnectControls& main, const lang::LangTexts& texts);
 
 // Hides the three option buttons, the game's name and picture.
-void HideGame(frmMain& main);
-void SetNotConnectedCaption(frmMain& main, const lang::LangTexts& texts);
+void HideGame(const ConnectControls& main);
+void SetNotConnectedCaption(const ConnectControls& main, const lang::LangTexts& texts);
 // cmdOptionsPB, mnuOptionsPunkbuster and the tray's Punkbuster item.
-void SetPunkBusterControls(frmMain& main, bool enabled);
+void SetPunkBusterControls(const ConnectControls& main, bool enabled);
 // mnuOptionsWarCenter and the tray's War Center item.
-void SetWarCenter(frmMain& main, bool enabled);
+void SetWarCenter(const ConnectControls& main, bool enabled);
 
 }  // namespace core

@@ -6,9 +6,9 @@
 
 namespace core {
 
-class frmMain;
+struct ConsoleControls;
 
 // The parts live as children of the window and go with it. Attach once per window.
-void AttachConsole(frmMain& main, ConsoleHooks hooks);
+void AttachConsole(const ConsoleControls& main, ConsoleHooks hooks);
 
 }  // namespace core

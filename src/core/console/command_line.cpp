@@ -2,10 +2,11 @@
 
 #include "base/core_texts.h"
 #include "base/helpers/history_file.h"
+#include "base/transport/console_buffer.h"
 #include "base/transport/rcon_text.h"
+#include "base/transport/rcon_transport.h"
 #include "core/console/console_help.h"
 #include "core/main/close_box.h"
-#include "core/main/frm_main.h"
 #include "core/main/main_layout.h"
 #include "core/services/tray_menu.h"
 #include "desktop/catalogue/prefs.h"
@@ -15,6 +16,7 @@
 #include "platform/ini.h"
 #include "platform/services.h"
 #include "platform/tray.h"
+#include "ui/form.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -30,8 +32,8 @@ const QString kHistoryFile = QStringLiteral("Logs/Console/Commands.log");
 
 }  // namespace
 
-CommandLine::CommandLine(frmMain& main, ConsoleHooks hooks)
-    : QObject(&main), m_main(main), m_hooks(std::move(hooks)) {
+CommandLine::CommandLine(const ConsoleControls& main, ConsoleHooks hooks)
+    : QObject(&main.window), m_main(main), m_hooks(std::move(hooks)) {
     // An editable combo box hands its keys to its edit field; either may receive them first.
     m_main.cbCommand->installEventFilter(this);
     if (QLineEdit* edit = m_main.cbCommand->lineEdit())
@@ -59,8 +61,8 @@ void CommandLine::carryOut(const QString& line) {
     // A history line picked again holds the mask in place of its password; the line stays in
     // the field for the admin to put the password in.
     if (SetsPasswordToMask(line)) {
-        const lang::LangTexts texts(m_main.services().folder);
-        m_main.services().dialogs->messageBox(
+        const lang::LangTexts texts(m_main.window.services().folder);
+        m_main.window.services().dialogs->messageBox(
             lang::Tr(texts, core::texts::CommandLineMessages::kMaskAsPassword),
             lang::Tr(texts, core::texts::CommandLineMessages::kNotSentTitle),
             platform::MsgIcon::Exclamation, platform::MsgButtons::Ok);
@@ -69,14 +71,14 @@ void CommandLine::carryOut(const QString& line) {
     // The history keeps a password cvar masked, as the console shows it; the server gets the
     // line as typed.
     const QString entry = MaskPasswordCommand(line);
-    AppendHistoryLine(m_main.services().folder.path(kHistoryFile), entry);
+    AppendHistoryLine(m_main.window.services().folder.path(kHistoryFile), entry);
 
-    const QPointer<frmMain> main(&m_main);
+    const QPointer<QWidget> main(&m_main.window);
     if (const std::optional<SlashCommand> command = FindSlashCommand(line)) {
         if (!run(*command))
             return;
     } else {
-        m_main.transport().SendCommand(line);
+        m_main.transport.SendCommand(line);
     }
     // The not-connected box and the hooks pump events: the window may be gone.
     if (!main)
@@ -91,13 +93,13 @@ void CommandLine::carryOut(const QString& line) {
 bool CommandLine::run(SlashCommand command) {
     switch (command) {
         case SlashCommand::Clear:
-            m_main.console().clear();
-            m_main.ReplyBuffer().clear();
+            m_main.console.clear();
+            m_main.ReplyBuffer.clear();
             break;
         case SlashCommand::ClearAll:
             // The channel stays open: what follows goes out with the emptied password.
-            m_main.console().clear();
-            m_main.ReplyBuffer().clear();
+            m_main.console.clear();
+            m_main.ReplyBuffer.clear();
             m_main.txtServerIP->clear();
             m_main.txtServerPORT->clear();
             m_main.txtServerRCON->clear();
@@ -121,16 +123,16 @@ bool CommandLine::run(SlashCommand command) {
                 m_hooks.disconnect();
             break;
         case SlashCommand::Help:
-            m_main.console().append(ConsoleHelpBlock(m_main.lblAppNamer->text(),
-                                                     m_main.lblAppVersionr->text(),
-                                                     lang::LangTexts(m_main.services().folder)));
+            m_main.console.append(
+                ConsoleHelpBlock(m_main.lblAppNamer->text(), m_main.lblAppVersionr->text(),
+                                 lang::LangTexts(m_main.window.services().folder)));
             break;
         case SlashCommand::Quit: {
-            m_main.trayMenu().RemoveFromTray();
+            m_main.trayMenu.RemoveFromTray();
             // The window's own close handling: "0" waits for the UCON client, anything else
             // ends at once, as File > Exit does.
             const CloseBoxAction action = CloseBoxActionFor(desktop::ReadGlobal(
-                m_main.services().folder, desktop::keys::MainCloseButtonFunction));
+                m_main.window.services().folder, desktop::keys::MainCloseButtonFunction));
             m_main.Shutdown(action == CloseBoxAction::EndProgram);
             return false;
         }
@@ -141,16 +143,16 @@ bool CommandLine::run(SlashCommand command) {
 void CommandLine::hideWindow() {
     // Only the window goes; the tray menu's Tag and show/hide item stay as they are. A desktop
     // without a tray could not give a hidden window back, so it is minimised there.
-    const platform::Tray* tray = m_main.services().tray;
+    const platform::Tray* tray = m_main.window.services().tray;
     if (tray && tray->available())
-        m_main.hide();
+        m_main.window.hide();
     else
-        m_main.showMinimized();
+        m_main.window.showMinimized();
 }
 
 void CommandLine::showCredits() {
     const QString name = m_main.lblAppNamer->text();
-    m_main.services().dialogs->messageBox(
+    m_main.window.services().dialogs->messageBox(
         name + u' ' + m_main.lblAppVersionr->text() +
             QStringLiteral("\r\n\r\nRemote administration of Call of Duty, Call of Duty: United "
                            "Offensive, Call of Duty 2 and Call of Duty 4 dedicated servers.\r\n"

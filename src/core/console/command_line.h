@@ -3,6 +3,7 @@
 // program's own slash commands or an rcon command sent as it stands, and keeps it in the
 // command history (the list and Logs/Console/Commands.log).
 
+#include "core/console/console_controls.h"
 #include "core/console/console_hooks.h"
 #include "core/console/slash_commands.h"
 
@@ -10,12 +11,10 @@
 
 namespace core {
 
-class frmMain;
-
 class CommandLine : public QObject {
 public:
     // A child of the main window; catches Enter on cbCommand and its edit field.
-    CommandLine(frmMain& main, ConsoleHooks hooks);
+    CommandLine(const ConsoleControls& main, ConsoleHooks hooks);
 
     // The KeyDown of cbCommand with a Qt key: only Return and Enter do anything.
     void cbCommand_KeyDown(int key);
@@ -30,7 +29,7 @@ private:
     void showCredits();
     void hideWindow();
 
-    frmMain& m_main;
+    const ConsoleControls m_main;
     ConsoleHooks m_hooks;
 };
 

@@ -1,13 +1,14 @@
 #include "console_menu.h"
 
+#include "base/transport/console_buffer.h"
 #include "core/main/console_color.h"
-#include "core/main/frm_main.h"
 #include "desktop/catalogue/prefs.h"
 #include "platform/dialogs.h"
 #include "platform/ini.h"
 #include "platform/services.h"
 
 #include "ui/console_box.h"
+#include "ui/form.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -23,7 +24,7 @@ qint64 colorValue(const QColor& color) {
 
 }  // namespace
 
-ConsoleMenu::ConsoleMenu(frmMain& main) : QObject(&main), m_main(main) {
+ConsoleMenu::ConsoleMenu(const ConsoleControls& main) : QObject(&main.window), m_main(main) {
     connect(m_main.cmdConsoleClear, &QPushButton::clicked, this,
             [this] { cmdConsoleClear_Click(); });
     connect(m_main.mnuConsoleClear, &QAction::triggered, this, [this] { mnuConsoleClear_Click(); });
@@ -38,7 +39,7 @@ ConsoleMenu::ConsoleMenu(frmMain& main) : QObject(&main), m_main(main) {
 
 // Both clear only what the console shows; ReplyBuffer is another window's business.
 void ConsoleMenu::cmdConsoleClear_Click() {
-    m_main.console().clear();
+    m_main.console.clear();
 }
 
 void ConsoleMenu::mnuConsoleClear_Click() {
@@ -47,18 +48,18 @@ void ConsoleMenu::mnuConsoleClear_Click() {
 
 void ConsoleMenu::mnuConsoleColorChange_Click() {
     const QColor now = m_main.txtConsole->palette().color(QPalette::Base);
-    const std::optional<QColor> chosen = m_main.services().dialogs->chooseColor(now);
+    const std::optional<QColor> chosen = m_main.window.services().dialogs->chooseColor(now);
     // Cancelled: the colour and the setting stay as they were.
     if (!chosen)
         return;
     m_main.setConsoleBackColor(*chosen);
-    desktop::WriteGlobal(m_main.services().folder, desktop::keys::BackColor,
+    desktop::WriteGlobal(m_main.window.services().folder, desktop::keys::BackColor,
                          QString::number(colorValue(*chosen)));
 }
 
 void ConsoleMenu::mnuConsoleColorDefault_Click() {
     m_main.setConsoleBackColor(kDesktopColor);
-    desktop::WriteGlobal(m_main.services().folder, desktop::keys::BackColor,
+    desktop::WriteGlobal(m_main.window.services().folder, desktop::keys::BackColor,
                          QStringLiteral("&H80000001"));
 }
 
@@ -75,7 +76,7 @@ void ConsoleMenu::mnuConsoleSelectAll_Click() {
 }
 
 bool ConsoleMenu::consoleActive() const {
-    return m_main.focusWidget() == m_main.txtConsole;
+    return m_main.window.focusWidget() == m_main.txtConsole;
 }
 
 }  // namespace core

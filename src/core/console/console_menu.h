@@ -1,16 +1,16 @@
 #pragma once
 // The console's Clear button and the Console menu's colour, copy, clear and select-all items.
 
+#include "core/console/console_controls.h"
+
 #include <QObject>
 
 namespace core {
 
-class frmMain;
-
 class ConsoleMenu : public QObject {
 public:
     // A child of the main window, connected to its button and menu items.
-    explicit ConsoleMenu(frmMain& main);
+    explicit ConsoleMenu(const ConsoleControls& main);
 
     void cmdConsoleClear_Click();
     void mnuConsoleClear_Click();
@@ -23,7 +23,7 @@ private:
     // Whether the console has, or last had, the focus in the main window.
     bool consoleActive() const;
 
-    frmMain& m_main;
+    const ConsoleControls m_main;
 };
 
 }  // namespace core

@@ -1,22 +1,26 @@
 #include "console_timers.h"
 
-#include "core/main/frm_main.h"
+#include "base/transport/console_buffer.h"
+#include "base/transport/rcon_transport.h"
+#include "core/main/game_tag.h"
 #include "desktop/catalogue/prefs.h"
+#include "platform/clock.h"
 #include "platform/ini.h"
 #include "platform/services.h"
+#include "ui/form.h"
 
 #include <QPointer>
 
 namespace core {
 
-ConsoleTimers::ConsoleTimers(frmMain& main) : QObject(&main), m_main(main) {
+ConsoleTimers::ConsoleTimers(const ConsoleControls& main) : QObject(&main.window), m_main(main) {
     m_main.tmrConsoleClear.setOnTick([this] { tmrConsoleClear_Timer(); });
     m_main.tmrConsoleStatus.setOnTick([this] { tmrConsoleStatus_Timer(); });
 }
 
 void ConsoleTimers::tmrConsoleClear_Timer() {
     // ReplyBuffer stays: a window may be waiting for a reply in it.
-    m_main.console().clear();
+    m_main.console.clear();
 }
 
 void ConsoleTimers::tmrConsoleStatus_Timer() {
@@ -24,7 +28,7 @@ void ConsoleTimers::tmrConsoleStatus_Timer() {
         return;
     m_statusSending = true;
     const QPointer<ConsoleTimers> self(this);
-    m_main.transport().SendCommand(QStringLiteral("status"));
+    m_main.transport.SendCommand(QStringLiteral("status"));
     if (self)
         m_statusSending = false;
 }
@@ -46,17 +50,17 @@ void armFrom(const desktop::Prefs& prefs, const desktop::PrefKey& flagKey,
 
 }  // namespace
 
-void ArmConsoleTimers(frmMain& main) {
-    if (main.GameTag() == QLatin1String(frmMain::kNotConnectedTag))
+void ArmConsoleTimers(const ConsoleControls& main) {
+    if (main.window.tag() == QLatin1String(kNotConnectedTag))
         return;
-    const desktop::Prefs prefs(main.services().folder, QString());
+    const desktop::Prefs prefs(main.window.services().folder, QString());
     armFrom(prefs, desktop::keys::ConsoleClear, desktop::keys::ConsoleClearTime,
             main.tmrConsoleClear);
     armFrom(prefs, desktop::keys::ConsoleStatus, desktop::keys::ConsoleStatusTime,
             main.tmrConsoleStatus);
 }
 
-void StopConsoleTimers(frmMain& main) {
+void StopConsoleTimers(const ConsoleControls& main) {
     main.tmrConsoleClear.setEnabled(false);
     main.tmrConsoleStatus.setEnabled(false);
 }

@@ -4,9 +4,9 @@
 
 namespace core {
 
-class frmMain;
+struct JoinControls;
 
 // The parts live as children of the window and go with it. Attach once per window.
-void AttachJoinGame(frmMain& main);
+void AttachJoinGame(const JoinControls& main);
 
 }  // namespace core

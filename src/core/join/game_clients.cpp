@@ -1,6 +1,6 @@
 #include "game_clients.h"
 
-#include "core/main/frm_main.h"
+#include "core/join/join_controls.h"
 #include "platform/ini.h"
 
 namespace core {
@@ -9,13 +9,13 @@ namespace {
 
 constexpr GameClient kClients[4] = {
     {"cod", "JoinGame", "CoDMP.exe", "+rconpassword",
-     "Call of Duty: ", &frmMain::mnuJoinGameDirectorysCoD},
+     "Call of Duty: ", &JoinControls::mnuJoinGameDirectorysCoD},
     {"coduo", "JoinGameUO", "CoDUOMP.exe", "+rconpassword",
-     "Call of Duty UO: ", &frmMain::mnuJoinGameDirectorysCoDUO},
+     "Call of Duty UO: ", &JoinControls::mnuJoinGameDirectorysCoDUO},
     {"cod2", "JoinGame2", "CoD2MP_s.exe", "+rcon_password",
-     "Call of Duty 2: ", &frmMain::mnuJoinGameDirectorysCoD2},
+     "Call of Duty 2: ", &JoinControls::mnuJoinGameDirectorysCoD2},
     {"cod4", "JoinGame4", "iw3mp.exe", "+rcon_password",
-     "Call of Duty 4: ", &frmMain::mnuJoinGameDirectorysCoD4},
+     "Call of Duty 4: ", &JoinControls::mnuJoinGameDirectorysCoD4},
 };
 
 }  // namespace

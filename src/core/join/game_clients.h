@@ -14,7 +14,7 @@ class QAction;
 
 namespace core {
 
-class frmMain;
+struct JoinControls;
 
 struct GameClient {
     const char* gameTag;
@@ -23,7 +23,7 @@ struct GameClient {
     const char* rconOption;
     const char* folderCaption;
     // The folder item of the Directory's submenu.
-    QAction* frmMain::*folderItem;
+    QAction* JoinControls::*folderItem;
 };
 
 // In the menu's order: Call of Duty, United Offensive, Call of Duty 2, Call of Duty 4.

@@ -4,8 +4,8 @@
 #include "core/join/game_client_launch.h"
 #include "core/join/game_clients.h"
 #include "core/join/join_menu_upkeep.h"
-#include "core/main/frm_main.h"
 #include "platform/services.h"
+#include "ui/form.h"
 #include "ui/forms.h"
 
 #include <QAction>
@@ -23,7 +23,7 @@ constexpr int kGameFoldersPage = 5;
 
 }  // namespace
 
-GameFolderMenu::GameFolderMenu(frmMain& main) : QObject(&main), m_main(main) {
+GameFolderMenu::GameFolderMenu(const JoinControls& main) : QObject(&main.window), m_main(main) {
     connect(m_main.mnuJoinGameDirectorysCoD, &QAction::triggered, this,
             [this] { mnuJoinGameDirectorysCoD_Click(); });
     connect(m_main.mnuJoinGameDirectorysCoDUO, &QAction::triggered, this,
@@ -58,13 +58,13 @@ void GameFolderMenu::mnuJoinGameDirectorysCoD4_Click() {
 }
 
 void GameFolderMenu::startClient(const GameClient& client) {
-    platform::Services& services = m_main.services();
+    platform::Services& services = m_main.window.services();
     GameClientLaunch(services, GameFolder(services.folder, client), QLatin1String(client.program),
                      ClientArguments());
 }
 
 void GameFolderMenu::mnuJoinGameDirectorysSetDirectorys_Click() {
-    ui::Form* preferences = m_main.forms().show(QLatin1String(kPreferences));
+    ui::Form* preferences = m_main.window.forms().show(QLatin1String(kPreferences));
     if (!preferences)
         return;
     if (auto* pages = preferences->findChild<QListWidget*>(QLatin1String(kPageList)))
@@ -74,7 +74,7 @@ void GameFolderMenu::mnuJoinGameDirectorysSetDirectorys_Click() {
 void GameFolderMenu::mnuJoinGame_AboutToShow() {
     const std::span<const GameClient> clients = GameClients();
     const JoinMenuState state =
-        JoinMenuUpkeep(m_main.GameTag(), GameFolders(m_main.services().folder));
+        JoinMenuUpkeep(m_main.window.tag(), GameFolders(m_main.window.services().folder));
     m_main.mnuJoinGameJoinServer->setEnabled(state.joinServerEnabled);
     for (std::size_t i = 0; i < clients.size(); ++i) {
         QAction* item = m_main.*clients[i].folderItem;

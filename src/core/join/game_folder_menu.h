@@ -4,17 +4,18 @@
 // applied whenever the Join game menu or its Directory's submenu opens, so that what they show
 // is current when seen and nothing wakes the program while they are not.
 
+#include "core/join/join_controls.h"
+
 #include <QObject>
 
 namespace core {
 
-class frmMain;
 struct GameClient;
 
 class GameFolderMenu : public QObject {
 public:
     // A child of the main window, connected to its items and menus; applies the upkeep once.
-    explicit GameFolderMenu(frmMain& main);
+    explicit GameFolderMenu(const JoinControls& main);
 
     void mnuJoinGameDirectorysCoD_Click();
     void mnuJoinGameDirectorysCoDUO_Click();
@@ -28,7 +29,7 @@ public:
 private:
     void startClient(const GameClient& client);
 
-    frmMain& m_main;
+    const JoinControls m_main;
 };
 
 }  // namespace core

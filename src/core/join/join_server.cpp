@@ -2,15 +2,16 @@
 
 #include "base/core_texts.h"
 #include "base/join/client_arguments.h"
+#include "base/transport/rcon_transport.h"
 #include "core/join/game_client_launch.h"
 #include "core/join/game_clients.h"
-#include "core/main/frm_main.h"
 #include "core/main/main_status_bar.h"
 #include "desktop/catalogue/prefs.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/ini.h"
 #include "platform/services.h"
+#include "ui/form.h"
 
 #include <QAction>
 #include <QLabel>
@@ -41,7 +42,7 @@ const lang::Text* unsafeValue(const ClientJoin& join, bool gamePassword) {
 
 }  // namespace
 
-JoinServer::JoinServer(frmMain& main) : QObject(&main), m_main(main) {
+JoinServer::JoinServer(const JoinControls& main) : QObject(&main.window), m_main(main) {
     connect(m_main.mnuJoinGameJoinServer, &QAction::triggered, this,
             [this] { mnuJoinGameJoinServer_Click(); });
 }
@@ -49,8 +50,10 @@ JoinServer::JoinServer(frmMain& main) : QObject(&main), m_main(main) {
 void JoinServer::mnuJoinGameJoinServer_Click() {
     // The waits pump messages: after each one the window, and this object with it, may be gone,
     // so from here on only the guarded pointer is used.
-    const QPointer<frmMain> main(&m_main);
-    platform::Services& services = main->services();
+    const QPointer<ui::Form> window(&m_main.window);
+    const JoinControls controls = m_main;
+    const JoinControls* main = &controls;
+    platform::Services& services = window->services();
     const bool bringToTray = desktop::GlobalOn(services.folder, desktop::keys::BringToTray);
     const bool messageJoin = desktop::GlobalOn(services.folder, desktop::keys::MessageJoin);
     const std::array<QString, 4> folders = GameFolders(services.folder);
@@ -59,31 +62,31 @@ void JoinServer::mnuJoinGameJoinServer_Click() {
         main->hideToTray();
     if (messageJoin) {
         // A name that would add a command leaves out the line, not the join.
-        const std::optional<QString> name = main->transport().SayableAdminName();
-        if (!main)
+        const std::optional<QString> name = main->transport.SayableAdminName();
+        if (!window)
             return;
         if (name) {
-            main->transport().SendCommand(QStringLiteral("Say ") + *name +
-                                          QStringLiteral(" is joining the server via ^4") +
-                                          main->lblAppShortNamer->text() + QStringLiteral(" ^7") +
-                                          main->lblAppVersionr->text());
+            main->transport.SendCommand(QStringLiteral("Say ") + *name +
+                                        QStringLiteral(" is joining the server via ^4") +
+                                        main->lblAppShortNamer->text() + QStringLiteral(" ^7") +
+                                        main->lblAppVersionr->text());
         }
     }
-    if (!main)
+    if (!window)
         return;
     services.clock->waitSeconds(1);
-    if (!main)
+    if (!window)
         return;
     // Asked for a private server too, though its game password is what the client gets.
     const std::optional<QString> privateSlot =
-        main->transport().CvarQuery(QStringLiteral("sv_privatePassword"), 1, 0);
-    if (!main)
+        main->transport.CvarQuery(QStringLiteral("sv_privatePassword"), 1, 0);
+    if (!window)
         return;
     services.clock->waitSeconds(1);
-    if (!main)
+    if (!window)
         return;
 
-    const GameClient* client = GameClientFor(main->GameTag());
+    const GameClient* client = GameClientFor(window->tag());
     if (!client)
         return;
     const QString gamePassword = main->sb1->panelTag(2);

@@ -7,6 +7,7 @@
 
 #include "base/transport/console_buffer.h"
 #include "base/transport/rcon_transport.h"
+#include "core/main/game_tag.h"
 #include "core/main/image_list.h"
 #include "core/main/main_layout.h"
 #include "core/services/neighbours.h"
@@ -54,7 +55,6 @@ class TrayMenu;
 class frmMain : public ui::Form {
 public:
     static constexpr char kName[] = "frmMain";
-    static constexpr char kNotConnectedTag[] = "noco";
 
     frmMain(platform::Services& services, ui::Forms& forms, Neighbours neighbours = {});
     ~frmMain() override;

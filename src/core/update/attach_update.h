@@ -5,10 +5,10 @@
 
 namespace core {
 
-class frmMain;
+struct UpdateControls;
 
 // The parts live as children of the window and go with it. Attach once per window; web pages
 // open in the desktop's browser unless a test gives its own opener.
-void AttachUpdateAndHelp(frmMain& main, HelpMenu::WebPageOpener openWebPage = {});
+void AttachUpdateAndHelp(const UpdateControls& main, HelpMenu::WebPageOpener openWebPage = {});
 
 }  // namespace core

@@ -1,8 +1,9 @@
 #include "help_menu.h"
 
 #include "base/update/web_addresses.h"
-#include "core/main/frm_main.h"
 #include "core/update/updater_start.h"
+#include "platform/services.h"
+#include "ui/form.h"
 #include "ui/forms.h"
 
 #include <QAction>
@@ -16,8 +17,8 @@ constexpr char kInfoWindow[] = "frmInfo";
 
 }  // namespace
 
-HelpMenu::HelpMenu(frmMain& main, WebPageOpener openWebPage)
-    : QObject(&main), m_main(main), m_openWebPage(std::move(openWebPage)) {
+HelpMenu::HelpMenu(const UpdateControls& main, WebPageOpener openWebPage)
+    : QObject(&main.window), m_main(main), m_openWebPage(std::move(openWebPage)) {
     const std::pair<QAction*, void (HelpMenu::*)()> items[] = {
         {m_main.mnuHelpVisitWebsite, &HelpMenu::mnuHelpVisitWebsite_Click},
         {m_main.mnuHelpVisitForum, &HelpMenu::mnuHelpVisitForum_Click},
@@ -45,11 +46,11 @@ void HelpMenu::mnuHelpVisitForum_Click() {
 }
 
 void HelpMenu::mnuHelpDonate_Click() {
-    m_openWebPage(ReadWebAddresses(m_main.services().folder).donation);
+    m_openWebPage(ReadWebAddresses(m_main.window.services().folder).donation);
 }
 
 void HelpMenu::mnuHelpFMR_Click() {
-    m_openWebPage(ReadWebAddresses(m_main.services().folder).sponsor);
+    m_openWebPage(ReadWebAddresses(m_main.window.services().folder).sponsor);
 }
 
 void HelpMenu::mnuMainSponsor_Click() {
@@ -57,11 +58,11 @@ void HelpMenu::mnuMainSponsor_Click() {
 }
 
 void HelpMenu::mnuHelpBugReport_Click() {
-    m_openWebPage(ReadWebAddresses(m_main.services().folder).forum);
+    m_openWebPage(ReadWebAddresses(m_main.window.services().folder).forum);
 }
 
 void HelpMenu::mnuHelpManual_Click() {
-    m_openWebPage(ReadWebAddresses(m_main.services().folder).manual);
+    m_openWebPage(ReadWebAddresses(m_main.window.services().folder).manual);
 }
 
 void HelpMenu::mnuHelpUpdater_Click() {
@@ -69,7 +70,7 @@ void HelpMenu::mnuHelpUpdater_Click() {
 }
 
 void HelpMenu::mnuHelpInfo_Click() {
-    m_main.forms().show(QLatin1String(kInfoWindow), true);
+    m_main.window.forms().show(QLatin1String(kInfoWindow), true);
 }
 
 }  // namespace core

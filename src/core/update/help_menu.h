@@ -2,14 +2,14 @@
 // The Help menu and the sponsor item of the menu bar: the product's pages in the browser, the
 // updater, and the About window.
 
+#include "core/update/update_controls.h"
+
 #include <QObject>
 #include <QString>
 
 #include <functional>
 
 namespace core {
-
-class frmMain;
 
 class HelpMenu : public QObject {
 public:
@@ -18,7 +18,7 @@ public:
 
     // A child of the main window, connected to its Help items and mnuMainSponsor. The two
     // "Visit" items are captioned with the host of the configured addresses.
-    HelpMenu(frmMain& main, WebPageOpener openWebPage);
+    HelpMenu(const UpdateControls& main, WebPageOpener openWebPage);
 
     void mnuHelpVisitWebsite_Click();
     void mnuHelpVisitForum_Click();
@@ -31,7 +31,7 @@ public:
     void mnuMainSponsor_Click();
 
 private:
-    frmMain& m_main;
+    const UpdateControls m_main;
     WebPageOpener m_openWebPage;
 };
 

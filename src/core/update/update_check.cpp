@@ -4,11 +4,12 @@
 #include "base/update/version_compare.h"
 #include "base/update/version_file.h"
 #include "base/update/web_addresses.h"
-#include "core/main/frm_main.h"
 #include "core/update/updater_start.h"
 #include "platform/ansi.h"
+#include "platform/clock.h"
 #include "platform/http.h"
 #include "platform/services.h"
+#include "ui/form.h"
 
 #include <QAction>
 #include <QLabel>
@@ -26,8 +27,8 @@ constexpr int kNoticeIndent = 13;
 
 }  // namespace
 
-UpdateCheck::UpdateCheck(frmMain& main, Options options)
-    : QObject(&main), m_main(main), m_options(options) {
+UpdateCheck::UpdateCheck(const UpdateControls& main, Options options)
+    : QObject(&main.window), m_main(main), m_options(options) {
     m_main.tmrCheckUpdate.setOnTick([this] { tmrCheckUpdate_Timer(); });
     m_main.tmrCheckUpdateFlash.setOnTick([this] { tmrCheckUpdateFlash_Timer(); });
     connect(m_main.mnuCheckUpdate, &QAction::triggered, this, [this] { mnuCheckUpdate_Click(); });
@@ -44,14 +45,14 @@ void UpdateCheck::tmrCheckUpdate_Timer() {
 }
 
 void UpdateCheck::fetch(int attempt) {
-    platform::Http* http = m_main.services().http;
+    platform::Http* http = m_main.window.services().http;
     if (!http) {
         m_main.tmrCheckUpdateFlash.setEnabled(false);
         return;
     }
     // The answer comes later: the compare waits for it, as it waited for the fetch before.
     m_main.tmrCheckUpdate.setEnabled(false);
-    const QUrl url = VersionFileUrl(ReadWebAddresses(m_main.services().folder).updateServer,
+    const QUrl url = VersionFileUrl(ReadWebAddresses(m_main.window.services().folder).updateServer,
                                     m_main.lblAppVersionr->text());
     const QPointer<UpdateCheck> self(this);
     http->get(url, m_options.timeoutMs, [self, attempt](bool ok, const QByteArray& body) {
@@ -88,7 +89,8 @@ void UpdateCheck::compare() {
 
 void UpdateCheck::tmrCheckUpdateFlash_Timer() {
     m_main.mnuCheckUpdate->setVisible(true);
-    const QString text = lang::Tr(m_main.services().folder, core::texts::frmMain::mnuCheckUpdate);
+    const QString text =
+        lang::Tr(m_main.window.services().folder, core::texts::frmMain::mnuCheckUpdate);
     if (m_main.UpdateBlinkState == QLatin1String("1")) {
         m_main.mnuCheckUpdate->setText(QString());
         m_main.UpdateBlinkState = QStringLiteral("0");
@@ -100,10 +102,11 @@ void UpdateCheck::tmrCheckUpdateFlash_Timer() {
 
 void UpdateCheck::mnuCheckUpdate_Click() {
     // The question box pumps messages: the window may be gone when it returns.
-    const QPointer<frmMain> main(&m_main);
+    const QPointer<QAction> notice(m_main.mnuCheckUpdate);
+    const UpdateControls main = m_main;
     // Still running: the notice goes until the blink, which keeps running, shows it again.
-    if (!StartUpdater(*main) && main)
-        main->mnuCheckUpdate->setVisible(false);
+    if (!StartUpdater(main) && notice)
+        notice->setVisible(false);
 }
 
 }  // namespace core

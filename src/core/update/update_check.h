@@ -3,11 +3,11 @@
 // compares the announced version on its second; a newer one makes tmrCheckUpdateFlash blink
 // "Update available!" in the menu bar, whose click starts the updater.
 
+#include "core/update/update_controls.h"
+
 #include <QObject>
 
 namespace core {
-
-class frmMain;
 
 class UpdateCheck : public QObject {
 public:
@@ -18,8 +18,8 @@ public:
     };
 
     // A child of the main window, connected to its two timers and mnuCheckUpdate.
-    UpdateCheck(frmMain& main, Options options);
-    explicit UpdateCheck(frmMain& main) : UpdateCheck(main, Options{}) {}
+    UpdateCheck(const UpdateControls& main, Options options);
+    explicit UpdateCheck(const UpdateControls& main) : UpdateCheck(main, Options{}) {}
 
     void tmrCheckUpdate_Timer();
     void tmrCheckUpdateFlash_Timer();
@@ -32,7 +32,7 @@ private:
     void resume();
     void compare();
 
-    frmMain& m_main;
+    const UpdateControls m_main;
     Options m_options;
     // pbCheckUpdate's value: 0 idle, 1 fetch, 2 compare.
     int m_step = 0;

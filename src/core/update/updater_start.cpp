@@ -3,19 +3,20 @@
 #include "base/core_texts.h"
 #include "core/commands/companion_program.h"
 #include "core/main/close_box.h"
-#include "core/main/frm_main.h"
 #include "core/services/tray_menu.h"
+#include "core/update/update_controls.h"
 #include "desktop/catalogue/prefs.h"
 #include "platform/dialogs.h"
 #include "platform/ini.h"
 #include "platform/services.h"
+#include "ui/form.h"
 
 #include <QLabel>
 
 namespace core {
 
-bool StartUpdater(frmMain& main) {
-    platform::Services& services = main.services();
+bool StartUpdater(const UpdateControls& main) {
+    platform::Services& services = main.window.services();
     // Asked to agree to the program's end only when there is an updater to run.
     if (!CompanionProgramPresent(services, QStringLiteral("Updater.exe")))
         return false;
@@ -26,7 +27,7 @@ bool StartUpdater(frmMain& main) {
         return false;
     if (!StartCompanionProgram(services, QStringLiteral("Updater.exe")))
         return false;
-    main.trayMenu().RemoveFromTray();
+    main.trayMenu.RemoveFromTray();
     // The main window's unload ends the program as its close box does when it is set to end
     // it, with the second for the UCON client.
     const CloseBoxAction action = CloseBoxActionFor(

@@ -4,11 +4,11 @@
 
 namespace core {
 
-class frmMain;
+struct UpdateControls;
 
 // True when the program is ending: the admin chose OK and the updater started. A missing
 // updater is said in one box before any question; Cancel, or an updater that will not start (a
 // box says so), leaves the program running.
-bool StartUpdater(frmMain& main);
+bool StartUpdater(const UpdateControls& main);
 
 }  // namespace core
