@@ -20,7 +20,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 
 namespace core {
 
@@ -71,7 +70,7 @@ void CommandLine::carryOut(const QString& line) {
     const QString entry = MaskPasswordCommand(line);
     AppendHistoryLine(m_main.services().folder.path(kHistoryFile), entry);
 
-    const QPointer<frmMain> main(&m_main);
+    const ui::Form::Loaded main = m_main.loadedGuard();
     if (const std::optional<SlashCommand> command = FindSlashCommand(line)) {
         if (!run(*command))
             return;
