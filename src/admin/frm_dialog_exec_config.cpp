@@ -13,7 +13,6 @@
 
 #include <QComboBox>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QPushButton>
 
 namespace admin {
@@ -64,7 +63,7 @@ void frmDialogExecConfig::resetList() {
 
 void frmDialogExecConfig::cmdGetConfigs_Click() {
     core::RconTransport& transport = m_link.transport();
-    const QPointer<frmDialogExecConfig> self(this);
+    const Loaded self = loadedGuard();
     m_listing = transport.ReplyCapture(QLatin1String(kListCommand), tmrSet.interval());
     // A not-connected box lets the admin close the window meanwhile.
     if (!self)
@@ -103,7 +102,7 @@ void frmDialogExecConfig::cmdSetConfig_Click() {
         ShowNotSent(services(), texts::kConfigNameBreaksCommand, name);
         return;
     }
-    const QPointer<frmDialogExecConfig> self(this);
+    const Loaded self = loadedGuard();
     m_link.transport().SendCommand(*command);
     if (!self)
         return;

@@ -19,7 +19,6 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPixmap>
-#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
@@ -301,7 +300,7 @@ void frmDialogMessagingCenter::tmrMessageSend_Timer() {
         // SendCommand shows its not-connected box; the rotation holds while the box is open, so
         // its next ticks do not pile further boxes on it, and goes on after it.
         tmrMessageSend.setEnabled(false);
-        const QPointer<frmDialogMessagingCenter> self(this);
+        const Loaded self = loadedGuard();
         transport.SendCommand(line);
         if (!self || !m_rotating)
             return;

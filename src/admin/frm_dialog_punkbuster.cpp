@@ -7,6 +7,7 @@
 #include "ui/apply_language.h"
 #include "ui/forms.h"
 #include "ui/twips.h"
+#include "ui/window_frame.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -84,10 +85,13 @@ frmDialogPunkbuster::frmDialogPunkbuster(platform::Services& services, ui::Forms
       m_link(link) {
     setWindowTitle(QStringLiteral("Punkbuster"));
     // A fixed dialog without minimise and maximise boxes, kept out of the taskbar.
-    setPlacement(ui::Placement::CentreOnOwner);
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
-    setFixedSize(ui::TwipsToPixels(kWidth), ui::TwipsToPixels(kHeight));
+    ui::SetFrame(*this, {.kind = ui::WindowFrame::Kind::Tool,
+                         .titleBar = ui::WindowFrame::TitleBar::CaptionOnly,
+                         .closeBox = true,
+                         .placement = ui::Placement::CentreOnOwner,
+                         .sizing = ui::WindowFrame::Sizing::Fixed,
+                         .widthTwips = kWidth,
+                         .heightTwips = kHeight});
 
     lblWindowTitle = plainLabel("lblWindowTitle", this, {240, 120, 6000, 600}, "Punkbuster");
     QFont title = lblWindowTitle->font();

@@ -18,6 +18,7 @@
 #include "ui/controls.h"
 #include "ui/forms.h"
 #include "ui/twips.h"
+#include "ui/window_frame.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -27,7 +28,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QShortcut>
@@ -57,8 +57,10 @@ frmIngame::frmIngame(platform::Services& services, ui::Forms& forms, AdminLink& 
     setWindowTitle(QStringLiteral("ReZ Uvelvane Ingame"));
     // A fixed tool window with a title bar and nothing on it: no close, minimise or maximise
     // box and no system menu; out of the taskbar.
-    setPlacement(ui::Placement::CentreOnScreen);
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    // Its height is the menu bar's and the client area's, set once the menu bar is made.
+    ui::SetFrame(*this, {.kind = ui::WindowFrame::Kind::Tool,
+                         .titleBar = ui::WindowFrame::TitleBar::CaptionOnly,
+                         .placement = ui::Placement::CentreOnScreen});
     setFont(ui::Verdana());
 
     menuBar = new QMenuBar(this);
@@ -146,7 +148,7 @@ void frmIngame::mnuOptions_Click() {
 
 void frmIngame::Command4_Click() {
     const QString text = txtSay->currentText();
-    const QPointer<frmIngame> alive(this);
+    const Loaded alive = loadedGuard();
     if (!SendPlanned(m_link.transport(), services(), PlanSay(SpeakerOf(m_link), text)))
         return;
     // The not-connected box lets events run: the window may have been closed meanwhile.
@@ -174,7 +176,7 @@ void frmIngame::cmdLoadPList_Click() {
     core::RconTransport& transport = m_link.transport();
     transport.console().clear();
     cbAddNick->clear();
-    const QPointer<frmIngame> alive(this);
+    const Loaded alive = loadedGuard();
     m_loadCapture = transport.ReplyCapture(QStringLiteral("status"), tmrLoadList.interval());
     if (!alive)
         return;

@@ -110,7 +110,7 @@ void frmDialogKickCenter::cmdGetPlayerInfo_Click() {
     const Running running(*this);
     m_link.transport().console().clear();
     lv1->clear();
-    const QPointer<frmDialogKickCenter> alive(this);
+    const Loaded alive = loadedGuard();
     m_playerInfo =
         m_link.transport().ReplyCapture(QStringLiteral("status"), tmrGetPlayerInfo.interval());
     // Counted afresh from this request, so its first tick reads its reply.

@@ -11,7 +11,6 @@
 #include "platform/services.h"
 
 #include <QLineEdit>
-#include <QPointer>
 #include <QProgressBar>
 #include <QTreeWidget>
 
@@ -44,7 +43,7 @@ void frmDialogPunkbuster::capture(const char* command, QTreeWidget* list, platfo
                                   core::CommandQueue::Capture& capture) {
     m_link.transport().console().clear();
     list->clear();
-    const QPointer<frmDialogPunkbuster> alive(this);
+    const Loaded alive = loadedGuard();
     capture = m_link.transport().ReplyCapture(QLatin1String(command), timer.interval());
     // The not-connected box lets events run; the parse still comes, and lists nothing. Counted
     // afresh from this request, so its first tick reads its reply.
@@ -111,7 +110,7 @@ void frmDialogPunkbuster::cmdTakeScreenshot_Click() {
         return;
     }
     const CommandPlan plan = pb::PlanScreenshot(slot);
-    const QPointer<frmDialogPunkbuster> alive(this);
+    const Loaded alive = loadedGuard();
     send(plan);
     if (alive && plan.sends())
         m_link.transport().replyBuffer().clear();
@@ -155,7 +154,7 @@ void frmDialogPunkbuster::cmdBadNameAdd_Click() {
 
 void frmDialogPunkbuster::cmdBadNamesRemove_Click() {
     const QString number = selectedText(lv2, kNumber);
-    const QPointer<frmDialogPunkbuster> alive(this);
+    const Loaded alive = loadedGuard();
     if (!number.isEmpty())
         send(pb::PlanBadNameDelete(number));
     if (!alive)

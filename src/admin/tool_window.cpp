@@ -2,6 +2,7 @@
 
 #include "ui/controls.h"
 #include "ui/twips.h"
+#include "ui/window_frame.h"
 
 #include <QCloseEvent>
 
@@ -11,13 +12,14 @@ ToolWindow::ToolWindow(const char* name, const QString& caption, int widthTwips,
                        CloseBox closeBox, platform::Services& services, ui::Forms& forms)
     : ui::Form(QLatin1String(name), services, forms) {
     setWindowTitle(caption);
-    Qt::WindowFlags flags = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-    if (closeBox == CloseBox::Shown)
-        flags |= Qt::WindowCloseButtonHint;
-    setWindowFlags(flags);
+    ui::SetFrame(*this, {.kind = ui::WindowFrame::Kind::Tool,
+                         .titleBar = ui::WindowFrame::TitleBar::CaptionOnly,
+                         .closeBox = closeBox == CloseBox::Shown,
+                         .placement = ui::Placement::CentreOnOwner,
+                         .sizing = ui::WindowFrame::Sizing::Fixed,
+                         .widthTwips = widthTwips,
+                         .heightTwips = heightTwips});
     setFont(ui::Verdana());
-    setFixedSize(ui::TwipsToPixels(widthTwips), ui::TwipsToPixels(heightTwips));
-    setPlacement(ui::Placement::CentreOnOwner);
 }
 
 void ToolWindow::closeEvent(QCloseEvent* event) {

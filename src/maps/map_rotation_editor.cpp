@@ -167,14 +167,14 @@ void MapRotationEditor::SendRotation(const QString& rotation) {
     const qsizetype bytes = transport.requestTextBytes(command);
     if (transport.connected() && bytes > core::RconTransport::kRequestTextLimit) {
         const lang::LangTexts language(m_services.folder);
-        const QPointer<TabbedDialog> window = m_window;
+        const ui::Form::Loaded window(m_window);
         const platform::MsgAnswer answer = m_services.dialogs->messageBox(
             lang::Tr(language, texts::kRotationTooLong)
                 .arg(bytes)
                 .arg(core::RconTransport::kRequestTextLimit),
             lang::Tr(language, texts::kRotationTooLongTitle), platform::MsgIcon::Exclamation,
             platform::MsgButtons::YesNo);
-        if (answer != platform::MsgAnswer::Yes || !TabbedDialog::StillLoaded(window))
+        if (answer != platform::MsgAnswer::Yes || !window)
             return;
     }
     transport.SendCommand(command);
@@ -188,10 +188,10 @@ void MapRotationEditor::SetManualRotationMode(bool manual) {
 }
 
 void MapRotationEditor::RetrieveRotation() {
-    const QPointer<TabbedDialog> window = m_window;
+    const ui::Form::Loaded window(m_window);
     const std::optional<QString> value =
         m_link.transport().CvarQuery(QLatin1String(kRotationCvar), 1.0);
-    if (!TabbedDialog::StillLoaded(window))
+    if (!window)
         return;
     txtRetrieveRotation->setPlainText(value.value_or(QString()));
 }

@@ -129,10 +129,10 @@ void MapsWindow::InitMapsDialog() {
     if (m_link.gameTag() == QLatin1String("noco"))
         return;
 
-    const QPointer<TabbedDialog> self(this);
+    const Loaded self = loadedGuard();
     const std::optional<QString> running =
         m_link.transport().CvarQuery(QStringLiteral("mapname"), 1.0);
-    if (!StillLoaded(self))
+    if (!self)
         return;
     // Without a value there is no map to show; the picture and its label stay as they are.
     if (running)
@@ -147,10 +147,10 @@ void MapsWindow::InitMapsDialog() {
 
 bool MapsWindow::RetrieveInstalledMaps() {
     const QString extension = QLatin1String(m_catalogue.installedMapsExtension);
-    const QPointer<TabbedDialog> self(this);
+    const Loaded self = loadedGuard();
     const std::optional<core::CaptureReply> reply =
         m_link.transport().WaitForReply(InstalledMapsQuery(extension), 1.0);
-    if (!StillLoaded(self) || !reply)
+    if (!self || !reply)
         return false;
     const QStringList names = frameRetrieveMaps->showListing(reply->text, extension);
     if (m_catalogue.rotationMaps == RotationMaps::Installed)

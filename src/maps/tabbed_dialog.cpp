@@ -6,6 +6,7 @@
 #include "ui/forms.h"
 #include "ui/pictures.h"
 #include "ui/twips.h"
+#include "ui/window_frame.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -28,12 +29,15 @@ constexpr qreal kSmallestTitlePoints = 10;
 TabbedDialog::TabbedDialog(const QString& name, const QString& caption, QSize size,
                            Placement placement, platform::Services& services, ui::Forms& forms)
     : ui::Form(name, services, forms), m_size(size) {
-    setPlacement(placement);
     setWindowTitle(caption);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+    ui::SetFrame(*this, {.kind = ui::WindowFrame::Kind::Dialog,
+                         .titleBar = ui::WindowFrame::TitleBar::CaptionOnly,
+                         .closeBox = true,
+                         .placement = placement,
+                         .sizing = ui::WindowFrame::Sizing::Fixed,
+                         .widthTwips = size.width(),
+                         .heightTwips = size.height()});
     setFont(ui::Verdana());
-    setFixedSize(ui::TwipsToPixels(size.width()), ui::TwipsToPixels(size.height()));
 
     // The dialogs' common picture in the top-left corner, as the settings windows show it.
     auto* picture = ui::Named<QLabel>(this, "picCorner");
@@ -54,10 +58,6 @@ TabbedDialog::TabbedDialog(const QString& name, const QString& caption, QSize si
     cmdOK = ui::Button(this, "cmdOK", QStringLiteral("OK"));
     cmdOK->setGeometry(ui::TwipsRect(size.width() - 1455, size.height() - 495, 1335, 375));
     connect(cmdOK, &QPushButton::clicked, this, &TabbedDialog::cmdOK_Click);
-}
-
-bool TabbedDialog::StillLoaded(const QPointer<TabbedDialog>& window) {
-    return window && window->forms().find(window->formName()) == window;
 }
 
 QRect TabbedDialog::pageRect() const {

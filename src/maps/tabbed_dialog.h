@@ -8,7 +8,6 @@
 #include "ui/form.h"
 
 #include <QList>
-#include <QPointer>
 
 class QLabel;
 class QPushButton;
@@ -24,11 +23,6 @@ public:
 
     // The page of each tab, in tab order.
     const QList<QWidget*>& pages() const { return m_pages; }
-    // True while the window is loaded: neither destroyed nor unloaded. A handler that waited
-    // asks this of its QPointer to the window before it touches the window again, for the admin
-    // may have closed it meanwhile.
-    static bool StillLoaded(const QPointer<TabbedDialog>& window);
-
     // index from 0: its page shows and every other page hides; any other index changes nothing.
     void ts1_Click(int index);
     void cmdOK_Click();

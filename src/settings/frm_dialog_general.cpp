@@ -45,7 +45,7 @@ void frmDialogGeneral::cmdTeamNameAxis_Click() {
     if (refuseTeamName("lblTeamNameAllies", txtTeamNameAllies) ||
         refuseTeamName("lblTeamNameAxis", txtTeamNameAxis))
         return;
-    const QPointer<frmDialogGeneral> self(this);
+    const Loaded self = loadedGuard();
     core::RconTransport& rcon = transport();
     platform::Clock& clock = *services().clock;
     rcon.SendCommand(QStringLiteral("g_teamname_allies ") +

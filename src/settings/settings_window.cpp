@@ -16,6 +16,7 @@
 #include "ui/controls.h"
 #include "ui/forms.h"
 #include "ui/pictures.h"
+#include "ui/window_frame.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -90,9 +91,11 @@ core::RconTransport& SettingsWindow::transport() {
 
 void SettingsWindow::buildWindow() {
     setWindowTitle(text(m_table.windowCaption));
-    setPlacement(ui::Placement::CentreOnOwner);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+    // Sized below, once its rows are made.
+    ui::SetFrame(*this, {.kind = ui::WindowFrame::Kind::Dialog,
+                         .titleBar = ui::WindowFrame::TitleBar::CaptionOnly,
+                         .closeBox = true,
+                         .placement = ui::Placement::CentreOnOwner});
     setFont(ui::Verdana());
 
     auto* outer = new QVBoxLayout(this);
@@ -368,7 +371,7 @@ void SettingsWindow::queryStep(const ReadBackRow& row) {
     // One not-connected box ends the run: every later query would meet the same closed channel.
     // The timer stops first, for its ticks go on while the box is open.
     tmrGetServerInfo.setEnabled(false);
-    const QPointer<SettingsWindow> self(this);
+    const Loaded self = loadedGuard();
     rcon.SendCommand(m_queried);
     if (self)
         m_run.finish();

@@ -25,6 +25,19 @@ enum class Placement {
 
 class Form : public QWidget {
 public:
+    // Whether the window is still loaded: neither destroyed nor unloaded. A handler that waits
+    // (waitSeconds, a box, a reply) takes one before and asks it after, for the admin may have
+    // closed the window meanwhile; a window unloaded while a box is open stays until the box
+    // has answered, but is no longer loaded.
+    class Loaded {
+    public:
+        explicit Loaded(const Form* form) : m_form(form) {}
+        explicit operator bool() const { return m_form && !m_form->m_unloaded; }
+
+    private:
+        QPointer<const Form> m_form;
+    };
+
     Form(const QString& name, platform::Services& services, Forms& forms,
          QWidget* parent = nullptr);
 
@@ -38,6 +51,8 @@ public:
     QString tag() const { return m_tag; }
     void setTag(const QString& tag) { m_tag = tag; }
 
+    Loaded loadedGuard() const { return Loaded(this); }
+
     void setPlacement(Placement placement) { m_placement = placement; }
     Placement placement() const { return m_placement; }
 
@@ -45,6 +60,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    friend class Forms;
+
     void placeOnFirstShow();
 
     platform::Services& m_services;
@@ -52,6 +69,8 @@ private:
     QString m_tag;
     Placement m_placement = Placement::Desktop;
     bool m_placed = false;
+    // Set by the registry when it unloads the window.
+    bool m_unloaded = false;
 };
 
 }  // namespace ui

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -35,15 +36,18 @@ struct Counting : ui::Form {
 
     // A handler that asks, then goes on with what the box answered.
     void cmdAsk_Click() {
+        const Loaded loaded = loadedGuard();
         const platform::MsgAnswer answer = services().dialogs->messageBox(
             QStringLiteral("Sure?"), QStringLiteral("Ask"), platform::MsgIcon::Question,
             platform::MsgButtons::YesNo);
         m_answered = answer == platform::MsgAnswer::Yes;
+        m_loadedAfterBox = static_cast<bool>(loaded);
     }
 
     int& m_loads;
     bool m_unloadAtLoad;
     bool m_answered = false;
+    bool m_loadedAfterBox = false;
 };
 
 void runDeferredDeletes() {
@@ -101,6 +105,32 @@ TEST_F(FormsTest, UnloadDestroysTheWindowLaterAndTheNextShowLoadsANewOne) {
     EXPECT_EQ(loads, 2);
 }
 
+TEST_F(FormsTest, TheLoadedGuardHoldsUntilTheWindowIsUnloaded) {
+    ui::Form* first = forms.show(QStringLiteral("frmCounting"));
+    const ui::Form::Loaded loaded = first->loadedGuard();
+    EXPECT_TRUE(loaded);
+    forms.hide(QStringLiteral("frmCounting"));
+    EXPECT_TRUE(loaded);
+
+    // Unloaded: no longer loaded though not destroyed yet, and a new window of that name has a
+    // guard of its own.
+    forms.unload(QStringLiteral("frmCounting"));
+    EXPECT_FALSE(loaded);
+    ui::Form* second = forms.show(QStringLiteral("frmCounting"));
+    EXPECT_FALSE(loaded);
+    EXPECT_TRUE(second->loadedGuard());
+    runDeferredDeletes();
+    EXPECT_FALSE(loaded);
+
+    // A window the registry never loaded is loaded while it lives.
+    std::optional<Counting> unregistered;
+    unregistered.emplace(services, forms, loads, false);
+    const ui::Form::Loaded own = unregistered->loadedGuard();
+    EXPECT_TRUE(own);
+    unregistered.reset();
+    EXPECT_FALSE(own);
+}
+
 TEST_F(FormsTest, HideKeepsTheWindowLoaded) {
     ui::Form* shown = forms.show(QStringLiteral("frmCounting"));
     forms.hide(QStringLiteral("frmCounting"));
@@ -149,6 +179,8 @@ TEST_F(FormsTest, AWindowUnloadedWhileItsBoxIsOpenGoesWhenTheBoxHasAnswered) {
     EXPECT_TRUE(stayed);
     ASSERT_FALSE(window.isNull());
     EXPECT_TRUE(window->m_answered);
+    // Still there for its handler, but no longer loaded: the handler goes no further.
+    EXPECT_FALSE(window->m_loadedAfterBox);
     EXPECT_FALSE(window->isVisible());
     runDeferredDeletes();
     EXPECT_TRUE(window.isNull());

@@ -22,7 +22,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 
 namespace core {
 
@@ -73,7 +72,7 @@ void CommandLine::carryOut(const QString& line) {
     const QString entry = MaskPasswordCommand(line);
     AppendHistoryLine(m_main.window.services().folder.path(kHistoryFile), entry);
 
-    const QPointer<QWidget> main(&m_main.window);
+    const ui::Form::Loaded main = m_main.window.loadedGuard();
     if (const std::optional<SlashCommand> command = FindSlashCommand(line)) {
         if (!run(*command))
             return;

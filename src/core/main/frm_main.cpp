@@ -45,7 +45,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
@@ -597,7 +596,7 @@ void frmMain::mnuFileExit_Click() {
         return;
     if (GameTag() != QLatin1String(kNotConnectedTag)) {
         // What is still queued gives way to the last line, which goes before the program ends.
-        const QPointer<frmMain> self(this);
+        const Loaded self = loadedGuard();
         if (const std::optional<QString> name = transport().SayableAdminName()) {
             transport().SendLastCommand(QStringLiteral("Say ") + lblAppNamer->text() + u' ' +
                                         lblAppVersionr->text() +
@@ -692,7 +691,7 @@ void frmMain::Shutdown(bool waitForClient) {
     FillProcessList();
     tmrKillPBUcon.setEnabled(true);
     if (waitForClient) {
-        const QPointer<frmMain> self(this);
+        const Loaded self = loadedGuard();
         services().clock->waitSeconds(1);
         if (!self)
             return;

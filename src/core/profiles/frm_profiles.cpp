@@ -21,6 +21,7 @@
 #include "ui/controls.h"
 #include "ui/forms.h"
 #include "ui/twips.h"
+#include "ui/window_frame.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -87,10 +88,7 @@ frmProfiles::frmProfiles(platform::Services& services, ui::Forms& forms)
 
 void frmProfiles::createControls() {
     setWindowTitle(QStringLiteral("Server profiles"));
-    setPlacement(ui::Placement::CentreOnScreen);
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
-    setFixedSize(ui::TwipsToPixels(6735), ui::TwipsToPixels(8295));
+    ui::SetFrame(*this, WelcomeFrame(8295));
     setFont(ui::Verdana());
 
     const WelcomeBanner banner = addWelcomeBanner(this);

@@ -12,6 +12,7 @@
 #include "ui/controls.h"
 #include "ui/forms.h"
 #include "ui/twips.h"
+#include "ui/window_frame.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -22,11 +23,8 @@ namespace core {
 frmFirstTimeStart::frmFirstTimeStart(platform::Services& services, ui::Forms& forms)
     : ui::Form(QLatin1String(kName), services, forms) {
     setWindowTitle(QStringLiteral("Welcome!"));
-    setPlacement(ui::Placement::CentreOnScreen);
     // A fixed dialog, no task bar entry.
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
-    setFixedSize(ui::TwipsToPixels(6735), ui::TwipsToPixels(5175));
+    ui::SetFrame(*this, WelcomeFrame(5175));
 
     const WelcomeBanner banner = addWelcomeBanner(this);
     Picture1 = banner.Picture1;

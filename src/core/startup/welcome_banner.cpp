@@ -35,4 +35,15 @@ WelcomeBanner addWelcomeBanner(QWidget* window) {
     return banner;
 }
 
+ui::WindowFrame WelcomeFrame(int heightTwips) {
+    return {.kind = ui::WindowFrame::Kind::Dialog,
+            .titleBar = ui::WindowFrame::TitleBar::CaptionAndMenu,
+            .closeBox = true,
+            .fixedDialogFrame = true,
+            .placement = ui::Placement::CentreOnScreen,
+            .sizing = ui::WindowFrame::Sizing::Fixed,
+            .widthTwips = 6735,
+            .heightTwips = heightTwips};
+}
+
 }  // namespace core

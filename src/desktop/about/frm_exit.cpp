@@ -7,6 +7,7 @@
 #include "ui/forms.h"
 #include "ui/pictures.h"
 #include "ui/twips.h"
+#include "ui/window_frame.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -19,10 +20,13 @@ frmExit::frmExit(platform::Services& services, ui::Forms& forms, DesktopLink& li
     : ui::Form(QLatin1String(kName), services, forms), m_link(link) {
     setWindowTitle(QStringLiteral("Exit ReZ Uvelvane"));
     // A fixed dialog frame without close, minimise and maximise boxes, not in the taskbar.
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    ui::SetFrame(*this, {.kind = ui::WindowFrame::Kind::Tool,
+                         .titleBar = ui::WindowFrame::TitleBar::CaptionOnly,
+                         .placement = ui::Placement::CentreOnScreen,
+                         .sizing = ui::WindowFrame::Sizing::Fixed,
+                         .widthTwips = 4320,
+                         .heightTwips = 1560});
     setFont(ui::Verdana());
-    setFixedSize(ui::TwipsToPixels(4320), ui::TwipsToPixels(1560));
-    setPlacement(ui::Placement::CentreOnScreen);
 
     Image1 = ui::Named<QLabel>(this, "Image1");
     Image1->setPixmap(ui::Picture(QStringLiteral("Program"), ui::TwipsToPixels(480)));

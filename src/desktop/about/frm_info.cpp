@@ -7,6 +7,7 @@
 #include "ui/forms.h"
 #include "ui/pictures.h"
 #include "ui/twips.h"
+#include "ui/window_frame.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -37,11 +38,14 @@ QLabel* picture(QWidget* parent, const char* name, const QPixmap& pixmap) {
 frmInfo::frmInfo(platform::Services& services, ui::Forms& forms, DesktopLink& link)
     : ui::Form(QLatin1String(kName), services, forms), m_link(link) {
     setWindowTitle(QStringLiteral("Info..."));
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+    ui::SetFrame(*this, {.kind = ui::WindowFrame::Kind::Tool,
+                         .titleBar = ui::WindowFrame::TitleBar::CaptionOnly,
+                         .closeBox = true,
+                         .placement = ui::Placement::CentreOnOwner,
+                         .sizing = ui::WindowFrame::Sizing::Fixed,
+                         .widthTwips = kWidth,
+                         .heightTwips = kHeight});
     setFont(ui::Verdana());
-    setFixedSize(ui::TwipsToPixels(kWidth), ui::TwipsToPixels(kHeight));
-    setPlacement(ui::Placement::CentreOnOwner);
 
     Picture1 = picture(this, "Picture1", ui::Picture(QStringLiteral("InfoBanner")));
     ui::Place(Picture1, {0, 0, kWidth, 1200});

@@ -9,6 +9,7 @@
 #include "ui/controls.h"
 #include "ui/forms.h"
 #include "ui/twips.h"
+#include "ui/window_frame.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -85,10 +86,13 @@ frmShortkeys::frmShortkeys(platform::Services& services, ui::Forms& forms)
     : ui::Form(QLatin1String(kName), services, forms) {
     setWindowTitle(QStringLiteral("Shortkeys preferences"));
     // A fixed tool window with a title bar and no close box; out of the taskbar.
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setPlacement(ui::Placement::CentreOnOwner);
+    ui::SetFrame(*this, {.kind = ui::WindowFrame::Kind::Tool,
+                         .titleBar = ui::WindowFrame::TitleBar::CaptionOnly,
+                         .placement = ui::Placement::CentreOnOwner,
+                         .sizing = ui::WindowFrame::Sizing::Fixed,
+                         .widthTwips = kWidth,
+                         .heightTwips = kHeight});
     setFont(ui::Verdana());
-    setFixedSize(ui::TwipsToPixels(kWidth), ui::TwipsToPixels(kHeight));
 
     int index = 0;
     int top = kTop;

@@ -13,13 +13,13 @@
 #include "ui/controls.h"
 #include "ui/forms.h"
 #include "ui/twips.h"
+#include "ui/window_frame.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 
@@ -40,13 +40,16 @@ frmLog::frmLog(platform::Services& services, ui::Forms& forms, ConsoleLink& link
       tmrStatus(*services.clock, kTimerIntervalMs),
       m_link(link) {
     setWindowTitle(QStringLiteral("Logs"));
-    setPlacement(ui::Placement::CentreOnScreen);
     // A fixed tool window without a close box, out of the taskbar and above every other window:
     // logging runs on while it is hidden, and only Close ends it.
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowStaysOnTopHint);
+    ui::SetFrame(*this, {.kind = ui::WindowFrame::Kind::Tool,
+                         .titleBar = ui::WindowFrame::TitleBar::CaptionOnly,
+                         .alwaysOnTop = true,
+                         .placement = ui::Placement::CentreOnScreen,
+                         .sizing = ui::WindowFrame::Sizing::Fixed,
+                         .widthTwips = kWidth,
+                         .heightTwips = kHeight});
     setFont(ui::Verdana());
-    setFixedSize(ui::TwipsToPixels(kWidth), ui::TwipsToPixels(kHeight));
 
     lblExplain = ui::Label(
         this, "lblExplain",
@@ -172,7 +175,7 @@ void frmLog::tmrSendStatus_Timer() {
     if (m_sendingStatus)
         return;
     m_sendingStatus = true;
-    const QPointer<frmLog> alive(this);
+    const Loaded alive = loadedGuard();
     m_link.transport().SendCommand(QStringLiteral("status"));
     if (alive)
         m_sendingStatus = false;

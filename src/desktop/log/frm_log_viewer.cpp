@@ -9,6 +9,7 @@
 #include "ui/controls.h"
 #include "ui/forms.h"
 #include "ui/twips.h"
+#include "ui/window_frame.h"
 
 #include <QAction>
 #include <QLabel>
@@ -33,9 +34,11 @@ QAction* menuItem(QMenu* menu, const char* name, const QString& caption) {
 frmLogViewer::frmLogViewer(platform::Services& services, ui::Forms& forms)
     : ui::Form(QLatin1String(kName), services, forms) {
     setWindowTitle(QStringLiteral("ReZ Uvelvane Sentinel"));
-    setWindowFlags(Qt::Window);
+    ui::SetFrame(*this, {.kind = ui::WindowFrame::Kind::Window,
+                         .sizing = ui::WindowFrame::Sizing::Initial,
+                         .widthTwips = 9600,
+                         .heightTwips = 7200});
     setFont(ui::Verdana());
-    resize(ui::TwipsToPixels(9600), ui::TwipsToPixels(7200));
 
     menuBar = ui::Named<QMenuBar>(this, "menuBar");
     auto* file = new QMenu(QStringLiteral("File"), menuBar);

@@ -8,6 +8,7 @@
 #include "ui/find_in_text_box.h"
 #include "ui/forms.h"
 #include "ui/twips.h"
+#include "ui/window_frame.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -28,12 +29,16 @@ frmSearchConsole::frmSearchConsole(platform::Services& services, ui::Forms& form
                                    ConsoleLink& link, qint64& position)
     : ui::Form(QLatin1String(kName), services, forms), m_link(link), m_position(position) {
     setWindowTitle(QStringLiteral("Search..."));
-    setPlacement(ui::Placement::CentreOnOwner);
     // A fixed tool window without minimise and maximise boxes, above every other window.
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
+    ui::SetFrame(*this, {.kind = ui::WindowFrame::Kind::Tool,
+                         .titleBar = ui::WindowFrame::TitleBar::CaptionOnly,
+                         .closeBox = true,
+                         .alwaysOnTop = true,
+                         .placement = ui::Placement::CentreOnOwner,
+                         .sizing = ui::WindowFrame::Sizing::Fixed,
+                         .widthTwips = kWidth,
+                         .heightTwips = kHeight});
     setFont(ui::Verdana());
-    setFixedSize(ui::TwipsToPixels(kWidth), ui::TwipsToPixels(kHeight));
 
     lblSearch = ui::Label(this, "lblSearch", QStringLiteral("Search for:"));
     ui::Place(lblSearch, {120, 180, 0, 255});

@@ -14,6 +14,7 @@
 #include "ui/apply_language.h"
 #include "ui/controls.h"
 #include "ui/forms.h"
+#include "ui/window_frame.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -107,9 +108,10 @@ frmPreferences::frmPreferences(platform::Services& services, ui::Forms& forms, D
       tmrIngameChat(*services.clock, 100),
       m_link(link) {
     setWindowTitle(QStringLiteral("Preferences"));
-    setPlacement(ui::Placement::CentreOnOwner);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    ui::SetFrame(*this, {.kind = ui::WindowFrame::Kind::Dialog,
+                         .titleBar = ui::WindowFrame::TitleBar::CaptionOnly,
+                         .fixedDialogFrame = true,
+                         .placement = ui::Placement::CentreOnOwner});
     setFont(ui::Verdana());
     createControls();
     connectHandlers();
