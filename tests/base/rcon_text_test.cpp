@@ -237,6 +237,12 @@ TEST(CleanReply, CodesHeadersAndLineEnds) {
         {"no header", "plain\n", false, "plain\r\n"},
         {"CR LF gets another CR", kHeader + "a\r\nb", false, "a\r\r\nb"},
         {"header only", kHeader, false, ""},
+        {"headers back to back", kHeader + kHeader + "a\n", false, "a\r\n"},
+        {"a header after a byte 0xFF", QString(QChar(0xFF)) + kHeader + "a", false,
+         QString(QChar(0xFF)) + "a"},
+        {"bytes 0xFF that are no header",
+         QString(3, QChar(0xFF)) + "print\n" + QString(4, QChar(0xFF)) + "prin", false,
+         QString(3, QChar(0xFF)) + "print\r\n" + QString(4, QChar(0xFF)) + "prin"},
         // One pass a code: removing one may leave another behind.
         {"single pass per code", "^^11", true, "^1"},
         // The codes go in order: one that a removal forms goes too when it comes later.

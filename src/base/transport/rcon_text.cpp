@@ -87,6 +87,35 @@ void removeColorCodes(Text& text, int lastDigit) {
 // The reply header: four bytes 0xFF, "print", LF.
 constexpr QByteArrayView kReplyHeader = "\xFF\xFF\xFF\xFFprint\n";
 
+// The first header at or after from; -1 when there is none. From byte 0xFF to byte 0xFF, which
+// a reply's text seldom holds: QByteArray's search of a text costs far more a byte than memchr.
+qsizetype indexOfHeader(QByteArrayView text, qsizetype from) {
+    const char* const data = text.data();
+    const qsizetype last = text.size() - kReplyHeader.size();
+    for (qsizetype i = from; i <= last; ++i) {
+        const void* at = std::memchr(data + i, kReplyHeader[0], std::size_t(last + 1 - i));
+        if (!at)
+            return -1;
+        i = static_cast<const char*>(at) - data;
+        if (std::memcmp(data + i, kReplyHeader.data(), std::size_t(kReplyHeader.size())) == 0)
+            return i;
+    }
+    return -1;
+}
+
+// The LFs of a text, counted by memchr.
+qsizetype countLineFeeds(QByteArrayView text) {
+    qsizetype count = 0;
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    while (at < end &&
+           (at = static_cast<const char*>(std::memchr(at, '\n', std::size_t(end - at))))) {
+        ++count;
+        ++at;
+    }
+    return count;
+}
+
 }  // namespace
 
 QByteArray RconRequest(const QString& password, const QString& command) {
@@ -106,18 +135,18 @@ QString CommandEcho(const QString& command, const QTime& time) {
 QByteArray CleanReplyAnsi(QByteArrayView datagram, bool stripColors) {
     // Room for every LF to become CR LF: the whole cleaning happens in this one buffer.
     QByteArray text;
-    text.reserve(datagram.size() + datagram.count('\n'));
+    text.reserve(datagram.size() + countLineFeeds(datagram));
     text.append(datagram);
     if (stripColors)
         removeColorCodes(text, 7);
     // The headers go, each where it stood in the text the codes left: the search goes on in the
     // part not yet moved, so a header that a removal forms stays.
     char* const data = text.data();
-    qsizetype kept = text.indexOf(kReplyHeader);
+    qsizetype kept = indexOfHeader(text, 0);
     if (kept >= 0) {
         qsizetype from = kept + kReplyHeader.size();
         while (from < text.size()) {
-            qsizetype header = text.indexOf(kReplyHeader, from);
+            qsizetype header = indexOfHeader(text, from);
             if (header < 0)
                 header = text.size();
             std::memmove(data + kept, data + from, std::size_t(header - from));
