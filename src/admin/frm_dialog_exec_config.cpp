@@ -2,13 +2,13 @@
 
 #include "admin/admin_texts.h"
 #include "admin/config_names.h"
-#include "admin/design.h"
 #include "admin/not_sent_box.h"
 
 #include "base/transport/rcon_transport.h"
 #include "platform/dialogs.h"
 #include "platform/services.h"
 #include "ui/apply_language.h"
+#include "ui/control_rows.h"
 #include "ui/forms.h"
 
 #include <QComboBox>
@@ -22,6 +22,21 @@ namespace {
 constexpr int kWidth = 4935;
 constexpr int kHeight = 1080;
 
+using K = ui::ControlKind;
+using ui::BindTo;
+
+constexpr ui::ControlRow<frmDialogExecConfig> kControls[] = {
+    {BindTo<&frmDialogExecConfig::cbConfigs>, "cbConfigs", K::Combo, nullptr, nullptr,
+     ui::DesignPlace{120, 120, 4695, 315}},
+    {BindTo<&frmDialogExecConfig::cmdGetConfigs>, "cmdGetConfigs", K::Button, nullptr, "Retrieve",
+     ui::DesignPlace{120, 555, 2280, 375}},
+    {BindTo<&frmDialogExecConfig::cmdSetConfig>, "cmdSetConfig", K::Button, nullptr, "Execute",
+     ui::DesignPlace{2535, 555, 2280, 375}},
+    // The copy of the reply that is read, outside the window's visible area.
+    {BindTo<&frmDialogExecConfig::txtConfigs>, "txtConfigs", K::TextBox, nullptr, nullptr,
+     ui::DesignPlace{0, kHeight + 600, 4695, 1200}},
+};
+
 }  // namespace
 
 frmDialogExecConfig::frmDialogExecConfig(platform::Services& services, ui::Forms& forms,
@@ -31,13 +46,9 @@ frmDialogExecConfig::frmDialogExecConfig(platform::Services& services, ui::Forms
       tmrSet(*services.clock, kSetMs),
       tmrCheck(*services.clock, kCheckMs, true),
       m_link(link) {
-    cbConfigs = named<QComboBox>("cbConfigs", this, {120, 120, 4695, 315});
+    ui::MakeControls(*this, this, kControls);
+    ui::PlaceControls<frmDialogExecConfig>(*this, kControls);
     cbConfigs->setEditable(false);
-    cmdGetConfigs = named<QPushButton>("cmdGetConfigs", this, {120, 555, 2280, 375},
-                                       QStringLiteral("Retrieve"));
-    cmdSetConfig =
-        named<QPushButton>("cmdSetConfig", this, {2535, 555, 2280, 375}, QStringLiteral("Execute"));
-    txtConfigs = named<QPlainTextEdit>("txtConfigs", this, {0, kHeight + 600, 4695, 1200});
     txtConfigs->setReadOnly(true);
     txtConfigs->hide();
 

@@ -189,63 +189,14 @@ frmMain::~frmMain() {
     m_transport.reset();
 }
 
-QWidget* frmMain::createControl(const MainControl& row, QWidget* parent) {
-    const QString caption = row.caption ? QLatin1String(row.caption) : QString();
-    switch (row.kind) {
-        case MainControlKind::Label:
-            return ui::Label(parent, row.name, caption);
-        case MainControlKind::Edit:
-            return ui::Named<QLineEdit>(parent, row.name);
-        case MainControlKind::Button:
-            return ui::Button(parent, row.name, caption);
-        case MainControlKind::SmallButton: {
-            QPushButton* button = ui::Button(parent, row.name, caption);
-            button->setFont(ui::Verdana(6.75));
-            return button;
-        }
-        case MainControlKind::BoldFrame:
-            return ui::BoldFrame(parent, row.name, caption);
-        case MainControlKind::FrameBox:
-            return ui::FrameBox(static_cast<QGroupBox*>(parent), row.name);
-        case MainControlKind::Panel: {
-            auto* panel = ui::Named<QFrame>(parent, row.name);
-            panel->setFrameStyle(QFrame::Box | QFrame::Plain);
-            panel->setAutoFillBackground(true);
-            return panel;
-        }
-        case MainControlKind::Combo:
-            return ui::Named<QComboBox>(parent, row.name);
-        case MainControlKind::HistoryCombo: {
-            auto* combo = ui::Named<QComboBox>(parent, row.name);
-            ui::MakeHistoryField(combo);
-            return combo;
-        }
-        case MainControlKind::Progress:
-            return ui::Named<QProgressBar>(parent, row.name);
-        case MainControlKind::List:
-            return ui::Named<QListWidget>(parent, row.name);
-        case MainControlKind::Picture:
-            return ui::Named<QLabel>(parent, row.name);
-        case MainControlKind::Console:
-            return consoleBox(parent, row.name);
-        case MainControlKind::ConsoleBox:
-            return consoleView(parent, row.name);
-        case MainControlKind::TabBar:
-            return ui::Named<QTabBar>(parent, row.name);
-    }
-    return nullptr;
-}
-
 void frmMain::createControls() {
     m_client = new QWidget(this);
-    QHash<QString, QWidget*> containers;
-    for (const MainControl& row : MainControls()) {
-        QWidget* parent = row.parent ? containers.value(QLatin1String(row.parent)) : m_client;
-        QWidget* control = createControl(row, parent);
-        containers.insert(QLatin1String(row.name), control);
-        if (row.bind)
-            row.bind(*this, control);
-    }
+    // Of its own: the console over its line store, and the chat box in the console's look.
+    ui::MakeControls(*this, m_client, MainControls(), [](const MainControl& row, QWidget* parent) {
+        return qstrcmp(row.name, "txtConsole") == 0
+                   ? static_cast<QWidget*>(consoleView(parent, row.name))
+                   : consoleBox(parent, row.name);
+    });
 
     // A round bullet for every character, as the design's symbol-font mask shows.
     txtServerRCON->setEchoMode(QLineEdit::Password);
@@ -336,12 +287,7 @@ void frmMain::createHiddenControls() {
 }
 
 void frmMain::placeDesign() {
-    for (const MainControl& row : MainControls()) {
-        if (!row.place)
-            continue;
-        if (QWidget* control = findChild<QWidget*>(QLatin1String(row.name)))
-            ui::Place(control, *row.place);
-    }
+    ui::PlaceControls<frmMain>(*this, MainControls());
 }
 
 void frmMain::connectHandlers() {

@@ -42,8 +42,6 @@ class ConsoleBox;
 
 namespace core {
 
-struct MainControl;
-
 class ChatMonitor;
 class LineControl;
 class MainStatusBar;
@@ -293,7 +291,6 @@ protected:
 
 private:
     void createControls();
-    QWidget* createControl(const MainControl& row, QWidget* parent);
     void createHiddenControls();
     void createMenus();
     void placeDesign();

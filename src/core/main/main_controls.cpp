@@ -19,7 +19,8 @@ namespace core {
 
 namespace {
 
-using K = MainControlKind;
+using K = ui::ControlKind;
+using ui::BindTo;
 
 constexpr MainControl kControls[] = {
     {BindTo<&frmMain::frameConnection>, "frameConnection", K::BoldFrame, nullptr,
@@ -55,8 +56,7 @@ constexpr MainControl kControls[] = {
     {BindTo<&frmMain::imgLogoBottom>, "imgLogoBottom", K::Picture, nullptr, nullptr, std::nullopt},
     {BindTo<&frmMain::ts1>, "ts1", K::TabBar, nullptr, nullptr, std::nullopt},
     {BindTo<&frmMain::frameConsole>, "frameConsole", K::Panel, nullptr, nullptr, std::nullopt},
-    {BindTo<&frmMain::txtConsole>, "txtConsole", K::ConsoleBox, "frameConsole", nullptr,
-     std::nullopt},
+    {BindTo<&frmMain::txtConsole>, "txtConsole", K::Own, "frameConsole", nullptr, std::nullopt},
     {BindTo<&frmMain::cbCommand>, "cbCommand", K::HistoryCombo, "frameConsole", nullptr,
      std::nullopt},
     {BindTo<&frmMain::cmdConsoleClear>, "cmdConsoleClear", K::Button, "frameConsole", "Clear",
@@ -68,7 +68,7 @@ constexpr MainControl kControls[] = {
     {BindTo<&frmMain::cmdStatus>, "cmdStatus", K::Button, "frameConsole", "Status", std::nullopt},
     {BindTo<&frmMain::frameIngameChat>, "frameIngameChat", K::Panel, nullptr, nullptr,
      std::nullopt},
-    {BindTo<&frmMain::txtIngameChat>, "txtIngameChat", K::Console, "frameIngameChat", nullptr,
+    {BindTo<&frmMain::txtIngameChat>, "txtIngameChat", K::Own, "frameIngameChat", nullptr,
      std::nullopt},
     {BindTo<&frmMain::cmdIngameChatClear>, "cmdIngameChatClear", K::Button, "frameIngameChat",
      "Clear", std::nullopt},

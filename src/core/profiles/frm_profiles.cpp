@@ -18,6 +18,7 @@
 #include "platform/instance.h"
 #include "platform/secrets.h"
 #include "platform/services.h"
+#include "ui/control_rows.h"
 #include "ui/controls.h"
 #include "ui/forms.h"
 #include "ui/twips.h"
@@ -40,39 +41,82 @@ namespace {
 
 const QString kTitle = QLatin1String(kProgramName);
 
-QLineEdit* field(QWidget* parent, const char* name) {
-    auto* edit = ui::Named<QLineEdit>(parent, name);
-    edit->setFont(ui::MsSansSerif());
-    return edit;
-}
+using K = ui::ControlKind;
+using ui::BindTo;
 
-QFrame* separator(QWidget* parent, const char* name, int top) {
-    auto* line = ui::Named<QFrame>(parent, name);
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    line->setGeometry(16, top, 417, 4);
-    return line;
-}
-
-// The five labelled fields of the Add and Edit pages, labels on the left.
-struct PageFields {
-    QLineEdit* pname;
-    QLineEdit* ip;
-    QLineEdit* port;
-    QLineEdit* rcon;
-    QLineEdit* name;
+// Below the welcome banner, in the order they are made.
+constexpr ui::ControlRow<frmProfiles> kControls[] = {
+    {BindTo<&frmProfiles::ts1>, "ts1", K::TabBar, nullptr, nullptr,
+     ui::DesignPlace{120, 1380, 6495, 360}},
+    // The pages under the strip, one shown at a time.
+    {BindTo<&frmProfiles::frameProfiles>, "frameProfiles", K::Page, nullptr, nullptr,
+     ui::DesignPlace{0, 1740, 6735, 5700}},
+    {BindTo<&frmProfiles::frameAdd>, "frameAdd", K::Page, nullptr, nullptr,
+     ui::DesignPlace{0, 1740, 6735, 5700}},
+    {BindTo<&frmProfiles::frameEdit>, "frameEdit", K::Page, nullptr, nullptr,
+     ui::DesignPlace{0, 1740, 6735, 5700}},
+    {BindTo<&frmProfiles::lstProfiles>, "lstProfiles", K::List, "frameProfiles", nullptr,
+     ui::DesignPlace{240, 180, 3300, 4500}},
+    // The chosen profile's address and name: read-only, and hidden.
+    {BindTo<&frmProfiles::txtIP>, "txtIP", K::Field, "frameProfiles", nullptr,
+     ui::DesignPlace{3660, 180, 2835, 315}},
+    {BindTo<&frmProfiles::txtPort>, "txtPort", K::Field, "frameProfiles", nullptr,
+     ui::DesignPlace{3660, 600, 2835, 315}},
+    {BindTo<&frmProfiles::txtName>, "txtName", K::Field, "frameProfiles", nullptr,
+     ui::DesignPlace{3660, 1020, 2835, 315}},
+    {BindTo<&frmProfiles::cmdOK>, "cmdOK", K::Button, "frameProfiles", "OK",
+     ui::DesignPlace{3660, 3360, 2835, 390}},
+    {BindTo<&frmProfiles::cmdNoProfile>, "cmdNoProfile", K::Button, "frameProfiles",
+     "Start without Profile", ui::DesignPlace{3660, 3840, 2835, 390}},
+    {BindTo<&frmProfiles::cmdRemove>, "cmdRemove", K::Button, "frameProfiles", "Delete",
+     ui::DesignPlace{3660, 4320, 2835, 390}},
+    {BindTo<&frmProfiles::lblDelError>, "lblDelError", K::Label, "frameProfiles", nullptr,
+     ui::DesignPlace{240, 4800, 3300, 300}},
+    // The Add page: five labelled fields, labels on the left.
+    {BindTo<&frmProfiles::txtAddPName>, "txtAddPName", K::Field, "frameAdd", nullptr,
+     ui::DesignPlace{1860, 240, 4635, 315}},
+    {BindTo<&frmProfiles::txtAddIP>, "txtAddIP", K::Field, "frameAdd", nullptr,
+     ui::DesignPlace{1860, 900, 4635, 315}},
+    {BindTo<&frmProfiles::txtAddPort>, "txtAddPort", K::Field, "frameAdd", nullptr,
+     ui::DesignPlace{1860, 1320, 4635, 315}},
+    {BindTo<&frmProfiles::txtAddRcon>, "txtAddRcon", K::Field, "frameAdd", nullptr,
+     ui::DesignPlace{1860, 1740, 4635, 315}},
+    {BindTo<&frmProfiles::txtAddName>, "txtAddName", K::Field, "frameAdd", nullptr,
+     ui::DesignPlace{1860, 2400, 4635, 315}},
+    {nullptr, "lblAddPName", K::Label, "frameAdd",
+     "Profile name:", ui::DesignPlace{240, 270, 1560, 270}},
+    {nullptr, "lblAddIP", K::Label, "frameAdd", "IP:", ui::DesignPlace{240, 930, 1560, 270}},
+    {nullptr, "lblAddPort", K::Label, "frameAdd", "Port:", ui::DesignPlace{240, 1350, 1560, 270}},
+    {nullptr, "lblAddRcon", K::Label, "frameAdd", "Rcon:", ui::DesignPlace{240, 1770, 1560, 270}},
+    {nullptr, "lblAddName", K::Label, "frameAdd", "Name:", ui::DesignPlace{240, 2430, 1560, 270}},
+    {nullptr, "lineAdd1", K::Line, "frameAdd", nullptr, ui::DesignPlace{240, 690, 6255, 60}},
+    {nullptr, "lineAdd2", K::Line, "frameAdd", nullptr, ui::DesignPlace{240, 2190, 6255, 60}},
+    {BindTo<&frmProfiles::cmdAddAdd>, "cmdAddAdd", K::Button, "frameAdd", "Add",
+     ui::DesignPlace{4995, 2940, 1500, 390}},
+    // The Edit page: five labelled fields, labels on the left.
+    {BindTo<&frmProfiles::txtEditPName>, "txtEditPName", K::Field, "frameEdit", nullptr,
+     ui::DesignPlace{1860, 240, 4635, 315}},
+    {BindTo<&frmProfiles::txtEditIP>, "txtEditIP", K::Field, "frameEdit", nullptr,
+     ui::DesignPlace{1860, 900, 4635, 315}},
+    {BindTo<&frmProfiles::txtEditPort>, "txtEditPort", K::Field, "frameEdit", nullptr,
+     ui::DesignPlace{1860, 1320, 4635, 315}},
+    {BindTo<&frmProfiles::txtEditRcon>, "txtEditRcon", K::Field, "frameEdit", nullptr,
+     ui::DesignPlace{1860, 1740, 4635, 315}},
+    {BindTo<&frmProfiles::txtEditName>, "txtEditName", K::Field, "frameEdit", nullptr,
+     ui::DesignPlace{1860, 2400, 4635, 315}},
+    {nullptr, "lblEditPName", K::Label, "frameEdit",
+     "Profile name:", ui::DesignPlace{240, 270, 1560, 270}},
+    {nullptr, "lblEditIP", K::Label, "frameEdit", "IP:", ui::DesignPlace{240, 930, 1560, 270}},
+    {nullptr, "lblEditPort", K::Label, "frameEdit", "Port:", ui::DesignPlace{240, 1350, 1560, 270}},
+    {nullptr, "lblEditRcon", K::Label, "frameEdit", "Rcon:", ui::DesignPlace{240, 1770, 1560, 270}},
+    {nullptr, "lblEditName", K::Label, "frameEdit", "Name:", ui::DesignPlace{240, 2430, 1560, 270}},
+    {nullptr, "lineEdit1", K::Line, "frameEdit", nullptr, ui::DesignPlace{240, 690, 6255, 60}},
+    {nullptr, "lineEdit2", K::Line, "frameEdit", nullptr, ui::DesignPlace{240, 2190, 6255, 60}},
+    {BindTo<&frmProfiles::cmdEditEdit>, "cmdEditEdit", K::Button, "frameEdit", "Save",
+     ui::DesignPlace{4995, 2940, 1500, 390}},
+    {BindTo<&frmProfiles::cmdClose>, "cmdClose", K::Button, nullptr, "Close",
+     ui::DesignPlace{5295, 7695, 1320, 390}},
 };
-
-void placeFields(QFrame* page, const PageFields& fields, const char* const labelNames[5]) {
-    static const char* const kCaptions[] = {"Profile name:", "IP:", "Port:", "Rcon:", "Name:"};
-    const int tops[] = {16, 60, 88, 116, 160};
-    QLineEdit* const edits[] = {fields.pname, fields.ip, fields.port, fields.rcon, fields.name};
-    for (int i = 0; i < 5; ++i) {
-        QLabel* label = ui::Label(page, labelNames[i], QLatin1String(kCaptions[i]));
-        label->setGeometry(16, tops[i] + 2, 104, 18);
-        edits[i]->setGeometry(124, tops[i], 309, 21);
-    }
-}
 
 }  // namespace
 
@@ -96,84 +140,26 @@ void frmProfiles::createControls() {
     lblWelcome = banner.lblWelcome;
     lblWelcome2 = banner.lblWelcome2;
 
-    ts1 = ui::Named<QTabBar>(this, "ts1");
+    ui::MakeControls(*this, this, kControls);
     ts1->addTab(QStringLiteral("Profiles"));
     ts1->addTab(QStringLiteral("Add"));
     ts1->setDrawBase(true);
     ts1->setExpanding(false);
-    ts1->setGeometry(8, 92, 433, 24);
-
-    const QRect pageRect(0, 116, 449, 380);
-    frameProfiles = ui::Named<QFrame>(this, "frameProfiles");
-    frameAdd = ui::Named<QFrame>(this, "frameAdd");
-    frameEdit = ui::Named<QFrame>(this, "frameEdit");
-    for (QFrame* page : {frameProfiles, frameAdd, frameEdit}) {
-        page->setFrameShape(QFrame::NoFrame);
-        page->setGeometry(pageRect);
-        page->setAutoFillBackground(true);
-    }
-
-    lstProfiles = ui::Named<QListWidget>(frameProfiles, "lstProfiles");
     lstProfiles->setSelectionMode(QAbstractItemView::SingleSelection);
     lstProfiles->setSortingEnabled(false);
-    lstProfiles->setGeometry(16, 12, 220, 300);
-    txtIP = field(frameProfiles, "txtIP");
-    txtPort = field(frameProfiles, "txtPort");
-    txtName = field(frameProfiles, "txtName");
-    int top = 12;
     for (QLineEdit* preview : {txtIP, txtPort, txtName}) {
         preview->setReadOnly(true);
-        preview->setGeometry(244, top, 189, 21);
         preview->hide();
-        top += 28;
     }
-    cmdOK = ui::Button(frameProfiles, "cmdOK", QStringLiteral("OK"));
-    cmdOK->setGeometry(244, 224, 189, 26);
-    cmdNoProfile =
-        ui::Button(frameProfiles, "cmdNoProfile", QStringLiteral("Start without Profile"));
-    cmdNoProfile->setGeometry(244, 256, 189, 26);
-    cmdRemove = ui::Button(frameProfiles, "cmdRemove", QStringLiteral("Delete"));
-    cmdRemove->setGeometry(244, 288, 189, 26);
-    lblDelError = ui::Label(frameProfiles, "lblDelError", QString());
-    lblDelError->setGeometry(16, 320, 220, 20);
-
-    txtAddPName = field(frameAdd, "txtAddPName");
-    txtAddIP = field(frameAdd, "txtAddIP");
-    txtAddPort = field(frameAdd, "txtAddPort");
-    txtAddRcon = field(frameAdd, "txtAddRcon");
-    txtAddName = field(frameAdd, "txtAddName");
     txtAddRcon->setEchoMode(QLineEdit::Password);
-    static const char* const kAddLabels[] = {"lblAddPName", "lblAddIP", "lblAddPort", "lblAddRcon",
-                                             "lblAddName"};
-    placeFields(frameAdd, {txtAddPName, txtAddIP, txtAddPort, txtAddRcon, txtAddName}, kAddLabels);
-    separator(frameAdd, "lineAdd1", 46);
-    separator(frameAdd, "lineAdd2", 146);
-    cmdAddAdd = ui::Button(frameAdd, "cmdAddAdd", QStringLiteral("Add"));
-    cmdAddAdd->setGeometry(333, 196, 100, 26);
     // The key filter; pasted text is checked when the profile is added.
     txtAddPName->installEventFilter(this);
-
-    txtEditPName = field(frameEdit, "txtEditPName");
-    txtEditIP = field(frameEdit, "txtEditIP");
-    txtEditPort = field(frameEdit, "txtEditPort");
-    txtEditRcon = field(frameEdit, "txtEditRcon");
-    txtEditName = field(frameEdit, "txtEditName");
     txtEditPName->setEnabled(false);
     txtEditPName->setReadOnly(true);
     txtEditPName->setStyleSheet(QStringLiteral("QLineEdit { background: white; }"));
     txtEditRcon->setEchoMode(QLineEdit::Password);
     txtEditRcon->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
-    static const char* const kEditLabels[] = {"lblEditPName", "lblEditIP", "lblEditPort",
-                                              "lblEditRcon", "lblEditName"};
-    placeFields(frameEdit, {txtEditPName, txtEditIP, txtEditPort, txtEditRcon, txtEditName},
-                kEditLabels);
-    separator(frameEdit, "lineEdit1", 46);
-    separator(frameEdit, "lineEdit2", 146);
-    cmdEditEdit = ui::Button(frameEdit, "cmdEditEdit", QStringLiteral("Save"));
-    cmdEditEdit->setGeometry(333, 196, 100, 26);
-
-    cmdClose = ui::Button(this, "cmdClose", QStringLiteral("Close"));
-    cmdClose->setGeometry(width() - 96, height() - 40, 88, 26);
+    ui::PlaceControls<frmProfiles>(*this, kControls);
 
     showPage(frameProfiles);
 }

@@ -3,6 +3,7 @@
 #include "desktop/desktop_link.h"
 
 #include "ui/apply_language.h"
+#include "ui/control_rows.h"
 #include "ui/controls.h"
 #include "ui/forms.h"
 #include "ui/pictures.h"
@@ -16,6 +17,24 @@
 
 namespace desktop {
 
+namespace {
+
+using K = ui::ControlKind;
+using ui::BindTo;
+
+constexpr ui::ControlRow<frmExit> kControls[] = {
+    {BindTo<&frmExit::Image1>, "Image1", K::Picture, nullptr, nullptr,
+     ui::DesignPlace{240, 240, 480, 480}},
+    {BindTo<&frmExit::lblSure>, "lblSure", K::Label, nullptr, "Are you sure you want to exit?",
+     ui::DesignPlace{960, 360, 0, 255}},
+    {BindTo<&frmExit::cmdYes>, "cmdYes", K::Button, nullptr, "Yes",
+     ui::DesignPlace{960, 960, 1455, 375}},
+    {BindTo<&frmExit::cmdNo>, "cmdNo", K::Button, nullptr, "No",
+     ui::DesignPlace{2580, 960, 1455, 375}},
+};
+
+}  // namespace
+
 frmExit::frmExit(platform::Services& services, ui::Forms& forms, DesktopLink& link)
     : ui::Form(QLatin1String(kName), services, forms), m_link(link) {
     setWindowTitle(QStringLiteral("Exit ReZ Uvelvane"));
@@ -28,16 +47,10 @@ frmExit::frmExit(platform::Services& services, ui::Forms& forms, DesktopLink& li
                          .heightTwips = 1560});
     setFont(ui::Verdana());
 
-    Image1 = ui::Named<QLabel>(this, "Image1");
+    ui::MakeControls(*this, this, kControls);
     Image1->setPixmap(ui::Picture(QStringLiteral("Program"), ui::TwipsToPixels(480)));
-    ui::Place(Image1, {240, 240, 480, 480});
-    lblSure = ui::Label(this, "lblSure", QStringLiteral("Are you sure you want to exit?"));
     lblSure->setFont(ui::Verdana(8.25, true));
-    ui::Place(lblSure, {960, 360, 0, 255});
-    cmdYes = ui::Button(this, "cmdYes", QStringLiteral("Yes"));
-    ui::Place(cmdYes, {960, 960, 1455, 375});
-    cmdNo = ui::Button(this, "cmdNo", QStringLiteral("No"));
-    ui::Place(cmdNo, {2580, 960, 1455, 375});
+    ui::PlaceControls<frmExit>(*this, kControls);
     connect(cmdYes, &QPushButton::clicked, this, [this] { cmdYes_Click(); });
     connect(cmdNo, &QPushButton::clicked, this, [this] { cmdNo_Click(); });
 }

@@ -1,0 +1,81 @@
+#include "control_rows.h"
+
+#include "ui/history_field.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabBar>
+
+namespace ui {
+
+QWidget* MakeControl(ControlKind kind, QWidget* parent, const char* name, const QString& caption) {
+    switch (kind) {
+        case ControlKind::Label:
+            return Label(parent, name, caption);
+        case ControlKind::Edit:
+            return Named<QLineEdit>(parent, name);
+        case ControlKind::Field: {
+            auto* edit = Named<QLineEdit>(parent, name);
+            edit->setFont(MsSansSerif());
+            return edit;
+        }
+        case ControlKind::Button:
+            return Button(parent, name, caption);
+        case ControlKind::SmallButton: {
+            QPushButton* button = Button(parent, name, caption);
+            button->setFont(Verdana(6.75));
+            return button;
+        }
+        case ControlKind::BoldFrame:
+            return BoldFrame(parent, name, caption);
+        case ControlKind::FrameBox:
+            return FrameBox(static_cast<QGroupBox*>(parent), name);
+        case ControlKind::Panel: {
+            auto* panel = Named<QFrame>(parent, name);
+            panel->setFrameStyle(QFrame::Box | QFrame::Plain);
+            panel->setAutoFillBackground(true);
+            return panel;
+        }
+        case ControlKind::Page: {
+            auto* page = Named<QFrame>(parent, name);
+            page->setFrameShape(QFrame::NoFrame);
+            page->setAutoFillBackground(true);
+            return page;
+        }
+        case ControlKind::Line: {
+            auto* line = Named<QFrame>(parent, name);
+            line->setFrameShape(QFrame::HLine);
+            line->setFrameShadow(QFrame::Sunken);
+            return line;
+        }
+        case ControlKind::Combo:
+            return Named<QComboBox>(parent, name);
+        case ControlKind::HistoryCombo: {
+            auto* combo = Named<QComboBox>(parent, name);
+            MakeHistoryField(combo);
+            return combo;
+        }
+        case ControlKind::Progress:
+            return Named<QProgressBar>(parent, name);
+        case ControlKind::List:
+            return Named<QListWidget>(parent, name);
+        case ControlKind::TextBox:
+            return Named<QPlainTextEdit>(parent, name);
+        case ControlKind::Picture:
+            return Named<QLabel>(parent, name);
+        case ControlKind::TabBar:
+            return Named<QTabBar>(parent, name);
+        case ControlKind::Own:
+            break;
+    }
+    return nullptr;
+}
+
+}  // namespace ui
