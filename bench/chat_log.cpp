@@ -10,7 +10,7 @@
 #include "admin/chat/chat_box.h"
 #include "admin/chat/chat_link.h"
 #include "admin/chat/chat_log_pass.h"
-#include "admin/list_file.h"
+#include "base/helpers/list_file.h"
 #include "base/transport/console_buffer.h"
 #include "base/transport/rcon_transport.h"
 #include "gui_main.h"
@@ -122,7 +122,7 @@ public:
         for (const char* list : {"Badwords.lst", "Advertising.lst"}) {
             QFile file(home.filePath(QLatin1String(list)));
             file.open(QIODevice::WriteOnly);
-            file.write(admin::ListFileBytes(wordList()));
+            file.write(core::ListFileBytes(wordList()));
         }
         services.clock = &clock;
         services.dialogs = &dialogs;

@@ -1,7 +1,7 @@
 #include "ban_list.h"
 
 #include "admin/kick_actions.h"
-#include "admin/list_file.h"
+#include "base/helpers/list_file.h"
 
 #include "base/transport/rcon_text.h"
 
@@ -9,7 +9,7 @@ namespace admin {
 
 void BanList::load() {
     m_names.clear();
-    LoadListFromFile(m_path, m_names);
+    core::LoadListFromFile(m_path, m_names);
 }
 
 QStringList BanList::shownNames() const {
@@ -40,7 +40,7 @@ void BanList::removeAt(qsizetype index) {
 }
 
 void BanList::save() const {
-    SaveListToFile(m_path, m_names, ItemQuoting::WhereNeeded);
+    core::SaveListToFile(m_path, m_names, core::ItemQuoting::WhereNeeded);
 }
 
 }  // namespace admin

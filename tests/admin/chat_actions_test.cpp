@@ -4,7 +4,7 @@
 #include "admin/chat/chat_speaker.h"
 #include "admin/chat/ucon_setup.h"
 #include "admin/chat/word_list_file.h"
-#include "admin/list_file.h"
+#include "base/helpers/list_file.h"
 
 #include "support/qt_printers.h"
 
@@ -42,14 +42,14 @@ TEST(ChatWordLists, ReadAgainOnlyWhenTheFileChanged) {
     EXPECT_TRUE(list.entries().entries.isEmpty());
     EXPECT_EQ(list.reads(), 0);
 
-    admin::SaveListToFile(path, {"noob", "Camper"});
+    core::SaveListToFile(path, {"noob", "Camper"});
     list.refresh();
     list.refresh();
     EXPECT_EQ(list.entries().entries, (QStringList{"noob", "Camper"}));
     EXPECT_EQ(list.entries().lowered, (QStringList{"noob", "camper"}));
     EXPECT_EQ(list.reads(), 1);
     // Replaced by a file of the same size within the same moment: another inode.
-    admin::SaveListToFile(path, {"n00b", "Camper"});
+    core::SaveListToFile(path, {"n00b", "Camper"});
     list.refresh();
     EXPECT_EQ(list.entries().entries, (QStringList{"n00b", "Camper"}));
     EXPECT_EQ(list.reads(), 2);

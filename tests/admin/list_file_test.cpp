@@ -3,8 +3,8 @@
 #include "admin_rig.h"
 
 #include "admin/ban_list.h"
-#include "admin/list_file.h"
 #include "admin/message_list_file.h"
+#include "base/helpers/list_file.h"
 
 #include "platform/file_replace.h"
 
@@ -41,7 +41,7 @@ TEST_P(ListFileRead, GivesTheItems) {
     file.write(GetParam().text);
     file.close();
     QStringList items;
-    admin::LoadListFromFile(path, items);
+    core::LoadListFromFile(path, items);
     EXPECT_EQ(items, GetParam().items);
 }
 
@@ -90,41 +90,41 @@ protected:
 TEST_F(ListFileRoundTrip, ItemsWithoutCommasQuotesOrEdgeBlanksComeBackInOrder) {
     const QStringList written = {QStringLiteral("Bob"), QStringLiteral("The Big One"),
                                  QStringLiteral("caf\u00e9")};
-    admin::SaveListToFile(path(), written);
+    core::SaveListToFile(path(), written);
     EXPECT_EQ(bytes(), QByteArray("Bob\r\nThe Big One\r\ncaf\xe9\r\n"));
     QStringList read;
-    admin::LoadListFromFile(path(), read);
+    core::LoadListFromFile(path(), read);
     EXPECT_EQ(read, written);
 }
 
 TEST_F(ListFileRoundTrip, AnItemWithACommaComesBackAsTwo) {
-    admin::SaveListToFile(path(), {QStringLiteral("Smith, John")});
+    core::SaveListToFile(path(), {QStringLiteral("Smith, John")});
     QStringList read;
-    admin::LoadListFromFile(path(), read);
+    core::LoadListFromFile(path(), read);
     EXPECT_EQ(read, (QStringList{QStringLiteral("Smith"), QStringLiteral("John")}));
 }
 
 TEST_F(ListFileRoundTrip, LoadingAppendsAndAMissingFileAddsNothing) {
     QStringList items = {QStringLiteral("kept")};
-    admin::LoadListFromFile(path("Missing.lst"), items);
+    core::LoadListFromFile(path("Missing.lst"), items);
     EXPECT_EQ(items, QStringList{QStringLiteral("kept")});
-    admin::SaveListToFile(path(), {QStringLiteral("new")});
-    admin::LoadListFromFile(path(), items);
+    core::SaveListToFile(path(), {QStringLiteral("new")});
+    core::LoadListFromFile(path(), items);
     EXPECT_EQ(items, (QStringList{QStringLiteral("kept"), QStringLiteral("new")}));
 }
 
 TEST_F(ListFileRoundTrip, AnEmptyListReplacesTheFileWithAnEmptyOne) {
-    admin::SaveListToFile(path(), {QStringLiteral("a"), QStringLiteral("b")});
-    admin::SaveListToFile(path(), {});
+    core::SaveListToFile(path(), {QStringLiteral("a"), QStringLiteral("b")});
+    core::SaveListToFile(path(), {});
     EXPECT_EQ(bytes(), QByteArray());
 }
 
 TEST_F(ListFileRoundTrip, FailuresAreSilentAndChangeNothing) {
-    admin::SaveListToFile(QString(), {QStringLiteral("a")});
-    admin::SaveListToFile(m_dir.filePath(QStringLiteral("no/such/folder/Bans.lst")),
-                          {QStringLiteral("a")});
+    core::SaveListToFile(QString(), {QStringLiteral("a")});
+    core::SaveListToFile(m_dir.filePath(QStringLiteral("no/such/folder/Bans.lst")),
+                         {QStringLiteral("a")});
     EXPECT_FALSE(QFile::exists(m_dir.filePath(QStringLiteral("no"))));
-    EXPECT_EQ(admin::ReadTextFile(path("Missing.log")), QString());
+    EXPECT_EQ(core::ReadTextFile(path("Missing.log")), QString());
 }
 
 TEST_F(ListFileRoundTrip, ReadTextFileGivesTheWholeText) {
@@ -132,17 +132,17 @@ TEST_F(ListFileRoundTrip, ReadTextFileGivesTheWholeText) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("line one\r\nline, two\xe9\r\n");
     file.close();
-    EXPECT_EQ(admin::ReadTextFile(path("pbucon.log")),
+    EXPECT_EQ(core::ReadTextFile(path("pbucon.log")),
               QStringLiteral("line one\r\nline, two\u00e9\r\n"));
 }
 
 TEST_F(ListFileRoundTrip, ItemsWithCommasOrEdgeBlanksComeBackWholeWhenQuoted) {
     const QStringList written = {QStringLiteral("Smith, John"), QStringLiteral("  Lead"),
                                  QStringLiteral("Tail "), QStringLiteral("^1Bob"), QString()};
-    admin::SaveListToFile(path(), written, admin::ItemQuoting::WhereNeeded);
+    core::SaveListToFile(path(), written, core::ItemQuoting::WhereNeeded);
     EXPECT_EQ(bytes(), QByteArray("\"Smith, John\"\r\n\"  Lead\"\r\n\"Tail \"\r\n^1Bob\r\n\r\n"));
     QStringList read;
-    admin::LoadListFromFile(path(), read);
+    core::LoadListFromFile(path(), read);
     EXPECT_EQ(read, written);
 }
 
@@ -200,7 +200,7 @@ TEST(ListFileSave, AKillAtAnyStepLeavesTheOldListOrTheNewOne) {
     admin::BanList banList(bans);
     for (const QString& name : names.mid(0, 1999))
         ASSERT_TRUE(banList.add(name));
-    admin::SaveListToFile(words, names.mid(0, 1999));
+    core::SaveListToFile(words, names.mid(0, 1999));
     admin::SaveMessageList(messages, pairs.mid(0, 1999));
 
     const struct Save {
@@ -210,9 +210,9 @@ TEST(ListFileSave, AKillAtAnyStepLeavesTheOldListOrTheNewOne) {
         QByteArray written;  // the new list's bytes
     } saves[] = {
         {"a ban added", bans, [&] { banList.add(names.last()); },
-         admin::ListFileBytes(names, admin::ItemQuoting::WhereNeeded)},
-        {"a word list applied", words, [&] { admin::SaveListToFile(words, names); },
-         admin::ListFileBytes(names)},
+         core::ListFileBytes(names, core::ItemQuoting::WhereNeeded)},
+        {"a word list applied", words, [&] { core::SaveListToFile(words, names); },
+         core::ListFileBytes(names)},
         {"a message list saved", messages, [&] { admin::SaveMessageList(messages, pairs); },
          admin::MessageListBytes(pairs)},
     };

@@ -1,6 +1,6 @@
 #include "word_list_file.h"
 
-#include "admin/list_file.h"
+#include "base/helpers/list_file.h"
 
 namespace admin::chat {
 
@@ -10,7 +10,7 @@ void WordListFile::refresh() {
         return;
     QStringList entries;
     if (stamp) {
-        LoadListFromFile(m_path, entries);
+        core::LoadListFromFile(m_path, entries);
         ++m_reads;
     }
     m_entries = WordEntries(std::move(entries));

@@ -5,7 +5,7 @@
 
 #include <QFile>
 
-namespace admin {
+namespace core {
 
 namespace {
 
@@ -103,4 +103,4 @@ QString ReadTextFile(const QString& path) {
     return platform::fromAnsi(file.readAll());
 }
 
-}  // namespace admin
+}  // namespace core
