@@ -2,8 +2,8 @@
 // The parts of the player administration that work on the main window's own controls: the
 // communication panel. The program attaches them to every main window it makes.
 
-#include "admin/admin_link.h"
 #include "admin/communication_panel.h"
+#include "admin/model/admin_link.h"
 #include "core/main/frm_main.h"
 
 namespace app {

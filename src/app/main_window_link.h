@@ -3,7 +3,7 @@
 // loaded profile's settings file, without those windows knowing the main window's class.
 
 #include "core/main/frm_main.h"
-#include "settings/server_link.h"
+#include "settings/model/server_link.h"
 #include "ui/forms.h"
 
 namespace app {

@@ -23,12 +23,17 @@ constexpr QSize kCornerPicture(100, 67);
 constexpr int kTitleGap = 8;
 constexpr qreal kSmallestTitlePoints = 10;
 
+ui::Placement formPlacement(Placement placement) {
+    return placement == Placement::CentreOnScreen ? ui::Placement::CentreOnScreen
+                                                  : ui::Placement::CentreOnOwner;
+}
+
 }  // namespace
 
 TabbedDialog::TabbedDialog(const QString& name, const QString& caption, QSize size,
                            Placement placement, platform::Services& services, ui::Forms& forms)
     : ui::Form(name, services, forms), m_size(size) {
-    setPlacement(placement);
+    setPlacement(formPlacement(placement));
     setWindowTitle(caption);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
