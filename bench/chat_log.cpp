@@ -5,12 +5,12 @@
 // itself, as a tick of tmrIngameChat runs it: a tick with 1 k to 1 M records waiting in the log
 // (its share read from the log, shown in the box on screen, the word lists looked at), and the
 // cost of each record of a log of 1 k and 100 k records read through tick by tick.
-#include "admin/chat/chat_log.h"
-#include "admin/chat/chat_actions.h"
+#include "admin/model/chat/chat_log.h"
 #include "admin/chat/chat_box.h"
 #include "admin/chat/chat_link.h"
 #include "admin/chat/chat_log_pass.h"
-#include "admin/list_file.h"
+#include "admin/model/chat/chat_actions.h"
+#include "base/helpers/list_file.h"
 #include "base/transport/console_buffer.h"
 #include "base/transport/rcon_transport.h"
 #include "gui_main.h"
@@ -122,7 +122,7 @@ public:
         for (const char* list : {"Badwords.lst", "Advertising.lst"}) {
             QFile file(home.filePath(QLatin1String(list)));
             file.open(QIODevice::WriteOnly);
-            file.write(admin::ListFileBytes(wordList()));
+            file.write(core::ListFileBytes(wordList()));
         }
         services.clock = &clock;
         services.dialogs = &dialogs;

@@ -10,11 +10,11 @@
 #include "base/transport/rcon_transport.h"
 #include "base/transport/server_text.h"
 #include "base/transport/typed_value.h"
-#include "maps/rotation.h"
+#include "maps/model/rotation.h"
 #include "platform/services.h"
 #include "platform/sim_clock.h"
 #include "platform/sim_network.h"
-#include "settings/quoted_argument.h"
+#include "settings/model/quoted_argument.h"
 
 #include <memory>
 

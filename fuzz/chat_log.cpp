@@ -5,9 +5,9 @@
 // player's name begins it, and the kick or ban of that player is one command by client number.
 #include "fuzz_support.h"
 
-#include "admin/chat/chat_actions.h"
-#include "admin/chat/chat_log.h"
-#include "admin/chat/chat_speaker.h"
+#include "admin/model/chat/chat_actions.h"
+#include "admin/model/chat/chat_log.h"
+#include "admin/model/chat/chat_speaker.h"
 #include "base/transport/rcon_text.h"
 #include "ucon/ucon_stream.h"
 

@@ -4,7 +4,7 @@
 // the command built from any name is one command whose argument is the name.
 #include "fuzz_support.h"
 
-#include "admin/config_names.h"
+#include "admin/model/config_names.h"
 
 #include <QList>
 

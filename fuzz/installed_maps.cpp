@@ -3,7 +3,7 @@
 #include "fuzz_support.h"
 
 #include "base/transport/server_text.h"
-#include "maps/installed_maps.h"
+#include "maps/model/installed_maps.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzedDataProvider input(data, size);

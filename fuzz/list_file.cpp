@@ -3,7 +3,7 @@
 // read back as written.
 #include "fuzz_support.h"
 
-#include "admin/list_file.h"
+#include "base/helpers/list_file.h"
 
 namespace {
 
@@ -29,9 +29,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     QStringList items;
     for (int n = input.ConsumeIntegralInRange<int>(0, 8); n > 0; --n)
         items << writable(fuzz::text(input, 60));
-    admin::ParseListText(fuzz::rest(input));
+    core::ParseListText(fuzz::rest(input));
 
-    const QStringList read = admin::ParseListText(platform::fromAnsi(admin::ListFileBytes(items)));
+    const QStringList read = core::ParseListText(platform::fromAnsi(core::ListFileBytes(items)));
     fuzz::require(read == items, "items read back as written", items.join(u'|'));
     return 0;
 }

@@ -4,8 +4,8 @@
 // it takes.
 #include "fuzz_support.h"
 
-#include "admin/message_list_file.h"
-#include "admin/timed_messages.h"
+#include "admin/model/message_list_file.h"
+#include "admin/model/timed_messages.h"
 
 namespace {
 

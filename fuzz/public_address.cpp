@@ -4,7 +4,7 @@
 // one command of five words.
 #include "fuzz_support.h"
 
-#include "admin/chat/ucon_setup.h"
+#include "admin/model/chat/ucon_setup.h"
 
 #include <QHostAddress>
 

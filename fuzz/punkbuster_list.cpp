@@ -4,9 +4,9 @@
 // with typed reasons, is one command to the server.
 #include "fuzz_support.h"
 
-#include "admin/player_checks.h"
-#include "admin/punkbuster_commands.h"
-#include "admin/punkbuster_lists.h"
+#include "admin/model/player_checks.h"
+#include "admin/model/punkbuster_commands.h"
+#include "admin/model/punkbuster_lists.h"
 
 namespace pb = admin::punkbuster;
 

@@ -4,9 +4,9 @@
 // the player, is one command to the server.
 #include "fuzz_support.h"
 
-#include "admin/kick_actions.h"
-#include "admin/player_checks.h"
-#include "admin/status_reply.h"
+#include "admin/model/kick_actions.h"
+#include "admin/model/player_checks.h"
+#include "admin/model/status_reply.h"
 #include "base/transport/admin_name.h"
 #include "base/transport/rcon_text.h"
 #include "base/transport/typed_value.h"

@@ -4,7 +4,7 @@
 // the chat monitor would register are written as four lines that read back as they were.
 #include "fuzz_support.h"
 
-#include "admin/chat/ucon_setup.h"
+#include "admin/model/chat/ucon_setup.h"
 #include "ucon/ucon_ini.h"
 
 namespace {

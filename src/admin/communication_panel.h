@@ -4,7 +4,7 @@
 // the name put into the say text. The panel works on the main window's controls, which the
 // program hands over, and reaches the server through the administration link.
 
-#include "admin/admin_link.h"
+#include "admin/model/admin_link.h"
 
 #include <QObject>
 

@@ -1,8 +1,8 @@
 #include "frm_dialog_exec_config.h"
 
-#include "admin/admin_texts.h"
-#include "admin/config_names.h"
-#include "admin/not_sent_box.h"
+#include "admin/model/admin_texts.h"
+#include "admin/model/config_names.h"
+#include "admin/model/not_sent_box.h"
 
 #include "base/transport/rcon_transport.h"
 #include "platform/dialogs.h"

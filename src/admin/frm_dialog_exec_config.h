@@ -2,7 +2,7 @@
 // Config Executer: the config files of the server's main folder, listed from a `dir / cfg` reply
 // without the games' stock ones, and the one picked executed with `exec`. Shown modal.
 
-#include "admin/admin_link.h"
+#include "admin/model/admin_link.h"
 #include "admin/tool_window.h"
 #include "base/transport/command_queue.h"
 

@@ -3,9 +3,9 @@
 // bans of the selected player by client number, name or address, Kick All, the temporary ban
 // time, the reason history and the local ban list with its unbans.
 
-#include "admin/admin_link.h"
-#include "admin/ban_list.h"
-#include "admin/kick_actions.h"
+#include "admin/model/admin_link.h"
+#include "admin/model/ban_list.h"
+#include "admin/model/kick_actions.h"
 #include "base/transport/command_queue.h"
 
 #include "admin/tool_window.h"

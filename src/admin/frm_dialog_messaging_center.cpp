@@ -1,9 +1,9 @@
 #include "frm_dialog_messaging_center.h"
 
-#include "admin/admin_texts.h"
 #include "admin/design.h"
-#include "admin/message_list_file.h"
-#include "admin/not_sent_box.h"
+#include "admin/model/admin_texts.h"
+#include "admin/model/message_list_file.h"
+#include "admin/model/not_sent_box.h"
 
 #include "base/transport/rcon_transport.h"
 #include "platform/dialogs.h"

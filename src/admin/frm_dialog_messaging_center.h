@@ -3,8 +3,8 @@
 // pause, round and round until Stop, also while the window is hidden; the lists kept as files in
 // Logs/MessagingCenter.
 
-#include "admin/admin_link.h"
-#include "admin/timed_messages.h"
+#include "admin/model/admin_link.h"
+#include "admin/model/timed_messages.h"
 #include "admin/tool_window.h"
 
 #include "platform/clock.h"

@@ -4,9 +4,9 @@
 // screenshots. Every action is one PunkBuster command; the two lists are read back from the
 // console a second after their command.
 
-#include "admin/admin_link.h"
-#include "admin/command_plan.h"
-#include "admin/punkbuster_lists.h"
+#include "admin/model/admin_link.h"
+#include "admin/model/command_plan.h"
+#include "admin/model/punkbuster_lists.h"
 #include "base/transport/command_queue.h"
 
 #include "platform/clock.h"

@@ -1,9 +1,9 @@
 #include "frm_dialog_war_center.h"
 
-#include "admin/admin_texts.h"
 #include "admin/design.h"
-#include "admin/not_sent_box.h"
-#include "admin/player_checks.h"
+#include "admin/model/admin_texts.h"
+#include "admin/model/not_sent_box.h"
+#include "admin/model/player_checks.h"
 
 #include "base/transport/rcon_transport.h"
 #include "platform/dialogs.h"

@@ -2,10 +2,10 @@
 // War Center: a server set up for a Search and Destroy or a Team Deathmatch match in one click,
 // a command every 700 ms, each page's sequence on its own timer, both able to run at once.
 
-#include "admin/admin_link.h"
-#include "admin/queued_commands.h"
+#include "admin/model/admin_link.h"
+#include "admin/model/queued_commands.h"
+#include "admin/model/war_setup.h"
 #include "admin/tool_window.h"
-#include "admin/war_setup.h"
 
 #include "platform/clock.h"
 

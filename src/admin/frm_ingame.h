@@ -3,7 +3,7 @@
 // send private messages and kick or ban by name while the game runs beside the program. Its
 // Options menu pops up the tray menu; Hide and Escape close it.
 
-#include "admin/admin_link.h"
+#include "admin/model/admin_link.h"
 #include "base/transport/command_queue.h"
 
 #include "platform/clock.h"

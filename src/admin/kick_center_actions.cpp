@@ -2,11 +2,11 @@
 // time and the unbans.
 #include "frm_dialog_kick_center.h"
 
-#include "admin/admin_texts.h"
-#include "admin/not_sent_box.h"
-#include "admin/player_checks.h"
+#include "admin/model/admin_texts.h"
+#include "admin/model/not_sent_box.h"
+#include "admin/model/player_checks.h"
+#include "admin/model/status_reply.h"
 #include "admin/reply_capture.h"
-#include "admin/status_reply.h"
 
 #include "base/connect/connect_replies.h"
 #include "base/helpers/history_file.h"

@@ -3,7 +3,7 @@
 // in-game window: each entry shows the name as the server wrote it and carries the player's
 // client number, so a name and its number can never come apart.
 
-#include "admin/status_reply.h"
+#include "admin/model/status_reply.h"
 
 #include <QList>
 #include <QString>

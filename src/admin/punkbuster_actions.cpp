@@ -1,9 +1,9 @@
 // What the PunkBuster window's buttons send, and the two lists read back from the console.
 #include "frm_dialog_punkbuster.h"
 
-#include "admin/not_sent_box.h"
-#include "admin/punkbuster_commands.h"
-#include "admin/punkbuster_lists.h"
+#include "admin/model/not_sent_box.h"
+#include "admin/model/punkbuster_commands.h"
+#include "admin/model/punkbuster_lists.h"
 #include "admin/reply_capture.h"
 
 #include "base/transport/rcon_transport.h"

@@ -3,7 +3,6 @@
 // communication panel. The program attaches them to every main window it makes, handing them
 // the controls they use.
 
-#include "admin/admin_link.h"
 #include "admin/communication_panel.h"
 #include "ui/form.h"
 

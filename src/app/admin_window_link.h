@@ -3,7 +3,7 @@
 // name, the tray menu, its hidden labels and the Messaging Center's menu mark, without those
 // windows knowing the main window's class.
 
-#include "admin/admin_link.h"
+#include "admin/model/admin_link.h"
 #include "app/main_window_link.h"
 
 namespace app {

@@ -2,7 +2,7 @@
 // Hands the settings, maps and gametype windows the main window's transport, GameTag and the
 // loaded profile's settings file, without those windows knowing the main window's class.
 
-#include "settings/server_link.h"
+#include "settings/model/server_link.h"
 
 namespace ui {
 class Forms;

@@ -1,7 +1,7 @@
 #include "gametype_window.h"
 
-#include "maps/maps_texts.h"
-#include "maps/not_sent_box.h"
+#include "maps/model/maps_texts.h"
+#include "maps/model/not_sent_box.h"
 
 #include "base/server_link.h"
 #include "base/transport/rcon_transport.h"

@@ -2,7 +2,7 @@
 // The one gametype window of the four games, built from a game's GametypeCatalogue: a button per
 // gametype, which switches the server to it, and per gametype a page of limits set one by one.
 
-#include "maps/gametype_catalogue.h"
+#include "maps/model/gametype_catalogue.h"
 #include "maps/tabbed_dialog.h"
 
 #include <QHash>

@@ -1,6 +1,6 @@
 #include "installed_map_list.h"
 
-#include "maps/installed_maps.h"
+#include "maps/model/installed_maps.h"
 #include "maps/sorted_list.h"
 
 #include "ui/twips.h"

@@ -2,7 +2,7 @@
 // The picture list of a maps window: for each index the admin's own image of that map when one
 // lies in the program folder's Maps folder, else the card drawn for it.
 
-#include "maps/map_catalogue.h"
+#include "maps/model/map_catalogue.h"
 
 #include "platform/paths.h"
 

@@ -1,8 +1,8 @@
 #include "map_rotation_editor.h"
 
-#include "maps/maps_texts.h"
-#include "maps/not_sent_box.h"
-#include "maps/rotation.h"
+#include "maps/model/maps_texts.h"
+#include "maps/model/not_sent_box.h"
+#include "maps/model/rotation.h"
 #include "maps/sorted_list.h"
 #include "maps/tabbed_dialog.h"
 

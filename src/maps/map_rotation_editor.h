@@ -2,7 +2,7 @@
 // The "Map Rotation" page of a maps window: builds the server's rotation from gametype and map
 // pairs and sends it, or reads the rotation into a box to be edited by hand and sent back.
 
-#include "maps/map_catalogue.h"
+#include "maps/model/map_catalogue.h"
 
 #include "platform/clock.h"
 

@@ -1,9 +1,9 @@
 #include "maps_window.h"
 
-#include "maps/current_map.h"
 #include "maps/installed_map_list.h"
-#include "maps/installed_maps.h"
 #include "maps/map_rotation_editor.h"
+#include "maps/model/current_map.h"
+#include "maps/model/installed_maps.h"
 
 #include "base/server_link.h"
 #include "base/transport/rcon_transport.h"

@@ -3,8 +3,8 @@
 // its picture, a button per stock map, Restart, Next Map (and Fast Restart), the installed maps
 // and the rotation editor.
 
-#include "maps/map_catalogue.h"
 #include "maps/map_pictures.h"
+#include "maps/model/map_catalogue.h"
 #include "maps/tabbed_dialog.h"
 
 #include <QList>

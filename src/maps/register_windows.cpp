@@ -1,8 +1,8 @@
 #include "register_windows.h"
 
-#include "maps/catalogues.h"
 #include "maps/gametype_window.h"
 #include "maps/maps_window.h"
+#include "maps/model/catalogues.h"
 
 #include "base/server_link.h"
 #include "ui/forms.h"

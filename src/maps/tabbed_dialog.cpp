@@ -24,6 +24,11 @@ constexpr QSize kCornerPicture(100, 67);
 constexpr int kTitleGap = 8;
 constexpr qreal kSmallestTitlePoints = 10;
 
+ui::Placement formPlacement(Placement placement) {
+    return placement == Placement::CentreOnScreen ? ui::Placement::CentreOnScreen
+                                                  : ui::Placement::CentreOnOwner;
+}
+
 }  // namespace
 
 TabbedDialog::TabbedDialog(const QString& name, const QString& caption, QSize size,
@@ -33,7 +38,7 @@ TabbedDialog::TabbedDialog(const QString& name, const QString& caption, QSize si
     ui::SetFrame(*this, {.kind = ui::WindowFrame::Kind::Dialog,
                          .titleBar = ui::WindowFrame::TitleBar::CaptionOnly,
                          .closeBox = true,
-                         .placement = placement,
+                         .placement = formPlacement(placement),
                          .sizing = ui::WindowFrame::Sizing::Fixed,
                          .widthTwips = size.width(),
                          .heightTwips = size.height()});

@@ -3,7 +3,7 @@
 // dialogs' picture, a big title, a tab strip over pages lying on one spot, and OK, which unloads
 // the window like its close box.
 
-#include "maps/placement.h"
+#include "maps/model/placement.h"
 
 #include "ui/form.h"
 

@@ -1,14 +1,14 @@
 #include "frm_dialog_general.h"
 
-#include "settings/quoted_argument.h"
-#include "settings/tables.h"
+#include "settings/model/quoted_argument.h"
+#include "settings/model/tables.h"
 
 #include "base/transport/rcon_transport.h"
 #include "lang/texts.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/services.h"
-#include "settings/settings_texts.h"
+#include "settings/model/settings_texts.h"
 
 #include <QLineEdit>
 #include <QPushButton>

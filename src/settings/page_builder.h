@@ -4,8 +4,8 @@
 // indented blocks and rows arranged otherwise as the rows say. Pages of weapons stand packed to
 // the left: the two buttons of a weapon, then its label.
 
+#include "settings/model/window_table.h"
 #include "settings/switch_groups.h"
-#include "settings/window_table.h"
 
 #include <functional>
 

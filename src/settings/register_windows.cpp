@@ -1,7 +1,7 @@
 #include "register_windows.h"
 
 #include "settings/frm_dialog_general.h"
-#include "settings/tables.h"
+#include "settings/model/tables.h"
 
 #include "ui/forms.h"
 

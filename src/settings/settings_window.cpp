@@ -2,9 +2,9 @@
 
 #include "desktop/catalogue/preference_keys.h"
 
+#include "settings/model/quoted_argument.h"
+#include "settings/model/settings_texts.h"
 #include "settings/page_builder.h"
-#include "settings/quoted_argument.h"
-#include "settings/settings_texts.h"
 
 #include "base/transport/rcon_transport.h"
 #include "lang/lang_text.h"

@@ -2,12 +2,12 @@
 // The one engine of the settings windows: builds a window from its WindowTable (tabs, switches,
 // values, read-back steps) and runs its setters, its connection poller and its read-back.
 
-#include "settings/retrieve_run.h"
-#include "settings/server_link.h"
+#include "settings/model/retrieve_run.h"
+#include "settings/model/server_link.h"
+#include "settings/model/value_check.h"
+#include "settings/model/weapon_batches.h"
+#include "settings/model/window_table.h"
 #include "settings/switch_groups.h"
-#include "settings/value_check.h"
-#include "settings/weapon_batches.h"
-#include "settings/window_table.h"
 
 #include "base/transport/command_queue.h"
 #include "platform/clock.h"

@@ -4,10 +4,11 @@
 
 #include "support/fresh_requests.h"
 #include "support/qt_printers.h"
+#include "support/sim_player.h"
 #include "support/transport_rig.h"
 
-#include "admin/admin_link.h"
 #include "admin/frm_dialog_kick_center.h"
+#include "admin/model/admin_link.h"
 #include "admin/register_windows.h"
 
 #include <QAbstractButton>
@@ -135,17 +136,4 @@ inline QStringList RowTexts(const QTreeWidgetItem& item) {
     for (int i = 0; i < item.columnCount(); ++i)
         texts.append(item.text(i));
     return texts;
-}
-
-// A player of the simulated server.
-inline simserver::Player SimPlayer(int slot, const QString& name,
-                                   const QString& address = QStringLiteral("10.0.0.9:28960")) {
-    simserver::Player player;
-    player.slot = slot;
-    player.name = name;
-    player.score = 12;
-    player.ping = 48;
-    player.address = address;
-    player.guid = QString::number(100000 + slot);
-    return player;
 }

@@ -3,8 +3,8 @@
 // connected), the list files, Hide me and Close.
 #include "admin_rig.h"
 
-#include "admin/admin_texts.h"
 #include "admin/frm_dialog_messaging_center.h"
+#include "admin/model/admin_texts.h"
 
 #include <QLineEdit>
 #include <QListWidget>

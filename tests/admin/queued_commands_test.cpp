@@ -2,7 +2,7 @@
 // closer than the server's gap, without the caller waiting; dropped, none of them goes.
 #include "admin_rig.h"
 
-#include "admin/queued_commands.h"
+#include "admin/model/queued_commands.h"
 
 namespace {
 

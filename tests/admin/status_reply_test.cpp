@@ -2,7 +2,7 @@
 // and text that is no player row.
 #include "admin_rig.h"
 
-#include "admin/status_reply.h"
+#include "admin/model/status_reply.h"
 #include "base/transport/rcon_text.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // The War Center on the simulated servers: its load, the checks before a run, each sequence as
 // the server receives it per game, fields read at their step, both sequences at once, Close, and
 // a server that is not connected.
+#include "admin_model/war_expectations.h"
 #include "admin_rig.h"
-#include "war_expectations.h"
 
 #include "admin/frm_dialog_war_center.h"
 

@@ -12,7 +12,7 @@
 #include "admin/frm_dialog_punkbuster.h"
 #include "admin/frm_dialog_war_center.h"
 #include "admin/frm_ingame.h"
-#include "admin/war_expectations.h"
+#include "admin_model/war_expectations.h"
 #include "desktop/log/frm_log.h"
 #include "desktop/log/frm_search_console.h"
 #include "maps/gametype_window.h"

@@ -5,7 +5,7 @@
 #include "chat_rig.h"
 
 #include "admin/chat/chat_log_pass.h"
-#include "admin/chat/ucon_setup.h"
+#include "admin/model/chat/ucon_setup.h"
 #include "desktop/catalogue/prefs.h"
 #include "platform/appended_file.h"
 #include "ucon/ucon_ini.h"

@@ -2,9 +2,9 @@
 // windows the registry knows by name.
 #include "maps_rig.h"
 
-#include "maps/catalogues.h"
 #include "maps/gametype_window.h"
 #include "maps/maps_window.h"
+#include "maps/model/catalogues.h"
 #include "maps/register_windows.h"
 
 #include <QSet>

@@ -2,8 +2,8 @@
 // Set button of every limit row, the tabs and the title.
 #include "maps_rig.h"
 
-#include "maps/catalogues.h"
 #include "maps/gametype_window.h"
+#include "maps/model/catalogues.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -2,10 +2,10 @@
 // current-map display, the map buttons, Restart and Next Map, and closing during a wait.
 #include "maps_rig.h"
 
-#include "maps/catalogues.h"
 #include "maps/installed_map_list.h"
 #include "maps/map_rotation_editor.h"
 #include "maps/maps_window.h"
+#include "maps/model/catalogues.h"
 #include "maps/sorted_list.h"
 
 #include <QCheckBox>

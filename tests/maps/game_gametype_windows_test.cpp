@@ -3,8 +3,8 @@
 // what the server receives and takes, the tabs, the title, and where each window stands.
 #include "maps_rig.h"
 
-#include "maps/catalogues.h"
 #include "maps/gametype_window.h"
+#include "maps/model/catalogues.h"
 #include "ui/twips.h"
 
 #include <QApplication>

@@ -4,10 +4,10 @@
 // the same in every language.
 #include "maps_rig.h"
 
-#include "maps/catalogues.h"
 #include "maps/installed_map_list.h"
 #include "maps/map_rotation_editor.h"
 #include "maps/maps_window.h"
+#include "maps/model/catalogues.h"
 #include "maps/sorted_list.h"
 #include "ui/twips.h"
 

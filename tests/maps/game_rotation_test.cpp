@@ -3,10 +3,10 @@
 // its server reads, the maps to choose from, a rotation the server then follows, and Change map.
 #include "maps_rig.h"
 
-#include "maps/catalogues.h"
 #include "maps/installed_map_list.h"
 #include "maps/map_rotation_editor.h"
 #include "maps/maps_window.h"
+#include "maps/model/catalogues.h"
 #include "maps/sorted_list.h"
 
 #include "lib/stock_content.h"

@@ -3,9 +3,9 @@
 #include "maps_rig.h"
 
 #include "maps/installed_map_list.h"
-#include "maps/installed_maps.h"
 #include "maps/map_rotation_editor.h"
 #include "maps/maps_window.h"
+#include "maps/model/installed_maps.h"
 #include "maps/sorted_list.h"
 
 #include <QCheckBox>

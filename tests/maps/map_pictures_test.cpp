@@ -1,7 +1,7 @@
 // The picture list of a maps window: a card for every index, the unknown card last, and the
 // admin's own images in place of the cards.
 #include "maps/map_pictures.h"
-#include "maps/catalogues.h"
+#include "maps/model/catalogues.h"
 
 #include "support/temp_program_folder.h"
 

@@ -4,7 +4,7 @@
 
 #include "maps/map_rotation_editor.h"
 #include "maps/maps_window.h"
-#include "maps/rotation.h"
+#include "maps/model/rotation.h"
 #include "maps/sorted_list.h"
 
 #include <QCheckBox>

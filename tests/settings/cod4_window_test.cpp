@@ -4,7 +4,7 @@
 #include "settings_rig.h"
 
 #include "base/transport/rcon_text.h"
-#include "settings/tables.h"
+#include "settings/model/tables.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,7 +3,7 @@
 
 #include "settings_rig.h"
 
-#include "settings/tables.h"
+#include "settings/model/tables.h"
 
 #include <vector>
 

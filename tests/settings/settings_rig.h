@@ -6,8 +6,8 @@
 #include "support/transport_rig.h"
 
 #include "platform/ini.h"
+#include "settings/model/server_link.h"
 #include "settings/register_windows.h"
-#include "settings/server_link.h"
 #include "settings/settings_window.h"
 
 #include <QAbstractButton>

@@ -3,7 +3,7 @@
 // two batches on one bar, a closed channel, closing the window and a read-back meanwhile.
 #include "game_windows_rig.h"
 
-#include "settings/weapon_batches.h"
+#include "settings/model/weapon_batches.h"
 
 #include <QProgressBar>
 #include <QPushButton>

@@ -4,8 +4,8 @@
 // so a window added to it is checked too.
 #include "settings_rig.h"
 
-#include "settings/tables.h"
-#include "settings/weapon_batches.h"
+#include "settings/model/tables.h"
+#include "settings/model/weapon_batches.h"
 
 #include <QGroupBox>
 #include <QLabel>

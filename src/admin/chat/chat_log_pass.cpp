@@ -1,8 +1,8 @@
 #include "chat_log_pass.h"
 
 #include "admin/chat/chat_box.h"
-#include "admin/chat/chat_log.h"
-#include "admin/status_reply.h"
+#include "admin/model/chat/chat_log.h"
+#include "admin/model/status_reply.h"
 
 #include "base/transport/rcon_text.h"
 #include "base/transport/rcon_transport.h"

@@ -7,10 +7,10 @@
 // settles the line on, by client number; a line that names no single player gets a note only.
 // A tick that comes while a pass runs does nothing.
 
-#include "admin/chat/chat_actions.h"
 #include "admin/chat/chat_link.h"
-#include "admin/chat/chat_speaker.h"
-#include "admin/chat/word_list_file.h"
+#include "admin/model/chat/chat_actions.h"
+#include "admin/model/chat/chat_speaker.h"
+#include "admin/model/chat/word_list_file.h"
 
 #include "platform/appended_file.h"
 

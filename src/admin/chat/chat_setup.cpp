@@ -1,8 +1,8 @@
 #include "chat_setup.h"
 
-#include "admin/chat/ucon_setup.h"
+#include "admin/model/chat/ucon_setup.h"
 
-#include "admin/admin_texts.h"
+#include "admin/model/admin_texts.h"
 #include "base/transport/rcon_transport.h"
 #include "base/update/web_addresses.h"
 #include "desktop/catalogue/prefs.h"

@@ -1,6 +1,6 @@
 #include "frm_preferences.h"
 
-#include "admin/list_file.h"
+#include "base/helpers/list_file.h"
 #include "base/join/client_arguments.h"
 #include "desktop/catalogue/prefs.h"
 #include "desktop/desktop_link.h"
@@ -272,10 +272,10 @@ void frmPreferences::ApplyPreferences() {
         p.write(keys::AdvertisingBan, checkText(ckIngameChatAdvertisingBan));
         p.write(keys::RetrieveWhenDialog, checkText(ckRetrieveWhenOpening));
         const platform::ProgramFolder& folder = services().folder;
-        admin::SaveListToFile(folder.path(QStringLiteral("Badwords.lst")),
-                              items(lstIngameChatBadWords));
-        admin::SaveListToFile(folder.path(QStringLiteral("Advertising.lst")),
-                              items(lstIngameChatAdvertising));
+        core::SaveListToFile(folder.path(QStringLiteral("Badwords.lst")),
+                             items(lstIngameChatBadWords));
+        core::SaveListToFile(folder.path(QStringLiteral("Advertising.lst")),
+                             items(lstIngameChatAdvertising));
     }
 
     p.write(keys::IngameChatPort, txtIngameChatPort->text());
@@ -326,7 +326,7 @@ void frmPreferences::loadList(QListWidget* list, const QString& file) {
         return;
     list->clear();
     QStringList entries;
-    admin::LoadListFromFile(services().folder.path(file), entries);
+    core::LoadListFromFile(services().folder.path(file), entries);
     list->addItems(entries);
 }
 

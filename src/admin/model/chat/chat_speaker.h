@@ -1,0 +1,28 @@
+#pragma once
+// Who said a chat line, settled against a fresh `status`: the line alone cannot tell, since the
+// field marker 0xFA is also the letter "ú" that names may hold ("Raúl" says hello, or does "Ra"
+// say "l" and hello?). No widgets.
+
+#include "admin/model/status_reply.h"
+
+#include <QList>
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+
+namespace admin::chat {
+
+struct Speaker {
+    StatusPlayer player;
+    QString text;  // what the player said: the line after the name and the game's NameEnd
+};
+
+// The listed player whose name (colour codes removed) stands at the line's NameStart (the line's
+// colour codes already removed) followed by the game's NameEnd; of several such names the longest,
+// since a longer name holds the shorter one and its marker. None when no name fits, or when two
+// rows of that longest name fit: a line that names no single player is acted on as nobody's.
+std::optional<Speaker> SpeakerOf(QStringView line, const QString& gameTag,
+                                 const QList<StatusPlayer>& players);
+
+}  // namespace admin::chat

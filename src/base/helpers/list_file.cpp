@@ -1,0 +1,106 @@
+#include "list_file.h"
+
+#include "platform/ansi.h"
+#include "platform/file_replace.h"
+
+#include <QFile>
+
+namespace core {
+
+namespace {
+
+bool isLineEnd(QChar c) {
+    return c == u'\r' || c == u'\n';
+}
+
+bool isBlank(QChar c) {
+    return c == u' ' || c == u'\t';
+}
+
+// Past one line end at i: CR LF, or LF or CR alone (files written by other tools).
+qsizetype afterLineEnd(const QString& text, qsizetype i) {
+    if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+        return i + 2;
+    return i + 1;
+}
+
+QString withoutTrailingBlanks(QString text) {
+    qsizetype end = text.size();
+    while (end > 0 && isBlank(text[end - 1]))
+        --end;
+    text.truncate(end);
+    return text;
+}
+
+}  // namespace
+
+QStringList ParseListText(const QString& text) {
+    QStringList items;
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    while (i < n) {
+        while (i < n && isBlank(text[i]))
+            ++i;
+        QString quoted;
+        if (i < n && text[i] == u'"') {
+            // A quote left open ends with its line, so one stray quote cannot swallow the file.
+            for (++i; i < n && text[i] != u'"' && !isLineEnd(text[i]); ++i)
+                quoted += text[i];
+            if (i < n && text[i] == u'"')
+                ++i;
+        }
+        QString rest;
+        for (; i < n && text[i] != u',' && !isLineEnd(text[i]); ++i) {
+            if (text[i] != u'"')
+                rest += text[i];
+        }
+        items.append(quoted + withoutTrailingBlanks(rest));
+        if (i < n && text[i] == u',') {
+            ++i;
+            // A comma at the very end still separates: an empty field follows it.
+            if (i == n)
+                items.append(QString());
+        } else if (i < n) {
+            i = afterLineEnd(text, i);
+        }
+    }
+    return items;
+}
+
+QByteArray ListFileBytes(const QStringList& items, ItemQuoting quoting) {
+    QByteArray bytes;
+    for (const QString& item : items) {
+        const bool quote = quoting == ItemQuoting::WhereNeeded && !item.isEmpty() &&
+                           (item.contains(u',') || isBlank(item.front()) || isBlank(item.back()));
+        if (quote)
+            bytes += '"';
+        bytes += platform::toAnsi(item);
+        if (quote)
+            bytes += '"';
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
+void SaveListToFile(const QString& path, const QStringList& items, ItemQuoting quoting) {
+    if (path.isEmpty())
+        return;
+    // The lists are small and written at each change; a failure is not reported.
+    platform::ReplaceFile(path, ListFileBytes(items, quoting));
+}
+
+void LoadListFromFile(const QString& path, QStringList& items) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    items.append(ParseListText(platform::fromAnsi(file.readAll())));
+}
+
+QString ReadTextFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return platform::fromAnsi(file.readAll());
+}
+
+}  // namespace core

@@ -1,0 +1,268 @@
+// The list files: what a file's text reads back as, what a list writes, the files that are
+// missing, empty or cannot be written, and a save that a kill stops half-way.
+#include "support/qt_printers.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include "admin/model/ban_list.h"
+#include "admin/model/message_list_file.h"
+#include "base/helpers/list_file.h"
+
+#include "platform/file_replace.h"
+
+#include <QDateTime>
+#include <QTemporaryDir>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <csignal>
+#include <functional>
+#include <optional>
+
+namespace {
+
+struct ReadCase {
+    const char* name;
+    QByteArray text;
+    QStringList items;
+};
+
+// Failures name the case, not its bytes.
+void PrintTo(const ReadCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ListFileRead : public testing::TestWithParam<ReadCase> {};
+
+TEST_P(ListFileRead, GivesTheItems) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Bans.lst"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(GetParam().text);
+    file.close();
+    QStringList items;
+    core::LoadListFromFile(path, items);
+    EXPECT_EQ(items, GetParam().items);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ListFileRead,
+    testing::Values(
+        ReadCase{"OneWordAndTwoWords",
+                 "spam\r\nfree hacks\r\n",
+                 {QStringLiteral("spam"), QStringLiteral("free hacks")}},
+        ReadCase{"CommaSplitsALine", "a, b\r\n", {QStringLiteral("a"), QStringLiteral("b")}},
+        ReadCase{"BlankLineIsAnEmptyItem",
+                 "one\r\n\r\ntwo\r\n",
+                 {QStringLiteral("one"), QString(), QStringLiteral("two")}},
+        ReadCase{"EmptyFile", "", {}},
+        ReadCase{"QuotesKeepCommas",
+                 "\"Smith, John\"\r\nx\r\n",
+                 {QStringLiteral("Smith, John"), QStringLiteral("x")}},
+        ReadCase{"QuotesAreNeverKept", "a\"b\"\r\n", {QStringLiteral("ab")}},
+        ReadCase{"LeadingAndTrailingBlanksGo",
+                 "   padded   \r\n   \r\n",
+                 {QStringLiteral("padded"), QString()}},
+        ReadCase{"LineFeedsAloneAndNoLastLineEnd",
+                 "a\nb\rc",
+                 {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}},
+        ReadCase{"CommaBeforeTheLineEnd", "a,\r\n", {QStringLiteral("a"), QString()}},
+        // An open quote ends with its line instead of taking the rest of the file.
+        ReadCase{"OpenQuoteEndsWithItsLine",
+                 "\"open, quote\r\nnext\r\n",
+                 {QStringLiteral("open, quote"), QStringLiteral("next")}},
+        ReadCase{"Windows1252", "caf\xe9 \x80\r\n", {QStringLiteral("caf\u00e9 \u20ac")}}),
+    [](const testing::TestParamInfo<ReadCase>& info) { return info.param.name; });
+
+class ListFileRoundTrip : public testing::Test {
+protected:
+    QString path(const char* name = "Bans.lst") const {
+        return m_dir.filePath(QString::fromLatin1(name));
+    }
+    QByteArray bytes() const {
+        QFile file(path());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+    }
+
+    QTemporaryDir m_dir;
+};
+
+TEST_F(ListFileRoundTrip, ItemsWithoutCommasQuotesOrEdgeBlanksComeBackInOrder) {
+    const QStringList written = {QStringLiteral("Bob"), QStringLiteral("The Big One"),
+                                 QStringLiteral("caf\u00e9")};
+    core::SaveListToFile(path(), written);
+    EXPECT_EQ(bytes(), QByteArray("Bob\r\nThe Big One\r\ncaf\xe9\r\n"));
+    QStringList read;
+    core::LoadListFromFile(path(), read);
+    EXPECT_EQ(read, written);
+}
+
+TEST_F(ListFileRoundTrip, AnItemWithACommaComesBackAsTwo) {
+    core::SaveListToFile(path(), {QStringLiteral("Smith, John")});
+    QStringList read;
+    core::LoadListFromFile(path(), read);
+    EXPECT_EQ(read, (QStringList{QStringLiteral("Smith"), QStringLiteral("John")}));
+}
+
+TEST_F(ListFileRoundTrip, LoadingAppendsAndAMissingFileAddsNothing) {
+    QStringList items = {QStringLiteral("kept")};
+    core::LoadListFromFile(path("Missing.lst"), items);
+    EXPECT_EQ(items, QStringList{QStringLiteral("kept")});
+    core::SaveListToFile(path(), {QStringLiteral("new")});
+    core::LoadListFromFile(path(), items);
+    EXPECT_EQ(items, (QStringList{QStringLiteral("kept"), QStringLiteral("new")}));
+}
+
+TEST_F(ListFileRoundTrip, AnEmptyListReplacesTheFileWithAnEmptyOne) {
+    core::SaveListToFile(path(), {QStringLiteral("a"), QStringLiteral("b")});
+    core::SaveListToFile(path(), {});
+    EXPECT_EQ(bytes(), QByteArray());
+}
+
+TEST_F(ListFileRoundTrip, FailuresAreSilentAndChangeNothing) {
+    core::SaveListToFile(QString(), {QStringLiteral("a")});
+    core::SaveListToFile(m_dir.filePath(QStringLiteral("no/such/folder/Bans.lst")),
+                         {QStringLiteral("a")});
+    EXPECT_FALSE(QFile::exists(m_dir.filePath(QStringLiteral("no"))));
+    EXPECT_EQ(core::ReadTextFile(path("Missing.log")), QString());
+}
+
+TEST_F(ListFileRoundTrip, ReadTextFileGivesTheWholeText) {
+    QFile file(path("pbucon.log"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("line one\r\nline, two\xe9\r\n");
+    file.close();
+    EXPECT_EQ(core::ReadTextFile(path("pbucon.log")),
+              QStringLiteral("line one\r\nline, two\u00e9\r\n"));
+}
+
+TEST_F(ListFileRoundTrip, ItemsWithCommasOrEdgeBlanksComeBackWholeWhenQuoted) {
+    const QStringList written = {QStringLiteral("Smith, John"), QStringLiteral("  Lead"),
+                                 QStringLiteral("Tail "), QStringLiteral("^1Bob"), QString()};
+    core::SaveListToFile(path(), written, core::ItemQuoting::WhereNeeded);
+    EXPECT_EQ(bytes(), QByteArray("\"Smith, John\"\r\n\"  Lead\"\r\n\"Tail \"\r\n^1Bob\r\n\r\n"));
+    QStringList read;
+    core::LoadListFromFile(path(), read);
+    EXPECT_EQ(read, written);
+}
+
+// Where a save is killed: after one of the replacement's steps, or in the middle of writing, once
+// the file being written holds that many bytes.
+struct KillPoint {
+    const char* name;
+    std::optional<platform::ReplaceStep> afterStep;
+    qint64 atByte = -1;
+};
+
+platform::ReplaceStep g_killAfter = platform::ReplaceStep::TemporaryMade;
+
+// Runs save in a child process that is killed at the point, as a kill -9 would end the program.
+// False when the save ended before the point came.
+bool killedDuring(const std::function<void()>& save, const KillPoint& at) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        if (at.atByte >= 0) {
+            // The kernel ends a process that writes past its file size limit.
+            std::signal(SIGXFSZ, SIG_DFL);
+            const rlimit noCore{0, 0};
+            ::setrlimit(RLIMIT_CORE, &noCore);
+            const rlimit size{rlim_t(at.atByte), rlim_t(at.atByte)};
+            ::setrlimit(RLIMIT_FSIZE, &size);
+        }
+        if (at.afterStep) {
+            g_killAfter = *at.afterStep;
+            platform::SetReplaceStepHook([](platform::ReplaceStep step) {
+                if (step == g_killAfter)
+                    std::raise(SIGKILL);
+            });
+        }
+        save();
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFSIGNALED(status);
+}
+
+TEST(ListFileSave, AKillAtAnyStepLeavesTheOldListOrTheNewOne) {
+    QTemporaryDir dir;
+    const QString bans = dir.filePath(QStringLiteral("Bans.lst"));
+    const QString words = dir.filePath(QStringLiteral("Badwords.lst"));
+    const QString messages = dir.filePath(QStringLiteral("Logs/MessagingCenter/Rotation.log"));
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("Logs/MessagingCenter")));
+
+    QStringList names;
+    QList<admin::TimedMessage> pairs;
+    for (int i = 0; i < 2000; ++i) {
+        names.append(QStringLiteral("^%1Player, %2").arg(i % 10).arg(i));
+        pairs.append({QStringLiteral("Message %1, read the rules").arg(i), QStringLiteral("30")});
+    }
+    admin::BanList banList(bans);
+    for (const QString& name : names.mid(0, 1999))
+        ASSERT_TRUE(banList.add(name));
+    core::SaveListToFile(words, names.mid(0, 1999));
+    admin::SaveMessageList(messages, pairs.mid(0, 1999));
+
+    const struct Save {
+        const char* name;
+        QString path;
+        std::function<void()> save;
+        QByteArray written;  // the new list's bytes
+    } saves[] = {
+        {"a ban added", bans, [&] { banList.add(names.last()); },
+         core::ListFileBytes(names, core::ItemQuoting::WhereNeeded)},
+        {"a word list applied", words, [&] { core::SaveListToFile(words, names); },
+         core::ListFileBytes(names)},
+        {"a message list saved", messages, [&] { admin::SaveMessageList(messages, pairs); },
+         admin::MessageListBytes(pairs)},
+    };
+    for (const Save& save : saves) {
+        SCOPED_TRACE(save.name);
+        const QByteArray before = [&] {
+            QFile in(save.path);
+            return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+        }();
+        const qint64 size = before.size();
+        const KillPoint points[] = {
+            {"as the write begins", std::nullopt, 0},
+            {"after its first byte", std::nullopt, 1},
+            {"half-way", std::nullopt, size / 2},
+            {"before its last line", std::nullopt, size - 2},
+            {"temporary made", platform::ReplaceStep::TemporaryMade},
+            {"written", platform::ReplaceStep::Written},
+            {"synced", platform::ReplaceStep::Synced},
+            {"closed", platform::ReplaceStep::Closed},
+            {"renamed", platform::ReplaceStep::Renamed},
+        };
+        for (const KillPoint& point : points) {
+            SCOPED_TRACE(point.name);
+            EXPECT_TRUE(killedDuring(save.save, point));
+            QFile in(save.path);
+            ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+            const QByteArray after = in.readAll();
+            EXPECT_TRUE(after == before || after == save.written)
+                << after.size() << " bytes, the old list has " << size << ", the new one "
+                << save.written.size();
+            // Once the new list has its name, it is the list.
+            if (point.afterStep == platform::ReplaceStep::Renamed) {
+                EXPECT_EQ(after, save.written);
+            }
+            // The next start removes what the kill left beside the file.
+            platform::RemoveStaleReplacements(dir.path(),
+                                              QDateTime::currentDateTime().addSecs(3600));
+            QFile::remove(save.path);
+            QFile out(save.path);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+            out.write(before);
+        }
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{QStringLiteral("Badwords.lst"), QStringLiteral("Bans.lst")}));
+}
+
+}  // namespace
