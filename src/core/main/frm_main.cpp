@@ -1,6 +1,7 @@
 #include "frm_main.h"
 
 #include "base/core_texts.h"
+#include "base/transport/rcon_transport.h"
 #include "base/helpers/text_file.h"
 #include "base/program_identity.h"
 #include "base/update/web_addresses.h"
