@@ -5,6 +5,7 @@
 #include "program_rig.h"
 
 #include "app/app_identity.h"
+#include "base/transport/rcon_transport.h"
 
 #include "admin/frm_dialog_exec_config.h"
 #include "admin/frm_dialog_kick_center.h"

@@ -13,6 +13,7 @@
 #include "platform/qt_clock.h"
 #include "platform/qt_udp.h"
 #include "platform/scripted_dialogs.h"
+#include "platform/services.h"
 
 #include <gtest/gtest.h>
 

@@ -8,6 +8,7 @@
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/ini.h"
+#include "platform/services.h"
 
 #include <algorithm>
 #include <cmath>

@@ -10,7 +10,6 @@
 #include "base/transport/reply_masker.h"
 #include "base/transport/silence_watch.h"
 
-#include "platform/services.h"
 #include "platform/udp.h"
 
 #include <QString>
@@ -19,6 +18,10 @@
 #include <functional>
 #include <memory>
 #include <optional>
+
+namespace platform {
+struct Services;
+}
 
 namespace core {
 

@@ -2,15 +2,36 @@
 
 #include "core/startup/frm_first_time_start.h"
 
+#include "core/main/frm_main.h"
 #include "core/profiles/frm_profiles.h"
 #include "ui/forms.h"
 
 namespace core {
 
+namespace {
+
+std::optional<ProfileControls> profileControls(ui::Form* window) {
+    auto* main = dynamic_cast<frmMain*>(window);
+    if (!main)
+        return std::nullopt;
+    return ProfileControls{
+        .txtServerIP = main->txtServerIP,
+        .txtServerPORT = main->txtServerPORT,
+        .txtServerRCON = main->txtServerRCON,
+        .txtServerNAME = main->txtServerNAME,
+        .sb1 = main->sb1,
+        .tmrCOS = main->tmrCOS,
+        .setCurrentProfile = [main](const QString& profile) { main->setCurrentProfile(profile); },
+    };
+}
+
+}  // namespace
+
 void registerStartupForms(ui::Forms& forms) {
-    forms.registerForm(
-        QLatin1String(frmProfiles::kName),
-        [](platform::Services& s, ui::Forms& f) -> ui::Form* { return new frmProfiles(s, f); });
+    forms.registerForm(QLatin1String(frmProfiles::kName),
+                       [](platform::Services& s, ui::Forms& f) -> ui::Form* {
+                           return new frmProfiles(s, f, profileControls);
+                       });
     forms.registerForm(QLatin1String(frmFirstTimeStart::kName),
                        [](platform::Services& s, ui::Forms& f) -> ui::Form* {
                            return new frmFirstTimeStart(s, f);

@@ -49,7 +49,8 @@ JoinServer::JoinServer(const JoinControls& main) : QObject(&main.window), m_main
 
 void JoinServer::mnuJoinGameJoinServer_Click() {
     // The waits pump messages: after each one the window, and this object with it, may be gone,
-    // so from here on only the guarded pointer is used.
+    // so from here on only a copy of the controls is used, and only while the guarded window
+    // stands.
     const QPointer<ui::Form> window(&m_main.window);
     const JoinControls controls = m_main;
     const JoinControls* main = &controls;

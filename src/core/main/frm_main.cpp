@@ -3,6 +3,7 @@
 #include "base/core_texts.h"
 #include "base/helpers/text_file.h"
 #include "base/program_identity.h"
+#include "base/transport/rcon_transport.h"
 #include "base/update/web_addresses.h"
 #include "core/helpers/menu_icon.h"
 #include "core/main/basic_chat_monitor.h"

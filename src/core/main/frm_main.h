@@ -6,13 +6,11 @@
 // core/assembly/) and the other windows work on its public members.
 
 #include "base/transport/console_buffer.h"
-#include "base/transport/rcon_transport.h"
 #include "core/main/game_tag.h"
 #include "core/main/image_list.h"
 #include "core/main/main_layout.h"
 #include "core/services/neighbours.h"
 #include "platform/clock.h"
-#include "platform/udp.h"
 #include "ui/form.h"
 
 #include <QString>
@@ -36,6 +34,9 @@ class QProgressBar;
 class QPushButton;
 class QTabBar;
 
+namespace platform {
+class UdpChannel;
+}
 namespace ui {
 class ConsoleBox;
 }
@@ -47,6 +48,7 @@ class LineControl;
 class MainStatusBar;
 class OwnProcesses;
 class PingMeter;
+class RconTransport;
 class ShortcutKeys;
 class TrayMenu;
 

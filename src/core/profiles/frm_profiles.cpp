@@ -8,7 +8,6 @@
 
 #include "base/startup/startup_plan.h"
 #include "base/transport/admin_name.h"
-#include "core/main/frm_main.h"
 #include "core/main/main_status_bar.h"
 #include "core/startup/frm_first_time_start.h"
 #include "core/startup/welcome_banner.h"
@@ -39,6 +38,7 @@ namespace core {
 
 namespace {
 
+constexpr char kMainWindow[] = "frmMain";
 const QString kTitle = QLatin1String(kProgramName);
 
 using K = ui::ControlKind;
@@ -120,12 +120,14 @@ constexpr ui::ControlRow<frmProfiles> kControls[] = {
 
 }  // namespace
 
-frmProfiles::frmProfiles(platform::Services& services, ui::Forms& forms)
+frmProfiles::frmProfiles(platform::Services& services, ui::Forms& forms,
+                         ProfileControlsOf mainControls)
     : ui::Form(QLatin1String(kName), services, forms),
       tmrCheckTabs(*services.clock, 100, true),
       tmrIPPORT(*services.clock, 100, true),
       tmrClearStatus(*services.clock, 3000, false),
-      m_files(services.folder, *services.secrets) {
+      m_files(services.folder, *services.secrets),
+      m_mainControls(std::move(mainControls)) {
     createControls();
     connectHandlers();
 }
@@ -211,7 +213,7 @@ void frmProfiles::Form_Load() {
             hide();
             break;
         case StartupPlan::Next::MainWindow:
-            forms().show(QLatin1String(frmMain::kName));
+            forms().show(QLatin1String(kMainWindow));
             hide();
             break;
         case StartupPlan::Next::ProfileList:
@@ -424,8 +426,8 @@ void frmProfiles::LoadProfileIntoMain() {
         selectingError(lang::Tr(services().folder, core::texts::ProfileMessages::kSelectToLoad));
         return;
     }
-    auto* main = dynamic_cast<frmMain*>(forms().show(QLatin1String(frmMain::kName)));
-    if (main) {
+    if (const std::optional<ProfileControls> main =
+            m_mainControls(forms().show(QLatin1String(kMainWindow)))) {
         const ServerProfile profile = readProfile(name);
         main->txtServerIP->setText(profile.ip);
         main->txtServerPORT->setText(profile.port);
@@ -440,7 +442,8 @@ void frmProfiles::LoadProfileIntoMain() {
 }
 
 void frmProfiles::cmdNoProfile_Click() {
-    if (auto* main = dynamic_cast<frmMain*>(forms().show(QLatin1String(frmMain::kName)))) {
+    if (const std::optional<ProfileControls> main =
+            m_mainControls(forms().show(QLatin1String(kMainWindow)))) {
         main->sb1->setPanelText(5, QStringLiteral("Profile: none "));
         main->setCurrentProfile(QString());
     }
@@ -451,7 +454,7 @@ void frmProfiles::BackToList() {
     if (!m_listFilled)
         LoadingProfiles();
     forms().show(formName());
-    forms().hide(QLatin1String(frmMain::kName));
+    forms().hide(QLatin1String(kMainWindow));
 }
 
 void frmProfiles::cmdClose_Click() {
@@ -513,10 +516,10 @@ void frmProfiles::closeEvent(QCloseEvent* event) {
         event->accept();
         return;
     }
-    if (forms().find(QLatin1String(frmMain::kName))) {
+    if (forms().find(QLatin1String(kMainWindow))) {
         event->ignore();
         hide();
-        forms().show(QLatin1String(frmMain::kName));
+        forms().show(QLatin1String(kMainWindow));
         return;
     }
     event->accept();

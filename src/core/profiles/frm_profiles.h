@@ -3,6 +3,7 @@
 // start-up decisions; lists, adds, edits and deletes profiles and loads one into the main window.
 
 #include "base/profiles/profile_files.h"
+#include "core/profiles/profile_controls.h"
 
 #include "platform/clock.h"
 #include "ui/form.h"
@@ -22,7 +23,8 @@ class frmProfiles : public ui::Form {
 public:
     static constexpr char kName[] = "frmProfiles";
 
-    frmProfiles(platform::Services& services, ui::Forms& forms);
+    // mainControls finds what a profile is loaded into in the main window the registry shows.
+    frmProfiles(platform::Services& services, ui::Forms& forms, ProfileControlsOf mainControls);
 
     // The start-up (runs once per process). When it ends the program (No to the second-copy
     // question) the window is unloaded, so a start-up before the event loop runs can tell.
@@ -115,6 +117,7 @@ private:
 
     ProfileFiles m_files;
     bool m_listFilled = false;
+    ProfileControlsOf m_mainControls;
     bool m_ending = false;
 };
 
