@@ -122,14 +122,14 @@ public:
         for (const char* list : {"Badwords.lst", "Advertising.lst"}) {
             QFile file(home.filePath(QLatin1String(list)));
             file.open(QIODevice::WriteOnly);
-            file.write(core::ListFileBytes(wordList()));
+            file.write(base::ListFileBytes(wordList()));
         }
         services.clock = &clock;
         services.dialogs = &dialogs;
         services.folder = platform::ProgramFolder(home.path());
-        transportOf = std::make_unique<core::RconTransport>(
+        transportOf = std::make_unique<base::RconTransport>(
             services, channel, console, replyBuffer,
-            core::RconTransport::Fields{[] { return QStringLiteral("pw"); },
+            base::RconTransport::Fields{[] { return QStringLiteral("pw"); },
                                         [] { return QStringLiteral("Admin"); }});
         // As the main window makes it.
         box.setReadOnly(true);
@@ -141,7 +141,7 @@ public:
         pass = std::make_unique<ChatLogPass>(*this, services);
     }
 
-    core::RconTransport& transport() override { return *transportOf; }
+    base::RconTransport& transport() override { return *transportOf; }
     QString gameTag() const override { return QStringLiteral("cod4"); }
     QString currentProfile() const override { return QString(); }
     QString appShortName() const override { return QStringLiteral("ReZ UV"); }
@@ -169,9 +169,9 @@ public:
     platform::Services services;
     platform::SimNetwork net{clock};
     platform::SimUdpChannel channel{net};
-    core::ConsoleBuffer console{core::ConsoleBuffer::Bounds{core::kConsoleRowLimit, 0, 0}};
-    core::ConsoleBuffer replyBuffer{core::ConsoleBuffer::Bounds{core::kConsoleRowLimit, 0, 0}};
-    std::unique_ptr<core::RconTransport> transportOf;
+    base::ConsoleBuffer console{base::ConsoleBuffer::Bounds{base::kConsoleRowLimit, 0, 0}};
+    base::ConsoleBuffer replyBuffer{base::ConsoleBuffer::Bounds{base::kConsoleRowLimit, 0, 0}};
+    std::unique_ptr<base::RconTransport> transportOf;
     platform::Timer timer{clock, 2000};
     QPlainTextEdit box;
     std::unique_ptr<ChatLogPass> pass;

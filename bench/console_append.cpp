@@ -31,16 +31,16 @@ QString filledText(qsizetype lines) {
 
 void ConsoleBufferAppend(benchmark::State& state) {
     const QString raw = rawDatagram();
-    core::ConsoleBuffer console;
-    core::ConsoleBuffer replyBuffer;
+    base::ConsoleBuffer console;
+    base::ConsoleBuffer replyBuffer;
     console.setText(filledText(state.range(0)));
     replyBuffer.setText(console.text());
     // The first append unshares the texts; that copy is not what is measured.
     console.append(QStringLiteral("\r\n"));
     replyBuffer.append(QStringLiteral("\r\n"));
     for (auto _ : state) {
-        const QString cleaned = core::CleanReply(raw, true);
-        console.appendReply(core::MaskPasswordReplies(cleaned));
+        const QString cleaned = base::CleanReply(raw, true);
+        console.appendReply(base::MaskPasswordReplies(cleaned));
         replyBuffer.appendReply(cleaned);
         benchmark::DoNotOptimize(console.text().constData());
         benchmark::DoNotOptimize(replyBuffer.text().constData());
@@ -54,8 +54,8 @@ void WholeTextReplaced(benchmark::State& state) {
     QString console = filledText(state.range(0));
     QString replyBuffer = console;
     for (auto _ : state) {
-        const QString cleaned = core::CleanReply(raw, true);
-        console = console + QStringLiteral("\r\n") + core::MaskPasswordReplies(cleaned);
+        const QString cleaned = base::CleanReply(raw, true);
+        console = console + QStringLiteral("\r\n") + base::MaskPasswordReplies(cleaned);
         replyBuffer = replyBuffer + QStringLiteral("\r\n") + cleaned;
         benchmark::DoNotOptimize(console.constData());
         benchmark::DoNotOptimize(replyBuffer.constData());

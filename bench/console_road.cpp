@@ -87,9 +87,9 @@ private:
 // console box shown at the main window's size. lineLimit holds the console at the measured size.
 struct Road {
     explicit Road(qint64 lineLimit)
-        : console(core::ConsoleBuffer::Bounds{core::kConsoleRowLimit, lineLimit, 0}),
+        : console(base::ConsoleBuffer::Bounds{base::kConsoleRowLimit, lineLimit, 0}),
           replyBuffer(
-              core::ConsoleBuffer::Bounds{core::kConsoleRowLimit, 0, core::kReplyBufferCharLimit}) {
+              base::ConsoleBuffer::Bounds{base::kConsoleRowLimit, 0, base::kReplyBufferCharLimit}) {
         QFile prefs(home.filePath(QStringLiteral("Preferences.ini")));
         prefs.open(QIODevice::WriteOnly);
         prefs.write("[Console]\r\nColorNames=1\r\n");
@@ -97,9 +97,9 @@ struct Road {
         services.clock = &clock;
         services.dialogs = &dialogs;
         services.folder = platform::ProgramFolder(home.path());
-        transport = std::make_unique<core::RconTransport>(
+        transport = std::make_unique<base::RconTransport>(
             services, channel, console, replyBuffer,
-            core::RconTransport::Fields{[] { return QStringLiteral("pw"); },
+            base::RconTransport::Fields{[] { return QStringLiteral("pw"); },
                                         [] { return QStringLiteral("Admin"); }});
         core::BindConsoleView(console, &box);
         box.resize(625, 300);
@@ -128,9 +128,9 @@ struct Road {
     platform::ScriptedDialogs dialogs;
     platform::Services services;
     OpenChannel channel;
-    core::ConsoleBuffer console;
-    core::ConsoleBuffer replyBuffer;
-    std::unique_ptr<core::RconTransport> transport;
+    base::ConsoleBuffer console;
+    base::ConsoleBuffer replyBuffer;
+    std::unique_ptr<base::RconTransport> transport;
     ui::ConsoleBox box;
     int m_sent = 0;
 };
@@ -189,13 +189,13 @@ void ConsoleRoadOnItsClock(benchmark::State& state) {
 // size, appending each datagram's text already cleaned; no channel, cleaning, masking, box or
 // pass of the event loop. In CPU time, as the road's road_us.
 void ModelOnlyFloor(benchmark::State& state) {
-    core::ConsoleBuffer console(
-        core::ConsoleBuffer::Bounds{core::kConsoleRowLimit, state.range(0), 0});
-    core::ConsoleBuffer replyBuffer(
-        core::ConsoleBuffer::Bounds{core::kConsoleRowLimit, 0, core::kReplyBufferCharLimit});
+    base::ConsoleBuffer console(
+        base::ConsoleBuffer::Bounds{base::kConsoleRowLimit, state.range(0), 0});
+    base::ConsoleBuffer replyBuffer(
+        base::ConsoleBuffer::Bounds{base::kConsoleRowLimit, 0, base::kReplyBufferCharLimit});
     std::vector<QByteArray> cleaned;
     for (int n = 0; n < 4096; ++n)
-        cleaned.push_back(core::CleanReplyAnsi(simserver::FloodDatagram(n), true));
+        cleaned.push_back(base::CleanReplyAnsi(simserver::FloodDatagram(n), true));
     std::size_t next = 0;
     const auto take = [&] {
         const QByteArray& datagram = cleaned[next++ % cleaned.size()];
@@ -225,14 +225,14 @@ void WholeTextReplaced(benchmark::State& state) {
     QString console;
     for (int n = 0; console.count(u'\n') < state.range(0); ++n)
         console += QStringLiteral("\r\n") +
-                   core::CleanReply(QString::fromLatin1(simserver::FloodDatagram(n)), true);
+                   base::CleanReply(QString::fromLatin1(simserver::FloodDatagram(n)), true);
     QString replyBuffer = console;
     int n = 0;
     for (auto _ : state) {
         for (int i = 0; i < kShare; ++i) {
             const QString cleaned =
-                core::CleanReply(QString::fromLatin1(simserver::FloodDatagram(n++)), true);
-            console = console + QStringLiteral("\r\n") + core::MaskPasswordReplies(cleaned);
+                base::CleanReply(QString::fromLatin1(simserver::FloodDatagram(n++)), true);
+            console = console + QStringLiteral("\r\n") + base::MaskPasswordReplies(cleaned);
             replyBuffer = replyBuffer + QStringLiteral("\r\n") + cleaned;
             box.setPlainText(console);
             box.moveCursor(QTextCursor::End);
@@ -251,10 +251,10 @@ void MemoryPerLine(benchmark::State& state) {
             return info.uordblks + info.hblkhd;
         };
         const std::size_t before = heap();
-        auto road = std::make_unique<Road>(core::kConsoleLineLimit);
-        road->fill(core::kConsoleLineLimit + 10 * kShare * kLinesPerDatagram);
+        auto road = std::make_unique<Road>(base::kConsoleLineLimit);
+        road->fill(base::kConsoleLineLimit + 10 * kShare * kLinesPerDatagram);
         const std::size_t after = heap();
-        state.counters["bytes_per_line"] = double(after - before) / double(core::kConsoleLineLimit);
+        state.counters["bytes_per_line"] = double(after - before) / double(base::kConsoleLineLimit);
         state.counters["lines"] = double(road->console.store().lineCount());
     }
 }
@@ -271,8 +271,8 @@ long pageFaults() {
 // thousand and more: the console's million lines turn over), and the page faults the longest
 // took.
 void LongestDatagramAtTheBound(benchmark::State& state) {
-    Road road(core::kConsoleLineLimit);
-    road.fill(core::kConsoleLineLimit);
+    Road road(base::kConsoleLineLimit);
+    road.fill(base::kConsoleLineLimit);
     double longestDatagram = 0;
     double longestPass = 0;
     int overAMillisecond = 0;

@@ -14,23 +14,23 @@ namespace {
 
 const QString kMissing = QStringLiteral("Nobody99");
 
-const core::ConsoleBuffer& console() {
-    static const core::ConsoleBuffer* filled = [] {
+const base::ConsoleBuffer& console() {
+    static const base::ConsoleBuffer* filled = [] {
         auto* buffer =
-            new core::ConsoleBuffer(core::ConsoleBuffer::Bounds{0, core::kConsoleLineLimit, 0});
+            new base::ConsoleBuffer(base::ConsoleBuffer::Bounds{0, base::kConsoleLineLimit, 0});
         for (long long n = 0; buffer->store().droppedLines() == 0; ++n)
-            buffer->appendReplyAnsi(core::CleanReplyAnsi(simserver::FloodDatagram(n), false));
+            buffer->appendReplyAnsi(base::CleanReplyAnsi(simserver::FloodDatagram(n), false));
         return buffer;
     }();
     return *filled;
 }
 
 void LineStoreMiss(benchmark::State& state) {
-    const core::LineStore& store = console().store();
+    const base::LineStore& store = console().store();
     const bool matchCase = state.range(0) != 0;
     for (auto _ : state) {
-        const core::TextSearchResult found =
-            core::SearchLineStore(store, 0, kMissing, matchCase, false);
+        const base::TextSearchResult found =
+            base::SearchLineStore(store, 0, kMissing, matchCase, false);
         benchmark::DoNotOptimize(found.position);
     }
     state.counters["chars"] = double(store.length());
@@ -45,10 +45,10 @@ void IndexOfAnchor(benchmark::State& state) {
 }
 
 void WindowsCopiedMiss(benchmark::State& state) {
-    const core::LineStore& store = console().store();
+    const base::LineStore& store = console().store();
     const bool matchCase = state.range(0) != 0;
     for (auto _ : state) {
-        const core::TextSearchResult found = core::SearchTextInPieces(
+        const base::TextSearchResult found = base::SearchTextInPieces(
             [&store](qint64 from, qint64 to) {
                 return store.plainMid(store.firstPosition() + from, store.firstPosition() + to);
             },

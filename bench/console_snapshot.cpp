@@ -19,18 +19,18 @@ constexpr qint64 kLinesPerDatagram = 5;
 
 struct Console {
     explicit Console(qint64 lines)
-        : buffer(core::ConsoleBuffer::Bounds{0, core::kConsoleLineLimit, 0}) {
+        : buffer(base::ConsoleBuffer::Bounds{0, base::kConsoleLineLimit, 0}) {
         while (buffer.store().lineCount() + kLinesPerDatagram <= lines)
             add();
     }
     // Five lines more.
     void add() {
-        buffer.appendReplyAnsi(core::CleanReplyAnsi(simserver::FloodDatagram(n++), true));
+        buffer.appendReplyAnsi(base::CleanReplyAnsi(simserver::FloodDatagram(n++), true));
     }
     QString path() const { return folder.filePath(QStringLiteral("log1.log")); }
 
     QTemporaryDir folder;
-    core::ConsoleBuffer buffer;
+    base::ConsoleBuffer buffer;
     long long n = 0;
 };
 
@@ -51,12 +51,12 @@ void snapshotsOfTenNewLines(benchmark::State& state, Console& console) {
 
 void TenNewLines(benchmark::State& state) {
     // Room below the bound for every round's ten lines.
-    Console console(core::kConsoleLineLimit - 10 * 40 - 10);
+    Console console(base::kConsoleLineLimit - 10 * 40 - 10);
     snapshotsOfTenNewLines(state, console);
 }
 
 void WrittenWhole(benchmark::State& state) {
-    Console console(core::kConsoleLineLimit - 10);
+    Console console(base::kConsoleLineLimit - 10);
     for (auto _ : state) {
         desktop::ConsoleLog log;
         benchmark::DoNotOptimize(log.write(console.path(), console.buffer.store()));
@@ -64,7 +64,7 @@ void WrittenWhole(benchmark::State& state) {
 }
 
 void TenNewLinesAtTheBound(benchmark::State& state) {
-    Console console(core::kConsoleLineLimit);
+    Console console(base::kConsoleLineLimit);
     console.add();
     snapshotsOfTenNewLines(state, console);
 }

@@ -22,7 +22,7 @@ QString piece() {
 }
 
 // The console after the given number of kilobytes of one row, in datagrams of kDatagram.
-void fill(core::ReplyMasker& masker, core::ConsoleBuffer& console, qsizetype kilobytes) {
+void fill(base::ReplyMasker& masker, base::ConsoleBuffer& console, qsizetype kilobytes) {
     QString row;
     for (qsizetype i = 0; i < kilobytes; ++i)
         row += masker.mask(piece());
@@ -30,8 +30,8 @@ void fill(core::ReplyMasker& masker, core::ConsoleBuffer& console, qsizetype kil
 }
 
 void EndlessRowMasked(benchmark::State& state) {
-    core::ReplyMasker masker;
-    core::ConsoleBuffer console(core::kConsoleRowLimit);
+    base::ReplyMasker masker;
+    base::ConsoleBuffer console(base::kConsoleRowLimit);
     fill(masker, console, state.range(0));
     const QString datagram = piece();
     for (auto _ : state) {
@@ -46,17 +46,17 @@ void EndlessRowMaskedWhole(benchmark::State& state) {
     QString open(state.range(0) * kDatagram, u'x');
     const QString datagram = piece();
     for (auto _ : state) {
-        const QString before = core::MaskPasswordReplies(open);
+        const QString before = base::MaskPasswordReplies(open);
         open += datagram;
-        benchmark::DoNotOptimize(core::MaskPasswordReplies(open).mid(before.size()));
+        benchmark::DoNotOptimize(base::MaskPasswordReplies(open).mid(before.size()));
     }
     state.SetItemsProcessed(state.iterations());
 }
 
 // The same datagrams shown in the console's view; rowLimit 0 keeps the row in one line.
 void showRow(benchmark::State& state, qsizetype rowLimit) {
-    core::ReplyMasker masker;
-    core::ConsoleBuffer console(rowLimit);
+    base::ReplyMasker masker;
+    base::ConsoleBuffer console(rowLimit);
     fill(masker, console, state.range(0));
     ui::ConsoleBox view;
     view.resize(800, 400);
@@ -71,7 +71,7 @@ void showRow(benchmark::State& state, qsizetype rowLimit) {
 }
 
 void EndlessRowShown(benchmark::State& state) {
-    showRow(state, core::kConsoleRowLimit);
+    showRow(state, base::kConsoleRowLimit);
 }
 
 void EndlessRowShownInOneLine(benchmark::State& state) {

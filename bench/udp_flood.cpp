@@ -103,10 +103,10 @@ void FloodAtRate(benchmark::State& state) {
     services.clock = &clock;
     services.dialogs = &dialogs;
     services.folder = platform::ProgramFolder(home.path());
-    core::ConsoleBuffer console(
-        core::ConsoleBuffer::Bounds{core::kConsoleRowLimit, core::kConsoleLineLimit, 0});
-    core::ConsoleBuffer replyBuffer(
-        core::ConsoleBuffer::Bounds{core::kConsoleRowLimit, 0, core::kReplyBufferCharLimit});
+    base::ConsoleBuffer console(
+        base::ConsoleBuffer::Bounds{base::kConsoleRowLimit, base::kConsoleLineLimit, 0});
+    base::ConsoleBuffer replyBuffer(
+        base::ConsoleBuffer::Bounds{base::kConsoleRowLimit, 0, base::kReplyBufferCharLimit});
     ui::ConsoleBox box;
     core::BindConsoleView(console, &box);
     box.resize(625, 300);
@@ -131,8 +131,8 @@ void FloodAtRate(benchmark::State& state) {
     int granted = 0;
     socklen_t grantedLength = sizeof granted;
     ::getsockopt(socketAt(channel.localPort()), SOL_SOCKET, SO_RCVBUF, &granted, &grantedLength);
-    core::RconTransport transport(services, channel, console, replyBuffer,
-                                  core::RconTransport::Fields{[] { return QStringLiteral("pw"); },
+    base::RconTransport transport(services, channel, console, replyBuffer,
+                                  base::RconTransport::Fields{[] { return QStringLiteral("pw"); },
                                                               [] { return QStringLiteral("A"); }});
     long long received = 0;
     replyBuffer.setOnAppend([&received](QByteArrayView) { ++received; });

@@ -30,17 +30,17 @@ struct Say {
     platform::SimUdpFactory factory{network};
     std::unique_ptr<platform::UdpChannel> channel = factory.createChannel();
     platform::Services services = withClock();
-    core::ConsoleBuffer console;
-    core::ConsoleBuffer replyBuffer;
+    base::ConsoleBuffer console;
+    base::ConsoleBuffer replyBuffer;
     QString name;
     platform::Services withClock() {
         platform::Services bundle;
         bundle.clock = &clock;
         return bundle;
     }
-    core::RconTransport rcon{
+    base::RconTransport rcon{
         services, *channel, console, replyBuffer,
-        core::RconTransport::Fields{[] { return QStringLiteral("pw"); }, [this] { return name; }}};
+        base::RconTransport::Fields{[] { return QStringLiteral("pw"); }, [this] { return name; }}};
 };
 
 }  // namespace
@@ -50,25 +50,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString typed = fuzz::text(input, 100);
     const QString serverText = fuzz::text(input, 60);
     const QString name = fuzz::text(input, 40);
-    core::ClientJoin join{
+    base::ClientJoin join{
         fuzz::text(input, 30), fuzz::text(input, 8), fuzz::text(input, 30),
         input.ConsumeBool() ? QStringLiteral("+rconpassword") : QStringLiteral("+rcon_password"),
         fuzz::rest(input)};
 
     for (const bool quoted : {false, true}) {
-        if (core::CheckTypedValue(typed, quoted) != core::TypedValueProblem::None)
+        if (base::CheckTypedValue(typed, quoted) != base::TypedValueProblem::None)
             continue;
         requireOneCommand(
             QStringLiteral("sv_hostname ") + (quoted ? settings::QuotedArgument(typed) : typed),
             "a typed setting is one command");
     }
 
-    if (core::FitsInCommand(serverText)) {
+    if (base::FitsInCommand(serverText)) {
         requireOneCommand(QStringLiteral("map ") + serverText, "a map change is one command");
         requireOneCommand(maps::RotationCommand(maps::RotationValue(
                               {maps::RotationEntry(QStringLiteral("dm"), serverText)})),
                           "the rotation is one command");
-        if (core::AdminNameFits(name)) {
+        if (base::AdminNameFits(name)) {
             static Say say;
             say.name = name;
             requireOneCommand(say.rcon.AnnounceLine(QStringLiteral("Map change to ") + serverText,
@@ -77,9 +77,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
     }
 
-    if (core::SafeClientValue(join.address) && core::SafeClientValue(join.port) &&
-        core::SafeClientValue(join.password) && core::SafeClientValue(join.rconPassword)) {
-        const QStringList arguments = core::ClientJoinArguments(join);
+    if (base::SafeClientValue(join.address) && base::SafeClientValue(join.port) &&
+        base::SafeClientValue(join.password) && base::SafeClientValue(join.rconPassword)) {
+        const QStringList arguments = base::ClientJoinArguments(join);
         // The client splits its command line at blanks and runs what starts with "+".
         const QString line = arguments.join(u' ');
         fuzz::require(line.split(u' ') == arguments, "each argument stays one argument", line);

@@ -38,7 +38,7 @@ void checkRecord(const QString& record, const char* game) {
     if (!speaker)
         return;
     fuzz::require(record.mid(NameStart(record, QLatin1String(game)))
-                      .startsWith(core::StripColorCodes(fields.name)),
+                      .startsWith(base::StripColorCodes(fields.name)),
                   "a line settles on a player whose name begins it", record);
     for (Action action : {Action::Kick, Action::Ban}) {
         const std::optional<QString> command = DropCommand(action, speaker->player);

@@ -86,7 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         line += commandEnd(input) + fuzz::without(fuzz::rest(input), kStripped);
 
     for (const QString& shown :
-         {core::MaskPasswordCommand(line), core::CommandEcho(line, QTime(12, 0, 0))}) {
+         {base::MaskPasswordCommand(line), base::CommandEcho(line, QTime(12, 0, 0))}) {
         fuzz::require(std::none_of(shown.cbegin(), shown.cend(),
                                    [](QChar c) { return kSecretLetters.contains(c); }),
                       "no part of a password value shown", shown);

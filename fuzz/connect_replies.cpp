@@ -41,7 +41,7 @@ QString value(FuzzedDataProvider& input, std::size_t maxBytes) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzedDataProvider input(data, size);
-    core::ConsoleBuffer buffer;
+    base::ConsoleBuffer buffer;
     bool refused = false;
     std::optional<QString> password;
     std::optional<QString> gamename;
@@ -94,40 +94,40 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (openRow && !other)
             text.prepend(u'\n');
         const QString cleaned =
-            core::CleanReply(QString(4, QChar(0xFF)) + QLatin1String("print\n") + text, true);
+            base::CleanReply(QString(4, QChar(0xFF)) + QLatin1String("print\n") + text, true);
         buffer.appendReply(cleaned);
         openRow = !cleaned.isEmpty() && !cleaned.endsWith(u'\n');
     }
     const QString replies = buffer.text();
 
-    const core::LoginReply login = core::JudgeLoginReply(replies);
-    const bool refusal = login.outcome == core::LoginOutcome::WrongPassword ||
-                         login.outcome == core::LoginOutcome::NoRconPassword;
+    const base::LoginReply login = base::JudgeLoginReply(replies);
+    const bool refusal = login.outcome == base::LoginOutcome::WrongPassword ||
+                         login.outcome == base::LoginOutcome::NoRconPassword;
     if (refused)
         fuzz::require(refusal, "a refusal refuses the login", replies.left(600));
     if (password && !refusal) {
-        fuzz::require(login.outcome == (password->isEmpty() ? core::LoginOutcome::Public
-                                                            : core::LoginOutcome::Private),
+        fuzz::require(login.outcome == (password->isEmpty() ? base::LoginOutcome::Public
+                                                            : base::LoginOutcome::Private),
                       "g_password tells a public server from a private one", replies.left(600));
         fuzz::require(login.gamePassword == *password, "the game password reads back",
                       login.gamePassword);
     }
     if (!password && !refusal)
-        fuzz::require(login.outcome == core::LoginOutcome::NoReply,
+        fuzz::require(login.outcome == base::LoginOutcome::NoReply,
                       "without the reply there is no login", replies.left(600));
     fuzz::require(!login.gamePassword.contains(u'"') && !login.gamePassword.contains(u'\n') &&
                       !login.gamePassword.contains(u'\r'),
                   "the game password is one value on one line", login.gamePassword);
 
     if (gamename)
-        fuzz::require(core::CvarValue(replies, u"gamename") == *gamename,
+        fuzz::require(base::CvarValue(replies, u"gamename") == *gamename,
                       "the gamename reads back as sent", replies.left(600));
 
-    const core::PunkBusterAnswer pb =
-        core::JudgePunkBuster(core::CvarValue(replies, u"sv_punkbuster"));
+    const base::PunkBusterAnswer pb =
+        base::JudgePunkBuster(base::CvarValue(replies, u"sv_punkbuster"));
     if (!punkbuster || *punkbuster == u"1")
-        fuzz::require(pb == core::PunkBusterAnswer::Running, "1 or no answer: PunkBuster runs");
+        fuzz::require(pb == base::PunkBusterAnswer::Running, "1 or no answer: PunkBuster runs");
     else if (*punkbuster == u"0")
-        fuzz::require(pb == core::PunkBusterAnswer::Off, "0: PunkBuster is off");
+        fuzz::require(pb == base::PunkBusterAnswer::Off, "0: PunkBuster is off");
     return 0;
 }

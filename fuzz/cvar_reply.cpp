@@ -15,8 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString asked = input.ConsumeBool() ? name.toUpper() : name.toLower();
     const QString after = fuzz::rest(input);
 
-    core::CvarValue(after, asked);
-    core::ParseCvarReply(after);
+    base::CvarValue(after, asked);
+    base::ParseCvarReply(after);
 
     const QString line = secondForm ? u'"' + name + QLatin1String("\" is: \"") + value +
                                           QLatin1String("^7\" default: \"^7\"")
@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString buffer = before + QLatin1String("\r\n") + line + QLatin1String("\r\n") + after;
     // Only where the case of the name folds both ways is the asked name the same name.
     if (asked.compare(name, Qt::CaseInsensitive) == 0) {
-        fuzz::require(core::CvarValue(buffer, asked) == value, "the reported value reads back",
+        fuzz::require(base::CvarValue(buffer, asked) == value, "the reported value reads back",
                       buffer.left(600));
     }
     return 0;

@@ -11,13 +11,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int n = input.ConsumeIntegralInRange<int>(0, 8); n > 0; --n)
         entries << fuzz::without(fuzz::text(input, 100), u"\r\n");
     const QString file = fuzz::rest(input);
-    core::HistoryLines(file);
+    base::HistoryLines(file);
 
     // As the program appends them: each entry and CR LF, in the one-byte code page.
     QByteArray written;
     for (const QString& entry : entries)
         written += platform::toAnsi(entry) + "\r\n";
-    fuzz::require(core::HistoryLines(platform::fromAnsi(written)) == entries,
+    fuzz::require(base::HistoryLines(platform::fromAnsi(written)) == entries,
                   "entries read back as written", entries.join(u'|'));
     return 0;
 }

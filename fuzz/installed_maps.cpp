@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString extension = QLatin1String(kExtensions[input.ConsumeIntegralInRange(0, 3)]);
     const QString reply = fuzz::rest(input);
     for (const QString& name : maps::InstalledMaps(reply, extension)) {
-        fuzz::require(core::FitsInCommand(name), "a listed map fits in a command", name);
+        fuzz::require(base::FitsInCommand(name), "a listed map fits in a command", name);
         fuzz::require(reply.contains(name), "a listed map comes from the reply", name);
     }
     return 0;

@@ -29,9 +29,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     QStringList items;
     for (int n = input.ConsumeIntegralInRange<int>(0, 8); n > 0; --n)
         items << writable(fuzz::text(input, 60));
-    core::ParseListText(fuzz::rest(input));
+    base::ParseListText(fuzz::rest(input));
 
-    const QStringList read = core::ParseListText(platform::fromAnsi(core::ListFileBytes(items)));
+    const QStringList read = base::ParseListText(platform::fromAnsi(base::ListFileBytes(items)));
     fuzz::require(read == items, "items read back as written", items.join(u'|'));
     return 0;
 }

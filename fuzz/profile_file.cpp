@@ -57,10 +57,10 @@ bool keptAsItIs(const QString& value, int longest) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzedDataProvider input(data, size);
     Setting& s = setting();
-    core::ProfileFiles files(s.folder, s.secrets);
+    base::ProfileFiles files(s.folder, s.secrets);
     const QString file = files.profileFile(kName);
 
-    core::ServerProfile written;
+    base::ServerProfile written;
     written.ip = fuzz::text(input, 40);
     written.port = fuzz::text(input, 8);
     written.rcon = fuzz::text(input, 60);
@@ -74,9 +74,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             return 0;
         out.write(bytes.data(), qint64(bytes.size()));
     }
-    const core::ServerProfile first = files.read(kName);
+    const base::ServerProfile first = files.read(kName);
     const bool told = !files.takeUnsealedWarning().isEmpty();
-    const core::ServerProfile second = files.read(kName);
+    const base::ServerProfile second = files.read(kName);
     fuzz::require(first == second, "a profile reads the same a second time",
                   first.rcon + u'|' + second.rcon);
     const QString stored = platform::ReadINI(file, kName, QStringLiteral("Rcon"));

@@ -98,10 +98,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     World w;
     const std::unique_ptr<platform::UdpChannel> channel = w.factory.createChannel();
     channel->open(QStringLiteral("127.0.0.1"), 28960);
-    core::ConsoleBuffer console(core::kConsoleRowLimit);
-    core::ConsoleBuffer replyBuffer;
+    base::ConsoleBuffer console(base::kConsoleRowLimit);
+    base::ConsoleBuffer replyBuffer;
     const bool strip = input.ConsumeBool();
-    core::RconTransport rcon(
+    base::RconTransport rcon(
         w.services, *channel, console, replyBuffer,
         {[] { return QStringLiteral("pw"); }, [] { return QStringLiteral("Admin"); },
          [] { return QStringLiteral("ReZ UV"); }, [] { return QStringLiteral("9.1"); },
@@ -154,7 +154,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                [](QChar c) { return kSecretLetters.contains(c); }),
                   "no part of a password in the console", shown.right(400));
     for (QStringView line : QStringView(shown).split(u'\n')) {
-        fuzz::require(line.size() <= core::kConsoleRowLimit + 1, "console rows within the limit",
+        fuzz::require(line.size() <= base::kConsoleRowLimit + 1, "console rows within the limit",
                       line.left(80).toString());
     }
     return 0;

@@ -27,8 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::span<const admin::KickAction> actions = admin::KickActions();
     std::size_t next = input.ConsumeIntegralInRange<std::size_t>(0, actions.size() - 1);
     const QString reply = fuzz::rest(input);
-    const bool sayable = core::AdminNameFits(admin) &&
-                         core::CheckTypedValue(reason, false) == core::TypedValueProblem::None;
+    const bool sayable = base::AdminNameFits(admin) &&
+                         base::CheckTypedValue(reason, false) == base::TypedValueProblem::None;
 
     int planned = 0;
     for (const admin::StatusPlayer& player : admin::ParseStatusReply(reply)) {
@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                       player.num);
         if (planned++ >= kPlannedPlayers)
             continue;
-        const admin::KickedPlayer kicked{player.num, core::StripColorCodes(player.name),
+        const admin::KickedPlayer kicked{player.num, base::StripColorCodes(player.name),
                                          player.address};
         const admin::KickAction& action = actions[next++ % actions.size()];
         const admin::KickPlan plan = admin::PlanKick(action, kicked);

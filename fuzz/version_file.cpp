@@ -9,10 +9,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzedDataProvider input(data, size);
     const QString running = fuzz::text(input, 40);
     const QString file = fuzz::rest(input);
-    const std::optional<QString> announced = core::AnnouncedVersion(file);
+    const std::optional<QString> announced = base::AnnouncedVersion(file);
     const QString other = announced.value_or(file.left(40));
-    fuzz::require(!core::IsNewerVersion(other, other), "not newer than itself", other);
-    fuzz::require(!(core::IsNewerVersion(other, running) && core::IsNewerVersion(running, other)),
+    fuzz::require(!base::IsNewerVersion(other, other), "not newer than itself", other);
+    fuzz::require(!(base::IsNewerVersion(other, running) && base::IsNewerVersion(running, other)),
                   "not newer both ways", other + u' ' + running);
     return 0;
 }

@@ -51,13 +51,13 @@ CommunicationPanel::CommunicationPanel(const CommunicationControls& controls, Ad
 void CommunicationPanel::LoadPlayerList() {
     if (m_loading)
         return;
-    core::RconTransport& transport = m_link.transport();
+    base::RconTransport& transport = m_link.transport();
     transport.console().clear();
     m_controls.cbCommunicationPlayerList->clear();
 
     m_loading = true;
     const QPointer<CommunicationPanel> alive(this);
-    const std::optional<core::CaptureReply> reply =
+    const std::optional<base::CaptureReply> reply =
         transport.WaitForReply(QStringLiteral("status"), kReplyWait);
     // The main window may have gone during the wait, and the transport with it.
     if (!alive)
@@ -84,7 +84,7 @@ void CommunicationPanel::SendSayLine() {
     if (!alive)
         return;
     say->addItem(text);
-    core::AppendHistoryLine(m_services.folder.path(kSayHistory), text);
+    base::AppendHistoryLine(m_services.folder.path(kSayHistory), text);
     // No history entry stays chosen, so the arrow keys walk the history from its start.
     say->setCurrentIndex(-1);
     say->setEditText(QString());

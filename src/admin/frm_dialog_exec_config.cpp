@@ -73,7 +73,7 @@ void frmDialogExecConfig::resetList() {
 }
 
 void frmDialogExecConfig::cmdGetConfigs_Click() {
-    core::RconTransport& transport = m_link.transport();
+    base::RconTransport& transport = m_link.transport();
     const Loaded self = loadedGuard();
     m_listing = transport.ReplyCapture(QLatin1String(kListCommand), tmrSet.interval());
     // A not-connected box lets the admin close the window meanwhile.
@@ -84,10 +84,10 @@ void frmDialogExecConfig::cmdGetConfigs_Click() {
 
 void frmDialogExecConfig::tmrSet_Timer() {
     // The listing waited its turn on the wire: read at the first tick after its reply.
-    const core::CaptureReply* reply = m_listing.reply();
+    const base::CaptureReply* reply = m_listing.reply();
     if (m_listing.active() && !reply)
         return;
-    core::RconTransport& transport = m_link.transport();
+    base::RconTransport& transport = m_link.transport();
     txtConfigs->setPlainText(reply ? reply->text : QString());
     m_listing.release();
     tmrSet.setEnabled(false);

@@ -43,7 +43,7 @@ public:
     platform::Timer tmrCheck;
 
 private:
-    core::CommandQueue::Capture m_listing;
+    base::CommandQueue::Capture m_listing;
 
 protected:
     void closeRequested() override { unloadWindow(); }

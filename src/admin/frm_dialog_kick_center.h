@@ -139,7 +139,7 @@ private:
     int m_running = 0;
     bool m_unloadWhenIdle = false;
     int m_playerInfoStep = 0;
-    core::CommandQueue::Capture m_playerInfo;
+    base::CommandQueue::Capture m_playerInfo;
 };
 
 }  // namespace admin

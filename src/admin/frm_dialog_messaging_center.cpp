@@ -288,14 +288,14 @@ void frmDialogMessagingCenter::tmrMessageSend_Timer() {
     const QString line =
         TimedSayLine(said.message, withSignature, m_link.appShortName(), m_link.appVersion());
 
-    core::RconTransport& transport = m_link.transport();
+    base::RconTransport& transport = m_link.transport();
     // The last line still waits for its turn on the wire (a read-back holds it): the rotation
     // waits with it rather than pile lines up behind it.
     if (m_linePending && transport.connected() && !transport.queue().idle())
         return;
     if (transport.connected()) {
         m_linePending = true;
-        transport.SendCommand(line, core::Then(this, [this] { m_linePending = false; }));
+        transport.SendCommand(line, base::Then(this, [this] { m_linePending = false; }));
     } else {
         // SendCommand shows its not-connected box; the rotation holds while the box is open, so
         // its next ticks do not pile further boxes on it, and goes on after it.

@@ -153,7 +153,7 @@ private:
     // Empties the console and the list, sends the command and starts the timer that reads the
     // reply a second later.
     void capture(const char* command, QTreeWidget* list, platform::Timer& timer,
-                 core::CommandQueue::Capture& capture);
+                 base::CommandQueue::Capture& capture);
 
     AdminLink& m_link;
     // The rows lv1 shows, and the one a click last copied into the boxes.
@@ -161,8 +161,8 @@ private:
     std::optional<PunkBusterPlayer> m_picked;
     int m_playerlistStep = 0;
     int m_badNamesStep = 0;
-    core::CommandQueue::Capture m_playerlist;
-    core::CommandQueue::Capture m_badNames;
+    base::CommandQueue::Capture m_playerlist;
+    base::CommandQueue::Capture m_badNames;
 };
 
 }  // namespace admin

@@ -372,7 +372,7 @@ void frmDialogWarCenter::runStep(Page& page) {
         [this, &page](WarField field) { return value(page, field); }, m_link.appShortName(),
         m_link.appVersion());
 
-    core::RconTransport& transport = m_link.transport();
+    base::RconTransport& transport = m_link.transport();
     // Every later step would meet the same closed channel: the run ends here, with one box. The
     // timer stops first, for its ticks go on while the box is open.
     if (!transport.connected()) {

@@ -173,7 +173,7 @@ void frmIngame::cmdSendPM_Click() {
 }
 
 void frmIngame::cmdLoadPList_Click() {
-    core::RconTransport& transport = m_link.transport();
+    base::RconTransport& transport = m_link.transport();
     transport.console().clear();
     cbAddNick->clear();
     const Loaded alive = loadedGuard();
@@ -187,7 +187,7 @@ void frmIngame::cmdLoadPList_Click() {
 
 void frmIngame::tmrLoadList_Timer() {
     CaptureTick(m_loadStep, pbLoadList, tmrLoadList, m_loadCapture,
-                [this](const core::CaptureReply& reply) {
+                [this](const base::CaptureReply& reply) {
                     ListPlayers(cbAddNick, ParseStatusReply(reply.text));
                 });
 }

@@ -73,7 +73,7 @@ private:
 
     AdminLink& m_link;
     int m_loadStep = 0;
-    core::CommandQueue::Capture m_loadCapture;
+    base::CommandQueue::Capture m_loadCapture;
 };
 
 }  // namespace admin

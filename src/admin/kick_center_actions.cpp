@@ -86,7 +86,7 @@ std::optional<QString> frmDialogKickCenter::sayReason() const {
 }
 
 bool frmDialogKickCenter::refuseReason(const std::optional<QString>& reason) {
-    if (!reason || core::CheckTypedValue(*reason, false) != core::TypedValueProblem::BreaksCommand)
+    if (!reason || base::CheckTypedValue(*reason, false) != base::TypedValueProblem::BreaksCommand)
         return false;
     showRefusal(texts::kReasonBreaksCommand);
     return true;
@@ -94,7 +94,7 @@ bool frmDialogKickCenter::refuseReason(const std::optional<QString>& reason) {
 
 void frmDialogKickCenter::recordReason(const QString& reason) {
     cbReason->addItem(reason);
-    core::AppendHistoryLine(services().folder.path(QStringLiteral("Logs/KickCenter/Reason.log")),
+    base::AppendHistoryLine(services().folder.path(QStringLiteral("Logs/KickCenter/Reason.log")),
                             reason);
 }
 
@@ -122,7 +122,7 @@ void frmDialogKickCenter::cmdGetPlayerInfo_Click() {
 
 void frmDialogKickCenter::tmrGetPlayerInfo_Timer() {
     CaptureTick(m_playerInfoStep, pbGetPlayerInfo, tmrGetPlayerInfo, m_playerInfo,
-                [this](const core::CaptureReply& reply) { ParseKickCenterStatus(reply.text); });
+                [this](const base::CaptureReply& reply) { ParseKickCenterStatus(reply.text); });
 }
 
 void frmDialogKickCenter::ParseKickCenterStatus(const QString& reply) {
@@ -132,7 +132,7 @@ void frmDialogKickCenter::ParseKickCenterStatus(const QString& reply) {
         row->setText(kScore, player.score);
         row->setText(kPing, player.ping);
         row->setText(kGuid, player.guid);
-        row->setText(kPlayer, core::StripColorCodes(player.name));
+        row->setText(kPlayer, base::StripColorCodes(player.name));
         row->setData(kPlayer, Qt::UserRole, ListedName(player.name));
         row->setText(kLastMessage, player.lastMsg);
         row->setText(kAddress, player.address);
@@ -158,7 +158,7 @@ void frmDialogKickCenter::RunKickAction(const KickAction& action) {
     if (refuseReason(reason))
         return;
     const QString reasonText = cbReason->currentText();
-    core::RconTransport& transport = m_link.transport();
+    base::RconTransport& transport = m_link.transport();
     const std::optional<QString> admin = transport.SayableAdminName();
     if (!admin)
         return;
@@ -188,12 +188,12 @@ void frmDialogKickCenter::RunKickAction(const KickAction& action) {
         return;
     }
     // The local ban list keeps only what the server took.
-    const std::optional<core::CaptureReply> reply =
+    const std::optional<base::CaptureReply> reply =
         transport.AnnouncedReply(say, command, waitMs, kReplyWaitMs);
     recordReason(reasonText);
     if (!reply)
         return;
-    if (core::ServerTookCommand(reply->replied, reply->text))
+    if (base::ServerTookCommand(reply->replied, reply->text))
         addLocalBan(player->listedName);
     else
         showRefusal(texts::kBanNotRecorded, player->name);
@@ -210,7 +210,7 @@ void frmDialogKickCenter::cmdKickAll_Click() {
     if (answer != platform::MsgAnswer::Yes)
         return;
 
-    core::RconTransport& transport = m_link.transport();
+    base::RconTransport& transport = m_link.transport();
     const std::optional<QString> admin = transport.SayableAdminName();
     if (!admin)
         return;
@@ -218,7 +218,7 @@ void frmDialogKickCenter::cmdKickAll_Click() {
     // The say line, a second, then everybody on the server now, not the list as it was last
     // listed.
     transport.console().clear();
-    const std::optional<core::CaptureReply> reply =
+    const std::optional<base::CaptureReply> reply =
         transport.AnnouncedReply(KickAllAnnouncement(*admin, reason), QStringLiteral("status"),
                                  kKickAllWaitMs, kReplyWaitMs);
     if (!reply)
@@ -229,7 +229,7 @@ void frmDialogKickCenter::cmdKickAll_Click() {
 
 void frmDialogKickCenter::cmdKickBanTime_Click() {
     const QString typed = txtKickBanTime->text();
-    if (core::CheckTypedValue(typed, false) == core::TypedValueProblem::BreaksCommand) {
+    if (base::CheckTypedValue(typed, false) == base::TypedValueProblem::BreaksCommand) {
         showRefusal(texts::kBanTimeBreaksCommand);
         return;
     }
@@ -248,11 +248,11 @@ bool frmDialogKickCenter::unban(const QString& name) {
         return false;
     }
     const Running running(*this);
-    const std::optional<core::CaptureReply> reply =
+    const std::optional<base::CaptureReply> reply =
         m_link.transport().WaitForReply(plan.command, kReplyWait, 0);
     if (!reply || !reply->sent)
         return false;
-    if (core::ServerTookCommand(reply->replied, reply->text))
+    if (base::ServerTookCommand(reply->replied, reply->text))
         return true;
     showRefusal(texts::kUnbanNotRecorded, name);
     return false;

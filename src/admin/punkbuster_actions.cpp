@@ -40,7 +40,7 @@ void frmDialogPunkbuster::send(const CommandPlan& plan) {
 }
 
 void frmDialogPunkbuster::capture(const char* command, QTreeWidget* list, platform::Timer& timer,
-                                  core::CommandQueue::Capture& capture) {
+                                  base::CommandQueue::Capture& capture) {
     m_link.transport().console().clear();
     list->clear();
     const Loaded alive = loadedGuard();
@@ -60,7 +60,7 @@ void frmDialogPunkbuster::cmdGetPBList_Click() {
 
 void frmDialogPunkbuster::tmrGetPlayerlist_Timer() {
     CaptureTick(m_playerlistStep, pbGetPlayerlist, tmrGetPlayerlist, m_playerlist,
-                [this](const core::CaptureReply& reply) { ParsePBPlayerList(reply.text); });
+                [this](const base::CaptureReply& reply) { ParsePBPlayerList(reply.text); });
 }
 
 void frmDialogPunkbuster::ParsePBPlayerList(const QString& reply) {
@@ -170,7 +170,7 @@ void frmDialogPunkbuster::cmdBadNamesList_Click() {
 
 void frmDialogPunkbuster::tmrBadNamesList_Timer() {
     CaptureTick(m_badNamesStep, pbBadNamesList, tmrBadNamesList, m_badNames,
-                [this](const core::CaptureReply& reply) { ParsePBBadNameList(reply.text); });
+                [this](const base::CaptureReply& reply) { ParsePBBadNameList(reply.text); });
 }
 
 void frmDialogPunkbuster::ParsePBBadNameList(const QString& reply) {

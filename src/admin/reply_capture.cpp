@@ -7,16 +7,16 @@
 namespace admin {
 
 void CaptureTick(int& step, QProgressBar* counter, platform::Timer& timer,
-                 core::CommandQueue::Capture& capture,
-                 const std::function<void(const core::CaptureReply&)>& read) {
-    const core::CaptureReply* reply = capture.reply();
+                 base::CommandQueue::Capture& capture,
+                 const std::function<void(const base::CaptureReply&)>& read) {
+    const base::CaptureReply* reply = capture.reply();
     if (capture.active() && !reply)
         return;
     counter->setValue(++step);
     // A tick that came while an earlier tick's read was running.
     if (step != 1)
         return;
-    const core::CaptureReply taken = reply ? *reply : core::CaptureReply{};
+    const base::CaptureReply taken = reply ? *reply : base::CaptureReply{};
     capture.release();
     read(taken);
     timer.setEnabled(false);

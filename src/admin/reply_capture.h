@@ -19,7 +19,7 @@ namespace admin {
 // the next. Then counts the tick; on the first, gives the capture up, runs read with its reply,
 // stops the timer and sets the count back to 0.
 void CaptureTick(int& step, QProgressBar* counter, platform::Timer& timer,
-                 core::CommandQueue::Capture& capture,
-                 const std::function<void(const core::CaptureReply&)>& read);
+                 base::CommandQueue::Capture& capture,
+                 const std::function<void(const base::CaptureReply&)>& read);
 
 }  // namespace admin

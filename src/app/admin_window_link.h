@@ -12,7 +12,7 @@ class AdminWindowLink : public admin::AdminLink {
 public:
     explicit AdminWindowLink(MainWindowLink& main) : m_main(main) {}
 
-    core::RconTransport& transport() override { return m_main.transport(); }
+    base::RconTransport& transport() override { return m_main.transport(); }
     QString gameTag() const override { return m_main.gameTag(); }
     QString adminName() const override;
     void popUpTrayMenu(const QPoint& globalPos) override;

@@ -15,7 +15,7 @@ class ChatWindowLink : public admin::chat::ChatLink {
 public:
     explicit ChatWindowLink(const ChatWindowControls& main) : m_main(main) {}
 
-    core::RconTransport& transport() override { return m_main.transport; }
+    base::RconTransport& transport() override { return m_main.transport; }
     QString gameTag() const override { return m_main.window.tag(); }
     QString currentProfile() const override { return m_main.CurrentProfile(); }
     QString appShortName() const override { return m_main.lblAppShortNamer->text(); }

@@ -16,9 +16,12 @@ class Timer;
 namespace ui {
 class Form;
 }
+namespace base {
+class RconTransport;
+}
+
 namespace core {
 class ChatMonitor;
-class RconTransport;
 }  // namespace core
 
 namespace app {
@@ -27,7 +30,7 @@ namespace app {
 struct ChatWindowControls {
     // The main window: its services and GameTag (the Tag).
     ui::Form& window;
-    core::RconTransport& transport;
+    base::RconTransport& transport;
     QLabel* lblAppShortNamer;
     QLabel* lblAppVersionr;
     QPlainTextEdit* txtIngameChat;

@@ -90,7 +90,7 @@ ui::ConsoleBox* DesktopWindowLink::consoleBox() {
     return m_main.main().txtConsole;
 }
 
-const core::LineStore& DesktopWindowLink::consoleText() {
+const base::LineStore& DesktopWindowLink::consoleText() {
     return m_main.main().console().store();
 }
 

@@ -61,11 +61,11 @@ public:
     QString forum() const override;
     void endProgram() override;
 
-    core::RconTransport& transport() override { return m_main.transport(); }
+    base::RconTransport& transport() override { return m_main.transport(); }
     QString gameTag() const override { return m_main.gameTag(); }
     ui::ConsoleBox* consoleBox() override;
     // What the console box shows: the masked echoes and replies.
-    const core::LineStore& consoleText() override;
+    const base::LineStore& consoleText() override;
     void setLoggerTag(const QString& tag) override;
 
 private:

@@ -22,7 +22,7 @@ class KeysWindowLink : public desktop::KeysLink {
 public:
     explicit KeysWindowLink(const KeysWindowControls& main) : m_main(main) {}
 
-    core::RconTransport& transport() override { return m_main.transport; }
+    base::RconTransport& transport() override { return m_main.transport; }
     QString gameTag() const override { return m_main.window.tag(); }
     bool switchedOn() const override {
         return m_main.mnuExtraShortkeys->data().toString().trimmed().toDouble() == 1.0;

@@ -15,9 +15,12 @@ class GlobalKeys;
 namespace ui {
 class Form;
 }
+namespace base {
+class RconTransport;
+}
+
 namespace core {
 class MainStatusBar;
-class RconTransport;
 class ShortcutKeys;
 class TrayMenu;
 }  // namespace core
@@ -28,7 +31,7 @@ namespace app {
 struct KeysWindowControls {
     // The main window: its services, forms and GameTag (the Tag).
     ui::Form& window;
-    core::RconTransport& transport;
+    base::RconTransport& transport;
     core::TrayMenu& trayMenu;
     // Its Tag is the switch: "1" on.
     QAction* mnuExtraShortkeys;

@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
     services.children = &children;
     services.uconClient = platform::HelperProgram(
         exeDir, QDir(exeDir).filePath(QStringLiteral(REZUV_UCON_CLIENT_DIR)),
-        QLatin1String(core::kUconClientName));
+        QLatin1String(base::kUconClientName));
     services.echo = &echo;
     services.lookup = &lookup;
     services.secrets = &secrets;

@@ -6,7 +6,7 @@
 
 namespace app {
 
-core::RconTransport& MainWindowLink::transport() {
+base::RconTransport& MainWindowLink::transport() {
     return main().transport();
 }
 

@@ -17,7 +17,7 @@ class MainWindowLink : public settings::ServerLink {
 public:
     explicit MainWindowLink(ui::Forms& forms) : m_forms(forms) {}
 
-    core::RconTransport& transport() override;
+    base::RconTransport& transport() override;
     QString gameTag() const override;
     QString profilePreferences() const override;
 

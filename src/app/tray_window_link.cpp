@@ -21,7 +21,7 @@ class TrayWindowLink : public desktop::TrayLink {
 public:
     explicit TrayWindowLink(const TrayWindowControls& main) : m_main(main) {}
 
-    core::RconTransport& transport() override { return m_main.transport; }
+    base::RconTransport& transport() override { return m_main.transport; }
     QString gameTag() const override { return m_main.window.tag(); }
     QString appName() const override { return m_main.lblAppNamer->text(); }
     QString appShortName() const override { return m_main.lblAppShortNamer->text(); }

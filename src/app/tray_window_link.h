@@ -12,8 +12,11 @@ class QLineEdit;
 namespace ui {
 class Form;
 }
-namespace core {
+namespace base {
 class RconTransport;
+}
+
+namespace core {
 class TrayMenu;
 }  // namespace core
 
@@ -23,7 +26,7 @@ namespace app {
 struct TrayWindowControls {
     // The main window: its services, forms and GameTag (the Tag).
     ui::Form& window;
-    core::RconTransport& transport;
+    base::RconTransport& transport;
     QLabel* lblAppNamer;
     QLabel* lblAppShortNamer;
     QLabel* lblAppVersionr;

@@ -5,7 +5,7 @@
 
 #include "lang/texts.h"
 
-namespace core::texts {
+namespace base::texts {
 
 namespace StatusMessages {
 inline constexpr lang::Section kSection{"StatusMessages"};
@@ -185,4 +185,4 @@ inline constexpr lang::Text kSelectToLoad{kSection, "SelectToLoad",
                                           "Select the profile you want to load then click OK."};
 }  // namespace ProfileMessages
 
-}  // namespace core::texts
+}  // namespace base::texts

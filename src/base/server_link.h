@@ -4,7 +4,7 @@
 
 #include <QString>
 
-namespace core {
+namespace base {
 
 class RconTransport;
 
@@ -17,4 +17,4 @@ public:
     virtual QString gameTag() const = 0;
 };
 
-}  // namespace core
+}  // namespace base

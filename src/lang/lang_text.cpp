@@ -1,6 +1,6 @@
 #include "lang_text.h"
 
-#include "desktop/catalogue/prefs.h"
+#include "catalogue/prefs.h"
 #include "platform/ini.h"
 
 namespace lang {
@@ -10,7 +10,7 @@ bool IsEnglish(const QString& language) {
 }
 
 QString CurrentLanguage(const platform::ProgramFolder& folder) {
-    return desktop::ReadGlobal(folder, desktop::keys::Lang);
+    return catalogue::ReadGlobal(folder, catalogue::keys::Lang);
 }
 
 QString LangText(const platform::ProgramFolder& folder, const QString& section, const QString& key,

@@ -37,7 +37,7 @@ QByteArray labelName(const LimitRow& row) {
 }  // namespace
 
 GametypeWindow::GametypeWindow(const GametypeCatalogue& catalogue, platform::Services& services,
-                               ui::Forms& forms, core::ServerLink& link)
+                               ui::Forms& forms, base::ServerLink& link)
     : TabbedDialog(QLatin1String(catalogue.name), QLatin1String(catalogue.caption),
                    windowSize(catalogue), catalogue.placement, services, forms),
       m_catalogue(catalogue),
@@ -110,7 +110,7 @@ void GametypeWindow::SetGametypeLimit(const LimitRow& row) {
             findChild<QCheckBox*>(name)->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
     } else {
         value = findChild<QLineEdit*>(name)->text();
-        if (core::CheckTypedValue(value, false) != core::TypedValueProblem::None) {
+        if (base::CheckTypedValue(value, false) != base::TypedValueProblem::None) {
             const auto* label = findChild<QLabel*>(QLatin1String(labelName(row)));
             QString caption = label ? label->text().trimmed() : QLatin1String(row.caption);
             if (caption.endsWith(u':'))

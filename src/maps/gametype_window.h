@@ -7,7 +7,7 @@
 
 #include <QHash>
 
-namespace core {
+namespace base {
 class ServerLink;
 }
 
@@ -16,7 +16,7 @@ namespace maps {
 class GametypeWindow : public TabbedDialog {
 public:
     GametypeWindow(const GametypeCatalogue& catalogue, platform::Services& services,
-                   ui::Forms& forms, core::ServerLink& link);
+                   ui::Forms& forms, base::ServerLink& link);
 
     void Form_Load() override;
 
@@ -30,7 +30,7 @@ private:
     void buildLimitRows();
 
     const GametypeCatalogue& m_catalogue;
-    core::ServerLink& m_link;
+    base::ServerLink& m_link;
     QHash<QString, QWidget*> m_frames;
 };
 

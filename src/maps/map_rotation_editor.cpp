@@ -23,7 +23,7 @@
 namespace maps {
 
 MapRotationEditor::MapRotationEditor(const MapCatalogue& catalogue, platform::Services& services,
-                                     core::ServerLink& link, TabbedDialog* window)
+                                     base::ServerLink& link, TabbedDialog* window)
     : QWidget(window),
       tmrCheckRotationList(*services.clock, kPollerIntervalMs, false),
       m_catalogue(catalogue),
@@ -163,15 +163,15 @@ void MapRotationEditor::SetRotationFromList() {
 
 void MapRotationEditor::SendRotation(const QString& rotation) {
     const QString command = RotationCommand(rotation);
-    core::RconTransport& transport = m_link.transport();
+    base::RconTransport& transport = m_link.transport();
     const qsizetype bytes = transport.requestTextBytes(command);
-    if (transport.connected() && bytes > core::RconTransport::kRequestTextLimit) {
+    if (transport.connected() && bytes > base::RconTransport::kRequestTextLimit) {
         const lang::LangTexts language(m_services.folder);
         const ui::Form::Loaded window(m_window);
         const platform::MsgAnswer answer = m_services.dialogs->messageBox(
             lang::Tr(language, texts::kRotationTooLong)
                 .arg(bytes)
-                .arg(core::RconTransport::kRequestTextLimit),
+                .arg(base::RconTransport::kRequestTextLimit),
             lang::Tr(language, texts::kRotationTooLongTitle), platform::MsgIcon::Exclamation,
             platform::MsgButtons::YesNo);
         if (answer != platform::MsgAnswer::Yes || !window)
@@ -198,14 +198,14 @@ void MapRotationEditor::RetrieveRotation() {
 
 void MapRotationEditor::SendManualRotation() {
     const QString rotation = txtRetrieveRotation->toPlainText();
-    switch (core::CheckTypedValue(rotation, true)) {
-        case core::TypedValueProblem::None:
+    switch (base::CheckTypedValue(rotation, true)) {
+        case base::TypedValueProblem::None:
             SendRotation(rotation);
             return;
-        case core::TypedValueProblem::BreaksCommand:
+        case base::TypedValueProblem::BreaksCommand:
             ShowNotSent(m_services, texts::kRotationBreaksCommand);
             return;
-        case core::TypedValueProblem::QuoteInQuoted:
+        case base::TypedValueProblem::QuoteInQuoted:
             ShowNotSent(m_services, texts::kRotationQuote);
             return;
     }

@@ -21,7 +21,7 @@ namespace platform {
 struct Services;
 }
 
-namespace core {
+namespace base {
 class ServerLink;
 }
 
@@ -34,7 +34,7 @@ public:
     static constexpr int kPollerIntervalMs = 10;
 
     MapRotationEditor(const MapCatalogue& catalogue, platform::Services& services,
-                      core::ServerLink& link, TabbedDialog* window);
+                      base::ServerLink& link, TabbedDialog* window);
     ~MapRotationEditor() override;
 
     // The game's gametypes, the first one chosen.
@@ -79,7 +79,7 @@ private:
 
     const MapCatalogue& m_catalogue;
     platform::Services& m_services;
-    core::ServerLink& m_link;
+    base::ServerLink& m_link;
     QPointer<TabbedDialog> m_window;
 };
 

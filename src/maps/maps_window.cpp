@@ -39,7 +39,7 @@ QRect rowButtonRect(const MapRow& row) {
 }  // namespace
 
 MapsWindow::MapsWindow(const MapCatalogue& catalogue, platform::Services& services,
-                       ui::Forms& forms, core::ServerLink& link)
+                       ui::Forms& forms, base::ServerLink& link)
     : TabbedDialog(QLatin1String(catalogue.name), QLatin1String(catalogue.caption),
                    windowSize(catalogue), Placement::CentreOnOwner, services, forms),
       m_catalogue(catalogue),
@@ -148,7 +148,7 @@ void MapsWindow::InitMapsDialog() {
 bool MapsWindow::RetrieveInstalledMaps() {
     const QString extension = QLatin1String(m_catalogue.installedMapsExtension);
     const Loaded self = loadedGuard();
-    const std::optional<core::CaptureReply> reply =
+    const std::optional<base::CaptureReply> reply =
         m_link.transport().WaitForReply(InstalledMapsQuery(extension), 1.0);
     if (!self || !reply)
         return false;

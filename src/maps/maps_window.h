@@ -13,7 +13,7 @@ class QCheckBox;
 class QLabel;
 class QPushButton;
 
-namespace core {
+namespace base {
 class ServerLink;
 }
 
@@ -25,7 +25,7 @@ class MapRotationEditor;
 class MapsWindow : public TabbedDialog {
 public:
     MapsWindow(const MapCatalogue& catalogue, platform::Services& services, ui::Forms& forms,
-               core::ServerLink& link);
+               base::ServerLink& link);
 
     void Form_Load() override { InitMapsDialog(); }
 
@@ -63,7 +63,7 @@ private:
     bool RetrieveInstalledMaps();
 
     const MapCatalogue& m_catalogue;
-    core::ServerLink& m_link;
+    base::ServerLink& m_link;
     MapPictures m_pictures;
     QList<QPushButton*> m_mapButtons;
     QList<QPushButton*> m_pictureButtons;

@@ -9,7 +9,7 @@
 
 namespace maps {
 
-void RegisterWindows(ui::Forms& forms, core::ServerLink& link) {
+void RegisterWindows(ui::Forms& forms, base::ServerLink& link) {
     for (const MapCatalogue* catalogue : MapCatalogues()) {
         forms.registerForm(QLatin1String(catalogue->name),
                            [catalogue, &link](platform::Services& services, ui::Forms& registry) {

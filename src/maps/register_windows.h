@@ -6,13 +6,13 @@ namespace ui {
 class Forms;
 }
 
-namespace core {
+namespace base {
 class ServerLink;
 }
 
 namespace maps {
 
 // link must outlive every window the registry loads.
-void RegisterWindows(ui::Forms& forms, core::ServerLink& link);
+void RegisterWindows(ui::Forms& forms, base::ServerLink& link);
 
 }  // namespace maps

@@ -46,7 +46,7 @@ void frmDialogGeneral::cmdTeamNameAxis_Click() {
         refuseTeamName("lblTeamNameAxis", txtTeamNameAxis))
         return;
     const Loaded self = loadedGuard();
-    core::RconTransport& rcon = transport();
+    base::RconTransport& rcon = transport();
     platform::Clock& clock = *services().clock;
     rcon.SendCommand(QStringLiteral("g_teamname_allies ") +
                      QuotedArgument(txtTeamNameAllies->text()));

@@ -1,6 +1,6 @@
 #include "settings_window.h"
 
-#include "desktop/catalogue/preference_keys.h"
+#include "catalogue/preference_keys.h"
 
 #include "settings/model/quoted_argument.h"
 #include "settings/model/settings_texts.h"
@@ -65,8 +65,8 @@ SettingsWindow::SettingsWindow(const WindowTable& table, platform::Services& ser
           *services.clock, table.batches,
           {.connected = [this] { return transport().connected(); },
            .send =
-               [this](const QString& command, std::function<void()> sent, core::Lifetime lifetime) {
-                   transport().SendCommand(command, core::Then(this, std::move(sent)),
+               [this](const QString& command, std::function<void()> sent, base::Lifetime lifetime) {
+                   transport().SendCommand(command, base::Then(this, std::move(sent)),
                                            std::move(lifetime));
                },
            .shown = [this](const QString& bar, int count) { showBatchCount(bar, count); }}) {
@@ -85,7 +85,7 @@ SettingsWindow::~SettingsWindow() {
     tmrCheckIfConnected.setEnabled(false);
 }
 
-core::RconTransport& SettingsWindow::transport() {
+base::RconTransport& SettingsWindow::transport() {
     return m_link.transport();
 }
 
@@ -205,9 +205,9 @@ void SettingsWindow::Form_Load() {
     const QString profile = m_link.profilePreferences();
     if (profile.isEmpty())
         return;
-    const desktop::PrefKey& retrieve = desktop::keys::RetrieveWhenDialog;
-    if (desktop::FlagOn(retrieve,
-                        platform::ReadINI(profile, retrieve.sectionName(), retrieve.keyName())))
+    const catalogue::PrefKey& retrieve = catalogue::keys::RetrieveWhenDialog;
+    if (catalogue::FlagOn(retrieve,
+                          platform::ReadINI(profile, retrieve.sectionName(), retrieve.keyName())))
         BeginRetrieve();
 }
 
@@ -255,13 +255,13 @@ void SettingsWindow::switchClicked(const FormRow& row, const ButtonSpec& spec,
     // Bold is the only display of what the server holds, so it follows the command when it goes
     // out: the last click's, since the commands go in the order of the clicks.
     const QPointer<QPushButton> marked(button);
-    core::Then sent;
+    base::Then sent;
     if (row.markOnClick)
-        sent = core::Then(this, [this, marked] {
+        sent = base::Then(this, [this, marked] {
             if (marked)
                 m_switches.mark(marked);
         });
-    core::RconTransport& rcon = transport();
+    base::RconTransport& rcon = transport();
     if (spec.announcement)
         rcon.SendCommandWithMessage(text(spec.command), text(spec.announcement), std::move(sent));
     else
@@ -363,7 +363,7 @@ void SettingsWindow::showWaiting(bool waiting) {
 void SettingsWindow::queryStep(const ReadBackRow& row) {
     m_queried =
         text(row.queryCoD2CoD4 && IsCoD2OrCoD4(m_link.gameTag()) ? row.queryCoD2CoD4 : row.query);
-    core::RconTransport& rcon = transport();
+    base::RconTransport& rcon = transport();
     if (rcon.connected()) {
         m_query = rcon.CvarCapture(m_queried, RetrieveRun::kIntervalMs);
         return;
@@ -378,7 +378,7 @@ void SettingsWindow::queryStep(const ReadBackRow& row) {
 }
 
 void SettingsWindow::parseStep(const ReadBackRow& row) {
-    const std::optional<QString> value = core::RconTransport::cvarValue(m_query.reply(), m_queried);
+    const std::optional<QString> value = base::RconTransport::cvarValue(m_query.reply(), m_queried);
     m_query.release();
     if (!value) {
         notRead(row);
@@ -434,7 +434,7 @@ void SettingsWindow::endOfRun() {
     pbGetServerInfo->setValue(0);
     pbGetServerInfo->hide();
     cmdGetServerInfo->show();
-    core::RconTransport& rcon = transport();
+    base::RconTransport& rcon = transport();
     rcon.console().clear();
     m_query.release();
     if (!m_unread.isEmpty()) {

@@ -23,7 +23,7 @@ class QProgressBar;
 class QPushButton;
 class QTabBar;
 
-namespace core {
+namespace base {
 class RconTransport;
 }
 
@@ -65,7 +65,7 @@ public:
 
 protected:
     ServerLink& link() { return m_link; }
-    core::RconTransport& transport();
+    base::RconTransport& transport();
 
     // True, after telling the admin with the field's caption, when text may not go out.
     bool refuseTypedValue(const QString& fieldCaption, const QString& text, bool quoted,
@@ -112,7 +112,7 @@ private:
     SwitchGroups m_switches;
     RetrieveRun m_run;
     QString m_queried;
-    core::CommandQueue::Capture m_query;
+    base::CommandQueue::Capture m_query;
     // The cvars of this run that were not read, in the order asked.
     QStringList m_unread;
     WeaponBatches m_batches;

@@ -108,7 +108,7 @@ ConsoleBox::~ConsoleBox() {
         m_clock->cancel(m_showTask);
 }
 
-void ConsoleBox::setStore(const core::LineStore* store) {
+void ConsoleBox::setStore(const base::LineStore* store) {
     m_store = store;
     textReset();
 }

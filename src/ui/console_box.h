@@ -24,7 +24,7 @@
 #include <utility>
 #include <vector>
 
-namespace core {
+namespace base {
 class LineStore;
 }
 
@@ -43,8 +43,8 @@ public:
     static constexpr int kShowUnderFloodMs = 100;
 
     // The text shown; it must outlive the box or be replaced first.
-    void setStore(const core::LineStore* store);
-    const core::LineStore* store() const { return m_store; }
+    void setStore(const base::LineStore* store);
+    const base::LineStore* store() const { return m_store; }
     // The clock that spaces the showing of appends; it must outlive the box.
     void setClock(platform::Clock* clock) { m_clock = clock; }
     void textAppended();
@@ -126,7 +126,7 @@ private:
     void reportTextChanges();
     void reportSelection();
 
-    const core::LineStore* m_store = nullptr;
+    const base::LineStore* m_store = nullptr;
     platform::Clock* m_clock = nullptr;
     std::uint64_t m_showTask = 0;
     std::int64_t m_shownAt = INT64_MIN / 2;

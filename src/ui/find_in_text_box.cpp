@@ -9,7 +9,7 @@ namespace ui {
 
 qint64 FindInTextBox(ConsoleBox* box, qint64 start, const QString& text, bool matchCase,
                      bool wholeWord, platform::Dialogs& dialogs) {
-    using Outcome = core::TextSearchResult::Outcome;
+    using Outcome = base::TextSearchResult::Outcome;
     // Both boxes are English only: they have no key in the language files.
     const auto fail = [&dialogs] {
         dialogs.messageBox(QStringLiteral("Unexpected error occured"), QStringLiteral("Error"),
@@ -20,8 +20,8 @@ qint64 FindInTextBox(ConsoleBox* box, qint64 start, const QString& text, bool ma
         return fail();
     // The box's own text where it keeps it, so positions are the ones it selects by (a line
     // break is one).
-    const core::TextSearchResult found =
-        core::SearchLineStore(*box->store(), start, text, matchCase, wholeWord);
+    const base::TextSearchResult found =
+        base::SearchLineStore(*box->store(), start, text, matchCase, wholeWord);
     // A step that selects nothing new leaves nothing selected: an earlier hit still selected
     // would read as this step's.
     if (found.outcome != Outcome::Found)

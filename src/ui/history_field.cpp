@@ -18,14 +18,14 @@ void LoadComboFromFile(const QString& path, QComboBox* combo) {
     if (!combo)
         return;
     combo->clear();
-    combo->addItems(core::ReadHistoryFile(path));
+    combo->addItems(base::ReadHistoryFile(path));
     // Adding makes the first line current; one Enter would repeat an old command.
     combo->setCurrentIndex(-1);
 }
 
 void AppendComboToFile(const QString& path, QComboBox* combo) {
     if (combo)
-        core::AppendHistoryLine(path, combo->currentText());
+        base::AppendHistoryLine(path, combo->currentText());
 }
 
 }  // namespace ui

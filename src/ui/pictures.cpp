@@ -107,7 +107,7 @@ QIcon ProgramIcon() {
 }
 
 QIcon ProgramThemeIcon() {
-    return QIcon::fromTheme(QLatin1String(core::kProgramId), ProgramIcon());
+    return QIcon::fromTheme(QLatin1String(base::kProgramId), ProgramIcon());
 }
 
 }  // namespace ui

@@ -45,7 +45,7 @@ public:
         admin::RegisterWindows(forms, *this);
     }
 
-    core::RconTransport& transport() override { return *rcon; }
+    base::RconTransport& transport() override { return *rcon; }
     QString gameTag() const override { return tag; }
     QString adminName() const override { return QStringLiteral("Admin"); }
     void popUpTrayMenu(const QPoint& globalPos) override { trayMenuPops.append(globalPos); }

@@ -128,10 +128,10 @@ TEST(StatusParse, ReadsEachGamesServerThroughTheConsole) {
         const QList<StatusPlayer> players = admin::ParseStatusReply(rig.console.text());
         ASSERT_EQ(players.size(), 3);
         EXPECT_EQ(players[0].num, QStringLiteral("0"));
-        EXPECT_EQ(core::StripColorCodes(players[0].name), QStringLiteral("Bob"));
-        EXPECT_EQ(core::StripColorCodes(players[1].name), QStringLiteral("12 Monkeys"));
+        EXPECT_EQ(base::StripColorCodes(players[0].name), QStringLiteral("Bob"));
+        EXPECT_EQ(base::StripColorCodes(players[1].name), QStringLiteral("12 Monkeys"));
         EXPECT_EQ(players[1].score, QStringLiteral("12"));
-        EXPECT_EQ(core::StripColorCodes(players[2].name), QStringLiteral("The Big One"));
+        EXPECT_EQ(base::StripColorCodes(players[2].name), QStringLiteral("The Big One"));
         EXPECT_EQ(players[2].address, QStringLiteral("10.0.0.9:28960"));
         EXPECT_EQ(players[2].guid, QStringLiteral("100009"));
     }
@@ -148,7 +148,7 @@ TEST(StatusParse, ReadsAReplyTheServerCutIntoSeveralDatagrams) {
     ASSERT_EQ(players.size(), 20);
     for (int i = 0; i < 20; ++i) {
         EXPECT_EQ(players[i].num, QString::number(i));
-        EXPECT_EQ(core::StripColorCodes(players[i].name), QStringLiteral("Player%1").arg(i + 1));
+        EXPECT_EQ(base::StripColorCodes(players[i].name), QStringLiteral("Player%1").arg(i + 1));
         EXPECT_EQ(players[i].guid.size(), 32);
         EXPECT_EQ(players[i].address, QStringLiteral("10.0.0.%1:28960").arg(i + 1));
     }

@@ -42,14 +42,14 @@ TEST(ChatWordLists, ReadAgainOnlyWhenTheFileChanged) {
     EXPECT_TRUE(list.entries().entries.isEmpty());
     EXPECT_EQ(list.reads(), 0);
 
-    core::SaveListToFile(path, {"noob", "Camper"});
+    base::SaveListToFile(path, {"noob", "Camper"});
     list.refresh();
     list.refresh();
     EXPECT_EQ(list.entries().entries, (QStringList{"noob", "Camper"}));
     EXPECT_EQ(list.entries().lowered, (QStringList{"noob", "camper"}));
     EXPECT_EQ(list.reads(), 1);
     // Replaced by a file of the same size within the same moment: another inode.
-    core::SaveListToFile(path, {"n00b", "Camper"});
+    base::SaveListToFile(path, {"n00b", "Camper"});
     list.refresh();
     EXPECT_EQ(list.entries().entries, (QStringList{"n00b", "Camper"}));
     EXPECT_EQ(list.reads(), 2);

@@ -11,7 +11,7 @@ namespace {
 
 // ReplyBuffer's text after one datagram per piece, as the reply handler appends them.
 QString buffer(const QStringList& datagrams) {
-    core::ConsoleBuffer replies;
+    base::ConsoleBuffer replies;
     for (const QString& datagram : datagrams) {
         QString piece = datagram;
         piece.replace(u'\n', QLatin1String("\r\n"));

@@ -46,7 +46,7 @@ TEST_P(ListFileRead, GivesTheItems) {
     file.write(GetParam().text);
     file.close();
     QStringList items;
-    core::LoadListFromFile(path, items);
+    base::LoadListFromFile(path, items);
     EXPECT_EQ(items, GetParam().items);
 }
 
@@ -95,41 +95,41 @@ protected:
 TEST_F(ListFileRoundTrip, ItemsWithoutCommasQuotesOrEdgeBlanksComeBackInOrder) {
     const QStringList written = {QStringLiteral("Bob"), QStringLiteral("The Big One"),
                                  QStringLiteral("caf\u00e9")};
-    core::SaveListToFile(path(), written);
+    base::SaveListToFile(path(), written);
     EXPECT_EQ(bytes(), QByteArray("Bob\r\nThe Big One\r\ncaf\xe9\r\n"));
     QStringList read;
-    core::LoadListFromFile(path(), read);
+    base::LoadListFromFile(path(), read);
     EXPECT_EQ(read, written);
 }
 
 TEST_F(ListFileRoundTrip, AnItemWithACommaComesBackAsTwo) {
-    core::SaveListToFile(path(), {QStringLiteral("Smith, John")});
+    base::SaveListToFile(path(), {QStringLiteral("Smith, John")});
     QStringList read;
-    core::LoadListFromFile(path(), read);
+    base::LoadListFromFile(path(), read);
     EXPECT_EQ(read, (QStringList{QStringLiteral("Smith"), QStringLiteral("John")}));
 }
 
 TEST_F(ListFileRoundTrip, LoadingAppendsAndAMissingFileAddsNothing) {
     QStringList items = {QStringLiteral("kept")};
-    core::LoadListFromFile(path("Missing.lst"), items);
+    base::LoadListFromFile(path("Missing.lst"), items);
     EXPECT_EQ(items, QStringList{QStringLiteral("kept")});
-    core::SaveListToFile(path(), {QStringLiteral("new")});
-    core::LoadListFromFile(path(), items);
+    base::SaveListToFile(path(), {QStringLiteral("new")});
+    base::LoadListFromFile(path(), items);
     EXPECT_EQ(items, (QStringList{QStringLiteral("kept"), QStringLiteral("new")}));
 }
 
 TEST_F(ListFileRoundTrip, AnEmptyListReplacesTheFileWithAnEmptyOne) {
-    core::SaveListToFile(path(), {QStringLiteral("a"), QStringLiteral("b")});
-    core::SaveListToFile(path(), {});
+    base::SaveListToFile(path(), {QStringLiteral("a"), QStringLiteral("b")});
+    base::SaveListToFile(path(), {});
     EXPECT_EQ(bytes(), QByteArray());
 }
 
 TEST_F(ListFileRoundTrip, FailuresAreSilentAndChangeNothing) {
-    core::SaveListToFile(QString(), {QStringLiteral("a")});
-    core::SaveListToFile(m_dir.filePath(QStringLiteral("no/such/folder/Bans.lst")),
+    base::SaveListToFile(QString(), {QStringLiteral("a")});
+    base::SaveListToFile(m_dir.filePath(QStringLiteral("no/such/folder/Bans.lst")),
                          {QStringLiteral("a")});
     EXPECT_FALSE(QFile::exists(m_dir.filePath(QStringLiteral("no"))));
-    EXPECT_EQ(core::ReadTextFile(path("Missing.log")), QString());
+    EXPECT_EQ(base::ReadTextFile(path("Missing.log")), QString());
 }
 
 TEST_F(ListFileRoundTrip, ReadTextFileGivesTheWholeText) {
@@ -137,17 +137,17 @@ TEST_F(ListFileRoundTrip, ReadTextFileGivesTheWholeText) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("line one\r\nline, two\xe9\r\n");
     file.close();
-    EXPECT_EQ(core::ReadTextFile(path("pbucon.log")),
+    EXPECT_EQ(base::ReadTextFile(path("pbucon.log")),
               QStringLiteral("line one\r\nline, two\u00e9\r\n"));
 }
 
 TEST_F(ListFileRoundTrip, ItemsWithCommasOrEdgeBlanksComeBackWholeWhenQuoted) {
     const QStringList written = {QStringLiteral("Smith, John"), QStringLiteral("  Lead"),
                                  QStringLiteral("Tail "), QStringLiteral("^1Bob"), QString()};
-    core::SaveListToFile(path(), written, core::ItemQuoting::WhereNeeded);
+    base::SaveListToFile(path(), written, base::ItemQuoting::WhereNeeded);
     EXPECT_EQ(bytes(), QByteArray("\"Smith, John\"\r\n\"  Lead\"\r\n\"Tail \"\r\n^1Bob\r\n\r\n"));
     QStringList read;
-    core::LoadListFromFile(path(), read);
+    base::LoadListFromFile(path(), read);
     EXPECT_EQ(read, written);
 }
 
@@ -205,7 +205,7 @@ TEST(ListFileSave, AKillAtAnyStepLeavesTheOldListOrTheNewOne) {
     admin::BanList banList(bans);
     for (const QString& name : names.mid(0, 1999))
         ASSERT_TRUE(banList.add(name));
-    core::SaveListToFile(words, names.mid(0, 1999));
+    base::SaveListToFile(words, names.mid(0, 1999));
     admin::SaveMessageList(messages, pairs.mid(0, 1999));
 
     const struct Save {
@@ -215,9 +215,9 @@ TEST(ListFileSave, AKillAtAnyStepLeavesTheOldListOrTheNewOne) {
         QByteArray written;  // the new list's bytes
     } saves[] = {
         {"a ban added", bans, [&] { banList.add(names.last()); },
-         core::ListFileBytes(names, core::ItemQuoting::WhereNeeded)},
-        {"a word list applied", words, [&] { core::SaveListToFile(words, names); },
-         core::ListFileBytes(names)},
+         base::ListFileBytes(names, base::ItemQuoting::WhereNeeded)},
+        {"a word list applied", words, [&] { base::SaveListToFile(words, names); },
+         base::ListFileBytes(names)},
         {"a message list saved", messages, [&] { admin::SaveMessageList(messages, pairs); },
          admin::MessageListBytes(pairs)},
     };

@@ -6,7 +6,7 @@
 
 #include "admin/chat/chat_log_pass.h"
 #include "admin/model/chat/ucon_setup.h"
-#include "desktop/catalogue/prefs.h"
+#include "catalogue/prefs.h"
 #include "platform/appended_file.h"
 #include "ucon/ucon_ini.h"
 
@@ -30,8 +30,9 @@ simserver::Player player(int slot, const QString& name) {
     return row;
 }
 
-desktop::Prefs profilePrefs(ChatRig& rig) {
-    return desktop::Prefs(rig.world.services.folder, ChatRig::kProfile, rig.world.services.secrets);
+catalogue::Prefs profilePrefs(ChatRig& rig) {
+    return catalogue::Prefs(rig.world.services.folder, ChatRig::kProfile,
+                            rig.world.services.secrets);
 }
 
 QByteArray bytesOf(const QString& path) {
@@ -61,8 +62,8 @@ TEST(ChatMonitor, ConnectingRegistersOurClientAndStartsItWithItsSettings) {
     ASSERT_EQ(rig.http.requests().size(), 1u);
     EXPECT_EQ(rig.http.requests()[0].url, QUrl("http://lookup.test/remoteip.php"));
     // The profile had no login and password: it has its own now, the password sealed.
-    const QString login = profilePrefs(rig).read(desktop::keys::UconLogin);
-    const QString password = profilePrefs(rig).read(desktop::keys::UconPassword);
+    const QString login = profilePrefs(rig).read(catalogue::keys::UconLogin);
+    const QString password = profilePrefs(rig).read(catalogue::keys::UconPassword);
     EXPECT_TRUE(admin::chat::IsUconWord(login));
     EXPECT_TRUE(admin::chat::IsUconWord(password));
     EXPECT_FALSE(bytesOf(rig.profileFile()).contains(password.toLatin1()));

@@ -15,8 +15,8 @@
 
 namespace {
 
-using core::CommandQueue;
-using core::RequestBudget;
+using base::CommandQueue;
+using base::RequestBudget;
 
 struct Sent {
     std::int64_t atMs;
@@ -99,10 +99,10 @@ TEST(CommandQueue, AnUnitHoldsTheWireUntilItsCommandAndTheLastClickWins) {
 
 TEST(CommandQueue, ACaptureHoldsTheWireUntilItsReplyWasRead) {
     Rig rig;
-    core::CaptureReply got;
+    base::CaptureReply got;
     rig.replyIn(40, "\"sv_hostname\" is: \"x^7\"\n");
     auto capture = rig.queue.capture("sv_hostname", 300,
-                                     [&](const core::CaptureReply& reply) { got = reply; });
+                                     [&](const base::CaptureReply& reply) { got = reply; });
     EXPECT_EQ(rig.clears, 1);
     // Asked meanwhile, a command waits for the read, not only for the gap.
     rig.clock.advance(100);
@@ -142,9 +142,9 @@ TEST(CommandQueue, ATickReadsAReplyDueAtItsOwnTime) {
 
 TEST(CommandQueue, AQueryWithNoReplyIsAskedOnceMoreAndThenGivenUp) {
     Rig rig;
-    core::CaptureReply got;
+    base::CaptureReply got;
     auto capture = rig.queue.capture("sv_maxclients", 300,
-                                     [&](const core::CaptureReply& reply) { got = reply; });
+                                     [&](const base::CaptureReply& reply) { got = reply; });
     rig.clock.advance(5000);
     // From the missing reply on, the server counts as one that drops requests: the second try
     // waits for the leak of its full bucket.
@@ -185,7 +185,7 @@ TEST(CommandQueue, NothingGoesWhileTheChannelIsClosed) {
     rig.queue.command("a");
     rig.queue.command("b", [] { ADD_FAILURE() << "dropped, yet told it went"; });
     bool captureDone = false;
-    auto capture = rig.queue.capture("c", 300, [&](const core::CaptureReply& reply) {
+    auto capture = rig.queue.capture("c", 300, [&](const base::CaptureReply& reply) {
         captureDone = true;
         EXPECT_FALSE(reply.sent);
     });
@@ -200,7 +200,7 @@ TEST(CommandQueue, WhatIsGivenUpOrOutlivedIsNeverSent) {
     Rig rig;
     rig.queue.command("first");
     auto lifetime = std::make_shared<int>(0);
-    rig.queue.command("of a window", {}, core::Lifetime(lifetime));
+    rig.queue.command("of a window", {}, base::Lifetime(lifetime));
     auto capture = rig.queue.capture("given up", 300);
     rig.queue.command("last");
     lifetime.reset();

@@ -6,7 +6,7 @@
 
 namespace {
 
-using core::LoginOutcome;
+using base::LoginOutcome;
 
 TEST(ConnectLoginReply, JudgesLineByLine) {
     struct Case {
@@ -32,7 +32,7 @@ TEST(ConnectLoginReply, JudgesLineByLine) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const core::LoginReply reply = core::JudgeLoginReply(QString::fromLatin1(c.buffer));
+        const base::LoginReply reply = base::JudgeLoginReply(QString::fromLatin1(c.buffer));
         EXPECT_EQ(reply.outcome, c.outcome);
         EXPECT_EQ(reply.gamePassword, QLatin1String(c.password));
     }

@@ -30,7 +30,7 @@ TEST(ConsoleBuffer, ReplyDatagramsJoin) {
         {"text appended first", {{false, "echo"}, {true, "r\r\n"}}, "echo\r\nr\r\n"},
     };
     for (const Case& c : cases) {
-        core::ConsoleBuffer buffer;
+        base::ConsoleBuffer buffer;
         for (const Step& step : c.steps) {
             if (step.reply)
                 buffer.appendReply(step.piece);
@@ -54,7 +54,7 @@ TEST(ConsoleBuffer, RowsBrokenAtTheRowLimit) {
         {"a new datagram's row starts at 0", {"abc\r\n", "abcd"}, "\r\nabc\r\n\r\nabcd"},
     };
     for (const Case& c : cases) {
-        core::ConsoleBuffer buffer(4);
+        base::ConsoleBuffer buffer(4);
         QString appended;
         buffer.setOnAppend([&](QByteArrayView piece) { appended += QLatin1String(piece); });
         for (const QString& reply : c.replies)
@@ -66,7 +66,7 @@ TEST(ConsoleBuffer, RowsBrokenAtTheRowLimit) {
 }
 
 TEST(ConsoleBuffer, BoundedTheOldestRowsGo) {
-    core::ConsoleBuffer buffer(core::ConsoleBuffer::Bounds{4, 3, 0});
+    base::ConsoleBuffer buffer(base::ConsoleBuffer::Bounds{4, 3, 0});
     buffer.appendReply(QStringLiteral("one\r\ntwo\r\nthr"));
     buffer.appendReply(QStringLiteral("ee and more"));
     // The cut row still joins, and its pieces past the row limit count as rows.
@@ -75,7 +75,7 @@ TEST(ConsoleBuffer, BoundedTheOldestRowsGo) {
 }
 
 TEST(ConsoleBuffer, ClearingEndsAnOpenRow) {
-    core::ConsoleBuffer buffer;
+    base::ConsoleBuffer buffer;
     buffer.appendReply(QStringLiteral("cut"));
     buffer.clear();
     buffer.appendReply(QStringLiteral("fresh\r\n"));
@@ -84,7 +84,7 @@ TEST(ConsoleBuffer, ClearingEndsAnOpenRow) {
 }
 
 TEST(ConsoleBuffer, HandlersSeeEveryChange) {
-    core::ConsoleBuffer buffer;
+    base::ConsoleBuffer buffer;
     QStringList appended;
     QStringList resets;
     buffer.setOnAppend([&](QByteArrayView piece) { appended << QLatin1String(piece); });

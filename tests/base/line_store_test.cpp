@@ -10,7 +10,7 @@
 namespace {
 
 // Every kept line's text, by its absolute number.
-QStringList linesOf(const core::LineStore& store) {
+QStringList linesOf(const base::LineStore& store) {
     QStringList lines;
     for (qint64 line = store.firstLine(); line <= store.lastLine(); ++line)
         lines << store.lineText(line);
@@ -41,7 +41,7 @@ TEST(LineStore, SplitsAsATextBoxAndKeepsTheExactText) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        core::LineStore store;
+        base::LineStore store;
         for (const QString& piece : c.pieces)
             store.append(piece);
         EXPECT_EQ(linesOf(store), c.lines);
@@ -54,7 +54,7 @@ TEST(LineStore, SplitsAsATextBoxAndKeepsTheExactText) {
 }
 
 TEST(LineStore, PositionsAndLinesAcrossChunks) {
-    core::LineStore store;
+    base::LineStore store;
     // Enough lines of differing length for several chunks.
     QString all;
     for (int i = 0; i < 5000; ++i)
@@ -93,7 +93,7 @@ TEST(LineStore, TheBoundDropsTheOldestLines) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        core::LineStore store(c.lineLimit, c.charLimit);
+        base::LineStore store(c.lineLimit, c.charLimit);
         for (int i = 0; i < c.lines; ++i)
             store.append(QStringLiteral("line %1\r\n").arg(i));
         EXPECT_EQ(linesOf(store), c.kept);
@@ -108,7 +108,7 @@ TEST(LineStore, TheBoundDropsTheOldestLines) {
 }
 
 TEST(LineStore, BoundedOverManyChunks) {
-    core::LineStore store(1000);
+    base::LineStore store(1000);
     for (int i = 0; i < 100000; ++i)
         store.append(QStringLiteral("%1 %2\r\n").arg(i).arg(QString(60, u'x')));
     EXPECT_EQ(store.lineCount(), 1000);
@@ -119,7 +119,7 @@ TEST(LineStore, BoundedOverManyChunks) {
 }
 
 TEST(LineStore, ClearingStartsAfreshWithNewNumbers) {
-    core::LineStore store(2);
+    base::LineStore store(2);
     store.append(QStringLiteral("a\nb\nc"));
     const qint64 last = store.lastLine();
     store.clear();

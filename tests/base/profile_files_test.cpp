@@ -17,8 +17,8 @@
 
 namespace {
 
-using core::ProfileFiles;
-using core::ServerProfile;
+using base::ProfileFiles;
+using base::ServerProfile;
 using profiletest::bytesOf;
 using profiletest::putFile;
 
@@ -43,19 +43,19 @@ TEST(ProfileName, RefusesNamesThatCannotBeFilesOrSections) {
         {"opening bracket", QStringLiteral("[clan] server")},
     };
     for (const auto& c : refused)
-        EXPECT_FALSE(core::profileNameProblem(c.name).isEmpty()) << c.why;
+        EXPECT_FALSE(base::profileNameProblem(c.name).isEmpty()) << c.why;
 
     for (const QString& name :
          {QStringLiteral("My Server"), QStringLiteral("cod4.public"), QStringLiteral("x"),
           QStringLiteral(" lead"), QStringLiteral("Caf\u00e9")})
-        EXPECT_EQ(core::profileNameProblem(name), QString()) << name.toStdString();
+        EXPECT_EQ(base::profileNameProblem(name), QString()) << name.toStdString();
 }
 
 TEST(ProfileName, TypingAdmitsLettersDigitsFullStopBlankAndBackspace) {
     for (const QChar c : QStringLiteral("azAZ09. \b"))
-        EXPECT_TRUE(core::isNameKey(c)) << int(c.unicode());
+        EXPECT_TRUE(base::isNameKey(c)) << int(c.unicode());
     for (const QChar c : QStringLiteral("/\\:-_\u00e9\r\t\x16\x7f"))
-        EXPECT_FALSE(core::isNameKey(c)) << int(c.unicode());
+        EXPECT_FALSE(base::isNameKey(c)) << int(c.unicode());
 }
 
 TEST(ConnectOnSelect, OnForOneAndForWhatIsNoNumber) {
@@ -67,7 +67,7 @@ TEST(ConnectOnSelect, OnForOneAndForWhatIsNoNumber) {
         {" 1 ", true}, {"1.0", true}, {"-1", false}, {"&H1", true},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(core::connectOnSelect(QString::fromLatin1(c.stored)), c.on) << c.stored;
+        EXPECT_EQ(base::connectOnSelect(QString::fromLatin1(c.stored)), c.on) << c.stored;
 }
 
 class ProfileFilesTest : public ::testing::Test {

@@ -27,16 +27,16 @@ TEST(RconRequest, BytesOnTheWire) {
          QByteArray("\xFF\xFF\xFF\xFFrcon p\xE4 say \x80")},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(core::RconRequest(c.password, c.command), c.bytes) << c.name;
+        EXPECT_EQ(base::RconRequest(c.password, c.command), c.bytes) << c.name;
 }
 
 TEST(CommandEcho, DashesTimeAndCommand) {
     const QString dashes = QStringLiteral("----------------------");
-    EXPECT_EQ(core::CommandEcho("status", QTime(14, 3, 27)),
+    EXPECT_EQ(base::CommandEcho("status", QTime(14, 3, 27)),
               "\r\n" + dashes + "\r\n[14:03:27] status\r\n" + dashes);
-    EXPECT_EQ(core::CommandEcho("", QTime(9, 5, 0)),
+    EXPECT_EQ(base::CommandEcho("", QTime(9, 5, 0)),
               "\r\n" + dashes + "\r\n[09:05:00] \r\n" + dashes);
-    EXPECT_EQ(core::CommandEcho("set rcon_password secret", QTime(9, 5, 0)),
+    EXPECT_EQ(base::CommandEcho("set rcon_password secret", QTime(9, 5, 0)),
               "\r\n" + dashes + "\r\n[09:05:00] set rcon_password ********\r\n" + dashes);
 }
 
@@ -101,7 +101,7 @@ TEST(MaskPasswordCommand, PasswordValuesHidden) {
         {"", ""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(core::MaskPasswordCommand(c.command), c.shown) << c.command.toStdString();
+        EXPECT_EQ(base::MaskPasswordCommand(c.command), c.shown) << c.command.toStdString();
 }
 
 TEST(SetsPasswordToMask, OnlyTheMaskInAPasswordsPlace) {
@@ -131,7 +131,7 @@ TEST(SetsPasswordToMask, OnlyTheMaskInAPasswordsPlace) {
         {"", false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(core::SetsPasswordToMask(QString::fromLatin1(c.command)), c.refused) << c.command;
+        EXPECT_EQ(base::SetsPasswordToMask(QString::fromLatin1(c.command)), c.refused) << c.command;
 }
 
 TEST(MaskPasswordReplies, ValueOfAPasswordCvarHidden) {
@@ -168,7 +168,7 @@ TEST(MaskPasswordReplies, ValueOfAPasswordCvarHidden) {
          "\"g_password\" is:\"********\"\r\n"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(core::MaskPasswordReplies(c.reply), c.shown) << c.name;
+        EXPECT_EQ(base::MaskPasswordReplies(c.reply), c.shown) << c.name;
 }
 
 TEST(ReplyMasker, RowsMaskedWholeWhereverTheyAreCut) {
@@ -215,7 +215,7 @@ TEST(ReplyMasker, RowsMaskedWholeWhereverTheyAreCut) {
          longRow + "\r\n"},
     };
     for (const Case& c : cases) {
-        core::ReplyMasker masker;
+        base::ReplyMasker masker;
         QString shown;
         for (const QString& datagram : c.datagrams)
             shown += masker.mask(datagram);
@@ -251,11 +251,11 @@ TEST(CleanReply, CodesHeadersAndLineEnds) {
         {"a code formed of two removals", "^^1^12", true, ""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(core::CleanReply(c.datagram, c.strip), c.cleaned) << c.name;
+        EXPECT_EQ(base::CleanReply(c.datagram, c.strip), c.cleaned) << c.name;
 }
 
 TEST(StripColorCodes, AllTenCodes) {
-    EXPECT_EQ(core::StripColorCodes("^0a^1b^2c^3d^4e^5f^6g^7h^8i^9j^x"), "abcdefghij^x");
+    EXPECT_EQ(base::StripColorCodes("^0a^1b^2c^3d^4e^5f^6g^7h^8i^9j^x"), "abcdefghij^x");
 }
 
 TEST(CvarReply, ParseAndValue) {
@@ -294,8 +294,8 @@ TEST(CvarReply, ParseAndValue) {
         {"empty", "", "mapname", std::nullopt, std::nullopt},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(core::ParseCvarReply(c.buffer), c.parsed) << c.name;
-        EXPECT_EQ(core::CvarValue(c.buffer, c.cvar), c.value) << c.name;
+        EXPECT_EQ(base::ParseCvarReply(c.buffer), c.parsed) << c.name;
+        EXPECT_EQ(base::CvarValue(c.buffer, c.cvar), c.value) << c.name;
     }
 }
 

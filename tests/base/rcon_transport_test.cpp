@@ -58,9 +58,9 @@ struct Rig {
         world.setPref("Console", "ColorNames", "0");
         channel = world.udpFactory.createChannel();
         channel->open(QStringLiteral("127.0.0.1"), 28960);
-        transport = std::make_unique<core::RconTransport>(
+        transport = std::make_unique<base::RconTransport>(
             world.services, *channel, console, replyBuffer,
-            core::RconTransport::Fields{[this] { return password; }, [this] { return adminName; },
+            base::RconTransport::Fields{[this] { return password; }, [this] { return adminName; },
                                         [] { return QStringLiteral("ReZ UV"); },
                                         [] { return QStringLiteral("9.1"); },
                                         [this] { return colorNamesChecked; }});
@@ -78,12 +78,12 @@ struct Rig {
     SimWorld world;
     simserver::SimGameServer& server;
     std::unique_ptr<platform::UdpChannel> channel;
-    core::ConsoleBuffer console;
-    core::ConsoleBuffer replyBuffer;
+    base::ConsoleBuffer console;
+    base::ConsoleBuffer replyBuffer;
     QString password = QStringLiteral("pw");
     QString adminName = QStringLiteral("Admin");
     bool colorNamesChecked = false;
-    std::unique_ptr<core::RconTransport> transport;
+    std::unique_ptr<base::RconTransport> transport;
 };
 
 TEST(RconTransport, SendsOneRequestAndItsEcho) {
@@ -96,7 +96,7 @@ TEST(RconTransport, SendsOneRequestAndItsEcho) {
     EXPECT_EQ(rig.world.network.sent()[0].to, kServer);
     EXPECT_EQ(rig.world.network.sent()[0].datagram, QByteArray("\xFF\xFF\xFF\xFFrcon  "));
     // The echo carries the desktop's time of day, which moves with virtual time.
-    EXPECT_EQ(rig.console.text(), core::CommandEcho(QString(), QTime(12, 0, 1)));
+    EXPECT_EQ(rig.console.text(), base::CommandEcho(QString(), QTime(12, 0, 1)));
     EXPECT_TRUE(rig.replyBuffer.isEmpty());
 }
 
@@ -206,7 +206,7 @@ TEST(RconTransport, PasswordRowCutBetweenDatagramsStaysMasked) {
             rig.receive(kHeader + row.left(cut));
             rig.receive(kHeader + row.mid(cut) + "\n");
             const QString whole = "\r\n" + QString::fromLatin1(row) + "\r\n";
-            EXPECT_EQ(rig.console.text(), core::MaskPasswordReplies(whole)) << row.left(cut).data();
+            EXPECT_EQ(rig.console.text(), base::MaskPasswordReplies(whole)) << row.left(cut).data();
             EXPECT_EQ(rig.replyBuffer.text(), whole);
         }
     }
@@ -251,7 +251,7 @@ TEST(RconTransport, PasswordRowCutAroundACommandStaysMasked) {
                 shown.remove(echoes).remove(QStringLiteral("\r\n"));
                 const QString whole = QString::fromLatin1(row);
                 // Emptied, the console keeps only the rest of the row.
-                const QString masked = core::MaskPasswordReplies(whole);
+                const QString masked = base::MaskPasswordReplies(whole);
                 EXPECT_TRUE(shown == masked || (emptied && masked.endsWith(shown)))
                     << between << " after " << row.left(cut).data() << ": " << shown.toStdString();
                 EXPECT_EQ(rig.replyBuffer.text(), "\r\n" + whole + "\r\n");
@@ -285,10 +285,10 @@ TEST(RconTransport, PasswordRowCutAroundAnotherRepliesDatagramStaysMasked) {
                 rig.console.clear();
                 rig.replyBuffer.clear();
                 const QByteArray datagrams[] = {row.left(cut), other, row.mid(cut) + "\n"};
-                core::ConsoleBuffer sent;
+                base::ConsoleBuffer sent;
                 for (const QByteArray& datagram : datagrams) {
                     rig.receive(kHeader + datagram);
-                    sent.appendReply(core::CleanReply(QString::fromLatin1(datagram), false));
+                    sent.appendReply(base::CleanReply(QString::fromLatin1(datagram), false));
                 }
                 const QString shown = rig.console.text();
                 for (qsizetype i = 0; i + 2 <= secret.size(); ++i)
@@ -424,7 +424,7 @@ TEST(RconTransport, NotConnectedBoxInTheChosenLanguage) {
 TEST(RconTransport, OwnerGoneDuringTheWait) {
     Rig rig;
     rig.world.clock.schedule(1000, [&] { rig.transport.reset(); });
-    core::RconTransport* transport = rig.transport.get();
+    base::RconTransport* transport = rig.transport.get();
     transport->SendCommandWithMessage(QStringLiteral("map_restart"), QStringLiteral("x"));
     rig.world.run(1000);
     // The say line went out; the command did not, and later datagrams find no handler.

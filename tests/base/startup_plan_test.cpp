@@ -5,9 +5,9 @@
 
 namespace {
 
-using core::StartupFacts;
-using core::StartupPlan;
-using Next = core::StartupPlan::Next;
+using base::StartupFacts;
+using base::StartupPlan;
+using Next = base::StartupPlan::Next;
 
 TEST(StartupPlan, FollowsTheSettingsAndTheInstanceLock) {
     const struct {
@@ -34,7 +34,7 @@ TEST(StartupPlan, FollowsTheSettingsAndTheInstanceLock) {
         {"another copy running", {true, "9.1", "0", "0"}, {true, false, Next::ProfileList}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(core::planStartup(c.facts), c.plan) << c.name;
+        EXPECT_EQ(base::planStartup(c.facts), c.plan) << c.name;
 }
 
 }  // namespace

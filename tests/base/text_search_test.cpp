@@ -38,12 +38,12 @@ TEST(TextSearch, PiecesFindWhatTheWholeTextFinds) {
         {"statusstatus", 0, "status", false, true},
     };
     for (const Case& c : cases) {
-        const core::TextSearchResult whole =
-            core::SearchText(c.text, c.start, c.what, c.matchCase, c.wholeWord);
+        const base::TextSearchResult whole =
+            base::SearchText(c.text, c.start, c.what, c.matchCase, c.wholeWord);
         for (const qint64 window : {1, 2, 3, 5, 1000}) {
             SCOPED_TRACE(c.text.toStdString() + " / " + c.what.toStdString() + " window " +
                          std::to_string(window));
-            const core::TextSearchResult pieces = core::SearchTextInPieces(
+            const base::TextSearchResult pieces = base::SearchTextInPieces(
                 [&](qint64 from, qint64 to) {
                     EXPECT_LE(to - from, window + c.what.size() + 2);
                     return c.text.mid(from, to - from);
@@ -56,28 +56,28 @@ TEST(TextSearch, PiecesFindWhatTheWholeTextFinds) {
 }
 
 // Every hit, one after another, and the outcome after the last.
-std::vector<core::TextSearchResult> walk(
-    const std::function<core::TextSearchResult(qint64)>& search) {
-    std::vector<core::TextSearchResult> hits;
+std::vector<base::TextSearchResult> walk(
+    const std::function<base::TextSearchResult(qint64)>& search) {
+    std::vector<base::TextSearchResult> hits;
     for (qint64 start = 0;;) {
         hits.push_back(search(start));
-        if (hits.back().outcome != core::TextSearchResult::Outcome::Found)
+        if (hits.back().outcome != base::TextSearchResult::Outcome::Found)
             return hits;
         start = hits.back().position + 1;
     }
 }
 
-void expectSameHits(const core::LineStore& store, const QString& what) {
+void expectSameHits(const base::LineStore& store, const QString& what) {
     const QString text = store.plainText();
     for (const bool matchCase : {false, true}) {
         for (const bool wholeWord : {false, true}) {
             SCOPED_TRACE(what.toStdString() + (matchCase ? " case" : "") +
                          (wholeWord ? " whole" : ""));
             const auto expected = walk([&](qint64 start) {
-                return core::SearchText(text, start, what, matchCase, wholeWord);
+                return base::SearchText(text, start, what, matchCase, wholeWord);
             });
             const auto got = walk([&](qint64 start) {
-                return core::SearchLineStore(store, start, what, matchCase, wholeWord);
+                return base::SearchLineStore(store, start, what, matchCase, wholeWord);
             });
             ASSERT_EQ(got.size(), expected.size());
             for (std::size_t i = 0; i < got.size(); ++i) {
@@ -89,7 +89,7 @@ void expectSameHits(const core::LineStore& store, const QString& what) {
 }
 
 TEST(TextSearch, TheLineStoreFindsWhatTheWholeTextFinds) {
-    core::LineStore store;
+    base::LineStore store;
     store.append(
         QStringLiteral("\u00c4rger \u00e4rger \u00c4RGER\r\n\u0152uvre \u0153uvre\r\n\u0178 \u00ff "
                        "Stra\u00dfe STRASSE \u00b5 \u039c\r\n\u0160a\u0161 \u20ac Kick kick_ "
@@ -101,13 +101,13 @@ TEST(TextSearch, TheLineStoreFindsWhatTheWholeTextFinds) {
           QStringLiteral("map"), QStringLiteral("e\nmap"), QStringLiteral("\u212a"),
           QStringLiteral("\u0416"), QString()})
         expectSameHits(store, what);
-    EXPECT_EQ(core::SearchLineStore(store, -1, u"a", false, false).outcome,
-              core::TextSearchResult::Outcome::BadStart);
+    EXPECT_EQ(base::SearchLineStore(store, -1, u"a", false, false).outcome,
+              base::TextSearchResult::Outcome::BadStart);
 }
 
 TEST(TextSearch, TheLineStoreFindsHitsAcrossItsPiecesAndAfterItsBoundDroppedLines) {
     // Several pieces of the store's memory, the first lines gone past its bound.
-    core::LineStore store(0, 300'000);
+    base::LineStore store(0, 300'000);
     for (int i = 0; i < 20'000; ++i)
         store.append(QStringLiteral("%1 Kick stat\r\nstatus\r\n").arg(i));
     ASSERT_GT(store.droppedLines(), 0);

@@ -7,7 +7,7 @@
 
 namespace {
 
-using core::TypedValueProblem;
+using base::TypedValueProblem;
 
 TEST(TypedValue, GoesOutAsTypedUnlessItWouldEndTheCommandOrItsQuotes) {
     struct Case {
@@ -25,7 +25,7 @@ TEST(TypedValue, GoesOutAsTypedUnlessItWouldEndTheCommandOrItsQuotes) {
         {"5\r", false, TypedValueProblem::BreaksCommand},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(core::CheckTypedValue(QString::fromLatin1(c.typed), c.quoted), c.problem)
+        EXPECT_EQ(base::CheckTypedValue(QString::fromLatin1(c.typed), c.quoted), c.problem)
             << c.typed;
 }
 

@@ -28,7 +28,7 @@ TEST(UpdateVersionFile, TheFirstWordAfterTheFirstMarker) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(core::AnnouncedVersion(row.text), row.word);
+        EXPECT_EQ(base::AnnouncedVersion(row.text), row.word);
     }
 }
 
@@ -54,14 +54,14 @@ TEST(UpdateVersionCompare, PartByPartAsNumbers) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(std::string(row.announced) + " against " + row.running);
-        EXPECT_EQ(core::IsNewerVersion(row.announced, row.running), row.newer);
+        EXPECT_EQ(base::IsNewerVersion(row.announced, row.running), row.newer);
     }
 }
 
 TEST(UpdateVersionFile, TheFileLiesBelowTheUpdateServer) {
-    EXPECT_EQ(core::VersionFileUrl("http://127.0.0.1:8080", "9.1").toString(),
+    EXPECT_EQ(base::VersionFileUrl("http://127.0.0.1:8080", "9.1").toString(),
               "http://127.0.0.1:8080/updater/9.1/check.update");
-    EXPECT_EQ(core::VersionFileUrl(" http://127.0.0.1:8080/mirror/ ", "9.1").toString(),
+    EXPECT_EQ(base::VersionFileUrl(" http://127.0.0.1:8080/mirror/ ", "9.1").toString(),
               "http://127.0.0.1:8080/mirror/updater/9.1/check.update");
 }
 

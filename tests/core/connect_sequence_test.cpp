@@ -452,12 +452,12 @@ TEST(ConnectFields, EmptyOrInvalidFieldsGiveOneBoxAndNothingElse) {
 }
 
 TEST(ConnectFields, BlanksCountAsFilledAndThePortMayHaveThem) {
-    EXPECT_EQ(core::ConnectFieldsPrompt({" ", " 28960 ", " ", " "}), "");
-    EXPECT_EQ(core::ServerPort(" 28960 "), 28960);
-    EXPECT_EQ(core::ServerPort("1"), 1);
-    EXPECT_EQ(core::ServerPort("65535"), 65535);
-    EXPECT_EQ(core::ServerPort("+28960"), std::nullopt);
-    EXPECT_EQ(core::ServerPort("&H70E0"), std::nullopt);
+    EXPECT_EQ(base::ConnectFieldsPrompt({" ", " 28960 ", " ", " "}), "");
+    EXPECT_EQ(base::ServerPort(" 28960 "), 28960);
+    EXPECT_EQ(base::ServerPort("1"), 1);
+    EXPECT_EQ(base::ServerPort("65535"), 65535);
+    EXPECT_EQ(base::ServerPort("+28960"), std::nullopt);
+    EXPECT_EQ(base::ServerPort("&H70E0"), std::nullopt);
 }
 
 TEST(ConnectOnSelect, PressesConnectOnceAfter300Ms) {

@@ -55,19 +55,19 @@ protected:
 
 TEST_F(FilesTest, FileExistsOnlyForAFileThatIsThere) {
     write(QStringLiteral("empty.txt"), {});
-    EXPECT_TRUE(core::FileExists(path(QStringLiteral("empty.txt"))));
-    EXPECT_FALSE(core::FileExists(path(QStringLiteral("missing.txt"))));
-    EXPECT_FALSE(core::FileExists(path(QStringLiteral("no folder/missing.txt"))));
-    EXPECT_FALSE(core::FileExists(QString()));
-    EXPECT_FALSE(core::FileExists(dir.path()));
+    EXPECT_TRUE(base::FileExists(path(QStringLiteral("empty.txt"))));
+    EXPECT_FALSE(base::FileExists(path(QStringLiteral("missing.txt"))));
+    EXPECT_FALSE(base::FileExists(path(QStringLiteral("no folder/missing.txt"))));
+    EXPECT_FALSE(base::FileExists(QString()));
+    EXPECT_FALSE(base::FileExists(dir.path()));
 }
 
 TEST_F(FilesTest, LoadTextFileGivesTheWholeFileAsItIs) {
     write(QStringLiteral("log.txt"), "line one\r\nline \x80 two\nlast");
-    EXPECT_EQ(core::LoadTextFile(dialogs, path(QStringLiteral("log.txt"))),
+    EXPECT_EQ(base::LoadTextFile(dialogs, path(QStringLiteral("log.txt"))),
               QString::fromUtf8("line one\r\nline € two\nlast"));
     write(QStringLiteral("empty.txt"), {});
-    EXPECT_EQ(core::LoadTextFile(dialogs, path(QStringLiteral("empty.txt"))), QString());
+    EXPECT_EQ(base::LoadTextFile(dialogs, path(QStringLiteral("empty.txt"))), QString());
     EXPECT_TRUE(dialogs.shown().empty());
 }
 
@@ -75,7 +75,7 @@ TEST_F(FilesTest, LoadTextFileOfAMissingFileSaysSoAndGivesNothing) {
     for (const QString& missing : {QString(), path(QStringLiteral("missing.txt"))}) {
         SCOPED_TRACE(qPrintable(missing));
         dialogs.clearShown();
-        EXPECT_EQ(core::LoadTextFile(dialogs, missing), QString());
+        EXPECT_EQ(base::LoadTextFile(dialogs, missing), QString());
         ASSERT_EQ(dialogs.shown().size(), 1u);
         EXPECT_EQ(dialogs.shown()[0].text,
                   QStringLiteral("File not found. Check if the file is Currently exists."));
@@ -87,30 +87,30 @@ TEST_F(FilesTest, LoadTextFileOfAMissingFileSaysSoAndGivesNothing) {
 TEST_F(FilesTest, LoadTextFileOfAFileThatCannotBeReadShowsTheFailureAndTheNextLoadWorks) {
     // The start of a process's own memory is never mapped: the file opens, and reading fails.
     const QString unreadable = QStringLiteral("/proc/self/mem");
-    ASSERT_TRUE(core::FileExists(unreadable));
-    EXPECT_EQ(core::LoadTextFile(dialogs, unreadable), QString());
+    ASSERT_TRUE(base::FileExists(unreadable));
+    EXPECT_EQ(base::LoadTextFile(dialogs, unreadable), QString());
     ASSERT_EQ(dialogs.shown().size(), 1u);
     EXPECT_EQ(dialogs.shown()[0].title, QStringLiteral("Error"));
     EXPECT_TRUE(dialogs.shown()[0].text.startsWith(QStringLiteral("Error ")));
 
     dialogs.clearShown();
     write(QStringLiteral("log.txt"), "again");
-    EXPECT_EQ(core::LoadTextFile(dialogs, path(QStringLiteral("log.txt"))),
+    EXPECT_EQ(base::LoadTextFile(dialogs, path(QStringLiteral("log.txt"))),
               QStringLiteral("again"));
     EXPECT_TRUE(dialogs.shown().empty());
 }
 
 TEST_F(FilesTest, AppendTextFileAddsTheTextAndOneLineEnd) {
     const QString file = path(QStringLiteral("client.cfg"));
-    core::AppendTextFile(dialogs, QStringLiteral("first\r\nsecond"), file);
-    core::AppendTextFile(dialogs, QString::fromUtf8("caf\u00e9"), file);
+    base::AppendTextFile(dialogs, QStringLiteral("first\r\nsecond"), file);
+    base::AppendTextFile(dialogs, QString::fromUtf8("caf\u00e9"), file);
     EXPECT_EQ(read(QStringLiteral("client.cfg")), QByteArray("first\r\nsecond\r\ncaf\xe9\r\n"));
     EXPECT_TRUE(dialogs.shown().empty());
 }
 
 TEST_F(FilesTest, AppendTextFileIntoAMissingFolderShowsTheFailureAndWritesNothing) {
     const QString file = path(QStringLiteral("no folder/client.cfg"));
-    core::AppendTextFile(dialogs, QStringLiteral("text"), file);
+    base::AppendTextFile(dialogs, QStringLiteral("text"), file);
 
     EXPECT_FALSE(QFile::exists(file));
     ASSERT_EQ(dialogs.shown().size(), 1u);
@@ -126,7 +126,7 @@ TEST_F(FilesTest, AppendTextFileIntoAMissingFolderShowsTheFailureAndWritesNothin
 
     // The next call works as usual.
     dialogs.clearShown();
-    core::AppendTextFile(dialogs, QStringLiteral("text"), path(QStringLiteral("client.cfg")));
+    base::AppendTextFile(dialogs, QStringLiteral("text"), path(QStringLiteral("client.cfg")));
     EXPECT_TRUE(dialogs.shown().empty());
 }
 
@@ -180,7 +180,7 @@ TEST_F(FilesTest, AppendComboToFileKeepsEveryEntryInOrderAndLoadsBack) {
 }
 
 TEST_F(FilesTest, AHistoryLineInAMissingFolderIsNotKeptAndNothingIsShown) {
-    core::AppendHistoryLine(path(QStringLiteral("Logs/Console/Commands.log")),
+    base::AppendHistoryLine(path(QStringLiteral("Logs/Console/Commands.log")),
                             QStringLiteral("status"));
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("Logs/Console/Commands.log"))));
 }

@@ -143,7 +143,7 @@ TEST_F(ProfileWindowTest, AddAndSaveRefuseAnAdminNameThatWouldAddACommand) {
         ASSERT_EQ(w.world.dialogs.shown().size(), 1u);
         EXPECT_EQ(w.world.dialogs.shown().front().title, "Adding error!");
         EXPECT_EQ(w.world.dialogs.shown().front().text,
-                  QLatin1String(core::texts::ConnectMessages::kAdminNameRefusal.english));
+                  QLatin1String(base::texts::ConnectMessages::kAdminNameRefusal.english));
         EXPECT_FALSE(QFile::exists(w.at(QStringLiteral("Profiles/new.ini"))));
         EXPECT_EQ(p->txtAddName->text(), name);
 
@@ -192,7 +192,7 @@ TEST_F(ProfileWindowTest, AddingANameThatExistsAsksAndKeepsTheProfileSettings) {
     w.world.dialogs.answerMessage(MsgAnswer::Yes);
     p->cmdAddAdd->click();
     EXPECT_EQ(p->files().read(QStringLiteral("one")),
-              (core::ServerProfile{"2.2.2.2", "2", "pw2", "you"}));
+              (base::ServerProfile{"2.2.2.2", "2", "pw2", "you"}));
     EXPECT_EQ(platform::ReadINI(settings, QStringLiteral("Ping Settings"),
                                 QStringLiteral("PingMeterEnable")),
               "1");
@@ -223,7 +223,7 @@ TEST_F(ProfileWindowTest, EditShowsTheProfileAndSaveSealsWhatOlderFilesHeldInCle
     p->txtEditIP->setText(QStringLiteral("10.0.0.10"));
     p->cmdEditEdit->click();
     EXPECT_EQ(p->files().read(QStringLiteral("srv")),
-              (core::ServerProfile{"10.0.0.10", "28960", "oldplain", "Boss"}));
+              (base::ServerProfile{"10.0.0.10", "28960", "oldplain", "Boss"}));
     EXPECT_FALSE(w.allBytes().contains("oldplain"));
     for (QLineEdit* f :
          {p->txtEditPName, p->txtEditIP, p->txtEditPort, p->txtEditRcon, p->txtEditName})

@@ -3,7 +3,7 @@
 #include "support/program_stores.h"
 #include "support/temp_program_folder.h"
 
-#include "desktop/catalogue/prefs.h"
+#include "catalogue/prefs.h"
 #include "platform/ini.h"
 
 #include <gtest/gtest.h>
@@ -14,13 +14,13 @@
 
 namespace {
 
-using desktop::FlagTest;
-using desktop::Prefs;
-namespace keys = desktop::keys;
+using catalogue::FlagTest;
+using catalogue::Prefs;
+namespace keys = catalogue::keys;
 
 TEST(CatalogueFlags, EachReaderTakesTheStoredTextItsOwnWay) {
     struct Case {
-        const desktop::PrefKey& key;
+        const catalogue::PrefKey& key;
         // "", "1", "0", "2", "abc"
         bool on[5];
     };
@@ -34,32 +34,32 @@ TEST(CatalogueFlags, EachReaderTakesTheStoredTextItsOwnWay) {
     const char* stored[] = {"", "1", "0", "2", "abc"};
     for (const Case& c : cases) {
         for (int i = 0; i < 5; ++i)
-            EXPECT_EQ(desktop::FlagOn(c.key, QString::fromLatin1(stored[i])), c.on[i])
+            EXPECT_EQ(catalogue::FlagOn(c.key, QString::fromLatin1(stored[i])), c.on[i])
                 << c.key.key << " over \"" << stored[i] << '"';
     }
     // The number test reads the text as a number; the text test does not.
-    EXPECT_TRUE(desktop::FlagOn(keys::BringToTray, " 1"));
-    EXPECT_FALSE(desktop::FlagOn(keys::ColorNames, " 1"));
+    EXPECT_TRUE(catalogue::FlagOn(keys::BringToTray, " 1"));
+    EXPECT_FALSE(catalogue::FlagOn(keys::ColorNames, " 1"));
 }
 
 TEST(CatalogueFlags, CheckBoxStateIsTheStoredNumber) {
     const std::pair<const char*, int> cases[] = {{"", 0},  {"0", 0},   {"1", 1},  {"2", 2},
                                                  {"3", 0}, {"abc", 0}, {"-1", 0}, {"1.5", 0}};
     for (const auto& [stored, state] : cases)
-        EXPECT_EQ(desktop::CheckState(QString::fromLatin1(stored)), state) << stored;
+        EXPECT_EQ(catalogue::CheckState(QString::fromLatin1(stored)), state) << stored;
 }
 
 TEST(Catalogue, EveryKeyOnceAndTheProfileDefaultsInTheirOrder) {
     QSet<QString> seen;
     QStringList defaults;
-    for (const desktop::PrefKey* key : desktop::Catalogue()) {
+    for (const catalogue::PrefKey* key : catalogue::Catalogue()) {
         const QString id = QString::number(int(key->scope)) + key->sectionName().toLower() + '/' +
                            key->keyName().toLower();
         EXPECT_FALSE(seen.contains(id)) << key->section << ' ' << key->key;
         seen.insert(id);
-        EXPECT_EQ(key->test != FlagTest::None, key->form == desktop::Form::Flag) << key->key;
+        EXPECT_EQ(key->test != FlagTest::None, key->form == catalogue::Form::Flag) << key->key;
         if (key->profileDefault) {
-            EXPECT_EQ(key->scope, desktop::Scope::Profile);
+            EXPECT_EQ(key->scope, catalogue::Scope::Profile);
             defaults << key->sectionName() + '/' + key->keyName() + '=' + key->profileDefault;
         }
     }
@@ -102,7 +102,7 @@ TEST(CataloguePrefs, WithoutAProfileNoProfileKeyIsReadOrWritten) {
 TEST(CataloguePrefs, SecretsAreSealedAtRestAndAPlainOneStillReads) {
     PrefsWorld w;
     const Prefs home(w.home.folder(), "Home", &w.secrets);
-    for (const desktop::PrefKey* key : {&keys::FtpPassword, &keys::UconPassword}) {
+    for (const catalogue::PrefKey* key : {&keys::FtpPassword, &keys::UconPassword}) {
         ASSERT_TRUE(home.write(*key, "s3cret pass"));
         const QString stored =
             platform::ReadINI(w.profileFile(), key->sectionName(), key->keyName());

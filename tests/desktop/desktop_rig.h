@@ -24,10 +24,10 @@ public:
         desktop::RegisterLogWindows(forms, *this);
     }
 
-    core::RconTransport& transport() override { return *rcon; }
+    base::RconTransport& transport() override { return *rcon; }
     QString gameTag() const override { return tag; }
     ui::ConsoleBox* consoleBox() override { return &box; }
-    const core::LineStore& consoleText() override { return console.store(); }
+    const base::LineStore& consoleText() override { return console.store(); }
     void setLoggerTag(const QString& value) override { loggerTag = value; }
 
     template <typename T>

@@ -67,8 +67,8 @@ TEST(LogFiles, ASnapshotAppendsWhatTheConsoleGainedOrRewritesTheLog) {
     const QString other = world.services.folder.path(QStringLiteral("Logs/Console/log2.log"));
     const QString whole = world.services.folder.path(QStringLiteral("Logs/Console/whole.log"));
     // A console whose bound keeps its newest twelve lines, and every line it was given.
-    core::ConsoleBuffer console(core::ConsoleBuffer::Bounds{0, 12, 0});
-    core::ConsoleBuffer unbounded;
+    base::ConsoleBuffer console(base::ConsoleBuffer::Bounds{0, 12, 0});
+    base::ConsoleBuffer unbounded;
     desktop::ConsoleLog log;
     const auto setFileTime = [](const QString& file, int seconds) {
         QFile f(file);
@@ -79,7 +79,7 @@ TEST(LogFiles, ASnapshotAppendsWhatTheConsoleGainedOrRewritesTheLog) {
     const auto nothing = [] {};
     struct Step {
         const char* name;
-        std::function<void(core::ConsoleBuffer&)> shown;
+        std::function<void(base::ConsoleBuffer&)> shown;
         std::function<void()> onDisk;
         bool inPlace;
         QString to;

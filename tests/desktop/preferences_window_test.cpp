@@ -3,8 +3,8 @@
 // connection; the game folder rows.
 #include "app/program_rig.h"
 
+#include "catalogue/prefs.h"
 #include "core/main/main_status_bar.h"
-#include "desktop/catalogue/prefs.h"
 #include "desktop/preferences/frm_preferences.h"
 #include "platform/ini.h"
 
@@ -28,7 +28,7 @@
 namespace {
 
 using desktop::frmPreferences;
-namespace keys = desktop::keys;
+namespace keys = catalogue::keys;
 
 class PreferencesRig : public ProgramRig {
 public:
@@ -47,9 +47,9 @@ public:
         world.clock.flushEvents();
         return forms.find<frmPreferences>(frmPreferences::kName);
     }
-    desktop::Prefs prefs() const {
-        return desktop::Prefs(world.services.folder, main()->CurrentProfile(),
-                              world.services.secrets);
+    catalogue::Prefs prefs() const {
+        return catalogue::Prefs(world.services.folder, main()->CurrentProfile(),
+                                world.services.secrets);
     }
     QString profileFile() const {
         return world.services.folder.profilePreferences(main()->CurrentProfile());
@@ -104,11 +104,11 @@ TEST(PreferencesWindow, ApplyWithoutAProfileWritesOnlyTheGlobalKeysAndSetsThePin
 
     EXPECT_EQ(filesBelow(rig.world.services.folder.path("Profiles")), profilesBefore);
     int written = 0;
-    for (const desktop::PrefKey* key : desktop::Catalogue()) {
+    for (const catalogue::PrefKey* key : catalogue::Catalogue()) {
         const bool has =
             !platform::ReadINI(rig.world.prefs(), key->sectionName(), key->keyName(), "<missing>")
                  .startsWith("<missing>");
-        if (key->scope == desktop::Scope::Profile) {
+        if (key->scope == catalogue::Scope::Profile) {
             EXPECT_FALSE(has) << key->key;
         }
         written += has;
@@ -160,29 +160,29 @@ TEST(PreferencesWindow, ConsoleTimersAndTheChatMonitorOnlyWhileConnected) {
 TEST(PreferencesWindow, LoadThenApplyKeepsEveryKeyOfTheCatalogue) {
     PreferencesRig rig;
     rig.startWith();
-    const desktop::Prefs prefs = rig.prefs();
-    std::map<const desktop::PrefKey*, QString> values;
+    const catalogue::Prefs prefs = rig.prefs();
+    std::map<const catalogue::PrefKey*, QString> values;
     int n = 0;
-    for (const desktop::PrefKey* key : desktop::Catalogue()) {
+    for (const catalogue::PrefKey* key : catalogue::Catalogue()) {
         QString value;
         switch (key->form) {
-            case desktop::Form::Flag:
+            case catalogue::Form::Flag:
                 value = QString::number(n++ % 3);  // "2" shows greyed and is kept
                 break;
-            case desktop::Form::Seconds:
+            case catalogue::Form::Seconds:
                 value = QString::number(3 + n++ % 15);
                 break;
-            case desktop::Form::Colour:
+            case catalogue::Form::Colour:
                 value = "65280";
                 break;
-            case desktop::Form::Folder:
+            case catalogue::Form::Folder:
                 value = QString("/games/%1/").arg(key->key);
                 break;
-            case desktop::Form::Number:
+            case catalogue::Form::Number:
                 value = QString::number(9000 + n++);
                 break;
-            case desktop::Form::Text:
-            case desktop::Form::Secret:
+            case catalogue::Form::Text:
+            case catalogue::Form::Secret:
                 value = QString("%1 value").arg(key->key);
                 break;
         }
@@ -194,7 +194,7 @@ TEST(PreferencesWindow, LoadThenApplyKeepsEveryKeyOfTheCatalogue) {
     }
     frmPreferences* window = rig.open();
     ASSERT_NE(window, nullptr);
-    const int stored = desktop::CheckState(values[&keys::BadWordsWarn]);
+    const int stored = catalogue::CheckState(values[&keys::BadWordsWarn]);
     EXPECT_EQ(window->ckIngameChatBadWordsWarn->checkState(), stored == 1   ? Qt::Checked
                                                               : stored == 2 ? Qt::PartiallyChecked
                                                                             : Qt::Unchecked);
@@ -205,7 +205,7 @@ TEST(PreferencesWindow, LoadThenApplyKeepsEveryKeyOfTheCatalogue) {
     window->cmdOK->click();
     for (const auto& [key, value] : values)
         EXPECT_EQ(prefs.read(*key), value) << key->section << ' ' << key->key;
-    for (const desktop::PrefKey* key : {&keys::FtpPassword, &keys::UconPassword})
+    for (const catalogue::PrefKey* key : {&keys::FtpPassword, &keys::UconPassword})
         EXPECT_TRUE(platform::ReadINI(rig.profileFile(), key->sectionName(), key->keyName())
                         .startsWith("enc1:"));
 }
@@ -215,7 +215,7 @@ TEST(PreferencesWindow, LoadThenApplyKeepsEveryKeyOfTheCatalogue) {
 TEST(PreferencesWindow, StoredOneIsTickedAndATickIsStoredAsOne) {
     PreferencesRig rig;
     rig.startWith();
-    const desktop::Prefs prefs = rig.prefs();
+    const catalogue::Prefs prefs = rig.prefs();
     prefs.write(keys::BadWordsWarn, "1");
     prefs.write(keys::AdvertisingWarn, "2");
     prefs.write(keys::BadWordsKick, "0");
@@ -230,7 +230,7 @@ TEST(PreferencesWindow, StoredOneIsTickedAndATickIsStoredAsOne) {
     EXPECT_EQ(prefs.read(keys::BadWordsWarn), "1");
     EXPECT_EQ(prefs.read(keys::AdvertisingWarn), "2");
     EXPECT_EQ(prefs.read(keys::BadWordsKick), "1");
-    EXPECT_TRUE(desktop::FlagOn(keys::BadWordsKick, prefs.read(keys::BadWordsKick)));
+    EXPECT_TRUE(catalogue::FlagOn(keys::BadWordsKick, prefs.read(keys::BadWordsKick)));
 }
 
 // A greyed box (a stored "2") acts as every reader of the stored flag takes it, off, and is
@@ -240,7 +240,7 @@ TEST(PreferencesWindow, AGreyedBoxActsAsStoredAndRoundTrips) {
     rig.addServer(simserver::Game::CoD4);
     core::frmMain& main = rig.startWith();
     ASSERT_TRUE(rig.fillAndConnect());
-    const desktop::Prefs prefs = rig.prefs();
+    const catalogue::Prefs prefs = rig.prefs();
     prefs.write(keys::PingMeterEnable, "2");
     prefs.write(keys::ConsoleClear, "2");
     prefs.write(keys::ConsoleClearTime, "12");
@@ -275,7 +275,7 @@ TEST(PreferencesWindow, AGreyedBoxActsAsStoredAndRoundTrips) {
 TEST(PreferencesWindow, KickWinsOverBanAndOutOfRangeTimesAreNeverShown) {
     PreferencesRig rig;
     rig.startWith();
-    const desktop::Prefs prefs = rig.prefs();
+    const catalogue::Prefs prefs = rig.prefs();
     prefs.write(keys::BadWordsKick, "1");
     prefs.write(keys::BadWordsBan, "1");
     prefs.write(keys::PingMeterTime, "50");

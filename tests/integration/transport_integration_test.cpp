@@ -38,17 +38,17 @@ struct Client {
                            QStringLiteral("ColorNames"), QStringLiteral("0"));
         udp.open(QStringLiteral("127.0.0.1"), port);
         replyBuffer.setOnAppend([this](QByteArrayView) { ++replyDatagrams; });
-        transport = std::make_unique<core::RconTransport>(
+        transport = std::make_unique<base::RconTransport>(
             services, udp, console, replyBuffer,
-            core::RconTransport::Fields{[this] { return m_password; }, [] { return QString(); }});
+            base::RconTransport::Fields{[this] { return m_password; }, [] { return QString(); }});
     }
 
     std::optional<QString> query(const QString& cvar) {
         replyBuffer.clear();
         transport->SendCommand(cvar);
         RunRealUntil(
-            clock, [&] { return core::CvarValue(replyBuffer.text(), cvar).has_value(); }, kReplyMs);
-        return core::CvarValue(replyBuffer.text(), cvar);
+            clock, [&] { return base::CvarValue(replyBuffer.text(), cvar).has_value(); }, kReplyMs);
+        return base::CvarValue(replyBuffer.text(), cvar);
     }
 
     // Sends command and waits for its reply to stop growing (the last datagram in).
@@ -66,10 +66,10 @@ struct Client {
     TempProgramFolder home;
     platform::Services services;
     platform::QtUdpChannel udp;
-    core::ConsoleBuffer console;
-    core::ConsoleBuffer replyBuffer;
+    base::ConsoleBuffer console;
+    base::ConsoleBuffer replyBuffer;
     int replyDatagrams = 0;
-    std::unique_ptr<core::RconTransport> transport;
+    std::unique_ptr<base::RconTransport> transport;
 
 private:
     QString m_password;

@@ -39,9 +39,9 @@ TEST(TextsTest, TheChosenLanguageDecidesWhereTheTextComesFrom) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         fixture.chooseLanguage(c.language);
-        EXPECT_EQ(lang::Tr(fixture.folder(), core::texts::StatusMessages::NotConnectedError),
+        EXPECT_EQ(lang::Tr(fixture.folder(), base::texts::StatusMessages::NotConnectedError),
                   QString::fromUtf8(c.notConnected));
-        EXPECT_EQ(lang::Tr(fixture.folder(), core::texts::StatusMessages::NotConnectedError2),
+        EXPECT_EQ(lang::Tr(fixture.folder(), base::texts::StatusMessages::NotConnectedError2),
                   QString::fromUtf8(c.title));
     }
 }
@@ -101,7 +101,7 @@ TEST(TextsTest, TheProgramsOwnTextsFallBackToEnglishWhereTheFileLacksTheKey) {
         fixture.chooseLanguage(QLatin1String(c.language));
         EXPECT_EQ(lang::Tr(fixture.folder(), kOwn), QString::fromUtf8(c.own));
         EXPECT_EQ(lang::Tr(lang::LangTexts(fixture.folder()), kOwn), QString::fromUtf8(c.own));
-        EXPECT_EQ(lang::Tr(fixture.folder(), core::texts::StatusMessages::NotConnectedError),
+        EXPECT_EQ(lang::Tr(fixture.folder(), base::texts::StatusMessages::NotConnectedError),
                   QString::fromUtf8(c.notConnected));
     }
 }

@@ -14,7 +14,7 @@
 
 #include <gtest/gtest.h>
 
-class MapsRig : public TransportRig, public core::ServerLink {
+class MapsRig : public TransportRig, public base::ServerLink {
 public:
     explicit MapsRig(simserver::Game game = simserver::Game::CoD,
                      const QString& tag = QStringLiteral("cod"))
@@ -22,7 +22,7 @@ public:
         maps::RegisterWindows(forms, *this);
     }
 
-    core::RconTransport& transport() override { return *rcon; }
+    base::RconTransport& transport() override { return *rcon; }
     QString gameTag() const override { return tag; }
 
     template <typename Window>

@@ -192,7 +192,7 @@ TEST(CoD4Window, FullReadBackFillsEveryControlAndEndsWithStatus) {
     ExpectDistinctValuesShown(window, rows);
 
     // The end: console emptied before "status", so it holds only that and its answer.
-    EXPECT_TRUE(rig.console.text().startsWith(core::CommandEcho("status", QTime(12, 0, 25, 500))))
+    EXPECT_TRUE(rig.console.text().startsWith(base::CommandEcho("status", QTime(12, 0, 25, 500))))
         << rig.console.text().left(200).toStdString();
     EXPECT_FALSE(rig.console.text().contains("from before the run"));
     EXPECT_FALSE(rig.console.text().contains("scr_game_allowkillcam"));

@@ -37,7 +37,7 @@ public:
         QDir(world.home.root()).mkpath(QStringLiteral("Profiles/Test"));
     }
 
-    core::RconTransport& transport() override { return *rcon; }
+    base::RconTransport& transport() override { return *rcon; }
     QString gameTag() const override { return tag; }
     QString profilePreferences() const override {
         return world.services.folder.profilePreferences(QStringLiteral("Test"));

@@ -114,7 +114,7 @@ const Case kCases[] = {
 
 TEST(ReadBackRule, EachRuleOnEachReply) {
     for (const Case& c : kCases) {
-        const std::optional<QString> value = core::CvarValue(c.buffer, u"X");
+        const std::optional<QString> value = base::CvarValue(c.buffer, u"X");
         EXPECT_EQ(ReadBack(c.rule, value, {2, 1}), c.expected) << c.name;
     }
 }

@@ -30,7 +30,7 @@ MainWindowWorld::MainWindowWorld() {
     world.services.process = &launcher;
     world.services.children = &children;
     world.services.uconClient =
-        QStringLiteral("/opt/rez-uvelvane/libexec/") + QLatin1String(core::kUconClientName);
+        QStringLiteral("/opt/rez-uvelvane/libexec/") + QLatin1String(base::kUconClientName);
     world.services.http = &http;
     world.services.echo = &echo;
     world.services.keys = &keys;

@@ -55,7 +55,7 @@ std::optional<platform::Endpoint> SimUconClients::listening() const {
 }
 
 void SimUconClients::start(const platform::SimChildProcesses::Start& start) {
-    if (QFileInfo(start.program).fileName() != QLatin1String(core::kUconClientName))
+    if (QFileInfo(start.program).fileName() != QLatin1String(base::kUconClientName))
         return;
     const QString prefix = QStringLiteral("ini=");
     std::optional<ucon::UconIni> ini;

@@ -19,9 +19,9 @@ public:
         world.setPref("Console", "ColorNames", "0");
         channel = world.udpFactory.createChannel();
         channel->open(QStringLiteral("127.0.0.1"), 28960);
-        rcon = std::make_unique<core::RconTransport>(
+        rcon = std::make_unique<base::RconTransport>(
             world.services, *channel, console, replyBuffer,
-            core::RconTransport::Fields{[password] { return password; },
+            base::RconTransport::Fields{[password] { return password; },
                                         [] { return QStringLiteral("Admin"); }});
     }
     // Windows closed during the test are deleted later; that must happen while their world lives.
@@ -33,8 +33,8 @@ public:
     simserver::SimGameServer& server;
     QString tag;
     std::unique_ptr<platform::UdpChannel> channel;
-    core::ConsoleBuffer console;
-    core::ConsoleBuffer replyBuffer;
-    std::unique_ptr<core::RconTransport> rcon;
+    base::ConsoleBuffer console;
+    base::ConsoleBuffer replyBuffer;
+    std::unique_ptr<base::RconTransport> rcon;
     ui::Forms forms{world.services};
 };

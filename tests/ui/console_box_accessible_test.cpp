@@ -70,7 +70,7 @@ protected:
     QAccessibleInterface* face() { return QAccessible::queryAccessibleInterface(&box); }
     QAccessibleTextInterface* text() { return face()->textInterface(); }
 
-    core::ConsoleBuffer console;
+    base::ConsoleBuffer console;
     ui::ConsoleBox box;
     std::vector<Heard> heard;
 };

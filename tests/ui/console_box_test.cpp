@@ -21,7 +21,7 @@ namespace {
 
 class ConsoleBoxTest : public ::testing::Test {
 protected:
-    explicit ConsoleBoxTest(core::ConsoleBuffer::Bounds bounds = {}) : console(bounds) {
+    explicit ConsoleBoxTest(base::ConsoleBuffer::Bounds bounds = {}) : console(bounds) {
         core::BindConsoleView(console, &box);
         box.resize(400, 200);
         box.show();
@@ -46,7 +46,7 @@ protected:
 
     QScrollBar& bar() { return *box.verticalScrollBar(); }
 
-    core::ConsoleBuffer console;
+    base::ConsoleBuffer console;
     ui::ConsoleBox box;
 };
 

@@ -18,17 +18,17 @@ struct Shown {
         core::BindConsoleView(console, &box);
         console.setText(text);
     }
-    core::ConsoleBuffer console;
+    base::ConsoleBuffer console;
     ui::ConsoleBox box;
 };
 
 TEST(ConsoleFind, WordDelimiters) {
     for (const char16_t c : {u'A', u'M', u'Z', u'a', u'm', u'z', u'_'})
-        EXPECT_FALSE(core::IsWordDelimiter(QChar(c))) << char(c);
+        EXPECT_FALSE(base::IsWordDelimiter(QChar(c))) << char(c);
     // Neighbours of the letter ranges, digits, blanks and letters outside A to Z part words.
     for (const char16_t c : {u'@', u'[', u'`', u'{', u'^', u'0', u'9', u' ', u'\t', u'\r', u'\n',
                              u'-', u'"', u'\u00e9', u'\u00c4', u'\u20ac', u'\u0416'})
-        EXPECT_TRUE(core::IsWordDelimiter(QChar(c))) << int(c);
+        EXPECT_TRUE(base::IsWordDelimiter(QChar(c))) << int(c);
 }
 
 TEST(ConsoleFind, FindsSelectsAndReturnsThePlaceToGoOn) {

@@ -15,7 +15,7 @@ class Timer;
 
 namespace admin::chat {
 
-class ChatLink : public core::ServerLink {
+class ChatLink : public base::ServerLink {
 public:
     // CurrentProfile; empty without a profile.
     virtual QString currentProfile() const = 0;

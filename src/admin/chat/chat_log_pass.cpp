@@ -6,7 +6,7 @@
 
 #include "base/transport/rcon_text.h"
 #include "base/transport/rcon_transport.h"
-#include "desktop/catalogue/prefs.h"
+#include "catalogue/prefs.h"
 #include "platform/ansi.h"
 #include "platform/clock.h"
 #include "platform/services.h"
@@ -18,7 +18,7 @@
 
 namespace admin::chat {
 
-namespace keys = desktop::keys;
+namespace keys = catalogue::keys;
 
 namespace {
 
@@ -32,9 +32,9 @@ constexpr double kWelcomeWait = 1.0;
 struct ListFiles {
     WordList list;
     const char* file;
-    const desktop::PrefKey& warn;
-    const desktop::PrefKey& kick;
-    const desktop::PrefKey& ban;
+    const catalogue::PrefKey& warn;
+    const catalogue::PrefKey& kick;
+    const catalogue::PrefKey& ban;
 };
 
 const ListFiles kLists[] = {
@@ -88,7 +88,7 @@ void ChatLogPass::run() {
     // Read again only when edited, so that an edited list applies from this pass on.
     for (WordListFile& list : m_lists)
         list.refresh();
-    const desktop::Prefs prefs(m_services.folder, m_link.currentProfile());
+    const catalogue::Prefs prefs(m_services.folder, m_link.currentProfile());
     const bool connectNotes = prefs.on(keys::ConnectNotes);
     for (const QString& record : LogRecords(platform::fromAnsi(share.bytes))) {
         if (!handle(record, connectNotes, run))
@@ -104,7 +104,7 @@ bool ChatLogPass::handle(const QString& record, bool connectNotes, std::uint64_t
     QString line = record;
     const LineKinds kinds = KindsOf(line);
     if (kinds.chat) {
-        line = core::StripColorCodes(line);
+        line = base::StripColorCodes(line);
         const QString gameTag = m_link.gameTag();
         note(ShownChatLine(line, gameTag));
         const ChatFields fields = FieldsOf(line, gameTag);
@@ -121,10 +121,10 @@ bool ChatLogPass::handle(const QString& record, bool connectNotes, std::uint64_t
     if (kinds.join) {
         QString name = JoinName(line);
         if (connectNotes) {
-            name = core::StripColorCodes(name);
+            name = base::StripColorCodes(name);
             note(JoinNote(name));
         }
-        const desktop::Prefs prefs(m_services.folder, m_link.currentProfile());
+        const catalogue::Prefs prefs(m_services.folder, m_link.currentProfile());
         if (prefs.on(keys::WelcomeMessage)) {
             const std::shared_ptr<bool> alive = m_alive;
             send(WelcomeLine(signature(), name));
@@ -141,7 +141,7 @@ bool ChatLogPass::handle(const QString& record, bool connectNotes, std::uint64_t
 bool ChatLogPass::actOn(WordList list, const QString& line, const QString& name,
                         const QString& word, std::uint64_t run) {
     const ListFiles& files = kLists[indexOf(list)];
-    const desktop::Prefs prefs(m_services.folder, m_link.currentProfile());
+    const catalogue::Prefs prefs(m_services.folder, m_link.currentProfile());
     const bool warnOn = prefs.on(files.warn);
     const bool kick = prefs.on(files.kick);
     const bool ban = prefs.on(files.ban);
@@ -159,7 +159,7 @@ bool ChatLogPass::settle(const QString& line, std::int64_t waitMs, std::uint64_t
     const std::shared_ptr<bool> alive = m_alive;
     flushNotes();
     // Who is on the server now. The answer comes within the wait.
-    const std::optional<core::CaptureReply> reply =
+    const std::optional<base::CaptureReply> reply =
         m_link.transport().WaitForReply(QStringLiteral("status"), double(waitMs) / 1000.0);
     if (!goesOn(alive, run) || !reply)
         return false;
@@ -179,7 +179,7 @@ bool ChatLogPass::warn(WordList list, const QString& line, const QString& name, 
     // The word stood in the end of a longer name, not in what the player said.
     if (MatchingEntries(QStringList{word}, speaker->text).isEmpty())
         return true;
-    const QString who = core::StripColorCodes(speaker->player.name);
+    const QString who = base::StripColorCodes(speaker->player.name);
     const std::shared_ptr<bool> alive = m_alive;
     const bool sent = send(WarningLine(signature(), list, word, who));
     if (!goesOn(alive, run))
@@ -204,14 +204,14 @@ bool ChatLogPass::drop(Action action, WordList list, const QString& line, const 
     const bool sent = command && send(*command);
     if (!goesOn(alive, run))
         return false;
-    note(ActionNote(action, list, core::StripColorCodes(speaker->player.name), word,
+    note(ActionNote(action, list, base::StripColorCodes(speaker->player.name), word,
                     sent ? Outcome::Sent : Outcome::NotConnected));
     return true;
 }
 
 bool ChatLogPass::send(const QString& command) {
     flushNotes();
-    core::RconTransport& transport = m_link.transport();
+    base::RconTransport& transport = m_link.transport();
     const bool connected = transport.connected();
     // Not connected, SendCommand says so in its box and sends nothing.
     transport.SendCommand(command);

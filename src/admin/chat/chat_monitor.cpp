@@ -1,6 +1,6 @@
 #include "chat_monitor.h"
 
-#include "desktop/catalogue/prefs.h"
+#include "catalogue/prefs.h"
 #include "platform/appended_file.h"
 #include "platform/clock.h"
 #include "platform/services.h"
@@ -19,7 +19,7 @@ void ChatMonitor::IngameChatCheck() {
     const QString profile = m_link.currentProfile();
     if (profile.isEmpty())
         return;
-    if (!desktop::Prefs(m_services.folder, profile).on(desktop::keys::IngameChatEnabled)) {
+    if (!catalogue::Prefs(m_services.folder, profile).on(catalogue::keys::IngameChatEnabled)) {
         // Whether or not it runs: the walk finds nothing to end when nothing was started.
         m_setup.cancel();
         m_link.endUconClient();

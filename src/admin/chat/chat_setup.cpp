@@ -5,7 +5,7 @@
 #include "admin/model/admin_texts.h"
 #include "base/transport/rcon_transport.h"
 #include "base/update/web_addresses.h"
-#include "desktop/catalogue/prefs.h"
+#include "catalogue/prefs.h"
 #include "platform/child_processes.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
@@ -20,7 +20,7 @@
 
 namespace admin::chat {
 
-namespace keys = desktop::keys;
+namespace keys = catalogue::keys;
 
 namespace {
 
@@ -59,7 +59,7 @@ void ChatSetup::begin() {
     // Only a connected server can register the client (the callers call only then).
     if (!m_link.transport().connected() || server.address.isNull())
         return;
-    const QString setPort = desktop::ReadGlobal(m_services.folder, keys::IngameChatPort);
+    const QString setPort = catalogue::ReadGlobal(m_services.folder, keys::IngameChatPort);
     const std::optional<quint16> port = setPort.isEmpty() ? kNoPortSet : ChatPort(setPort);
     if (!port) {
         fail(lang::Tr(m_services.folder, texts::kChatPortUnusable).arg(setPort));
@@ -91,7 +91,7 @@ void ChatSetup::cancel() {
 }
 
 bool ChatSetup::credentials(Plan* plan) {
-    const desktop::Prefs prefs(m_services.folder, m_link.currentProfile(), m_services.secrets);
+    const catalogue::Prefs prefs(m_services.folder, m_link.currentProfile(), m_services.secrets);
     plan->login = prefs.read(keys::UconLogin);
     plan->password = prefs.read(keys::UconPassword);
     // A profile without them gets its own; should they not be stored, this start uses them all
@@ -116,7 +116,7 @@ bool ChatSetup::credentials(Plan* plan) {
 }
 
 void ChatSetup::lookUp(int attempt) {
-    const QUrl url = core::PublicAddressUrl(core::ReadWebAddresses(m_services.folder).website);
+    const QUrl url = base::PublicAddressUrl(base::ReadWebAddresses(m_services.folder).website);
     platform::Http* http = m_services.http;
     if (!http) {
         onAddress(false, {}, m_options.lookupTries, m_run);
@@ -141,7 +141,7 @@ void ChatSetup::onAddress(bool ok, const QByteArray& body, int attempt, std::uin
     }
     if (!address) {
         m_running = false;
-        const QUrl url = core::PublicAddressUrl(core::ReadWebAddresses(m_services.folder).website);
+        const QUrl url = base::PublicAddressUrl(base::ReadWebAddresses(m_services.folder).website);
         fail(lang::Tr(m_services.folder, texts::kChatNoPublicAddress).arg(url.toString()));
         return;
     }
@@ -149,7 +149,7 @@ void ChatSetup::onAddress(bool ok, const QByteArray& body, int attempt, std::uin
 }
 
 void ChatSetup::registerClient(const QString& address, std::uint64_t run) {
-    core::RconTransport& transport = m_link.transport();
+    base::RconTransport& transport = m_link.transport();
     transport.SendCommand(QLatin1String(kUconEmpty));
     if (!waitGoesOn(kCommandWait, run))
         return;

@@ -11,7 +11,7 @@
 
 namespace admin {
 
-class AdminLink : public core::ServerLink {
+class AdminLink : public base::ServerLink {
 public:
     // The text of the main window's txtServerNAME, as of now.
     virtual QString adminName() const = 0;

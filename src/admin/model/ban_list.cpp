@@ -9,14 +9,14 @@ namespace admin {
 
 void BanList::load() {
     m_names.clear();
-    core::LoadListFromFile(m_path, m_names);
+    base::LoadListFromFile(m_path, m_names);
 }
 
 QStringList BanList::shownNames() const {
     QStringList shown;
     shown.reserve(m_names.size());
     for (const QString& name : m_names)
-        shown.append(core::StripColorCodes(name));
+        shown.append(base::StripColorCodes(name));
     return shown;
 }
 
@@ -40,7 +40,7 @@ void BanList::removeAt(qsizetype index) {
 }
 
 void BanList::save() const {
-    core::SaveListToFile(m_path, m_names, core::ItemQuoting::WhereNeeded);
+    base::SaveListToFile(m_path, m_names, base::ItemQuoting::WhereNeeded);
 }
 
 }  // namespace admin

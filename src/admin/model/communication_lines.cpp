@@ -34,12 +34,12 @@ constexpr std::array<ColorCode, 10> kColorCodes = {{
 }};
 
 const lang::Text* typedTextProblem(const QString& typed, bool quoted) {
-    switch (core::CheckTypedValue(typed, quoted)) {
-        case core::TypedValueProblem::None:
+    switch (base::CheckTypedValue(typed, quoted)) {
+        case base::TypedValueProblem::None:
             return nullptr;
-        case core::TypedValueProblem::BreaksCommand:
+        case base::TypedValueProblem::BreaksCommand:
             return &texts::kTextBreaksCommand;
-        case core::TypedValueProblem::QuoteInQuoted:
+        case base::TypedValueProblem::QuoteInQuoted:
             return &texts::kQuoteInMessage;
     }
     return &texts::kTextBreaksCommand;
@@ -57,7 +57,7 @@ QString SayLine(const Speaker& speaker, const QString& text) {
 }
 
 QString ChatBoxLine(const Speaker& speaker, const QString& text) {
-    return core::StripColorCodes(speaker.signature) + u'[' + speaker.admin + QLatin1String("]: ") +
+    return base::StripColorCodes(speaker.signature) + u'[' + speaker.admin + QLatin1String("]: ") +
            text;
 }
 

@@ -20,7 +20,7 @@ void ShowNotSent(platform::Services& services, const lang::Text& why, const QStr
                                  platform::MsgIcon::Exclamation, platform::MsgButtons::Ok);
 }
 
-bool SendPlanned(core::RconTransport& transport, platform::Services& services,
+bool SendPlanned(base::RconTransport& transport, platform::Services& services,
                  const CommandPlan& plan) {
     if (!plan.sends()) {
         ShowNotSent(services, plan);

@@ -6,9 +6,10 @@
 
 #include <QString>
 
-namespace core {
+namespace base {
 class RconTransport;
 }
+
 namespace platform {
 struct Services;
 }
@@ -24,7 +25,7 @@ inline void ShowNotSent(platform::Services& services, const CommandPlan& plan) {
 }
 
 // SendCommand with the plan's command; false, after the box, when the plan refuses.
-bool SendPlanned(core::RconTransport& transport, platform::Services& services,
+bool SendPlanned(base::RconTransport& transport, platform::Services& services,
                  const CommandPlan& plan);
 
 }  // namespace admin

@@ -28,7 +28,7 @@ QString SayableText(QStringView serverText) {
     QString text;
     text.reserve(serverText.size());
     for (QChar c : serverText) {
-        if (!core::BreaksCommand(c))
+        if (!base::BreaksCommand(c))
             text.append(c);
     }
     return text;
@@ -45,8 +45,8 @@ bool IsClientNumber(QStringView text) {
 }
 
 bool SameServerName(QStringView a, QStringView b) {
-    return core::StripColorCodes(a.toString())
-               .compare(core::StripColorCodes(b.toString()), Qt::CaseInsensitive) == 0;
+    return base::StripColorCodes(a.toString())
+               .compare(base::StripColorCodes(b.toString()), Qt::CaseInsensitive) == 0;
 }
 
 bool IsAllPlayersName(QStringView name) {

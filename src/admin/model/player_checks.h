@@ -10,7 +10,7 @@
 namespace admin {
 
 // The one check of server text in commands, for every window of the subsystem.
-using core::FitsInCommand;
+using base::FitsInCommand;
 // The text with every double quote, ";" and control character (line breaks among them) removed,
 // for a say line that only names a player.
 QString SayableText(QStringView serverText);

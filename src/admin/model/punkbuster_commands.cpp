@@ -51,7 +51,7 @@ Check reason(const QString& text) {
 }
 
 Check typed(const QString& text, bool isQuoted) {
-    return {core::CheckTypedValue(text, isQuoted) == core::TypedValueProblem::None,
+    return {base::CheckTypedValue(text, isQuoted) == base::TypedValueProblem::None,
             texts::kValueNotSent, text};
 }
 

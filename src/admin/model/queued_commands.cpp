@@ -4,7 +4,7 @@
 
 namespace admin {
 
-void QueuedCommands::post(core::RconTransport& transport, const QString& command,
+void QueuedCommands::post(base::RconTransport& transport, const QString& command,
                           std::function<void()> onSent) {
     if (!transport.connected()) {
         // The not-connected box.
@@ -22,7 +22,7 @@ void QueuedCommands::post(core::RconTransport& transport, const QString& command
             if (!lifetime.expired() && onSent)
                 onSent();
         },
-        core::Lifetime(m_lifetime));
+        base::Lifetime(m_lifetime));
 }
 
 void QueuedCommands::dropQueued() {

@@ -11,7 +11,7 @@
 #include <functional>
 #include <memory>
 
-namespace core {
+namespace base {
 class RconTransport;
 }
 
@@ -20,7 +20,7 @@ namespace admin {
 class QueuedCommands {
 public:
     // The transport's own gap between two requests.
-    static constexpr std::int64_t kSpacingMs = core::RequestBudget::kGapMs;
+    static constexpr std::int64_t kSpacingMs = base::RequestBudget::kGapMs;
 
     QueuedCommands() = default;
     // Commands still queued are dropped.
@@ -30,7 +30,7 @@ public:
 
     // SendCommand, in its turn; onSent runs once the command has gone (at once, or later from the
     // queue); a dropped command never runs it.
-    void post(core::RconTransport& transport, const QString& command,
+    void post(base::RconTransport& transport, const QString& command,
               std::function<void()> onSent = {});
     bool queued() const { return *m_count > 0; }
     // Drops the commands still queued: none of them goes.

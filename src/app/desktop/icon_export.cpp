@@ -21,7 +21,7 @@ bool writeSvg(const QString& file) {
     svg.setFileName(file);
     svg.setSize(own);
     svg.setViewBox(QRect(QPoint(0, 0), own));
-    svg.setTitle(QLatin1String(core::kProgramName));
+    svg.setTitle(QLatin1String(base::kProgramName));
     svg.setDescription(QStringLiteral("The program's icon"));
     QPainter painter;
     if (!painter.begin(&svg))
@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: icon_export <folder> <size|scalable>...\n");
         return 2;
     }
-    const QString name = QLatin1String(core::kProgramId);
+    const QString name = QLatin1String(base::kProgramId);
     for (const QString& arg : args.mid(2)) {
         if (arg == QLatin1String("scalable")) {
             const QString dir = args[1] + QStringLiteral("/scalable/apps");

@@ -4,7 +4,7 @@
 
 #include <QStringList>
 
-namespace core {
+namespace base {
 
 std::optional<quint16> ServerPort(const QString& text) {
     const QString digits = text.trimmed();
@@ -55,4 +55,4 @@ QString ConnectFieldsPrompt(const ConnectFields& fields) {
     return prompt;
 }
 
-}  // namespace core
+}  // namespace base

@@ -7,7 +7,7 @@
 
 #include <optional>
 
-namespace core {
+namespace base {
 
 struct ConnectFields {
     QString ip;
@@ -23,4 +23,4 @@ std::optional<quint16> ServerPort(const QString& text);
 // empty only when its text is exactly empty.
 QString ConnectFieldsPrompt(const ConnectFields& fields);
 
-}  // namespace core
+}  // namespace base

@@ -3,7 +3,7 @@
 #include "base/transport/rcon_text.h"
 #include "platform/setting_number.h"
 
-namespace core {
+namespace base {
 
 namespace {
 
@@ -72,4 +72,4 @@ PunkBusterAnswer JudgePunkBuster(const std::optional<QString>& value) {
     return PunkBusterAnswer::Other;
 }
 
-}  // namespace core
+}  // namespace base

@@ -7,7 +7,7 @@
 
 #include <optional>
 
-namespace core {
+namespace base {
 
 enum class LoginOutcome { NoReply, WrongPassword, NoRconPassword, Public, Private };
 
@@ -35,4 +35,4 @@ PunkBusterAnswer JudgePunkBuster(const std::optional<QString>& value);
 // refuses the password or says that the command is unknown.
 bool ServerTookCommand(bool replied, QStringView reply);
 
-}  // namespace core
+}  // namespace base

@@ -4,7 +4,7 @@
 
 #include <QFile>
 
-namespace core {
+namespace base {
 
 QStringList HistoryLines(const QString& text) {
     QStringList lines;
@@ -41,4 +41,4 @@ void AppendHistoryLine(const QString& path, const QString& text) {
     file.write(line);
 }
 
-}  // namespace core
+}  // namespace base

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace core {
+namespace base {
 
 // The entries of a history file's text. Lines end in CR LF; files written by other tools may end
 // them in LF or CR alone. A line end after the last line opens no further line.
@@ -17,4 +17,4 @@ QStringList ReadHistoryFile(const QString& path);
 // Appends one line of text.
 void AppendHistoryLine(const QString& path, const QString& text);
 
-}  // namespace core
+}  // namespace base

@@ -5,7 +5,7 @@
 
 #include <QFile>
 
-namespace core {
+namespace base {
 
 namespace {
 
@@ -103,4 +103,4 @@ QString ReadTextFile(const QString& path) {
     return platform::fromAnsi(file.readAll());
 }
 
-}  // namespace core
+}  // namespace base

@@ -8,7 +8,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace core {
+namespace base {
 
 // The items a list file's text holds: a field runs to the next comma or line end; blanks at its
 // start are skipped and at its end dropped; a field that begins with a double quote keeps its
@@ -31,4 +31,4 @@ void LoadListFromFile(const QString& path, QStringList& items);
 // The file's whole text; empty when it is missing or cannot be read.
 QString ReadTextFile(const QString& path);
 
-}  // namespace core
+}  // namespace base

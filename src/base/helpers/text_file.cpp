@@ -6,7 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-namespace core {
+namespace base {
 
 namespace {
 
@@ -68,4 +68,4 @@ void AppendTextFile(platform::Dialogs& dialogs, const QString& text, const QStri
         showSorry(dialogs, QStringLiteral("Unexpectd error occured. File could not be saved"));
 }
 
-}  // namespace core
+}  // namespace base

@@ -7,7 +7,7 @@ namespace platform {
 class Dialogs;
 }
 
-namespace core {
+namespace base {
 
 // True when the file at the path exists (whatever its size); false for a missing file or folder
 // and for an empty path.
@@ -17,4 +17,4 @@ QString LoadTextFile(platform::Dialogs& dialogs, const QString& path);
 // Appends the text and CR LF (the file is created when its folder exists); a box on failure.
 void AppendTextFile(platform::Dialogs& dialogs, const QString& text, const QString& path);
 
-}  // namespace core
+}  // namespace base

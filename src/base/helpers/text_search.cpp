@@ -12,7 +12,7 @@
 #include <emmintrin.h>
 #endif
 
-namespace core {
+namespace base {
 
 bool IsWordDelimiter(QChar character) {
     const char16_t c = character.unicode();
@@ -284,4 +284,4 @@ TextSearchResult SearchTextInPieces(const TextPiece& piece, qint64 length, qint6
     return {seen ? Outcome::NoWholeWord : Outcome::NotFound, -1};
 }
 
-}  // namespace core
+}  // namespace base

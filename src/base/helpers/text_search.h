@@ -8,7 +8,7 @@
 
 #include <functional>
 
-namespace core {
+namespace base {
 
 class LineStore;
 
@@ -51,4 +51,4 @@ TextSearchResult SearchTextInPieces(const TextPiece& piece, qint64 length, qint6
                                     QStringView what, bool matchCase, bool wholeWord,
                                     qint64 window = kSearchWindow);
 
-}  // namespace core
+}  // namespace base

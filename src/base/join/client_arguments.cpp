@@ -1,6 +1,6 @@
 #include "client_arguments.h"
 
-namespace core {
+namespace base {
 
 QStringList ClientArguments() {
     return {QStringLiteral("-console"), QStringLiteral("-game")};
@@ -25,4 +25,4 @@ bool SafeClientValue(QStringView value) {
     return true;
 }
 
-}  // namespace core
+}  // namespace base

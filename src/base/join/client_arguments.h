@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <QStringView>
 
-namespace core {
+namespace base {
 
 struct ClientJoin {
     QString address;
@@ -29,4 +29,4 @@ QStringList ClientArguments();
 // add commands to them. True for a value that holds none.
 bool SafeClientValue(QStringView value);
 
-}  // namespace core
+}  // namespace base

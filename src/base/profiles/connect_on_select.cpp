@@ -2,7 +2,7 @@
 
 #include "platform/setting_number.h"
 
-namespace core {
+namespace base {
 
 bool connectOnSelect(const QString& stored) {
     // The old code compared the text with 1 and skipped past a failed conversion, which left
@@ -11,4 +11,4 @@ bool connectOnSelect(const QString& stored) {
     return !number || *number == 1.0;
 }
 
-}  // namespace core
+}  // namespace base

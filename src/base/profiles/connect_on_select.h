@@ -4,8 +4,8 @@
 
 #include <QString>
 
-namespace core {
+namespace base {
 
 bool connectOnSelect(const QString& stored);
 
-}  // namespace core
+}  // namespace base

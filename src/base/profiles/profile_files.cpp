@@ -1,6 +1,6 @@
 #include "profile_files.h"
 
-#include "desktop/catalogue/preference_keys.h"
+#include "catalogue/preference_keys.h"
 
 #include "profile_name.h"
 
@@ -13,7 +13,7 @@
 
 #include <utility>
 
-namespace core {
+namespace base {
 
 namespace {
 
@@ -120,7 +120,7 @@ void ProfileFiles::createFolders(const QString& name) {
 void ProfileFiles::writeDefaults(const QString& name) {
     const QString file = settingsFile(name);
     // In the catalogue's order; [Dialogs] has no default and is not written.
-    for (const desktop::PrefKey* key : desktop::Catalogue()) {
+    for (const catalogue::PrefKey* key : catalogue::Catalogue()) {
         if (key->profileDefault)
             platform::WriteINI(file, key->sectionName(), key->keyName(),
                                QString::fromLatin1(key->profileDefault));
@@ -133,4 +133,4 @@ bool ProfileFiles::remove(const QString& name) {
     return QFile::remove(profileFile(name));
 }
 
-}  // namespace core
+}  // namespace base

@@ -13,7 +13,7 @@ namespace platform {
 class SecretStore;
 }
 
-namespace core {
+namespace base {
 
 class ProfileFiles {
 public:
@@ -54,4 +54,4 @@ private:
     bool m_warned = false;
 };
 
-}  // namespace core
+}  // namespace base

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace core {
+namespace base {
 
 QString profileNameProblem(const QString& name) {
     if (name.isEmpty())
@@ -32,4 +32,4 @@ bool isNameKey(QChar c) {
            u == u'.' || u == u' ' || u == u'\b';
 }
 
-}  // namespace core
+}  // namespace base

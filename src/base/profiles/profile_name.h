@@ -4,7 +4,7 @@
 #include <QChar>
 #include <QString>
 
-namespace core {
+namespace base {
 
 // Why name cannot be a profile name, for the admin; empty when it can. Refused: empty, "." and
 // "..", a path separator ('/' or '\'), "[" or "]", a control character, a blank or full stop at
@@ -15,4 +15,4 @@ QString profileNameProblem(const QString& name);
 // blank and backspace.
 bool isNameKey(QChar c);
 
-}  // namespace core
+}  // namespace base

@@ -3,7 +3,7 @@
 
 #include <QString>
 
-namespace core {
+namespace base {
 
 struct ServerProfile {
     QString ip;
@@ -14,4 +14,4 @@ struct ServerProfile {
     bool operator==(const ServerProfile&) const = default;
 };
 
-}  // namespace core
+}  // namespace base

@@ -2,7 +2,7 @@
 
 #include "base/program_identity.h"
 
-namespace core {
+namespace base {
 
 StartupPlan planStartup(const StartupFacts& facts) {
     StartupPlan plan;
@@ -20,4 +20,4 @@ StartupPlan planStartup(const StartupFacts& facts) {
     return plan;
 }
 
-}  // namespace core
+}  // namespace base

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-namespace core {
+namespace base {
 
 struct StartupFacts {
     bool alreadyRunning = false;
@@ -27,4 +27,4 @@ struct StartupPlan {
 
 StartupPlan planStartup(const StartupFacts& facts);
 
-}  // namespace core
+}  // namespace base

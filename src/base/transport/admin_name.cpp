@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-namespace core {
+namespace base {
 
 bool AdminNameFits(const QString& name) {
     return std::none_of(name.cbegin(), name.cend(),
                         [](QChar c) { return c == u';' || c.category() == QChar::Other_Control; });
 }
 
-}  // namespace core
+}  // namespace base

@@ -4,9 +4,9 @@
 
 #include <QString>
 
-namespace core {
+namespace base {
 
 // False for a name holding ";", a line break or any other control character.
 bool AdminNameFits(const QString& name);
 
-}  // namespace core
+}  // namespace base

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-namespace core {
+namespace base {
 
 struct CommandQueue::Capture::State {
     CommandQueue* queue = nullptr;
@@ -341,4 +341,4 @@ void CommandQueue::disarm() {
     m_task = 0;
 }
 
-}  // namespace core
+}  // namespace base

@@ -28,7 +28,7 @@ namespace platform {
 class Clock;
 }
 
-namespace core {
+namespace base {
 
 // A callback that runs only while its owner lives (none: always).
 struct Then {
@@ -170,4 +170,4 @@ private:
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
-}  // namespace core
+}  // namespace base

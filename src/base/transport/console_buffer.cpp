@@ -4,7 +4,7 @@
 
 #include <QVarLengthArray>
 
-namespace core {
+namespace base {
 
 namespace {
 
@@ -107,4 +107,4 @@ void ConsoleBuffer::setText(QStringView text) {
         m_onReset(text.toString());
 }
 
-}  // namespace core
+}  // namespace base

@@ -13,7 +13,7 @@
 
 #include <functional>
 
-namespace core {
+namespace base {
 
 // The longest row the visible console shows in one piece: no honest reply row comes near it.
 inline constexpr qsizetype kConsoleRowLimit = 2048;
@@ -80,4 +80,4 @@ private:
     ResetHandler m_onReset;
 };
 
-}  // namespace core
+}  // namespace base

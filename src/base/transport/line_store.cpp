@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <atomic>
 
-namespace core {
+namespace base {
 
 namespace {
 
@@ -251,4 +251,4 @@ QString LineStore::text() const {
     return platform::fromAnsi(bytes);
 }
 
-}  // namespace core
+}  // namespace base

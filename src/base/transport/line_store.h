@@ -20,7 +20,7 @@
 #include <optional>
 #include <vector>
 
-namespace core {
+namespace base {
 
 class LineStore {
 public:
@@ -120,4 +120,4 @@ private:
     std::uint64_t m_identity;
 };
 
-}  // namespace core
+}  // namespace base

@@ -3,7 +3,7 @@
 #include <initializer_list>
 #include <optional>
 
-namespace core {
+namespace base {
 
 namespace {
 
@@ -232,4 +232,4 @@ QString MaskPasswordReplies(const QString& text) {
     return masked;
 }
 
-}  // namespace core
+}  // namespace base

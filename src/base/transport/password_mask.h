@@ -7,7 +7,7 @@
 
 #include <vector>
 
-namespace core {
+namespace base {
 
 // "rconpassword", "rcon_password", "g_password", "sv_privatePassword", case ignored.
 bool IsPasswordCvar(QStringView name);
@@ -53,4 +53,4 @@ MaskedRow MaskReplyRow(QStringView row, bool ended);
 // Every line of a whole reply text masked as MaskReplyRow does.
 QString MaskPasswordReplies(const QString& text);
 
-}  // namespace core
+}  // namespace base

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <type_traits>
 
-namespace core {
+namespace base {
 
 namespace {
 
@@ -217,4 +217,4 @@ std::optional<QString> CvarValue(QStringView buffer, QStringView cvar) {
     return std::nullopt;
 }
 
-}  // namespace core
+}  // namespace base

@@ -12,7 +12,7 @@
 
 #include <optional>
 
-namespace core {
+namespace base {
 
 // FF FF FF FF "rcon " password " " command, in Windows-1252.
 QByteArray RconRequest(const QString& password, const QString& command);
@@ -35,4 +35,4 @@ std::optional<QString> ParseCvarReply(QStringView text);
 // (case ignored), with one trailing "^7" dropped. None without such a line.
 std::optional<QString> CvarValue(QStringView buffer, QStringView cvar);
 
-}  // namespace core
+}  // namespace base

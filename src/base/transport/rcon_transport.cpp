@@ -3,7 +3,7 @@
 #include "base/core_texts.h"
 #include "base/transport/admin_name.h"
 #include "base/transport/rcon_text.h"
-#include "desktop/catalogue/prefs.h"
+#include "catalogue/prefs.h"
 #include "platform/ansi.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
@@ -13,7 +13,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace core {
+namespace base {
 
 RconTransport::RconTransport(const platform::Services& services, platform::UdpChannel& udp,
                              ConsoleBuffer& console, ConsoleBuffer& replyBuffer, Fields fields)
@@ -46,8 +46,8 @@ RconTransport::~RconTransport() {
 
 void RconTransport::showNotConnected() const {
     const lang::LangTexts texts(m_services.folder);
-    m_services.dialogs->messageBox(lang::Tr(texts, core::texts::StatusMessages::NotConnectedError),
-                                   lang::Tr(texts, core::texts::StatusMessages::NotConnectedError2),
+    m_services.dialogs->messageBox(lang::Tr(texts, base::texts::StatusMessages::NotConnectedError),
+                                   lang::Tr(texts, base::texts::StatusMessages::NotConnectedError2),
                                    platform::MsgIcon::Exclamation, platform::MsgButtons::Ok);
 }
 
@@ -69,8 +69,9 @@ void RconTransport::SendCommand(const QString& command, Then sent,
 
 void RconTransport::SendCommandWithMessage(const QString& command, const QString& announcement,
                                            Then sent) {
-    const bool quiet = desktop::GlobalOn(m_services.folder, desktop::keys::IngameMess);
-    const bool onChange = desktop::GlobalOn(m_services.folder, desktop::keys::IngameMessOnChange);
+    const bool quiet = catalogue::GlobalOn(m_services.folder, catalogue::keys::IngameMess);
+    const bool onChange =
+        catalogue::GlobalOn(m_services.folder, catalogue::keys::IngameMessOnChange);
     if (quiet) {
         SendCommand(command, std::move(sent));
         return;
@@ -123,8 +124,8 @@ std::optional<QString> RconTransport::SayableAdminName() const {
     if (AdminNameFits(name))
         return name;
     m_services.dialogs->messageBox(
-        lang::Tr(m_services.folder, core::texts::ConnectMessages::kAdminNameRefusal),
-        lang::Tr(m_services.folder, core::texts::CommandLineMessages::kNotSentTitle),
+        lang::Tr(m_services.folder, base::texts::ConnectMessages::kAdminNameRefusal),
+        lang::Tr(m_services.folder, base::texts::CommandLineMessages::kNotSentTitle),
         platform::MsgIcon::Exclamation, platform::MsgButtons::Ok);
     return std::nullopt;
 }
@@ -219,10 +220,10 @@ void RconTransport::onDatagram(const QByteArray& datagram, const platform::Endpo
 bool RconTransport::colorNamesSetting() {
     const std::int64_t now = m_services.clock->nowMs();
     if (!m_colorNames || now - m_colorNamesAt >= kSettingEveryMs) {
-        m_colorNames = desktop::GlobalOn(m_services.folder, desktop::keys::ColorNames);
+        m_colorNames = catalogue::GlobalOn(m_services.folder, catalogue::keys::ColorNames);
         m_colorNamesAt = now;
     }
     return *m_colorNames;
 }
 
-}  // namespace core
+}  // namespace base

@@ -23,7 +23,7 @@ namespace platform {
 struct Services;
 }
 
-namespace core {
+namespace base {
 
 class RconTransport {
 public:
@@ -140,4 +140,4 @@ private:
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
-}  // namespace core
+}  // namespace base

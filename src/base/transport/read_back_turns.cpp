@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace core {
+namespace base {
 
 ReadBackTurns::Turn& ReadBackTurns::Turn::operator=(Turn&& other) noexcept {
     if (this != &other) {
@@ -51,4 +51,4 @@ void ReadBackTurns::leave(const std::shared_ptr<Turn::State>& state) {
     }
 }
 
-}  // namespace core
+}  // namespace base

@@ -9,7 +9,7 @@
 #include <functional>
 #include <memory>
 
-namespace core {
+namespace base {
 
 class ReadBackTurns {
 public:
@@ -56,4 +56,4 @@ struct ReadBackTurns::Turn::State {
     std::function<void()> onGranted;
 };
 
-}  // namespace core
+}  // namespace base

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-namespace core {
+namespace base {
 
 namespace {
 
@@ -149,4 +149,4 @@ void ReplyMasker::endRow() {
     m_hiding = false;
 }
 
-}  // namespace core
+}  // namespace base

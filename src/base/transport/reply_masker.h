@@ -16,7 +16,7 @@
 #include <QString>
 #include <QStringView>
 
-namespace core {
+namespace base {
 
 class ReplyMasker {
 public:
@@ -53,4 +53,4 @@ private:
     int m_waiting = 0;
 };
 
-}  // namespace core
+}  // namespace base

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace core {
+namespace base {
 
 void RequestBudget::leak(std::int64_t now) {
     if (now <= m_leakFrom)
@@ -47,4 +47,4 @@ void RequestBudget::reset() {
     *this = RequestBudget();
 }
 
-}  // namespace core
+}  // namespace base

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-namespace core {
+namespace base {
 
 class RequestBudget {
 public:
@@ -40,4 +40,4 @@ private:
     std::int64_t m_leakFrom = 0;
 };
 
-}  // namespace core
+}  // namespace base

@@ -1,6 +1,6 @@
 #include "server_text.h"
 
-namespace core {
+namespace base {
 
 bool BreaksCommand(QChar c) {
     return c == u'"' || c == u';' || c.category() == QChar::Other_Control;
@@ -14,4 +14,4 @@ bool FitsInCommand(QStringView serverText) {
     return true;
 }
 
-}  // namespace core
+}  // namespace base

@@ -4,7 +4,7 @@
 
 #include <QStringView>
 
-namespace core {
+namespace base {
 
 // A double quote, ";", a line break or any other control character: in a command it would end
 // the argument or the command, and the server would run the rest.
@@ -12,4 +12,4 @@ bool BreaksCommand(QChar c);
 // False for a text holding any character that BreaksCommand.
 bool FitsInCommand(QStringView serverText);
 
-}  // namespace core
+}  // namespace base

@@ -2,7 +2,7 @@
 
 #include "platform/clock.h"
 
-namespace core {
+namespace base {
 
 SilenceWatch::SilenceWatch(platform::Clock& clock, std::function<void(bool silent)> changed)
     : m_clock(clock), m_changed(std::move(changed)) {}
@@ -46,4 +46,4 @@ void SilenceWatch::expire() {
         m_changed(true);
 }
 
-}  // namespace core
+}  // namespace base

@@ -9,7 +9,7 @@ namespace platform {
 class Clock;
 }
 
-namespace core {
+namespace base {
 
 class SilenceWatch {
 public:
@@ -39,4 +39,4 @@ private:
     std::uint64_t m_task = 0;
 };
 
-}  // namespace core
+}  // namespace base

@@ -1,6 +1,6 @@
 #include "typed_value.h"
 
-namespace core {
+namespace base {
 
 TypedValueProblem CheckTypedValue(QStringView typed, bool quoted) {
     if (typed.contains(u';') || typed.contains(u'\n') || typed.contains(u'\r'))
@@ -9,4 +9,4 @@ TypedValueProblem CheckTypedValue(QStringView typed, bool quoted) {
                                           : TypedValueProblem::None;
 }
 
-}  // namespace core
+}  // namespace base

@@ -4,7 +4,7 @@
 
 #include <QStringView>
 
-namespace core {
+namespace base {
 
 enum class TypedValueProblem {
     None,
@@ -16,4 +16,4 @@ enum class TypedValueProblem {
 
 TypedValueProblem CheckTypedValue(QStringView typed, bool quoted);
 
-}  // namespace core
+}  // namespace base

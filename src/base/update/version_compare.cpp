@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <optional>
 
-namespace core {
+namespace base {
 
 namespace {
 
@@ -47,4 +47,4 @@ bool IsNewerVersion(const QString& announced, const QString& running) {
     return false;
 }
 
-}  // namespace core
+}  // namespace base

@@ -4,10 +4,10 @@
 
 #include <QString>
 
-namespace core {
+namespace base {
 
 // False also when announced is not a version of digits and full stops (an empty text, "9.2b"),
 // so a version file that cannot be read never announces an update.
 bool IsNewerVersion(const QString& announced, const QString& running);
 
-}  // namespace core
+}  // namespace base

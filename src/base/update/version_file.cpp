@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-namespace core {
+namespace base {
 
 std::optional<QString> AnnouncedVersion(const QString& text) {
     QString marked = text;
@@ -15,4 +15,4 @@ std::optional<QString> AnnouncedVersion(const QString& text) {
     return pieces[1].split(u' ').first().trimmed();
 }
 
-}  // namespace core
+}  // namespace base

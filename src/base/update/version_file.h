@@ -6,9 +6,9 @@
 
 #include <optional>
 
-namespace core {
+namespace base {
 
 // None when the text has no "<ver>" marker or nothing follows it before the next one.
 std::optional<QString> AnnouncedVersion(const QString& text);
 
-}  // namespace core
+}  // namespace base

@@ -4,7 +4,7 @@
 
 #include <QStringList>
 
-namespace core {
+namespace base {
 
 namespace {
 
@@ -59,4 +59,4 @@ QUrl PublicAddressUrl(const QString& website) {
     return QUrl(withoutEndSlash(website.trimmed()) + QStringLiteral("/remoteip.php"));
 }
 
-}  // namespace core
+}  // namespace base

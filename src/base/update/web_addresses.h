@@ -8,7 +8,7 @@
 #include <QString>
 #include <QUrl>
 
-namespace core {
+namespace base {
 
 struct WebAddresses {
     QString website;
@@ -29,4 +29,4 @@ QUrl VersionFileUrl(const QString& updateServer, const QString& version);
 // <web site>/remoteip.php, which answers with the caller's public address.
 QUrl PublicAddressUrl(const QString& website);
 
-}  // namespace core
+}  // namespace base

@@ -12,18 +12,21 @@ namespace ui {
 class Form;
 }
 
+namespace base {
+class ConsoleBuffer;
+class RconTransport;
+}  // namespace base
+
 namespace core {
 
-class ConsoleBuffer;
 class MainStatusBar;
-class RconTransport;
 class ShortcutKeys;
 
 struct CommandControls {
     // The main window: its services, forms and GameTag (the Tag); the parts are its children.
     ui::Form& window;
-    RconTransport& transport;
-    ConsoleBuffer& ReplyBuffer;
+    base::RconTransport& transport;
+    base::ConsoleBuffer& ReplyBuffer;
 
     QPushButton* cmdRestartMap;
     QPushButton* cmdFastRestartMap;

@@ -22,25 +22,28 @@ namespace ui {
 class Form;
 }
 
+namespace base {
+class ConsoleBuffer;
+class RconTransport;
+}  // namespace base
+
 namespace core {
 
-class ConsoleBuffer;
 class ImageList;
 class LineControl;
 class MainStatusBar;
-class RconTransport;
 class TrayMenu;
 
 struct ConnectControls {
     // The main window: its services, GameTag (the Tag), caption and input; the parts are its
     // children.
     ui::Form& window;
-    RconTransport& transport;
+    base::RconTransport& transport;
     platform::UdpChannel* UDPClient;
     TrayMenu& trayMenu;
     // The visible console's text and ReplyBuffer.
-    ConsoleBuffer& console;
-    ConsoleBuffer& ReplyBuffer;
+    base::ConsoleBuffer& console;
+    base::ConsoleBuffer& ReplyBuffer;
 
     QLineEdit* txtServerIP;
     QLineEdit* txtServerPORT;

@@ -30,7 +30,7 @@ namespace core {
 
 namespace {
 
-namespace msg = core::texts::StatusMessages;
+namespace msg = base::texts::StatusMessages;
 
 constexpr char kObjectName[] = "ConnectSequence";
 constexpr std::int64_t kStepMs = 800;
@@ -60,14 +60,14 @@ ConnectSequence* ConnectSequence::of(QObject& window) {
 // --- The Connect action ----------------------------------------------------------------------
 
 void ConnectSequence::Connect() {
-    const ConnectFields fields{m_main.txtServerIP->text(), m_main.txtServerPORT->text(),
-                               m_main.txtServerRCON->text(), m_main.txtServerNAME->text()};
-    const QString prompt = ConnectFieldsPrompt(fields);
+    const base::ConnectFields fields{m_main.txtServerIP->text(), m_main.txtServerPORT->text(),
+                                     m_main.txtServerRCON->text(), m_main.txtServerNAME->text()};
+    const QString prompt = base::ConnectFieldsPrompt(fields);
     if (!prompt.isEmpty()) {
         m_main.window.services().dialogs->messageBox(
             prompt,
             lang::Tr(m_main.window.services().folder,
-                     core::texts::ConnectMessages::kForgottenFieldsTitle),
+                     base::texts::ConnectMessages::kForgottenFieldsTitle),
             platform::MsgIcon::Critical, platform::MsgButtons::Ok);
         return;
     }
@@ -79,7 +79,7 @@ void ConnectSequence::Connect() {
         m_main.UDPClient->close();
         EndUconClient(m_main);
     }
-    m_main.UDPClient->open(fields.ip, *ServerPort(fields.port));
+    m_main.UDPClient->open(fields.ip, *base::ServerPort(fields.port));
     // Nothing asked of the old server goes to the new one.
     m_main.transport.reset();
     m_query.release();
@@ -164,8 +164,8 @@ void ConnectSequence::serverCheck(const lang::LangTexts& texts) {
 }
 
 void ConnectSequence::judgeLogin(const lang::LangTexts& texts) {
-    const CaptureReply* read = m_query.reply();
-    const LoginReply reply = JudgeLoginReply(read ? read->text : QString());
+    const base::CaptureReply* read = m_query.reply();
+    const base::LoginReply reply = base::JudgeLoginReply(read ? read->text : QString());
     MainStatusBar& sb1 = *m_main.sb1;
     const QString details = QStringLiteral("Details: ");
     const auto showFailure = [&] {
@@ -176,7 +176,7 @@ void ConnectSequence::judgeLogin(const lang::LangTexts& texts) {
     QString boxText;
     QString boxTitle;
     switch (reply.outcome) {
-        case LoginOutcome::NoReply:
+        case base::LoginOutcome::NoReply:
             sb1.setPanelText(2, details + lang::Tr(texts, msg::CantConnect) + u' ');
             showFailure();
             m_main.lblServerStatus->setText(lang::Tr(texts, msg::NotConnected));
@@ -185,7 +185,7 @@ void ConnectSequence::judgeLogin(const lang::LangTexts& texts) {
                       lang::Tr(texts, msg::CantConnectBox2);
             boxTitle = lang::Tr(texts, msg::ConnectionErrorW);
             break;
-        case LoginOutcome::WrongPassword:
+        case base::LoginOutcome::WrongPassword:
             sb1.setPanelText(2, details + lang::Tr(texts, msg::Wrongpass) + QLatin1String(": ") +
                                     peerText() + u' ');
             showFailure();
@@ -194,7 +194,7 @@ void ConnectSequence::judgeLogin(const lang::LangTexts& texts) {
                 lang::Tr(texts, msg::WrongpassBox) + kCrLf + lang::Tr(texts, msg::WrongpassBox2);
             boxTitle = lang::Tr(texts, msg::WrongRconPassword);
             break;
-        case LoginOutcome::NoRconPassword:
+        case base::LoginOutcome::NoRconPassword:
             sb1.setPanelText(
                 2, details + peerText() + u' ' + lang::Tr(texts, msg::HasNoPassSet) + u' ');
             showFailure();
@@ -206,9 +206,9 @@ void ConnectSequence::judgeLogin(const lang::LangTexts& texts) {
                       lang::Tr(texts, msg::NoRconSetOwnServer4);
             boxTitle = lang::Tr(texts, msg::NoRconPass);
             break;
-        case LoginOutcome::Public:
-        case LoginOutcome::Private: {
-            const bool isPublic = reply.outcome == LoginOutcome::Public;
+        case base::LoginOutcome::Public:
+        case base::LoginOutcome::Private: {
+            const bool isPublic = reply.outcome == base::LoginOutcome::Public;
             // The game password stays out of sight, as the console masks it; Join Server reads
             // it from the Tag.
             sb1.setPanelText(2, isPublic ? details + lang::Tr(texts, msg::TypePublic) + u' '
@@ -249,7 +249,7 @@ void ConnectSequence::gameCheck(const lang::LangTexts& texts) {
 
 void ConnectSequence::judgeGame(const lang::LangTexts& texts) {
     const std::optional<QString> gamename =
-        RconTransport::cvarValue(m_query.reply(), QStringLiteral("gamename"));
+        base::RconTransport::cvarValue(m_query.reply(), QStringLiteral("gamename"));
     if (const GameRow* game = FindGame(gamename.value_or(QString())))
         ShowGame(m_main, *game);
     else
@@ -262,17 +262,17 @@ void ConnectSequence::punkBusterCheck(const lang::LangTexts& texts) {
 }
 
 void ConnectSequence::judgePunkBuster() {
-    switch (JudgePunkBuster(
-        RconTransport::cvarValue(m_query.reply(), QStringLiteral("sv_punkbuster")))) {
-        case PunkBusterAnswer::Running:
+    switch (base::JudgePunkBuster(
+        base::RconTransport::cvarValue(m_query.reply(), QStringLiteral("sv_punkbuster")))) {
+        case base::PunkBusterAnswer::Running:
             SetPunkBusterControls(m_main, true);
             // May wait for seconds, pumping: the last step's tick can come meanwhile.
             m_main.IngameChatCheck();
             break;
-        case PunkBusterAnswer::Off:
+        case base::PunkBusterAnswer::Off:
             SetPunkBusterControls(m_main, false);
             break;
-        case PunkBusterAnswer::Other:
+        case base::PunkBusterAnswer::Other:
             break;
     }
 }
@@ -283,7 +283,7 @@ void ConnectSequence::serverSilence(bool silent) {
         return;
     const lang::LangTexts texts(m_main.window.services().folder);
     if (silent) {
-        const QString text = lang::Tr(texts, core::texts::ConnectMessages::kNoReply);
+        const QString text = lang::Tr(texts, base::texts::ConnectMessages::kNoReply);
         m_main.sb1->setPanelText(1, text + u' ');
         m_main.console.append(kCrLf + text);
         return;

@@ -53,7 +53,7 @@ private:
     // Written by the login step, shown in panel 1 by the last step and again when a silent server
     // answers.
     QString m_outcome;
-    CommandQueue::Capture m_query;
+    base::CommandQueue::Capture m_query;
 };
 
 }  // namespace core

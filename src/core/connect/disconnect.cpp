@@ -20,7 +20,7 @@
 namespace core {
 
 void RunDisconnect(const ConnectControls& main) {
-    namespace msg = core::texts::StatusMessages;
+    namespace msg = base::texts::StatusMessages;
     main.cmdConnect->setEnabled(true);
     main.cmdDisconnect->setEnabled(false);
     const lang::LangTexts texts(main.window.services().folder);

@@ -83,7 +83,7 @@ void HideGame(const ConnectControls& main) {
 
 void SetNotConnectedCaption(const ConnectControls& main, const lang::LangTexts& texts) {
     main.window.setWindowTitle(programTitle(main) + QLatin1String(" - ") +
-                               lang::Tr(texts, core::texts::StatusMessages::NotConnectedTitle));
+                               lang::Tr(texts, base::texts::StatusMessages::NotConnectedTitle));
 }
 
 void SetPunkBusterControls(const ConnectControls& main, bool enabled) {

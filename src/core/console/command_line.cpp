@@ -5,11 +5,11 @@
 #include "base/transport/console_buffer.h"
 #include "base/transport/rcon_text.h"
 #include "base/transport/rcon_transport.h"
+#include "catalogue/prefs.h"
 #include "core/console/console_help.h"
 #include "core/main/close_box.h"
 #include "core/main/main_layout.h"
 #include "core/services/tray_menu.h"
-#include "desktop/catalogue/prefs.h"
 #include "lang/lang_text.h"
 #include "lang/texts.h"
 #include "platform/dialogs.h"
@@ -59,18 +59,18 @@ void CommandLine::cbCommand_KeyDown(int key) {
 void CommandLine::carryOut(const QString& line) {
     // A history line picked again holds the mask in place of its password; the line stays in
     // the field for the admin to put the password in.
-    if (SetsPasswordToMask(line)) {
+    if (base::SetsPasswordToMask(line)) {
         const lang::LangTexts texts(m_main.window.services().folder);
         m_main.window.services().dialogs->messageBox(
-            lang::Tr(texts, core::texts::CommandLineMessages::kMaskAsPassword),
-            lang::Tr(texts, core::texts::CommandLineMessages::kNotSentTitle),
+            lang::Tr(texts, base::texts::CommandLineMessages::kMaskAsPassword),
+            lang::Tr(texts, base::texts::CommandLineMessages::kNotSentTitle),
             platform::MsgIcon::Exclamation, platform::MsgButtons::Ok);
         return;
     }
     // The history keeps a password cvar masked, as the console shows it; the server gets the
     // line as typed.
-    const QString entry = MaskPasswordCommand(line);
-    AppendHistoryLine(m_main.window.services().folder.path(kHistoryFile), entry);
+    const QString entry = base::MaskPasswordCommand(line);
+    base::AppendHistoryLine(m_main.window.services().folder.path(kHistoryFile), entry);
 
     const ui::Form::Loaded main = m_main.window.loadedGuard();
     if (const std::optional<SlashCommand> command = FindSlashCommand(line)) {
@@ -130,8 +130,8 @@ bool CommandLine::run(SlashCommand command) {
             m_main.trayMenu.RemoveFromTray();
             // The window's own close handling: "0" waits for the UCON client, anything else
             // ends at once, as File > Exit does.
-            const CloseBoxAction action = CloseBoxActionFor(desktop::ReadGlobal(
-                m_main.window.services().folder, desktop::keys::MainCloseButtonFunction));
+            const CloseBoxAction action = CloseBoxActionFor(catalogue::ReadGlobal(
+                m_main.window.services().folder, catalogue::keys::MainCloseButtonFunction));
             m_main.Shutdown(action == CloseBoxAction::EndProgram);
             return false;
         }

@@ -21,21 +21,24 @@ class ConsoleBox;
 class Form;
 }  // namespace ui
 
-namespace core {
-
+namespace base {
 class ConsoleBuffer;
 class RconTransport;
+}  // namespace base
+
+namespace core {
+
 class TrayMenu;
 
 struct ConsoleControls {
     // The main window: its services, GameTag (the Tag), focus and visibility; the parts are its
     // children.
     ui::Form& window;
-    RconTransport& transport;
+    base::RconTransport& transport;
     TrayMenu& trayMenu;
     // The visible console's text and ReplyBuffer.
-    ConsoleBuffer& console;
-    ConsoleBuffer& ReplyBuffer;
+    base::ConsoleBuffer& console;
+    base::ConsoleBuffer& ReplyBuffer;
 
     QComboBox* cbCommand;
     QLineEdit* txtServerIP;

@@ -6,7 +6,7 @@ namespace core {
 
 QString ConsoleHelpBlock(const QString& appName, const QString& version,
                          const lang::LangTexts& texts) {
-    namespace msg = core::texts::ConsoleMessages;
+    namespace msg = base::texts::ConsoleMessages;
     const QString crlf = QStringLiteral("\r\n");
     const QString rule = QString(30, u'=');
     struct Line {

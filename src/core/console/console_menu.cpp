@@ -1,8 +1,8 @@
 #include "console_menu.h"
 
 #include "base/transport/console_buffer.h"
+#include "catalogue/prefs.h"
 #include "core/main/console_color.h"
-#include "desktop/catalogue/prefs.h"
 #include "platform/dialogs.h"
 #include "platform/ini.h"
 #include "platform/services.h"
@@ -53,14 +53,14 @@ void ConsoleMenu::mnuConsoleColorChange_Click() {
     if (!chosen)
         return;
     m_main.setConsoleBackColor(*chosen);
-    desktop::WriteGlobal(m_main.window.services().folder, desktop::keys::BackColor,
-                         QString::number(colorValue(*chosen)));
+    catalogue::WriteGlobal(m_main.window.services().folder, catalogue::keys::BackColor,
+                           QString::number(colorValue(*chosen)));
 }
 
 void ConsoleMenu::mnuConsoleColorDefault_Click() {
     m_main.setConsoleBackColor(kDesktopColor);
-    desktop::WriteGlobal(m_main.window.services().folder, desktop::keys::BackColor,
-                         QStringLiteral("&H80000001"));
+    catalogue::WriteGlobal(m_main.window.services().folder, catalogue::keys::BackColor,
+                           QStringLiteral("&H80000001"));
 }
 
 void ConsoleMenu::mnuConsoleCopy_Click() {

@@ -2,8 +2,8 @@
 
 #include "base/transport/console_buffer.h"
 #include "base/transport/rcon_transport.h"
+#include "catalogue/prefs.h"
 #include "core/main/game_tag.h"
-#include "desktop/catalogue/prefs.h"
 #include "platform/clock.h"
 #include "platform/ini.h"
 #include "platform/services.h"
@@ -35,8 +35,8 @@ void ConsoleTimers::tmrConsoleStatus_Timer() {
 
 namespace {
 
-void armFrom(const desktop::Prefs& prefs, const desktop::PrefKey& flagKey,
-             const desktop::PrefKey& timeKey, platform::Timer& timer) {
+void armFrom(const catalogue::Prefs& prefs, const catalogue::PrefKey& flagKey,
+             const catalogue::PrefKey& timeKey, platform::Timer& timer) {
     const QString flag = prefs.read(flagKey);
     if (flag == QLatin1String("1")) {
         // An unreadable time keeps the interval the timer had.
@@ -53,10 +53,10 @@ void armFrom(const desktop::Prefs& prefs, const desktop::PrefKey& flagKey,
 void ArmConsoleTimers(const ConsoleControls& main) {
     if (main.window.tag() == QLatin1String(kNotConnectedTag))
         return;
-    const desktop::Prefs prefs(main.window.services().folder, QString());
-    armFrom(prefs, desktop::keys::ConsoleClear, desktop::keys::ConsoleClearTime,
+    const catalogue::Prefs prefs(main.window.services().folder, QString());
+    armFrom(prefs, catalogue::keys::ConsoleClear, catalogue::keys::ConsoleClearTime,
             main.tmrConsoleClear);
-    armFrom(prefs, desktop::keys::ConsoleStatus, desktop::keys::ConsoleStatusTime,
+    armFrom(prefs, catalogue::keys::ConsoleStatus, catalogue::keys::ConsoleStatusTime,
             main.tmrConsoleStatus);
 }
 

@@ -60,7 +60,7 @@ void GameFolderMenu::mnuJoinGameDirectorysCoD4_Click() {
 void GameFolderMenu::startClient(const GameClient& client) {
     platform::Services& services = m_main.window.services();
     GameClientLaunch(services, GameFolder(services.folder, client), QLatin1String(client.program),
-                     ClientArguments());
+                     base::ClientArguments());
 }
 
 void GameFolderMenu::mnuJoinGameDirectorysSetDirectorys_Click() {

@@ -13,15 +13,18 @@ namespace ui {
 class Form;
 }
 
+namespace base {
+class RconTransport;
+}
+
 namespace core {
 
 class MainStatusBar;
-class RconTransport;
 
 struct JoinControls {
     // The main window: its services, forms and GameTag (the Tag); the parts are its children.
     ui::Form& window;
-    RconTransport& transport;
+    base::RconTransport& transport;
 
     QAction* mnuJoinGame;
     QAction* mnuJoinGameJoinServer;

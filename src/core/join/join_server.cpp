@@ -3,10 +3,10 @@
 #include "base/core_texts.h"
 #include "base/join/client_arguments.h"
 #include "base/transport/rcon_transport.h"
+#include "catalogue/prefs.h"
 #include "core/join/game_client_launch.h"
 #include "core/join/game_clients.h"
 #include "core/main/main_status_bar.h"
-#include "desktop/catalogue/prefs.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/ini.h"
@@ -25,16 +25,16 @@ namespace core {
 namespace {
 
 // The first value the client would read as commands of its own, or null when all are safe.
-const lang::Text* unsafeValue(const ClientJoin& join, bool gamePassword) {
+const lang::Text* unsafeValue(const base::ClientJoin& join, bool gamePassword) {
     const std::pair<const QString*, const lang::Text*> values[] = {
-        {&join.address, &core::texts::JoinMessages::kAddress},
-        {&join.port, &core::texts::JoinMessages::kPort},
-        {&join.password, gamePassword ? &core::texts::JoinMessages::kGamePassword
-                                      : &core::texts::JoinMessages::kPrivatePassword},
-        {&join.rconPassword, &core::texts::JoinMessages::kRconPassword},
+        {&join.address, &base::texts::JoinMessages::kAddress},
+        {&join.port, &base::texts::JoinMessages::kPort},
+        {&join.password, gamePassword ? &base::texts::JoinMessages::kGamePassword
+                                      : &base::texts::JoinMessages::kPrivatePassword},
+        {&join.rconPassword, &base::texts::JoinMessages::kRconPassword},
     };
     for (const auto& [value, name] : values) {
-        if (!SafeClientValue(*value))
+        if (!base::SafeClientValue(*value))
             return name;
     }
     return nullptr;
@@ -55,8 +55,8 @@ void JoinServer::mnuJoinGameJoinServer_Click() {
     const JoinControls controls = m_main;
     const JoinControls* main = &controls;
     platform::Services& services = window->services();
-    const bool bringToTray = desktop::GlobalOn(services.folder, desktop::keys::BringToTray);
-    const bool messageJoin = desktop::GlobalOn(services.folder, desktop::keys::MessageJoin);
+    const bool bringToTray = catalogue::GlobalOn(services.folder, catalogue::keys::BringToTray);
+    const bool messageJoin = catalogue::GlobalOn(services.folder, catalogue::keys::MessageJoin);
     const std::array<QString, 4> folders = GameFolders(services.folder);
 
     if (bringToTray)
@@ -94,20 +94,20 @@ void JoinServer::mnuJoinGameJoinServer_Click() {
     const bool usesGamePassword = !gamePassword.isEmpty();
     // No reply within the second leaves the private-slot password empty; a public server lets
     // the client in without one.
-    const ClientJoin join{main->txtServerIP->text(), main->txtServerPORT->text(),
-                          usesGamePassword ? gamePassword : privateSlot.value_or(QString()),
-                          QLatin1String(client->rconOption), main->txtServerRCON->text()};
+    const base::ClientJoin join{main->txtServerIP->text(), main->txtServerPORT->text(),
+                                usesGamePassword ? gamePassword : privateSlot.value_or(QString()),
+                                QLatin1String(client->rconOption), main->txtServerRCON->text()};
     const QString program = QLatin1String(client->program);
     if (const lang::Text* unsafe = unsafeValue(join, usesGamePassword)) {
         const lang::LangTexts texts(services.folder);
-        services.dialogs->messageBox(lang::Tr(texts, core::texts::JoinMessages::kUnsafeValue)
+        services.dialogs->messageBox(lang::Tr(texts, base::texts::JoinMessages::kUnsafeValue)
                                          .arg(program, lang::Tr(texts, *unsafe)),
-                                     lang::Tr(texts, core::texts::JoinMessages::kTitle),
+                                     lang::Tr(texts, base::texts::JoinMessages::kTitle),
                                      platform::MsgIcon::Exclamation, platform::MsgButtons::Ok);
         return;
     }
     GameClientLaunch(services, folders[GameClientIndex(*client)], program,
-                     ClientJoinArguments(join));
+                     base::ClientJoinArguments(join));
 }
 
 }  // namespace core

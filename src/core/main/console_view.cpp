@@ -7,7 +7,7 @@
 
 namespace core {
 
-void BindConsoleView(ConsoleBuffer& buffer, ui::ConsoleBox* view) {
+void BindConsoleView(base::ConsoleBuffer& buffer, ui::ConsoleBox* view) {
     QPointer<ui::ConsoleBox> target(view);
     buffer.setOnAppend([target](QByteArrayView) {
         if (target)

@@ -6,11 +6,13 @@ namespace ui {
 class ConsoleBox;
 }
 
+namespace base {
+class ConsoleBuffer;
+}
+
 namespace core {
 
-class ConsoleBuffer;
-
 // The buffer's handlers are taken over; a box that is gone is no longer told.
-void BindConsoleView(ConsoleBuffer& buffer, ui::ConsoleBox* view);
+void BindConsoleView(base::ConsoleBuffer& buffer, ui::ConsoleBox* view);
 
 }  // namespace core

@@ -5,6 +5,7 @@
 #include "base/program_identity.h"
 #include "base/transport/rcon_transport.h"
 #include "base/update/web_addresses.h"
+#include "catalogue/prefs.h"
 #include "core/helpers/menu_icon.h"
 #include "core/main/basic_chat_monitor.h"
 #include "core/main/child_own_processes.h"
@@ -19,7 +20,6 @@
 #include "core/services/ping_meter.h"
 #include "core/services/shortcut_keys.h"
 #include "core/services/tray_menu.h"
-#include "desktop/catalogue/prefs.h"
 #include "platform/ini.h"
 #include "platform/services.h"
 #include "platform/setting_number.h"
@@ -59,10 +59,10 @@ namespace core {
 
 namespace {
 
-const QString kAppName = QLatin1String(kProgramName);
-const QString kAppShortName = QLatin1String(kProgramShortName);
-const QString kAppVersion = QLatin1String(kProgramVersion);
-const QString kUconClient = QLatin1String(kUconClientName);
+const QString kAppName = QLatin1String(base::kProgramName);
+const QString kAppShortName = QLatin1String(base::kProgramShortName);
+const QString kAppVersion = QLatin1String(base::kProgramVersion);
+const QString kUconClient = QLatin1String(base::kUconClientName);
 
 // White text on the given colour.
 void setBackColor(QWidget* box, const QColor& color) {
@@ -150,14 +150,14 @@ frmMain::frmMain(platform::Services& services, ui::Forms& forms, Neighbours neig
     placeDesign();
 
     UDPClient = services.udp->createChannel();
-    RconTransport::Fields fields;
+    base::RconTransport::Fields fields;
     fields.password = [this] { return txtServerRCON->text(); };
     fields.adminName = [this] { return txtServerNAME->text(); };
     fields.shortName = [this] { return lblAppShortNamer->text(); };
     fields.version = [this] { return lblAppVersionr->text(); };
     fields.colorNamesChecked = [this] { return ckColorNames->isChecked(); };
-    m_transport = std::make_unique<RconTransport>(services, *UDPClient, m_console,
-                                                  txtConsoleCommands, std::move(fields));
+    m_transport = std::make_unique<base::RconTransport>(services, *UDPClient, m_console,
+                                                        txtConsoleCommands, std::move(fields));
     txtConsole->setClock(services.clock);
     BindConsoleView(m_console, txtConsole);
 
@@ -266,7 +266,7 @@ void frmMain::createHiddenControls() {
     lblAppNamer = ui::Label(m_client, "lblAppNamer", kAppName);
     lblAppShortNamer = ui::Label(m_client, "lblAppShortNamer", kAppShortName);
     lblAppVersionr = ui::Label(m_client, "lblAppVersionr", kAppVersion);
-    const WebAddresses web = ReadWebAddresses(services().folder);
+    const base::WebAddresses web = base::ReadWebAddresses(services().folder);
     lblWebsiter = ui::Label(m_client, "lblWebsiter", web.website);
     lblWebsiteForumr = ui::Label(m_client, "lblWebsiteForumr", web.forum);
     lblNewVersion = ui::Label(m_client, "lblNewVersion", QString());
@@ -323,25 +323,26 @@ void frmMain::setCurrentProfile(const QString& profile) {
 
 void frmMain::Form_Load() {
     const platform::ProgramFolder& folder = services().folder;
-    const desktop::Prefs prefs(folder, QString());
+    const catalogue::Prefs prefs(folder, QString());
 
     ui::ApplyLanguage(*this);
-    prefs.write(desktop::keys::Version, kAppVersion);
+    prefs.write(catalogue::keys::Version, kAppVersion);
     frameConsole->setFrameStyle(QFrame::NoFrame);
     frameIngameChat->setFrameStyle(QFrame::NoFrame);
     UpdateBlinkState = QStringLiteral("1");
     mnuSeperator->setText(QString(11, u' '));
     mnuExtraShortkeys->setData(QStringLiteral("0"));
 
-    setConsoleBackColor(ConsoleBackColor(prefs.read(desktop::keys::BackColor)));
+    setConsoleBackColor(ConsoleBackColor(prefs.read(catalogue::keys::BackColor)));
 
-    if (prefs.read(desktop::keys::MainOnTop) == QLatin1String("Yes")) {
+    if (prefs.read(catalogue::keys::MainOnTop) == QLatin1String("Yes")) {
         mnuExtraAlwaysOnTop->setChecked(true);
         ui::SetAlwaysOnTop(this, true);
     }
 
-    const int width = storedTwips(prefs.read(desktop::keys::mWidth)).value_or(kMainDesignWidth);
-    const int height = storedTwips(prefs.read(desktop::keys::mHeight)).value_or(kMainDesignHeight);
+    const int width = storedTwips(prefs.read(catalogue::keys::mWidth)).value_or(kMainDesignWidth);
+    const int height =
+        storedTwips(prefs.read(catalogue::keys::mHeight)).value_or(kMainDesignHeight);
     setOuterSize(width, height);
     if (!m_centred) {
         m_centred = true;
@@ -354,7 +355,7 @@ void frmMain::Form_Load() {
 
     {
         const lang::LangTexts texts(folder);
-        namespace msg = core::texts::StatusMessages;
+        namespace msg = base::texts::StatusMessages;
         sb1->setPanelText(1, lang::Tr(texts, msg::NotConnectedSB) + u' ');
         sb1->setPanelPicture(1, imgOverig.picture(3));
         imgServerType->setPixmap(imgOverig.picture(2));
@@ -380,7 +381,7 @@ void frmMain::Form_Load() {
     mnuHelpFMR->setText(QString());
 
     // The caption pass may have replaced the fixed texts.
-    const WebAddresses web = ReadWebAddresses(services().folder);
+    const base::WebAddresses web = base::ReadWebAddresses(services().folder);
     lblWebsiter->setText(web.website);
     lblWebsiteForumr->setText(web.forum);
     lblAppNamer->setText(kAppName);
@@ -394,7 +395,7 @@ void frmMain::Form_Load() {
     m_trayMenu->setMainTag(QLatin1String(TrayMenu::kWindowOpen));
 
     // Only the number 1 checks; a missing or unreadable value does not go on the network.
-    tmrCheckUpdate.setEnabled(prefs.on(desktop::keys::CheckForUpdate));
+    tmrCheckUpdate.setEnabled(prefs.on(catalogue::keys::CheckForUpdate));
 
     sb1->setPanelText(4, QStringLiteral("Shortcut keys: Disabled "));
     if (m_shortcutKeys)
@@ -528,8 +529,8 @@ void frmMain::moveEvent(QMoveEvent* event) {
 void frmMain::mnuExtraAlwaysOnTop_Click() {
     const bool onTop = mnuExtraAlwaysOnTop->isChecked();
     ui::SetAlwaysOnTop(this, onTop);
-    desktop::WriteGlobal(services().folder, desktop::keys::MainOnTop,
-                         onTop ? QStringLiteral("Yes") : QStringLiteral("No"));
+    catalogue::WriteGlobal(services().folder, catalogue::keys::MainOnTop,
+                           onTop ? QStringLiteral("Yes") : QStringLiteral("No"));
 }
 
 void frmMain::ts1_Click() {
@@ -557,7 +558,7 @@ void frmMain::mnuFileExit_Click() {
     // The close box's own handling: "0" ends the program there, with the 1 s wait for the
     // UCON client; otherwise the program ends here, without the wait.
     const CloseBoxAction action = CloseBoxActionFor(
-        desktop::ReadGlobal(services().folder, desktop::keys::MainCloseButtonFunction));
+        catalogue::ReadGlobal(services().folder, catalogue::keys::MainCloseButtonFunction));
     Shutdown(action == CloseBoxAction::EndProgram);
 }
 
@@ -576,7 +577,7 @@ void frmMain::closeEvent(QCloseEvent* event) {
 
 void frmMain::Form_Unload(bool& cancel) {
     const CloseBoxAction action = CloseBoxActionFor(
-        desktop::ReadGlobal(services().folder, desktop::keys::MainCloseButtonFunction));
+        catalogue::ReadGlobal(services().folder, catalogue::keys::MainCloseButtonFunction));
     if (action == CloseBoxAction::HideToTray) {
         cancel = true;
         hideToTray();
@@ -625,9 +626,9 @@ bool frmMain::trayAvailable() {
 
 void frmMain::saveWindowSize() {
     const QSize outer = frameGeometry().size();
-    const desktop::Prefs prefs(services().folder, QString());
-    prefs.write(desktop::keys::mWidth, QString::number(twipsOf(outer.width())));
-    prefs.write(desktop::keys::mHeight, QString::number(twipsOf(outer.height())));
+    const catalogue::Prefs prefs(services().folder, QString());
+    prefs.write(catalogue::keys::mWidth, QString::number(twipsOf(outer.width())));
+    prefs.write(catalogue::keys::mHeight, QString::number(twipsOf(outer.height())));
 }
 
 void frmMain::Shutdown(bool waitForClient) {
@@ -693,7 +694,7 @@ void frmMain::tmrKillPBUcon_Timer() {
     tmrKillPBUcon.setEnabled(false);
     tmrIngameChat.setEnabled(false);
     const QString log = services().folder.path(QStringLiteral("Chat/pbucon.log"));
-    if (FileExists(log))
+    if (base::FileExists(log))
         QFile::remove(log);
     m_chatMonitor->clientEnded();
 }

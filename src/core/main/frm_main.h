@@ -41,6 +41,10 @@ namespace ui {
 class ConsoleBox;
 }
 
+namespace base {
+class RconTransport;
+}
+
 namespace core {
 
 class ChatMonitor;
@@ -48,7 +52,6 @@ class LineControl;
 class MainStatusBar;
 class OwnProcesses;
 class PingMeter;
-class RconTransport;
 class ShortcutKeys;
 class TrayMenu;
 
@@ -66,10 +69,10 @@ public:
     QString CurrentProfile() const;
     void setCurrentProfile(const QString& profile);
 
-    RconTransport& transport() { return *m_transport; }
+    base::RconTransport& transport() { return *m_transport; }
     // The visible console's text (txtConsole shows it) and ReplyBuffer.
-    ConsoleBuffer& console() { return m_console; }
-    ConsoleBuffer& ReplyBuffer() { return txtConsoleCommands; }
+    base::ConsoleBuffer& console() { return m_console; }
+    base::ConsoleBuffer& ReplyBuffer() { return txtConsoleCommands; }
     TrayMenu& trayMenu() { return *m_trayMenu; }
     ChatMonitor& chatMonitor() { return *m_chatMonitor; }
     // Null when the program takes no global keys.
@@ -179,8 +182,8 @@ public:
     MainStatusBar* sb1 = nullptr;
 
     // Hidden controls.
-    ConsoleBuffer txtConsoleCommands{
-        ConsoleBuffer::Bounds{kConsoleRowLimit, 0, kReplyBufferCharLimit}};
+    base::ConsoleBuffer txtConsoleCommands{
+        base::ConsoleBuffer::Bounds{base::kConsoleRowLimit, 0, base::kReplyBufferCharLimit}};
     QLineEdit* txtQuoteMark = nullptr;
     QLineEdit* txtQuotationMark = nullptr;
     QLabel* lblAppNamer = nullptr;
@@ -309,8 +312,9 @@ private:
     Neighbours m_neighbours;
     QWidget* m_client = nullptr;  // the client area under the menu bar
     QFrame* m_ts1Page = nullptr;  // the tab strip's page frame, behind the two pages
-    ConsoleBuffer m_console{ConsoleBuffer::Bounds{kConsoleRowLimit, kConsoleLineLimit, 0}};
-    std::unique_ptr<RconTransport> m_transport;
+    base::ConsoleBuffer m_console{
+        base::ConsoleBuffer::Bounds{base::kConsoleRowLimit, base::kConsoleLineLimit, 0}};
+    std::unique_ptr<base::RconTransport> m_transport;
     std::unique_ptr<TrayMenu> m_trayMenu;
     std::unique_ptr<ChatMonitor> m_chatMonitor;
     std::unique_ptr<PingMeter> m_pingMeter;

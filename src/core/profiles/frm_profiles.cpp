@@ -4,7 +4,7 @@
 #include "base/profiles/connect_on_select.h"
 #include "base/profiles/profile_name.h"
 #include "base/program_identity.h"
-#include "desktop/catalogue/prefs.h"
+#include "catalogue/prefs.h"
 
 #include "base/startup/startup_plan.h"
 #include "base/transport/admin_name.h"
@@ -39,7 +39,7 @@ namespace core {
 namespace {
 
 constexpr char kMainWindow[] = "frmMain";
-const QString kTitle = QLatin1String(kProgramName);
+const QString kTitle = QLatin1String(base::kProgramName);
 
 using K = ui::ControlKind;
 using ui::BindTo;
@@ -185,38 +185,38 @@ void frmProfiles::connectHandlers() {
 void frmProfiles::Form_Load() {
     // Settings writes that an earlier run did not finish left their temporaries behind.
     platform::RemoveStaleReplacements(services().folder.root(), services().clock->wallClock());
-    const auto setting = [this](const desktop::PrefKey& key) {
-        return desktop::ReadGlobal(services().folder, key);
+    const auto setting = [this](const catalogue::PrefKey& key) {
+        return catalogue::ReadGlobal(services().folder, key);
     };
-    StartupFacts facts;
+    base::StartupFacts facts;
     platform::InstanceLock* lock = services().instance;
     facts.alreadyRunning = lock && lock->alreadyRunning();
-    facts.version = setting(desktop::keys::Version);
-    facts.firstTimeStartup = setting(desktop::keys::FirstTimeStartup);
-    facts.dontShowProfilesOnStartup = setting(desktop::keys::DontShowProfilesOnStartup);
-    const StartupPlan plan = planStartup(facts);
+    facts.version = setting(catalogue::keys::Version);
+    facts.firstTimeStartup = setting(catalogue::keys::FirstTimeStartup);
+    facts.dontShowProfilesOnStartup = setting(catalogue::keys::DontShowProfilesOnStartup);
+    const base::StartupPlan plan = base::planStartup(facts);
     platform::Dialogs& dialogs = *services().dialogs;
 
     if (plan.askAnotherInstance &&
         dialogs.messageBox(
-            lang::Tr(services().folder, core::texts::ProfileMessages::kAlreadyRunning), kTitle,
+            lang::Tr(services().folder, base::texts::ProfileMessages::kAlreadyRunning), kTitle,
             platform::MsgIcon::None, platform::MsgButtons::YesNo) != platform::MsgAnswer::Yes) {
         endProgram();
         return;
     }
     if (plan.oldProfilesNotice)
-        dialogs.messageBox(lang::Tr(services().folder, core::texts::ProfileMessages::kOldProfiles),
+        dialogs.messageBox(lang::Tr(services().folder, base::texts::ProfileMessages::kOldProfiles),
                            kTitle, platform::MsgIcon::Exclamation, platform::MsgButtons::Ok);
     switch (plan.next) {
-        case StartupPlan::Next::Welcome:
+        case base::StartupPlan::Next::Welcome:
             forms().show(QLatin1String(frmFirstTimeStart::kName));
             hide();
             break;
-        case StartupPlan::Next::MainWindow:
+        case base::StartupPlan::Next::MainWindow:
             forms().show(QLatin1String(kMainWindow));
             hide();
             break;
-        case StartupPlan::Next::ProfileList:
+        case base::StartupPlan::Next::ProfileList:
             LoadingProfiles();
             show();
             break;
@@ -230,9 +230,9 @@ void frmProfiles::LoadingProfiles() {
     m_listFilled = true;
     if (names.isEmpty())
         services().dialogs->messageBox(
-            lang::Tr(services().folder, core::texts::ProfileMessages::kNoProfiles) +
+            lang::Tr(services().folder, base::texts::ProfileMessages::kNoProfiles) +
                 services().folder.path(QStringLiteral("Profiles")),
-            lang::Tr(services().folder, core::texts::ProfileMessages::kNoProfilesTitle),
+            lang::Tr(services().folder, base::texts::ProfileMessages::kNoProfilesTitle),
             platform::MsgIcon::Exclamation, platform::MsgButtons::Ok);
 }
 
@@ -247,7 +247,7 @@ void frmProfiles::lstProfiles_Click() {
     const QString name = selectedProfile();
     if (name.isEmpty())
         return;
-    const ServerProfile profile = readProfile(name);
+    const base::ServerProfile profile = readProfile(name);
     txtIP->setText(profile.ip);
     txtPort->setText(profile.port);
     txtName->setText(profile.name);
@@ -277,13 +277,13 @@ void frmProfiles::ts1_Click(int index) {
         const QString name = selectedProfile();
         if (name.isEmpty()) {
             selectingError(
-                lang::Tr(services().folder, core::texts::ProfileMessages::kSelectToEdit));
+                lang::Tr(services().folder, base::texts::ProfileMessages::kSelectToEdit));
             // The page shown stays; so does its tab.
             const QSignalBlocker quiet(ts1);
             ts1->setCurrentIndex(frameAdd->isVisible() ? 1 : frameEdit->isVisible() ? 2 : 0);
             return;
         }
-        const ServerProfile profile = readProfile(name);
+        const base::ServerProfile profile = readProfile(name);
         txtEditPName->setText(name);
         txtEditIP->setText(profile.ip);
         txtEditPort->setText(profile.port);
@@ -295,7 +295,7 @@ void frmProfiles::ts1_Click(int index) {
 
 void frmProfiles::selectingError(const QString& text) {
     services().dialogs->messageBox(
-        text, lang::Tr(services().folder, core::texts::ProfileMessages::kSelectingError),
+        text, lang::Tr(services().folder, base::texts::ProfileMessages::kSelectingError),
         platform::MsgIcon::Critical, platform::MsgButtons::Ok);
 }
 
@@ -304,55 +304,55 @@ bool frmProfiles::passwordFits(const QString& rcon, const QString& title) {
     if (rcon.size() <= longest)
         return true;
     services().dialogs->messageBox(
-        lang::Tr(services().folder, core::texts::ProfileMessages::kPasswordTooLong).arg(longest),
+        lang::Tr(services().folder, base::texts::ProfileMessages::kPasswordTooLong).arg(longest),
         title, platform::MsgIcon::Exclamation, platform::MsgButtons::Ok);
     return false;
 }
 
-ServerProfile frmProfiles::readProfile(const QString& name) {
-    const ServerProfile profile = m_files.read(name);
+base::ServerProfile frmProfiles::readProfile(const QString& name) {
+    const base::ServerProfile profile = m_files.read(name);
     const QString warning = m_files.takeUnsealedWarning();
     if (!warning.isEmpty())
         services().dialogs->messageBox(
-            warning, lang::Tr(services().folder, core::texts::ProfileMessages::kPasswordTitle),
+            warning, lang::Tr(services().folder, base::texts::ProfileMessages::kPasswordTitle),
             platform::MsgIcon::Exclamation, platform::MsgButtons::Ok);
     return profile;
 }
 
 bool frmProfiles::adminNameFits(const QString& name, const QString& title) {
-    if (AdminNameFits(name))
+    if (base::AdminNameFits(name))
         return true;
     services().dialogs->messageBox(
-        lang::Tr(services().folder, core::texts::ConnectMessages::kAdminNameRefusal), title,
+        lang::Tr(services().folder, base::texts::ConnectMessages::kAdminNameRefusal), title,
         platform::MsgIcon::Exclamation, platform::MsgButtons::Ok);
     return false;
 }
 
 void frmProfiles::AddProfile() {
-    const QString title = lang::Tr(services().folder, core::texts::ProfileMessages::kAddingError);
+    const QString title = lang::Tr(services().folder, base::texts::ProfileMessages::kAddingError);
     platform::Dialogs& dialogs = *services().dialogs;
     const QString name = txtAddPName->text();
     // The name becomes file, folder and section names: pasted text is checked here.
-    const QString problem = profileNameProblem(name);
+    const QString problem = base::profileNameProblem(name);
     if (!problem.isEmpty()) {
         dialogs.messageBox(problem, title, platform::MsgIcon::Exclamation,
                            platform::MsgButtons::Ok);
         return;
     }
-    const ServerProfile profile{txtAddIP->text(), txtAddPort->text(), txtAddRcon->text(),
-                                txtAddName->text()};
+    const base::ServerProfile profile{txtAddIP->text(), txtAddPort->text(), txtAddRcon->text(),
+                                      txtAddName->text()};
     if (!passwordFits(profile.rcon, title) || !adminNameFits(profile.name, title))
         return;
     const bool existed = m_files.exists(name);
     if (existed &&
         dialogs.messageBox(
-            lang::Tr(services().folder, core::texts::ProfileMessages::kReplaceProfile).arg(name),
-            lang::Tr(services().folder, core::texts::ProfileMessages::kReplaceProfileTitle),
+            lang::Tr(services().folder, base::texts::ProfileMessages::kReplaceProfile).arg(name),
+            lang::Tr(services().folder, base::texts::ProfileMessages::kReplaceProfileTitle),
             platform::MsgIcon::Question, platform::MsgButtons::YesNo) != platform::MsgAnswer::Yes)
         return;
     if (!m_files.write(name, profile)) {
         dialogs.messageBox(
-            lang::Tr(services().folder, core::texts::ProfileMessages::kNotProtected) +
+            lang::Tr(services().folder, base::texts::ProfileMessages::kNotProtected) +
                 services().secrets->lastError(),
             title, platform::MsgIcon::Critical, platform::MsgButtons::Ok);
         return;
@@ -372,17 +372,17 @@ void frmProfiles::cmdEditEdit_Click() {
     const QString name = txtEditPName->text();
     // Emptied by the last Save: there is no profile on the page to save.
     if (name.isEmpty()) {
-        selectingError(lang::Tr(services().folder, core::texts::ProfileMessages::kSelectToEdit));
+        selectingError(lang::Tr(services().folder, base::texts::ProfileMessages::kSelectToEdit));
         return;
     }
-    const QString title = lang::Tr(services().folder, core::texts::ProfileMessages::kSavingError);
-    const ServerProfile profile{txtEditIP->text(), txtEditPort->text(), txtEditRcon->text(),
-                                txtEditName->text()};
+    const QString title = lang::Tr(services().folder, base::texts::ProfileMessages::kSavingError);
+    const base::ServerProfile profile{txtEditIP->text(), txtEditPort->text(), txtEditRcon->text(),
+                                      txtEditName->text()};
     if (!passwordFits(profile.rcon, title) || !adminNameFits(profile.name, title))
         return;
     if (!m_files.write(name, profile)) {
         services().dialogs->messageBox(
-            lang::Tr(services().folder, core::texts::ProfileMessages::kNotProtected) +
+            lang::Tr(services().folder, base::texts::ProfileMessages::kNotProtected) +
                 services().secrets->lastError(),
             title, platform::MsgIcon::Critical, platform::MsgButtons::Ok);
         return;
@@ -399,7 +399,7 @@ void frmProfiles::setStatus(const QString& text) {
 void frmProfiles::cmdRemove_Click() {
     const QString name = selectedProfile();
     if (name.isEmpty()) {
-        selectingError(lang::Tr(services().folder, core::texts::ProfileMessages::kSelectToDelete));
+        selectingError(lang::Tr(services().folder, base::texts::ProfileMessages::kSelectToDelete));
         setStatus(QStringLiteral("Error deleting profile"));
         return;
     }
@@ -420,22 +420,23 @@ void frmProfiles::tmrClearStatus_Timer() {
 }
 
 void frmProfiles::LoadProfileIntoMain() {
-    const QString connect = desktop::ReadGlobal(services().folder, desktop::keys::ConnectOnSelect);
+    const QString connect =
+        catalogue::ReadGlobal(services().folder, catalogue::keys::ConnectOnSelect);
     const QString name = selectedProfile();
     if (name.isEmpty()) {
-        selectingError(lang::Tr(services().folder, core::texts::ProfileMessages::kSelectToLoad));
+        selectingError(lang::Tr(services().folder, base::texts::ProfileMessages::kSelectToLoad));
         return;
     }
     if (const std::optional<ProfileControls> main =
             m_mainControls(forms().show(QLatin1String(kMainWindow)))) {
-        const ServerProfile profile = readProfile(name);
+        const base::ServerProfile profile = readProfile(name);
         main->txtServerIP->setText(profile.ip);
         main->txtServerPORT->setText(profile.port);
         main->txtServerRCON->setText(profile.rcon);
         main->txtServerNAME->setText(profile.name);
         main->sb1->setPanelText(5, QStringLiteral("Profile: ") + name + QLatin1Char(' '));
         main->setCurrentProfile(name);
-        if (connectOnSelect(connect))
+        if (base::connectOnSelect(connect))
             main->tmrCOS.setEnabled(true);
     }
     hide();
@@ -473,7 +474,7 @@ void frmProfiles::endProgram() {
 }
 
 bool frmProfiles::txtAddPName_KeyPress(QChar typed) {
-    return isNameKey(typed);
+    return base::isNameKey(typed);
 }
 
 void frmProfiles::tmrIPPORT_Timer() {

@@ -54,7 +54,7 @@ public:
 
     // The selected profile's name, the list's text; empty with nothing selected.
     QString selectedProfile() const;
-    ProfileFiles& files() { return m_files; }
+    base::ProfileFiles& files() { return m_files; }
 
     QLabel* Picture1 = nullptr;  // the background picture
     QLabel* lblWelcome = nullptr;
@@ -108,14 +108,14 @@ private:
     // The checks Add and Save make before they write: a usable name, a password that fits.
     bool passwordFits(const QString& rcon, const QString& title);
     // The profile from its file; a password kept in clear that could not be sealed is reported.
-    ServerProfile readProfile(const QString& name);
+    base::ServerProfile readProfile(const QString& name);
     // The admin's name goes into every say line: one that would add a command is refused.
     bool adminNameFits(const QString& name, const QString& title);
     // Unloads this window and leaves the event loop (Services::quit when set) at once; nothing
     // is saved and the main window's close handling does not run.
     void endProgram();
 
-    ProfileFiles m_files;
+    base::ProfileFiles m_files;
     bool m_listFilled = false;
     ProfileControlsOf m_mainControls;
     bool m_ending = false;

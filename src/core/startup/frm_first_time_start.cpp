@@ -1,6 +1,6 @@
 #include "frm_first_time_start.h"
 
-#include "desktop/catalogue/prefs.h"
+#include "catalogue/prefs.h"
 #include "first_start_sound.h"
 #include "welcome_banner.h"
 #include "welcome_picture.h"
@@ -63,7 +63,8 @@ frmFirstTimeStart::frmFirstTimeStart(platform::Services& services, ui::Forms& fo
 void frmFirstTimeStart::Form_Load() {
     ui::SetAlwaysOnTop(this, true);
     // Shown only once; when the write fails it comes again at the next start.
-    desktop::WriteGlobal(services().folder, desktop::keys::FirstTimeStartup, QStringLiteral("0"));
+    catalogue::WriteGlobal(services().folder, catalogue::keys::FirstTimeStartup,
+                           QStringLiteral("0"));
     playFirstStartSound();
 }
 

@@ -46,11 +46,11 @@ void HelpMenu::mnuHelpVisitForum_Click() {
 }
 
 void HelpMenu::mnuHelpDonate_Click() {
-    m_openWebPage(ReadWebAddresses(m_main.window.services().folder).donation);
+    m_openWebPage(base::ReadWebAddresses(m_main.window.services().folder).donation);
 }
 
 void HelpMenu::mnuHelpFMR_Click() {
-    m_openWebPage(ReadWebAddresses(m_main.window.services().folder).sponsor);
+    m_openWebPage(base::ReadWebAddresses(m_main.window.services().folder).sponsor);
 }
 
 void HelpMenu::mnuMainSponsor_Click() {
@@ -58,11 +58,11 @@ void HelpMenu::mnuMainSponsor_Click() {
 }
 
 void HelpMenu::mnuHelpBugReport_Click() {
-    m_openWebPage(ReadWebAddresses(m_main.window.services().folder).forum);
+    m_openWebPage(base::ReadWebAddresses(m_main.window.services().folder).forum);
 }
 
 void HelpMenu::mnuHelpManual_Click() {
-    m_openWebPage(ReadWebAddresses(m_main.window.services().folder).manual);
+    m_openWebPage(base::ReadWebAddresses(m_main.window.services().folder).manual);
 }
 
 void HelpMenu::mnuHelpUpdater_Click() {

@@ -52,8 +52,9 @@ void UpdateCheck::fetch(int attempt) {
     }
     // The answer comes later: the compare waits for it, as it waited for the fetch before.
     m_main.tmrCheckUpdate.setEnabled(false);
-    const QUrl url = VersionFileUrl(ReadWebAddresses(m_main.window.services().folder).updateServer,
-                                    m_main.lblAppVersionr->text());
+    const QUrl url =
+        base::VersionFileUrl(base::ReadWebAddresses(m_main.window.services().folder).updateServer,
+                             m_main.lblAppVersionr->text());
     const QPointer<UpdateCheck> self(this);
     http->get(url, m_options.timeoutMs, [self, attempt](bool ok, const QByteArray& body) {
         if (self)
@@ -67,7 +68,7 @@ void UpdateCheck::onAnswer(bool ok, const QByteArray& body, int attempt) {
         return;
     }
     const std::optional<QString> announced =
-        ok ? AnnouncedVersion(platform::fromAnsi(body)) : std::nullopt;
+        ok ? base::AnnouncedVersion(platform::fromAnsi(body)) : std::nullopt;
     if (announced)
         m_main.lblNewVersion->setText(*announced);
     else
@@ -80,7 +81,7 @@ void UpdateCheck::resume() {
 }
 
 void UpdateCheck::compare() {
-    if (IsNewerVersion(m_main.lblNewVersion->text(), m_main.lblAppVersionr->text()))
+    if (base::IsNewerVersion(m_main.lblNewVersion->text(), m_main.lblAppVersionr->text()))
         m_main.tmrCheckUpdateFlash.setEnabled(true);
     m_main.tmrCheckUpdate.setEnabled(false);
     m_step = 0;
@@ -90,7 +91,7 @@ void UpdateCheck::compare() {
 void UpdateCheck::tmrCheckUpdateFlash_Timer() {
     m_main.mnuCheckUpdate->setVisible(true);
     const QString text =
-        lang::Tr(m_main.window.services().folder, core::texts::frmMain::mnuCheckUpdate);
+        lang::Tr(m_main.window.services().folder, base::texts::frmMain::mnuCheckUpdate);
     if (m_main.UpdateBlinkState == QLatin1String("1")) {
         m_main.mnuCheckUpdate->setText(QString());
         m_main.UpdateBlinkState = QStringLiteral("0");

@@ -1,11 +1,11 @@
 #include "updater_start.h"
 
 #include "base/core_texts.h"
+#include "catalogue/prefs.h"
 #include "core/commands/companion_program.h"
 #include "core/main/close_box.h"
 #include "core/services/tray_menu.h"
 #include "core/update/update_controls.h"
-#include "desktop/catalogue/prefs.h"
 #include "platform/dialogs.h"
 #include "platform/ini.h"
 #include "platform/services.h"
@@ -21,7 +21,7 @@ bool StartUpdater(const UpdateControls& main) {
     if (!CompanionProgramPresent(services, QStringLiteral("Updater.exe")))
         return false;
     const platform::MsgAnswer answer = services.dialogs->messageBox(
-        lang::Tr(services.folder, core::texts::frmMain::UpdateMessage), main.lblAppNamer->text(),
+        lang::Tr(services.folder, base::texts::frmMain::UpdateMessage), main.lblAppNamer->text(),
         platform::MsgIcon::None, platform::MsgButtons::OkCancel);
     if (answer != platform::MsgAnswer::Ok)
         return false;
@@ -31,7 +31,7 @@ bool StartUpdater(const UpdateControls& main) {
     // The main window's unload ends the program as its close box does when it is set to end
     // it, with the second for the UCON client.
     const CloseBoxAction action = CloseBoxActionFor(
-        desktop::ReadGlobal(services.folder, desktop::keys::MainCloseButtonFunction));
+        catalogue::ReadGlobal(services.folder, catalogue::keys::MainCloseButtonFunction));
     main.Shutdown(action == CloseBoxAction::EndProgram);
     return true;
 }

@@ -148,7 +148,7 @@ void frmShortkeys::Form_Load() {
 
 bool frmShortkeys::cmdApply_Click() {
     for (QLineEdit* box : sayBoxes()) {
-        if (core::CheckTypedValue(box->text(), false) != core::TypedValueProblem::None) {
+        if (base::CheckTypedValue(box->text(), false) != base::TypedValueProblem::None) {
             const platform::ProgramFolder& folder = services().folder;
             services().dialogs->messageBox(
                 lang::Tr(folder, texts::kApplyBreaksCommand), lang::Tr(folder, texts::kSayTitle),

@@ -137,7 +137,7 @@ void GlobalShortcuts::onKey(const platform::KeyCombo& combo, bool down) {
 }
 
 void GlobalShortcuts::act(const ShortcutRow& row) {
-    core::RconTransport& transport = m_link.transport();
+    base::RconTransport& transport = m_link.transport();
     switch (row.action) {
         case ShortcutAction::SwitchOn:
             m_link.EnableShortcutKeys();
@@ -183,7 +183,7 @@ void GlobalShortcuts::say(const ShortcutRow& row) {
     const QString text = ReadShortkeySay(m_services.folder, row.say);
     // The stored text goes out as it stands, unless it would end the say command and run the
     // rest as a command of its own (a file edited by hand).
-    if (core::CheckTypedValue(text, false) != core::TypedValueProblem::None) {
+    if (base::CheckTypedValue(text, false) != base::TypedValueProblem::None) {
         const platform::ProgramFolder& folder = m_services.folder;
         m_services.dialogs->messageBox(
             lang::Tr(folder, texts::kSayBreaksCommand).arg(platform::KeyComboText(row.combo)),

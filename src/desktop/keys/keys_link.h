@@ -8,7 +8,7 @@
 
 class QWidget;
 
-namespace core {
+namespace base {
 class RconTransport;
 }
 
@@ -16,7 +16,7 @@ namespace desktop {
 
 class KeysLink : public MainWindowSite {
 public:
-    virtual core::RconTransport& transport() = 0;
+    virtual base::RconTransport& transport() = 0;
     virtual QString gameTag() const = 0;
     // The Tag of mnuExtraShortkeys reads as the number 1.
     virtual bool switchedOn() const = 0;

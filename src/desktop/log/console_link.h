@@ -7,7 +7,7 @@
 
 #include <QString>
 
-namespace core {
+namespace base {
 class LineStore;
 }
 
@@ -17,12 +17,12 @@ class ConsoleBox;
 
 namespace desktop {
 
-class ConsoleLink : public core::ServerLink {
+class ConsoleLink : public base::ServerLink {
 public:
     // The console box itself (txtConsole): the search selects in it.
     virtual ui::ConsoleBox* consoleBox() = 0;
     // The console's text as shown, passwords masked, never ReplyBuffer's raw replies.
-    virtual const core::LineStore& consoleText() = 0;
+    virtual const base::LineStore& consoleText() = 0;
     // The Tag of Extra > Logger: "1" while the logger is open (shown or hidden), "0" after Close.
     virtual void setLoggerTag(const QString& tag) = 0;
 };

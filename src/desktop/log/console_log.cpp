@@ -61,7 +61,7 @@ bool WriteConsoleLog(const QString& path, QByteArray fileText) {
     return platform::ReplaceFile(path, fileText);
 }
 
-bool ConsoleLog::appendable(const QString& path, const core::LineStore& console) const {
+bool ConsoleLog::appendable(const QString& path, const base::LineStore& console) const {
     // An emptied console starts its absolute positions past its old end, so the place the last
     // snapshot ended is no longer kept; a console only trimmed at its bound still keeps it.
     if (!m_last || m_last->path != path || m_last->store != console.identity() ||
@@ -72,7 +72,7 @@ bool ConsoleLog::appendable(const QString& path, const core::LineStore& console)
     return now && *now == m_last->file && now->size >= kLineEnd.size();
 }
 
-bool ConsoleLog::write(const QString& path, const core::LineStore& console) {
+bool ConsoleLog::write(const QString& path, const base::LineStore& console) {
     bool written = false;
     if (appendable(path, console)) {
         QByteArray gained = console.ansiMid(m_last->end, console.endPosition(), kLineEnd);

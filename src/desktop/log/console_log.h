@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace core {
+namespace base {
 class LineStore;
 }
 
@@ -50,7 +50,7 @@ bool WriteConsoleLog(const QString& path, QByteArray fileText);
 // a new text, and a console that dropped lines no snapshot had written.
 class ConsoleLog {
 public:
-    bool write(const QString& path, const core::LineStore& console);
+    bool write(const QString& path, const base::LineStore& console);
 
 private:
     struct Written {
@@ -61,7 +61,7 @@ private:
     };
     // Whether the file at path is the one last written of this console, and the console still
     // holds all it gained since.
-    bool appendable(const QString& path, const core::LineStore& console) const;
+    bool appendable(const QString& path, const base::LineStore& console) const;
 
     std::optional<Written> m_last;
 };

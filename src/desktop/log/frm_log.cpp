@@ -275,7 +275,7 @@ void frmLog::viewLog(const QString& name) {
         return;
     viewer->setLogName(name);
     viewer->showLog(
-        core::LoadTextFile(*services().dialogs, ConsoleLogPath(services().folder, name)));
+        base::LoadTextFile(*services().dialogs, ConsoleLogPath(services().folder, name)));
 }
 
 }  // namespace desktop

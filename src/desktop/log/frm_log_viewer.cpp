@@ -86,7 +86,7 @@ void frmLogViewer::mnuOpen_Click() {
     // Cancelled: the log shown stays.
     if (!chosen)
         return;
-    showLog(core::LoadTextFile(*services().dialogs, *chosen));
+    showLog(base::LoadTextFile(*services().dialogs, *chosen));
 }
 
 void frmLogViewer::mnuExit_Click() {

@@ -1,6 +1,6 @@
 #include "ping_meter.h"
 
-#include "desktop/catalogue/prefs.h"
+#include "catalogue/prefs.h"
 #include "desktop/desktop_texts.h"
 #include "platform/clock.h"
 #include "platform/host_lookup.h"
@@ -28,17 +28,17 @@ PingMeter::PingMeter(platform::Services& services, PingSite& site)
     : m_services(services), m_site(site) {}
 
 void PingMeter::tmrCheckPingMeter_Timer() {
-    const Prefs prefs(m_services.folder, m_site.currentProfile());
-    StartPingMeter(m_services, m_site, prefs.on(keys::PingMeterEnable),
-                   prefs.interval(keys::PingMeterTime));
+    const catalogue::Prefs prefs(m_services.folder, m_site.currentProfile());
+    StartPingMeter(m_services, m_site, prefs.on(catalogue::keys::PingMeterEnable),
+                   prefs.interval(catalogue::keys::PingMeterTime));
 }
 
 void PingMeter::tmrPing_Timer() {
     // A slow fallback or a lookup may still be out when the next period comes: one at a time.
     if (m_echoOut)
         return;
-    const Prefs prefs(m_services.folder, m_site.currentProfile());
-    const std::optional<int> period = prefs.interval(keys::PingMeterTime);
+    const catalogue::Prefs prefs(m_services.folder, m_site.currentProfile());
+    const std::optional<int> period = prefs.interval(catalogue::keys::PingMeterTime);
     const QString address = m_site.serverAddress().trimmed();
     if (platform::IsDottedIPv4(address)) {
         echo(address, period);

@@ -2,7 +2,7 @@
 
 #include "base/helpers/list_file.h"
 #include "base/join/client_arguments.h"
-#include "desktop/catalogue/prefs.h"
+#include "catalogue/prefs.h"
 #include "desktop/desktop_link.h"
 #include "desktop/desktop_texts.h"
 #include "desktop/ping/ping_meter.h"
@@ -36,8 +36,9 @@ namespace {
 constexpr char kEnglish[] = "English";
 
 // No control shows them; they go back as they came.
-constexpr const PrefKey* kFtpKeys[] = {&keys::FtpIP, &keys::FtpPort, &keys::FtpUsername,
-                                       &keys::FtpPassword, &keys::FtpLogsDirectory};
+constexpr const catalogue::PrefKey* kFtpKeys[] = {
+    &catalogue::keys::FtpIP, &catalogue::keys::FtpPort, &catalogue::keys::FtpUsername,
+    &catalogue::keys::FtpPassword, &catalogue::keys::FtpLogsDirectory};
 
 // The ten private-message colours, as stored: decimal text of the colour, red in the low byte.
 constexpr int kPmColors[10] = {0,        255,      65280,    65535, 16711680,
@@ -54,7 +55,7 @@ int storedOf(const QColor& color) {
 // The stored 0, 1 and 2 are unchecked, checked and greyed; Qt numbers checked and greyed the
 // other way round.
 void loadCheck(QCheckBox* box, const QString& stored) {
-    switch (CheckState(stored)) {
+    switch (catalogue::CheckState(stored)) {
         case 1:
             box->setCheckState(Qt::Checked);
             break;
@@ -158,8 +159,8 @@ void frmPreferences::connectHandlers() {
     tmrIngameChat.setOnTick([this] { tmrIngameChat_Timer(); });
 }
 
-Prefs frmPreferences::prefs() {
-    return Prefs(services().folder, m_link.currentProfile(), services().secrets);
+catalogue::Prefs frmPreferences::prefs() {
+    return catalogue::Prefs(services().folder, m_link.currentProfile(), services().secrets);
 }
 
 void frmPreferences::Form_Load() {
@@ -171,10 +172,10 @@ void frmPreferences::Form_Load() {
 
 void frmPreferences::LoadPreferences() {
     const platform::ProgramFolder& folder = services().folder;
-    const Prefs p = prefs();
+    const catalogue::Prefs p = prefs();
     ui::ApplyLanguage(*this);
 
-    const QString stored = p.read(keys::Lang);
+    const QString stored = p.read(catalogue::keys::Lang);
     const bool english = stored.isEmpty() || stored == QLatin1String(kEnglish);
     if (!english)
         cmbLanguage->addItem(stored);
@@ -193,105 +194,105 @@ void frmPreferences::LoadPreferences() {
     lstMenu->setCurrentRow(0);
     lstMenu_Click();
 
-    loadCheck(ckCloseOnStart, p.read(keys::BringToTray));
-    loadCheck(ckNameShowJoin, p.read(keys::MessageJoin));
-    loadCheck(ckConnectOnSelect, p.read(keys::ConnectOnSelect));
-    loadCheck(ckCheckForUpdate, p.read(keys::CheckForUpdate));
+    loadCheck(ckCloseOnStart, p.read(catalogue::keys::BringToTray));
+    loadCheck(ckNameShowJoin, p.read(catalogue::keys::MessageJoin));
+    loadCheck(ckConnectOnSelect, p.read(catalogue::keys::ConnectOnSelect));
+    loadCheck(ckCheckForUpdate, p.read(catalogue::keys::CheckForUpdate));
     const auto rows = GameFolderRows();
     for (std::size_t i = 0; i < rows.size(); ++i)
         gameRows[i].folder->setText(p.read(rows[i].key));
-    loadCheck(ckIngameMess, p.read(keys::IngameMess));
-    loadCheck(ckIngameMessOnChange, p.read(keys::IngameMessOnChange));
-    loadCheck(ckIngameMessOnAuto, p.read(keys::IngameMessOnAuto));
+    loadCheck(ckIngameMess, p.read(catalogue::keys::IngameMess));
+    loadCheck(ckIngameMessOnChange, p.read(catalogue::keys::IngameMessOnChange));
+    loadCheck(ckIngameMessOnAuto, p.read(catalogue::keys::IngameMessOnAuto));
     if (const std::optional<double> color =
-            platform::SettingNumber(p.read(keys::PrivateMessageColor)))
+            platform::SettingNumber(p.read(catalogue::keys::PrivateMessageColor)))
         setColor(colorOf(int(*color)));
-    loadCheck(ckConsoleHideColorNames, p.read(keys::ColorNames));
-    loadCheck(ckConsoleClear, p.read(keys::ConsoleClear));
-    loadSlider(slrConsoleClear, p.read(keys::ConsoleClearTime));
-    loadCheck(ckConsoleStatus, p.read(keys::ConsoleStatus));
-    loadSlider(slrConsoleStatus, p.read(keys::ConsoleStatusTime));
+    loadCheck(ckConsoleHideColorNames, p.read(catalogue::keys::ColorNames));
+    loadCheck(ckConsoleClear, p.read(catalogue::keys::ConsoleClear));
+    loadSlider(slrConsoleClear, p.read(catalogue::keys::ConsoleClearTime));
+    loadCheck(ckConsoleStatus, p.read(catalogue::keys::ConsoleStatus));
+    loadSlider(slrConsoleStatus, p.read(catalogue::keys::ConsoleStatusTime));
 
     if (p.hasProfile()) {
-        loadCheck(ckPingMeter, p.read(keys::PingMeterEnable));
-        loadSlider(sldPingMeter, p.read(keys::PingMeterTime));
+        loadCheck(ckPingMeter, p.read(catalogue::keys::PingMeterEnable));
+        loadSlider(sldPingMeter, p.read(catalogue::keys::PingMeterTime));
         for (std::size_t i = 0; i < m_ftp.size(); ++i)
             m_ftp[i] = p.read(*kFtpKeys[i]);
-        loadCheck(ckIngameChat, p.read(keys::IngameChatEnabled));
-        loadCheck(ckIngameChatShowJoinLeave, p.read(keys::ConnectNotes));
-        loadCheck(ckIngameChatWelcome, p.read(keys::WelcomeMessage));
-        txtIngameChatUconLogin->setText(p.read(keys::UconLogin));
-        txtIngameChatUconPassword->setText(p.read(keys::UconPassword));
-        loadCheck(ckIngameChatBadWordsWarn, p.read(keys::BadWordsWarn));
-        loadCheck(ckIngameChatBadWordsKick, p.read(keys::BadWordsKick));
-        loadCheck(ckIngameChatBadWordsBan, p.read(keys::BadWordsBan));
-        loadCheck(ckIngameChatAdvertisingWarn, p.read(keys::AdvertisingWarn));
-        loadCheck(ckIngameChatAdvertisingKick, p.read(keys::AdvertisingKick));
-        loadCheck(ckIngameChatAdvertisingBan, p.read(keys::AdvertisingBan));
-        loadCheck(ckRetrieveWhenOpening, p.read(keys::RetrieveWhenDialog));
+        loadCheck(ckIngameChat, p.read(catalogue::keys::IngameChatEnabled));
+        loadCheck(ckIngameChatShowJoinLeave, p.read(catalogue::keys::ConnectNotes));
+        loadCheck(ckIngameChatWelcome, p.read(catalogue::keys::WelcomeMessage));
+        txtIngameChatUconLogin->setText(p.read(catalogue::keys::UconLogin));
+        txtIngameChatUconPassword->setText(p.read(catalogue::keys::UconPassword));
+        loadCheck(ckIngameChatBadWordsWarn, p.read(catalogue::keys::BadWordsWarn));
+        loadCheck(ckIngameChatBadWordsKick, p.read(catalogue::keys::BadWordsKick));
+        loadCheck(ckIngameChatBadWordsBan, p.read(catalogue::keys::BadWordsBan));
+        loadCheck(ckIngameChatAdvertisingWarn, p.read(catalogue::keys::AdvertisingWarn));
+        loadCheck(ckIngameChatAdvertisingKick, p.read(catalogue::keys::AdvertisingKick));
+        loadCheck(ckIngameChatAdvertisingBan, p.read(catalogue::keys::AdvertisingBan));
+        loadCheck(ckRetrieveWhenOpening, p.read(catalogue::keys::RetrieveWhenDialog));
     }
 
-    txtIngameChatPort->setText(p.read(keys::IngameChatPort));
-    loadCheck(ckMainCloseButton, p.read(keys::MainCloseButtonFunction));
-    loadCheck(ckServProWin, p.read(keys::DontShowProfilesOnStartup));
+    txtIngameChatPort->setText(p.read(catalogue::keys::IngameChatPort));
+    loadCheck(ckMainCloseButton, p.read(catalogue::keys::MainCloseButtonFunction));
+    loadCheck(ckServProWin, p.read(catalogue::keys::DontShowProfilesOnStartup));
 
     LoadBadWordsList();
     LoadAdvertisingList();
 }
 
 void frmPreferences::ApplyPreferences() {
-    const Prefs p = prefs();
+    const catalogue::Prefs p = prefs();
     // First, so its status texts come in the language stored before this Apply: a new pick
     // takes effect at the next start.
     StartPingMeter(services(), m_link.pingSite(), ticked(ckPingMeter),
                    platform::SecondsInterval(QString::number(sldPingMeter->value())));
     if (!cmbLanguage->currentText().isEmpty())
-        p.write(keys::Lang, cmbLanguage->currentText());
-    p.write(keys::ConnectOnSelect, checkText(ckConnectOnSelect));
-    p.write(keys::MainCloseButtonFunction, checkText(ckMainCloseButton));
-    p.write(keys::DontShowProfilesOnStartup, checkText(ckServProWin));
-    p.write(keys::CheckForUpdate, checkText(ckCheckForUpdate));
-    p.write(keys::BringToTray, checkText(ckCloseOnStart));
-    p.write(keys::MessageJoin, checkText(ckNameShowJoin));
+        p.write(catalogue::keys::Lang, cmbLanguage->currentText());
+    p.write(catalogue::keys::ConnectOnSelect, checkText(ckConnectOnSelect));
+    p.write(catalogue::keys::MainCloseButtonFunction, checkText(ckMainCloseButton));
+    p.write(catalogue::keys::DontShowProfilesOnStartup, checkText(ckServProWin));
+    p.write(catalogue::keys::CheckForUpdate, checkText(ckCheckForUpdate));
+    p.write(catalogue::keys::BringToTray, checkText(ckCloseOnStart));
+    p.write(catalogue::keys::MessageJoin, checkText(ckNameShowJoin));
 
     if (p.hasProfile()) {
-        p.write(keys::PingMeterEnable, checkText(ckPingMeter));
-        p.write(keys::PingMeterTime, QString::number(sldPingMeter->value()));
+        p.write(catalogue::keys::PingMeterEnable, checkText(ckPingMeter));
+        p.write(catalogue::keys::PingMeterTime, QString::number(sldPingMeter->value()));
         for (std::size_t i = 0; i < m_ftp.size(); ++i)
             p.write(*kFtpKeys[i], m_ftp[i]);
-        p.write(keys::IngameChatEnabled, checkText(ckIngameChat));
-        p.write(keys::ConnectNotes, checkText(ckIngameChatShowJoinLeave));
-        p.write(keys::WelcomeMessage, checkText(ckIngameChatWelcome));
-        p.write(keys::UconLogin, txtIngameChatUconLogin->text());
-        p.write(keys::UconPassword, txtIngameChatUconPassword->text());
-        p.write(keys::BadWordsWarn, checkText(ckIngameChatBadWordsWarn));
-        p.write(keys::BadWordsKick, checkText(ckIngameChatBadWordsKick));
-        p.write(keys::BadWordsBan, checkText(ckIngameChatBadWordsBan));
-        p.write(keys::AdvertisingWarn, checkText(ckIngameChatAdvertisingWarn));
-        p.write(keys::AdvertisingKick, checkText(ckIngameChatAdvertisingKick));
-        p.write(keys::AdvertisingBan, checkText(ckIngameChatAdvertisingBan));
-        p.write(keys::RetrieveWhenDialog, checkText(ckRetrieveWhenOpening));
+        p.write(catalogue::keys::IngameChatEnabled, checkText(ckIngameChat));
+        p.write(catalogue::keys::ConnectNotes, checkText(ckIngameChatShowJoinLeave));
+        p.write(catalogue::keys::WelcomeMessage, checkText(ckIngameChatWelcome));
+        p.write(catalogue::keys::UconLogin, txtIngameChatUconLogin->text());
+        p.write(catalogue::keys::UconPassword, txtIngameChatUconPassword->text());
+        p.write(catalogue::keys::BadWordsWarn, checkText(ckIngameChatBadWordsWarn));
+        p.write(catalogue::keys::BadWordsKick, checkText(ckIngameChatBadWordsKick));
+        p.write(catalogue::keys::BadWordsBan, checkText(ckIngameChatBadWordsBan));
+        p.write(catalogue::keys::AdvertisingWarn, checkText(ckIngameChatAdvertisingWarn));
+        p.write(catalogue::keys::AdvertisingKick, checkText(ckIngameChatAdvertisingKick));
+        p.write(catalogue::keys::AdvertisingBan, checkText(ckIngameChatAdvertisingBan));
+        p.write(catalogue::keys::RetrieveWhenDialog, checkText(ckRetrieveWhenOpening));
         const platform::ProgramFolder& folder = services().folder;
-        core::SaveListToFile(folder.path(QStringLiteral("Badwords.lst")),
+        base::SaveListToFile(folder.path(QStringLiteral("Badwords.lst")),
                              items(lstIngameChatBadWords));
-        core::SaveListToFile(folder.path(QStringLiteral("Advertising.lst")),
+        base::SaveListToFile(folder.path(QStringLiteral("Advertising.lst")),
                              items(lstIngameChatAdvertising));
     }
 
-    p.write(keys::IngameChatPort, txtIngameChatPort->text());
-    p.write(keys::IngameMess, checkText(ckIngameMess));
-    p.write(keys::IngameMessOnChange, checkText(ckIngameMessOnChange));
-    p.write(keys::IngameMessOnAuto, checkText(ckIngameMessOnAuto));
+    p.write(catalogue::keys::IngameChatPort, txtIngameChatPort->text());
+    p.write(catalogue::keys::IngameMess, checkText(ckIngameMess));
+    p.write(catalogue::keys::IngameMessOnChange, checkText(ckIngameMessOnChange));
+    p.write(catalogue::keys::IngameMessOnAuto, checkText(ckIngameMessOnAuto));
     // No colour chosen and none stored: the key stays as it is.
     if (m_color)
-        p.write(keys::PrivateMessageColor, QString::number(storedOf(*m_color)));
+        p.write(catalogue::keys::PrivateMessageColor, QString::number(storedOf(*m_color)));
     const auto rows = GameFolderRows();
     for (std::size_t i = 0; i < rows.size(); ++i)
         p.write(rows[i].key, gameRows[i].folder->text());
 
     const bool connected = m_link.connected();
-    const auto console = [&](const PrefKey& flag, const PrefKey& time, QCheckBox* box, QSlider* bar,
-                             platform::Timer& timer) {
+    const auto console = [&](const catalogue::PrefKey& flag, const catalogue::PrefKey& time,
+                             QCheckBox* box, QSlider* bar, platform::Timer& timer) {
         p.write(flag, checkText(box));
         p.write(time, QString::number(bar->value()));
         if (!connected)
@@ -303,11 +304,11 @@ void frmPreferences::ApplyPreferences() {
             timer.setEnabled(false);
         }
     };
-    p.write(keys::ColorNames, checkText(ckConsoleHideColorNames));
-    console(keys::ConsoleClear, keys::ConsoleClearTime, ckConsoleClear, slrConsoleClear,
-            m_link.tmrConsoleClear());
-    console(keys::ConsoleStatus, keys::ConsoleStatusTime, ckConsoleStatus, slrConsoleStatus,
-            m_link.tmrConsoleStatus());
+    p.write(catalogue::keys::ColorNames, checkText(ckConsoleHideColorNames));
+    console(catalogue::keys::ConsoleClear, catalogue::keys::ConsoleClearTime, ckConsoleClear,
+            slrConsoleClear, m_link.tmrConsoleClear());
+    console(catalogue::keys::ConsoleStatus, catalogue::keys::ConsoleStatusTime, ckConsoleStatus,
+            slrConsoleStatus, m_link.tmrConsoleStatus());
 
     if (connected)
         m_link.IngameChatCheck();
@@ -326,7 +327,7 @@ void frmPreferences::loadList(QListWidget* list, const QString& file) {
         return;
     list->clear();
     QStringList entries;
-    core::LoadListFromFile(services().folder.path(file), entries);
+    base::LoadListFromFile(services().folder.path(file), entries);
     list->addItems(entries);
 }
 
@@ -366,9 +367,9 @@ void frmPreferences::cmdDefWinSize_Click() {
         return;
     }
     m_link.setMainWindowSize(kDefaultWidthTwips, kDefaultHeightTwips);
-    const Prefs p = prefs();
-    p.write(keys::mWidth, QString::number(kDefaultWidthTwips));
-    p.write(keys::mHeight, QString::number(kDefaultHeightTwips));
+    const catalogue::Prefs p = prefs();
+    p.write(catalogue::keys::mWidth, QString::number(kDefaultWidthTwips));
+    p.write(catalogue::keys::mHeight, QString::number(kDefaultHeightTwips));
 }
 
 void frmPreferences::cmdMessagesPMColor_Click(int index) {
@@ -446,7 +447,7 @@ void frmPreferences::cmdTest_Click(int row) {
     }
     const bool started =
         services().process &&
-        services().process->start(folder + program, core::ClientArguments(), folder);
+        services().process->start(folder + program, base::ClientArguments(), folder);
     if (!started)
         services().dialogs->messageBox(
             lang::Tr(services().folder, texts::DesktopMessages::ClientNotStarted)

@@ -25,10 +25,13 @@ class QSlider;
 class QStackedWidget;
 class QTabWidget;
 
+namespace catalogue {
+class Prefs;
+}
+
 namespace desktop {
 
 class DesktopLink;
-class Prefs;
 
 class frmPreferences : public ui::Form {
 public:
@@ -168,7 +171,7 @@ private:
     void setColor(const std::optional<QColor>& color);
     void loadList(QListWidget* list, const QString& file);
     void addWord(QListWidget* list, const QString& prompt, const QString& title);
-    Prefs prefs();
+    catalogue::Prefs prefs();
 
     DesktopLink& m_link;
     std::optional<QColor> m_color;

@@ -2,7 +2,7 @@
 // The four rows of the preferences' game folder page: the game's heading, the open dialog's
 // title and filter, the client program and the [Directory] key of its folder.
 
-#include "desktop/catalogue/preference_keys.h"
+#include "catalogue/preference_keys.h"
 
 #include <QString>
 
@@ -16,7 +16,7 @@ struct GameFolderRow {
     const char* dialogTitle;
     const char* filterName;
     const char* program;
-    const PrefKey& key;
+    const catalogue::PrefKey& key;
 };
 
 // Call of Duty, United Offensive, Call of Duty 2, Call of Duty 4.

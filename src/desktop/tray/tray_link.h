@@ -9,7 +9,7 @@
 
 namespace desktop {
 
-class TrayLink : public core::ServerLink {
+class TrayLink : public base::ServerLink {
 public:
     // The captions of lblAppNamer ("ReZ Uvelvane"), lblAppShortNamer ("ReZ UV"), lblAppVersionr
     // ("9.1") and lblWebsiter (the product's web address), as of now.

@@ -16,7 +16,7 @@ QStringList InstalledMaps(const QString& reply, const QString& extension) {
         if (!line.endsWith(extension, Qt::CaseInsensitive))
             continue;
         const QString name = line.first(line.size() - extension.size());
-        if (!name.isEmpty() && core::FitsInCommand(name))
+        if (!name.isEmpty() && base::FitsInCommand(name))
             names.append(name);
     }
     return names;

@@ -15,7 +15,7 @@ QString InstalledMapsQuery(const QString& extension);
 // that ends in extension (its dot included, letters of any case) names a map: the name is the
 // line without it, in the letters the server listed. Any other line, such as another window's
 // reply sharing the buffer, is left out; so is an empty name and one that could not stand in a
-// map command (see core::FitsInCommand).
+// map command (see base::FitsInCommand).
 QStringList InstalledMaps(const QString& reply, const QString& extension);
 
 }  // namespace maps

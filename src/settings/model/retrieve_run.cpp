@@ -3,7 +3,7 @@
 namespace settings {
 
 RetrieveRun::RetrieveRun(platform::Timer& timer, std::span<const ReadBackRow> rows,
-                         int shortRunQueries, Handlers handlers, core::ReadBackTurns* turns)
+                         int shortRunQueries, Handlers handlers, base::ReadBackTurns* turns)
     : m_timer(timer),
       m_rows(rows),
       m_shortRunQueries(shortRunQueries),
@@ -46,7 +46,7 @@ void RetrieveRun::finish() {
     m_timer.setEnabled(false);
     show(0);
     // The next window's run may start from here, so this one's end comes first.
-    core::ReadBackTurns::Turn turn = std::move(m_turn);
+    base::ReadBackTurns::Turn turn = std::move(m_turn);
     m_handlers.end();
 }
 

@@ -36,7 +36,7 @@ public:
     // shortRunQueries: see WindowTable. turns: the line the runs of every window wait in (none:
     // this run waits for nobody).
     RetrieveRun(platform::Timer& timer, std::span<const ReadBackRow> rows, int shortRunQueries,
-                Handlers handlers, core::ReadBackTurns* turns = nullptr);
+                Handlers handlers, base::ReadBackTurns* turns = nullptr);
 
     // Picks the last step by the game of the moment and starts the timer, when it is this run's
     // turn (else once it is); the first step comes one interval later. A run under way goes on
@@ -59,8 +59,8 @@ private:
     std::span<const ReadBackRow> m_rows;
     int m_shortRunQueries;
     Handlers m_handlers;
-    core::ReadBackTurns* m_turns;
-    core::ReadBackTurns::Turn m_turn;
+    base::ReadBackTurns* m_turns;
+    base::ReadBackTurns::Turn m_turn;
     bool m_running = false;
     // The short run has had its last step: the next tick only ends it.
     bool m_endAtNextTick = false;

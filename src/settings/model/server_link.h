@@ -8,7 +8,7 @@
 
 namespace settings {
 
-class ServerLink : public core::ServerLink {
+class ServerLink : public base::ServerLink {
 public:
     // ProfilePreferences of the loaded profile; empty while no profile is loaded.
     virtual QString profilePreferences() const = 0;

@@ -5,12 +5,12 @@
 namespace settings {
 
 ValueProblem CheckTypedValue(const QString& text, bool quoted, ValueCheck check) {
-    switch (core::CheckTypedValue(text, quoted)) {
-        case core::TypedValueProblem::BreaksCommand:
+    switch (base::CheckTypedValue(text, quoted)) {
+        case base::TypedValueProblem::BreaksCommand:
             return ValueProblem::BreaksCommand;
-        case core::TypedValueProblem::QuoteInQuoted:
+        case base::TypedValueProblem::QuoteInQuoted:
             return ValueProblem::QuoteInQuoted;
-        case core::TypedValueProblem::None:
+        case base::TypedValueProblem::None:
             break;
     }
     if (check == ValueCheck::Password) {

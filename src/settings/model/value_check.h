@@ -8,7 +8,7 @@
 
 namespace settings {
 
-// The two problems of any typed value (core::TypedValueProblem), and a password's own.
+// The two problems of any typed value (base::TypedValueProblem), and a password's own.
 enum class ValueProblem {
     None,
     BreaksCommand,

@@ -24,7 +24,7 @@ public:
         // SendCommand: while not connected it sends nothing and shows its box; sent runs once
         // the command went out; a command still queued when lifetime ends is dropped.
         std::function<void(const QString& command, std::function<void()> sent,
-                           core::Lifetime lifetime)>
+                           base::Lifetime lifetime)>
             send;
         // A bar's count changed.
         std::function<void(const QString& bar, int count)> shown;

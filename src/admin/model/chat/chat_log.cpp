@@ -110,7 +110,7 @@ QString ShownChatLine(QString line, const QString& gameTag) {
 
 QString LeaveNote(QString line) {
     // The chat tab's own line, like its chat lines, shows the name without its colour codes.
-    line = core::StripColorCodes(std::move(line));
+    line = base::StripColorCodes(std::move(line));
     line.replace(kMarker, QStringLiteral(": "));
     return kDashes + u'\n' + withLeft(line) + u'\n' + kDashes;
 }

@@ -14,7 +14,7 @@ std::optional<Speaker> SpeakerOf(QStringView line, const QString& gameTag,
     qsizetype longest = 0;
     bool twice = false;
     for (const StatusPlayer& player : players) {
-        const QString name = core::StripColorCodes(player.name);
+        const QString name = base::StripColorCodes(player.name);
         if (name.isEmpty() || name.size() < longest || !rest.startsWith(name) ||
             !rest.mid(name.size()).startsWith(end))
             continue;

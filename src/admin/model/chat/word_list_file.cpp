@@ -10,7 +10,7 @@ void WordListFile::refresh() {
         return;
     QStringList entries;
     if (stamp) {
-        core::LoadListFromFile(m_path, entries);
+        base::LoadListFromFile(m_path, entries);
         ++m_reads;
     }
     m_entries = WordEntries(std::move(entries));

@@ -2,7 +2,7 @@
 
 #include "platform/setting_number.h"
 
-namespace desktop {
+namespace catalogue {
 
 namespace {
 
@@ -87,4 +87,4 @@ std::span<const PrefKey* const> Catalogue() {
     return kCatalogue;
 }
 
-}  // namespace desktop
+}  // namespace catalogue

@@ -8,7 +8,7 @@
 
 #include <span>
 
-namespace desktop {
+namespace catalogue {
 
 enum class Scope { Global, Profile };
 
@@ -154,4 +154,4 @@ inline constexpr PrefKey RetrieveWhenDialog{Scope::Profile, "Dialogs", "Retrieve
 // Every key above, in the order of this header.
 std::span<const PrefKey* const> Catalogue();
 
-}  // namespace desktop
+}  // namespace catalogue

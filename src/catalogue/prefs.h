@@ -3,7 +3,7 @@
 // and the loaded profile's file when a profile is loaded. With no profile a profile key reads as
 // missing and is never written. A secret is sealed on the way in and opened on the way out.
 
-#include "desktop/catalogue/preference_keys.h"
+#include "catalogue/preference_keys.h"
 #include "platform/paths.h"
 
 #include <QString>
@@ -14,7 +14,7 @@ namespace platform {
 class SecretStore;
 }
 
-namespace desktop {
+namespace catalogue {
 
 class Prefs {
 public:
@@ -50,4 +50,4 @@ QString ReadGlobal(const platform::ProgramFolder& folder, const PrefKey& key);
 bool GlobalOn(const platform::ProgramFolder& folder, const PrefKey& key);
 void WriteGlobal(const platform::ProgramFolder& folder, const PrefKey& key, const QString& value);
 
-}  // namespace desktop
+}  // namespace catalogue

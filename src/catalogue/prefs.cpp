@@ -5,7 +5,7 @@
 
 #include <utility>
 
-namespace desktop {
+namespace catalogue {
 
 Prefs::Prefs(const platform::ProgramFolder& folder, QString currentProfile,
              platform::SecretStore* secrets)
@@ -69,4 +69,4 @@ void WriteGlobal(const platform::ProgramFolder& folder, const PrefKey& key, cons
     Prefs(folder, QString()).write(key, value);
 }
 
-}  // namespace desktop
+}  // namespace catalogue
