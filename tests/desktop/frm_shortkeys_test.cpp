@@ -7,6 +7,7 @@
 #include "platform/ini.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -45,6 +46,17 @@ TEST_F(ShortkeysWindowTest, OpensModallyWithTheStoredTexts) {
     EXPECT_EQ(window->txtSay1->text(), "Welcome");
     EXPECT_EQ(window->txtSay2->text(), "Play fair");
     EXPECT_EQ(window->txtSay3->text(), "");
+}
+
+// The note under the keys wraps to as many lines as its text needs: none is cut, and the buttons
+// stand below it within the window.
+TEST_F(ShortkeysWindowTest, TheNoteShowsItsWholeText) {
+    const QLabel* note = window->lblTakenWhileOn;
+    EXPECT_GE(note->height(), note->heightForWidth(note->width()));
+    for (const QPushButton* button : {window->cmdApply, window->cmdOK, window->cmdCancel}) {
+        EXPECT_GT(button->y(), note->geometry().bottom());
+        EXPECT_LE(button->geometry().bottom(), window->height());
+    }
 }
 
 TEST_F(ShortkeysWindowTest, ApplyAndOkWriteCancelDoesNot) {

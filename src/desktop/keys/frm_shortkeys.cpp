@@ -15,6 +15,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace desktop {
 
 namespace {
@@ -61,9 +63,9 @@ constexpr int kRightColumn = 4320;
 constexpr int kKeysOffset = 2040;
 constexpr int kWidth = 8640;
 constexpr int kNoteTop = kTop + 18 * kLine + 180;
+// The note's least height; it grows to its wrapped text, and the buttons and the window with it.
 constexpr int kNoteHeight = 510;
-constexpr int kButtonsTop = kNoteTop + kNoteHeight + 120;
-constexpr int kHeight = kButtonsTop + 375 + 120;
+constexpr int kNoteWidth = kWidth - 2 * kLeftColumn;
 
 QLabel* boldLabel(QWidget* parent, const QString& name, const QString& caption) {
     QLabel* label = ui::Label(parent, name.toLatin1().constData(), caption);
@@ -85,13 +87,6 @@ void keyLine(QWidget* parent, int index, int left, int top, const KeyLine& line)
 frmShortkeys::frmShortkeys(platform::Services& services, ui::Forms& forms)
     : ui::Form(QLatin1String(kName), services, forms) {
     setWindowTitle(QStringLiteral("Shortkeys preferences"));
-    // A fixed tool window with a title bar and no close box; out of the taskbar.
-    ui::SetFrame(*this, {.kind = ui::WindowFrame::Kind::Tool,
-                         .titleBar = ui::WindowFrame::TitleBar::CaptionOnly,
-                         .placement = ui::Placement::CentreOnOwner,
-                         .sizing = ui::WindowFrame::Sizing::Fixed,
-                         .widthTwips = kWidth,
-                         .heightTwips = kHeight});
     setFont(ui::Verdana());
 
     int index = 0;
@@ -126,14 +121,25 @@ frmShortkeys::frmShortkeys(platform::Services& services, ui::Forms& forms)
     lblTakenWhileOn =
         ui::Label(this, "lblTakenWhileOn", lang::Tr(services.folder, texts::kTakenWhileOn));
     lblTakenWhileOn->setWordWrap(true);
-    ui::Place(lblTakenWhileOn, {kLeftColumn, kNoteTop, kWidth - 2 * kLeftColumn, kNoteHeight});
+    const int noteHeight =
+        std::max(kNoteHeight,
+                 ui::PixelsToTwips(lblTakenWhileOn->heightForWidth(ui::TwipsToPixels(kNoteWidth))));
+    ui::Place(lblTakenWhileOn, {kLeftColumn, kNoteTop, kNoteWidth, noteHeight});
+    const int buttonsTop = kNoteTop + noteHeight + 120;
 
     cmdApply = ui::Button(this, "cmdApply", QStringLiteral("Apply"));
     cmdOK = ui::Button(this, "cmdOK", QStringLiteral("OK"));
     cmdCancel = ui::Button(this, "cmdCancel", QStringLiteral("Cancel"));
-    ui::Place(cmdApply, {kWidth - 3 * 1215 - 120, kButtonsTop, 1095, 375});
-    ui::Place(cmdOK, {kWidth - 2 * 1215 - 120, kButtonsTop, 1095, 375});
-    ui::Place(cmdCancel, {kWidth - 1215 - 120, kButtonsTop, 1095, 375});
+    ui::Place(cmdApply, {kWidth - 3 * 1215 - 120, buttonsTop, 1095, 375});
+    ui::Place(cmdOK, {kWidth - 2 * 1215 - 120, buttonsTop, 1095, 375});
+    ui::Place(cmdCancel, {kWidth - 1215 - 120, buttonsTop, 1095, 375});
+    // A fixed tool window with a title bar and no close box; out of the taskbar.
+    ui::SetFrame(*this, {.kind = ui::WindowFrame::Kind::Tool,
+                         .titleBar = ui::WindowFrame::TitleBar::CaptionOnly,
+                         .placement = ui::Placement::CentreOnOwner,
+                         .sizing = ui::WindowFrame::Sizing::Fixed,
+                         .widthTwips = kWidth,
+                         .heightTwips = buttonsTop + 375 + 120});
     connect(cmdApply, &QPushButton::clicked, this, [this] { cmdApply_Click(); });
     connect(cmdOK, &QPushButton::clicked, this, &frmShortkeys::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmShortkeys::cmdCancel_Click);
