@@ -71,18 +71,14 @@ void CommunicationPanel::SendSayLine() {
     QComboBox* say = m_controls.cbCommunicationSay;
     const QString text = say->currentText();
     const Speaker speaker = SpeakerOf(m_link);
-    const CommandPlan plan = PlanSay(speaker, text);
-    if (!plan.sends()) {
-        ShowNotSent(m_services, plan);
-        return;
-    }
-    AppendToChatBox(m_controls.txtIngameChat, ChatBoxLine(speaker, text));
-
     const QPointer<CommunicationPanel> alive(this);
-    m_link.transport().SendCommand(plan.command);
-    // The not-connected box lets events run: the main window may be gone.
+    // A line refused or taken back stays in the field, said nowhere.
+    if (!SendPlanned(m_link.transport(), m_services, PlanSay(speaker, text), text))
+        return;
+    // The boxes let events run: the main window may be gone.
     if (!alive)
         return;
+    AppendToChatBox(m_controls.txtIngameChat, ChatBoxLine(speaker, text));
     say->addItem(text);
     base::AppendHistoryLine(m_services.folder.path(kSayHistory), text);
     // No history entry stays chosen, so the arrow keys walk the history from its start.
@@ -97,10 +93,11 @@ void CommunicationPanel::SendPrivateMessage() {
         showSelectPlayer(false);
         return;
     }
+    const QString text = m_controls.cbCommunicationSay->currentText();
     SendPlanned(m_link.transport(), m_services,
                 PlanPrivateMessage(SpeakerOf(m_link), player->num,
-                                   StoredPrivateMessageColor(m_services.folder),
-                                   m_controls.cbCommunicationSay->currentText()));
+                                   StoredPrivateMessageColor(m_services.folder), text),
+                text);
 }
 
 void CommunicationPanel::RequestPlayerInfo() {

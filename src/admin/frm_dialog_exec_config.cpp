@@ -2,9 +2,11 @@
 
 #include "admin/model/admin_texts.h"
 #include "admin/model/config_names.h"
-#include "admin/model/not_sent_box.h"
 
+#include "base/connect/connect_replies.h"
 #include "base/transport/rcon_transport.h"
+#include "base/transport/refusal_box.h"
+#include "base/transport/send_checks.h"
 #include "platform/dialogs.h"
 #include "platform/services.h"
 #include "ui/apply_language.h"
@@ -110,13 +112,28 @@ void frmDialogExecConfig::cmdSetConfig_Click() {
     const QString name = cbConfigs->currentText();
     const std::optional<QString> command = ExecConfigCommand(name);
     if (!command) {
-        ShowNotSent(services(), texts::kConfigNameBreaksCommand, name);
+        base::ShowRefused(services(), base::Refusal::NotSent, texts::kConfigNameBreaksCommand,
+                          name);
         return;
     }
     const Loaded self = loadedGuard();
-    m_link.transport().SendCommand(*command);
-    if (!self)
+    base::RconTransport& transport = m_link.transport();
+    if (!base::ConfirmCommandFits(transport, services(), *command) || !self)
         return;
+    // Read as an answer: "executing" only once the server has not said otherwise. Not sent again
+    // when the reply is late: a config run twice may do its work twice.
+    const std::optional<base::CaptureReply> reply = transport.WaitForReply(*command, kReplyWait, 0);
+    if (!self || !reply || !reply->sent)
+        return;
+    if (const std::optional<QString> failure = ExecFailure(reply->text)) {
+        base::ShowRefused(services(), base::Refusal::ByServer, texts::kConfigNotExecuted, name,
+                          *failure);
+        return;
+    }
+    if (!base::ServerTookCommand(reply->replied, reply->text)) {
+        base::ShowRefused(services(), base::Refusal::ByServer, texts::kConfigNotTaken, name);
+        return;
+    }
     services().dialogs->messageBox(QStringLiteral("Configfile executing..."),
                                    QStringLiteral("Executing..."), platform::MsgIcon::Information,
                                    platform::MsgButtons::Ok);

@@ -19,6 +19,8 @@ public:
     static constexpr char kName[] = "frmDialogExecConfig";
     static constexpr int kSetMs = 1000;
     static constexpr int kCheckMs = 10;
+    // Execute reads the server's answer this long after the command went.
+    static constexpr double kReplyWait = 1.0;
     static constexpr char kPlaceholder[] = "Choose a configfile...";
     static constexpr char kListCommand[] = "dir / cfg";
 

@@ -3,9 +3,10 @@
 #include "admin/design.h"
 #include "admin/model/admin_texts.h"
 #include "admin/model/message_list_file.h"
-#include "admin/model/not_sent_box.h"
 
 #include "base/transport/rcon_transport.h"
+#include "base/transport/refusal_box.h"
+#include "base/transport/send_checks.h"
 #include "platform/dialogs.h"
 #include "platform/ini.h"
 #include "platform/services.h"
@@ -204,17 +205,21 @@ void frmDialogMessagingCenter::cmdAdd_Click() {
                                            platform::MsgButtons::Ok);
             return;
         case TimedMessageFault::NotANumber:
-            ShowNotSent(services(), texts::kTimeNotANumber, seconds);
+            base::ShowRefused(services(), base::Refusal::NotSent, texts::kTimeNotANumber, seconds);
             return;
         case TimedMessageFault::BelowShortest:
-            ShowNotSent(services(), texts::kTimeBelowOneSecond);
+            base::ShowRefused(services(), base::Refusal::NotSent, texts::kTimeBelowOneSecond);
             return;
         case TimedMessageFault::MessageBreaksLine:
-            ShowNotSent(services(), texts::kMessageBreaksSayLine);
+            base::ShowRefused(services(), base::Refusal::NotSent, texts::kMessageBreaksSayLine);
             return;
         case TimedMessageFault::None:
             break;
     }
+    const Loaded self = loadedGuard();
+    if (!base::ConfirmCarried(services(), message) || !self ||
+        !base::ConfirmCommandFits(m_link.transport(), services(), sayLine(message)) || !self)
+        return;
     appendPair({message, seconds});
 }
 
@@ -255,10 +260,17 @@ void frmDialogMessagingCenter::cmdStart_Click() {
     if (bad >= 0) {
         const TimedMessage& pair = pairs[bad];
         const bool badTime = CheckPause(pair.seconds) != TimedMessageFault::None;
-        ShowNotSent(services(), badTime ? texts::kRotationBadTime : texts::kRotationBadMessage,
-                    QString::number(bad + 1), pair.seconds);
+        base::ShowRefused(services(), base::Refusal::NotSent,
+                          badTime ? texts::kRotationBadTime : texts::kRotationBadMessage,
+                          QString::number(bad + 1), pair.seconds);
         return;
     }
+    QStringList lines;
+    for (const TimedMessage& pair : pairs)
+        lines.append(sayLine(pair.message));
+    const Loaded self = loadedGuard();
+    if (!base::ConfirmCommandsFit(m_link.transport(), services(), lines) || !self)
+        return;
     lstMessage->setCurrentRow(0);
     m_rotating = true;
     tmrMessageSend.setInterval(kFirstMessageMs);
@@ -281,12 +293,7 @@ void frmDialogMessagingCenter::tmrMessageSend_Timer() {
     if (!m_rotating || count == 0 || row < 0 || row >= count)
         return;
     const TimedMessage said{lstMessage->item(row)->text(), lstTime->item(row)->text()};
-    // Read at every tick, so a change in the preferences applies from the next message on.
-    const bool withSignature = !platform::IniFlag(
-        platform::ReadINI(services().folder.preferences(), QStringLiteral("Messages"),
-                          QStringLiteral("IngameMessOnAuto")));
-    const QString line =
-        TimedSayLine(said.message, withSignature, m_link.appShortName(), m_link.appVersion());
+    const QString line = sayLine(said.message);
 
     base::RconTransport& transport = m_link.transport();
     // The last line still waits for its turn on the wire (a read-back holds it): the rotation
@@ -311,6 +318,14 @@ void frmDialogMessagingCenter::tmrMessageSend_Timer() {
     tmrMessageSend.setInterval(PauseMs(said.seconds));
     pb1->setMaximum(PauseBarMaximum(said.seconds));
     pb1->setValue(0);
+}
+
+QString frmDialogMessagingCenter::sayLine(const QString& message) {
+    // Read at every tick, so a change in the preferences applies from the next message on.
+    const bool withSignature = !platform::IniFlag(
+        platform::ReadINI(services().folder.preferences(), QStringLiteral("Messages"),
+                          QStringLiteral("IngameMessOnAuto")));
+    return TimedSayLine(message, withSignature, m_link.appShortName(), m_link.appVersion());
 }
 
 void frmDialogMessagingCenter::tmrProcessBar_Timer() {
@@ -348,7 +363,7 @@ void frmDialogMessagingCenter::cmdSave_Click() {
         return;
     }
     if (!IsPlainListName(name)) {
-        ShowNotSent(services(), texts::kListNameNotPlain, name);
+        base::ShowRefused(services(), base::Refusal::NotSent, texts::kListNameNotPlain, name);
         return;
     }
     // A failed write is not reported; the name is listed all the same.

@@ -107,6 +107,8 @@ private:
     void buildFileFrames();
     void FillSavedMessageFiles();
     void appendPair(const TimedMessage& pair);
+    // The say line of message as the next tick would send it.
+    QString sayLine(const QString& message);
     void setRunningControls(bool running);
     QString listPath(const QString& name);
     QString selectedListName() const;

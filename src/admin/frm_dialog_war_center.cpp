@@ -2,10 +2,11 @@
 
 #include "admin/design.h"
 #include "admin/model/admin_texts.h"
-#include "admin/model/not_sent_box.h"
 #include "admin/model/player_checks.h"
 
 #include "base/transport/rcon_transport.h"
+#include "base/transport/refusal_box.h"
+#include "base/transport/send_checks.h"
 #include "platform/dialogs.h"
 #include "platform/services.h"
 #include "ui/forms.h"
@@ -328,9 +329,18 @@ void frmDialogWarCenter::setClicked(Page& page) {
         field != WarField::None) {
         page.step = 0;
         page.bar->setValue(0);
-        ShowNotSent(services(), texts::kWarValueBreaksCommand, values(field));
+        base::ShowRefused(services(), base::Refusal::NotSent, texts::kWarValueBreaksCommand,
+                          values(field));
         return;
     }
+    // Asked once, with the fields as they stand at Set.
+    QStringList commands;
+    for (int step = 1; step <= int(sequence.steps.size()); ++step)
+        commands.append(WarStepCommand(sequence, step, m_link.gameTag(), values,
+                                       m_link.appShortName(), m_link.appVersion()));
+    const Loaded self = loadedGuard();
+    if (!base::ConfirmCommandsFit(m_link.transport(), services(), commands) || !self)
+        return;
     page.timer->setEnabled(true);
     page.set->setEnabled(false);
 }
@@ -364,7 +374,8 @@ void frmDialogWarCenter::runStep(Page& page) {
     const QString typed = value(page, row.field);
     if (IsTypedField(row.field) && !FitsInCommand(typed)) {
         finishRun(page);
-        ShowNotSent(services(), texts::kWarStoppedAtStep, QString::number(step), typed);
+        base::ShowRefused(services(), base::Refusal::NotSent, texts::kWarStoppedAtStep,
+                          QString::number(step), typed);
         return;
     }
     const QString command = WarStepCommand(

@@ -12,6 +12,7 @@
 #include "admin/reply_capture.h"
 
 #include "base/transport/rcon_transport.h"
+#include "base/transport/refusal_box.h"
 #include "platform/dialogs.h"
 #include "platform/services.h"
 #include "ui/always_on_top.h"
@@ -149,9 +150,9 @@ void frmIngame::mnuOptions_Click() {
 void frmIngame::Command4_Click() {
     const QString text = txtSay->currentText();
     const Loaded alive = loadedGuard();
-    if (!SendPlanned(m_link.transport(), services(), PlanSay(SpeakerOf(m_link), text)))
+    if (!SendPlanned(m_link.transport(), services(), PlanSay(SpeakerOf(m_link), text), text))
         return;
-    // The not-connected box lets events run: the window may have been closed meanwhile.
+    // The boxes let events run: the window may have been closed meanwhile.
     if (!alive)
         return;
     txtSay->addItem(text);
@@ -166,10 +167,11 @@ void frmIngame::cmdSendPM_Click() {
         showSelectPlayer("Select a player to send the PM to.");
         return;
     }
-    SendPlanned(
-        m_link.transport(), services(),
-        PlanPrivateMessage(SpeakerOf(m_link), player->num,
-                           StoredPrivateMessageColor(services().folder), txtSay->currentText()));
+    const QString text = txtSay->currentText();
+    SendPlanned(m_link.transport(), services(),
+                PlanPrivateMessage(SpeakerOf(m_link), player->num,
+                                   StoredPrivateMessageColor(services().folder), text),
+                text);
 }
 
 void frmIngame::cmdLoadPList_Click() {
@@ -216,7 +218,8 @@ void frmIngame::kickOrBan(const char* button) {
     }
     // There are no client number buttons here to point the admin to.
     if (!FitsInCommand(player->name)) {
-        ShowNotSent(services(), texts::kNameBreaksTheCommand, player->name);
+        base::ShowRefused(services(), base::Refusal::NotSent, texts::kNameBreaksTheCommand,
+                          player->name);
         return;
     }
     SendPlanned(m_link.transport(), services(),

@@ -3,7 +3,6 @@
 #include "frm_dialog_kick_center.h"
 
 #include "admin/model/admin_texts.h"
-#include "admin/model/not_sent_box.h"
 #include "admin/model/player_checks.h"
 #include "admin/model/status_reply.h"
 #include "admin/reply_capture.h"
@@ -12,6 +11,7 @@
 #include "base/helpers/history_file.h"
 #include "base/transport/rcon_text.h"
 #include "base/transport/rcon_transport.h"
+#include "base/transport/refusal_box.h"
 #include "base/transport/typed_value.h"
 #include "lang/texts.h"
 #include "platform/dialogs.h"
@@ -49,7 +49,7 @@ void frmDialogKickCenter::send(const QString& command) {
 
 void frmDialogKickCenter::showRefusal(const lang::Text& text, const QString& detail) {
     if (&text != &texts::kSelectPlayer) {
-        ShowNotSent(services(), text, detail);
+        base::ShowRefused(services(), base::Refusal::NotSent, text, detail);
         return;
     }
     const lang::LangTexts language(services().folder);
@@ -100,7 +100,7 @@ void frmDialogKickCenter::recordReason(const QString& reason) {
 
 void frmDialogKickCenter::addLocalBan(const QString& name) {
     if (!m_bans.add(name)) {
-        ShowNotSent(services(), texts::kNotKeptInLocalBans, name);
+        base::ShowRefused(services(), base::Refusal::NotKept, texts::kNotKeptInLocalBans, name);
         return;
     }
     showLocalBans();
@@ -196,7 +196,8 @@ void frmDialogKickCenter::RunKickAction(const KickAction& action) {
     if (base::ServerTookCommand(reply->replied, reply->text))
         addLocalBan(player->listedName);
     else
-        showRefusal(texts::kBanNotRecorded, player->name);
+        base::ShowRefused(services(), base::Refusal::ByServer, texts::kBanNotRecorded,
+                          player->name);
 }
 
 void frmDialogKickCenter::cmdKickAll_Click() {
@@ -254,7 +255,7 @@ bool frmDialogKickCenter::unban(const QString& name) {
         return false;
     if (base::ServerTookCommand(reply->replied, reply->text))
         return true;
-    showRefusal(texts::kUnbanNotRecorded, name);
+    base::ShowRefused(services(), base::Refusal::ByServer, texts::kUnbanNotRecorded, name);
     return false;
 }
 
@@ -267,7 +268,7 @@ void frmDialogKickCenter::cmdLocalUnban_Click() {
         // entry only stands in the way.
         m_bans.removeAt(row);
         showLocalBans();
-        ShowNotSent(services(), texts::kDroppedFromLocalBans, entry);
+        base::ShowRefused(services(), base::Refusal::NotSent, texts::kDroppedFromLocalBans, entry);
         return;
     }
     if (!unban(entry))

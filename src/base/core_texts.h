@@ -133,6 +133,27 @@ inline constexpr lang::Text kMaskAsPassword{
 inline constexpr lang::Text kNotSentTitle{kSection, "NotSentTitle", "Not sent"};
 }  // namespace CommandLineMessages
 
+// What the server would not take as it stands, said before it goes, and the title of a box
+// that tells of a command the server refused.
+namespace RefusalMessages {
+inline constexpr lang::Section kSection = lang::OwnSection("RefusalMessages");
+inline constexpr lang::Text kRefusedTitle{kSection, "RefusedTitle", "Refused by the server"};
+inline constexpr lang::Text kNotKeptTitle{kSection, "NotKeptTitle", "Not kept"};
+// %1 is the command's bytes, %2 the server's limit.
+inline constexpr lang::Text kCommandTooLong{
+    kSection, "CommandTooLong",
+    "This makes a command of %1 bytes, but the server reads only the first %2 bytes of a "
+    "command: the rest would be lost.\r\n\r\nSend it anyway?"};
+inline constexpr lang::Text kCommandTooLongTitle{kSection, "CommandTooLongTitle",
+                                                 "Command too long"};
+// %1 lists the characters.
+inline constexpr lang::Text kUncarriedCharacters{
+    kSection, "UncarriedCharacters",
+    "These characters reach the players as ?: %1\r\n\r\nSend it anyway?"};
+inline constexpr lang::Text kUncarriedCharactersTitle{kSection, "UncarriedCharactersTitle",
+                                                      "Characters the server cannot show"};
+}  // namespace RefusalMessages
+
 // The Connect action's check of the four fields, and the admin's name.
 namespace ConnectMessages {
 inline constexpr lang::Section kSection = lang::OwnSection("ConnectMessages");

@@ -1,10 +1,10 @@
 #include "gametype_window.h"
 
 #include "maps/model/maps_texts.h"
-#include "maps/model/not_sent_box.h"
 
 #include "base/server_link.h"
 #include "base/transport/rcon_transport.h"
+#include "base/transport/refusal_box.h"
 #include "base/transport/typed_value.h"
 #include "ui/apply_language.h"
 #include "ui/twips.h"
@@ -115,7 +115,8 @@ void GametypeWindow::SetGametypeLimit(const LimitRow& row) {
             QString caption = label ? label->text().trimmed() : QLatin1String(row.caption);
             if (caption.endsWith(u':'))
                 caption.chop(1);
-            ShowNotSent(services(), texts::kLimitBreaksCommand, caption);
+            base::ShowRefused(services(), base::Refusal::NotSent, texts::kLimitBreaksCommand,
+                              caption);
             return;
         }
     }

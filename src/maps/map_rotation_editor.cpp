@@ -1,15 +1,15 @@
 #include "map_rotation_editor.h"
 
 #include "maps/model/maps_texts.h"
-#include "maps/model/not_sent_box.h"
 #include "maps/model/rotation.h"
 #include "maps/sorted_list.h"
 #include "maps/tabbed_dialog.h"
 
 #include "base/server_link.h"
 #include "base/transport/rcon_transport.h"
+#include "base/transport/refusal_box.h"
+#include "base/transport/send_checks.h"
 #include "base/transport/typed_value.h"
-#include "platform/dialogs.h"
 #include "platform/services.h"
 #include "ui/twips.h"
 
@@ -164,19 +164,11 @@ void MapRotationEditor::SetRotationFromList() {
 void MapRotationEditor::SendRotation(const QString& rotation) {
     const QString command = RotationCommand(rotation);
     base::RconTransport& transport = m_link.transport();
-    const qsizetype bytes = transport.requestTextBytes(command);
-    if (transport.connected() && bytes > base::RconTransport::kRequestTextLimit) {
-        const lang::LangTexts language(m_services.folder);
-        const ui::Form::Loaded window(m_window);
-        const platform::MsgAnswer answer = m_services.dialogs->messageBox(
-            lang::Tr(language, texts::kRotationTooLong)
-                .arg(bytes)
-                .arg(base::RconTransport::kRequestTextLimit),
-            lang::Tr(language, texts::kRotationTooLongTitle), platform::MsgIcon::Exclamation,
-            platform::MsgButtons::YesNo);
-        if (answer != platform::MsgAnswer::Yes || !window)
-            return;
-    }
+    const ui::Form::Loaded window(m_window);
+    if (!base::ConfirmCommandFits(transport, m_services, command, texts::kRotationTooLong,
+                                  texts::kRotationTooLongTitle) ||
+        !window)
+        return;
     transport.SendCommand(command);
 }
 
@@ -203,10 +195,10 @@ void MapRotationEditor::SendManualRotation() {
             SendRotation(rotation);
             return;
         case base::TypedValueProblem::BreaksCommand:
-            ShowNotSent(m_services, texts::kRotationBreaksCommand);
+            base::ShowRefused(m_services, base::Refusal::NotSent, texts::kRotationBreaksCommand);
             return;
         case base::TypedValueProblem::QuoteInQuoted:
-            ShowNotSent(m_services, texts::kRotationQuote);
+            base::ShowRefused(m_services, base::Refusal::NotSent, texts::kRotationQuote);
             return;
     }
 }

@@ -59,9 +59,18 @@ QGridLayout* rowGrid() {
 
 }  // namespace
 
+QString SliderReadingName(const char* slider) {
+    // "slrVoiceChatQuality" shows its reading in "lblVoiceChatQualityValue".
+    return QLatin1String("lbl") + text(slider).mid(3) + QLatin1String("Value");
+}
+
 PageBuilder::PageBuilder(QWidget& window, SwitchGroups& switches, const WindowTable& table,
-                         Handlers handlers)
-    : m_window(window), m_switches(switches), m_table(table), m_handlers(std::move(handlers)) {}
+                         Handlers handlers, QString notRead)
+    : m_window(window),
+      m_switches(switches),
+      m_table(table),
+      m_handlers(std::move(handlers)),
+      m_notRead(std::move(notRead)) {}
 
 QWidget* PageBuilder::buildPage(const char* frame) {
     auto* page = new QWidget(&m_window);
@@ -187,8 +196,11 @@ void PageBuilder::addRow(QGridLayout& grid, int& gridRow, const FormRow& row, QL
             return;
         case RowKind::Value:
         case RowKind::Input: {
-            auto* box = new QLineEdit(text(row.design), &m_window);
+            // Empty until the server's value is read: a design text would pass for it, and Set
+            // would send it.
+            auto* box = new QLineEdit(&m_window);
             box->setObjectName(text(row.input));
+            box->setPlaceholderText(m_notRead);
             if (row.masked)
                 box->setEchoMode(QLineEdit::Password);
             // A text wider than the box shows from its start, not scrolled to its end.
@@ -219,7 +231,11 @@ void PageBuilder::addRow(QGridLayout& grid, int& gridRow, const FormRow& row, QL
             slider->setValue(QByteArray(row.design).toInt());
             slider->setTickPosition(QSlider::TicksBelow);
             slider->setPageStep(1);
-            grid.addWidget(label, gridRow++, 0, 1, 3);
+            // What the position is: the server's, once read, or the admin's, once moved.
+            const QByteArray readingName = SliderReadingName(row.input).toLatin1();
+            QLabel* reading = ui::Label(&m_window, readingName.constData(), m_notRead);
+            grid.addWidget(label, gridRow, 0, 1, 2);
+            grid.addWidget(reading, gridRow++, 2);
             grid.addWidget(slider, gridRow++, 0, 1, 3);
             QPushButton* set = makeButton(row.buttons[0]);
             QObject::connect(set, &QPushButton::clicked, &m_window,

@@ -7,6 +7,8 @@
 #include "settings/model/window_table.h"
 #include "settings/switch_groups.h"
 
+#include <QString>
+
 #include <functional>
 
 class QGridLayout;
@@ -28,9 +30,10 @@ public:
     };
 
     // Controls are made children of window; switch buttons join switches. The builder may go
-    // once the pages are built: the buttons keep copies of the handlers.
+    // once the pages are built: the buttons keep copies of the handlers. notRead is what a value
+    // shows until it is read.
     PageBuilder(QWidget& window, SwitchGroups& switches, const WindowTable& table,
-                Handlers handlers);
+                Handlers handlers, QString notRead);
 
     // The page named frame with every row of the table that lies on it.
     QWidget* buildPage(const char* frame);
@@ -58,6 +61,10 @@ private:
     SwitchGroups& m_switches;
     const WindowTable& m_table;
     Handlers m_handlers;
+    QString m_notRead;
 };
+
+// The label beside a slider that says what its position is.
+QString SliderReadingName(const char* slider);
 
 }  // namespace settings

@@ -7,9 +7,10 @@
 #include "settings/page_builder.h"
 
 #include "base/transport/rcon_transport.h"
+#include "base/transport/refusal_box.h"
+#include "base/transport/send_checks.h"
 #include "lang/lang_text.h"
 #include "lang/texts.h"
-#include "platform/dialogs.h"
 #include "platform/ini.h"
 #include "platform/services.h"
 #include "ui/apply_language.h"
@@ -28,6 +29,8 @@
 #include <QSlider>
 #include <QTabBar>
 #include <QVBoxLayout>
+
+#include <span>
 
 namespace settings {
 
@@ -129,7 +132,8 @@ void SettingsWindow::buildWindow() {
          .setClicked = [this](const FormRow& row) { setClicked(row); },
          .clearClicked = [this](const FormRow& row) { clearClicked(row); },
          .weaponClicked = [this](const FormRow& row, int digit) { weaponClicked(row, digit); },
-         .batchClicked = [this](const ButtonSpec& spec) { batchClicked(spec); }});
+         .batchClicked = [this](const ButtonSpec& spec) { batchClicked(spec); }},
+        lang::Tr(services().folder, texts::kNotRead));
     // Every page lies in the one cell, so they stand over each other in one place.
     auto* pages = new QWidget(this);
     auto* stack = new QGridLayout(pages);
@@ -168,6 +172,15 @@ void SettingsWindow::buildWindow() {
             bar->setRange(0, m_batches.steps(text(batch.bar)));
     }
 
+    for (const FormRow& row : m_table.rows) {
+        if (row.kind != RowKind::Slider)
+            continue;
+        // Moved by the admin, it shows the admin's choice, as a typed box does.
+        if (auto* slider = control<QSlider>(text(row.input)))
+            connect(slider, &QSlider::valueChanged, this,
+                    [this, name = row.input](int position) { showReading(name, position); });
+    }
+
     for (const char* name : m_table.pollerButtons) {
         if (QWidget* button = control(text(name)))
             m_pollerButtons.append(button);
@@ -186,6 +199,11 @@ QAbstractButton* SettingsWindow::markedOf(const QString& button) const {
 void SettingsWindow::Form_Load() {
     ui::ApplyLanguage(*this);
     fixWeaponLabels();
+    // The language pass gives the readings what its file holds for them; nothing is read yet.
+    for (const FormRow& row : m_table.rows) {
+        if (row.kind == RowKind::Slider)
+            showReading(row.input, std::nullopt);
+    }
     // The title and the translated tab captions replace whatever the language pass gave them.
     const lang::LangTexts texts(services().folder);
     QString title = text(m_table.title.fixed);
@@ -296,7 +314,11 @@ void SettingsWindow::setClicked(const FormRow& row) {
     const QString value = control<QLineEdit>(text(row.input))->text();
     if (refuseTypedValue(fieldCaption(row.label, row.caption), value, row.quoted, row.check))
         return;
-    transport().SendCommand(prefixOf(row) + (row.quoted ? QuotedArgument(value) : value));
+    const QString command = prefixOf(row) + (row.quoted ? QuotedArgument(value) : value);
+    const Loaded self = loadedGuard();
+    if (!base::ConfirmCommandFits(transport(), services(), command) || !self)
+        return;
+    transport().SendCommand(command);
 }
 
 void SettingsWindow::clearClicked(const FormRow& row) {
@@ -328,10 +350,7 @@ bool SettingsWindow::refuseTypedValue(const QString& fieldCaption, const QString
             message = &texts::kRconPasswordWord;
             break;
     }
-    const lang::LangTexts language(services().folder);
-    services().dialogs->messageBox(lang::Tr(language, *message).arg(fieldCaption),
-                                   lang::Tr(language, texts::kValueRefusedTitle),
-                                   platform::MsgIcon::Exclamation, platform::MsgButtons::Ok);
+    base::ShowRefused(services(), base::Refusal::NotSent, *message, fieldCaption);
     return true;
 }
 
@@ -353,11 +372,14 @@ void SettingsWindow::BeginRetrieve() {
 }
 
 void SettingsWindow::showWaiting(bool waiting) {
-    // The bar says why nothing moves: another window's read-back has the server's time.
-    const lang::LangTexts language(services().folder);
-    pbGetServerInfo->setFormat(waiting ? lang::Tr(language, texts::kWaitingForRetrieve)
-                                       : QString());
-    pbGetServerInfo->setTextVisible(waiting);
+    // The state label says why nothing moves: another window's read-back has the server's time.
+    // It stands whole where "Retrieving" stands, and says that again when the turn comes.
+    if (waiting && !m_waiting)
+        m_stateCaption = lblGetServerInfo->text();
+    if (waiting != m_waiting)
+        lblGetServerInfo->setText(waiting ? lang::Tr(services().folder, texts::kWaitingForRetrieve)
+                                          : m_stateCaption);
+    m_waiting = waiting;
 }
 
 void SettingsWindow::queryStep(const ReadBackRow& row) {
@@ -387,6 +409,10 @@ void SettingsWindow::parseStep(const ReadBackRow& row) {
     const ReadBackOutcome outcome = ReadBack(row.rule, value, row.tested);
     switch (outcome.kind) {
         case ReadBackOutcome::Kind::Nothing:
+            // A slider cannot show a value it has no position for; its old one is not the
+            // server's.
+            if (row.rule == ReadBackRule::Slider)
+                showReading(row.controls[0], std::nullopt);
             return;
         case ReadBackOutcome::Kind::Mark:
             markButton(row.controls[outcome.button]);
@@ -401,9 +427,13 @@ void SettingsWindow::parseStep(const ReadBackRow& row) {
             }
             return;
         case ReadBackOutcome::Kind::Position:
-            if (auto* slider = control<QSlider>(text(row.controls[0]));
-                slider && inRange(slider, outcome.position))
-                slider->setValue(outcome.position);
+            if (auto* slider = control<QSlider>(text(row.controls[0]))) {
+                const bool shown = inRange(slider, outcome.position);
+                if (shown)
+                    slider->setValue(outcome.position);
+                showReading(row.controls[0],
+                            shown ? std::optional<int>(outcome.position) : std::nullopt);
+            }
             return;
     }
 }
@@ -411,17 +441,34 @@ void SettingsWindow::parseStep(const ReadBackRow& row) {
 void SettingsWindow::notRead(const ReadBackRow& row) {
     if (!m_unread.contains(m_queried))
         m_unread.append(m_queried);
-    // What was shown is not what the server holds now: no bold, no text.
-    for (const char* name : row.controls) {
-        if (!name)
-            continue;
-        if (auto* box = control<QLineEdit>(text(name))) {
-            box->clear();
-            box->setPlaceholderText(lang::Tr(services().folder, texts::kNotRead));
-        } else if (auto* button = control<QAbstractButton>(text(name))) {
-            m_switches.clearOf(button);
+    // What was shown is not what the server holds now: no bold, no text, no position; the pair
+    // the same value sets goes plain with the first.
+    for (const auto& names :
+         {std::span<const char* const>(row.controls), std::span<const char* const>(row.also)}) {
+        for (const char* name : names) {
+            if (!name)
+                continue;
+            if (auto* box = control<QLineEdit>(text(name))) {
+                box->clear();
+                box->setPlaceholderText(lang::Tr(services().folder, texts::kNotRead));
+            } else if (auto* button = control<QAbstractButton>(text(name))) {
+                m_switches.clearOf(button);
+            } else if (control<QSlider>(text(name))) {
+                showReading(name, std::nullopt);
+            }
         }
     }
+}
+
+void SettingsWindow::showReading(const char* slider, std::optional<int> position) {
+    auto* reading = control<QLabel>(SliderReadingName(slider));
+    if (!reading)
+        return;
+    const QString shown =
+        position ? QString::number(*position) : lang::Tr(services().folder, texts::kNotRead);
+    reading->setText(shown);
+    if (auto* control = this->control<QSlider>(text(slider)))
+        control->setAccessibleDescription(shown);
 }
 
 void SettingsWindow::markButton(const char* name) {

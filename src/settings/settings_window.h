@@ -17,6 +17,8 @@
 #include <QPointer>
 #include <QStringList>
 
+#include <optional>
+
 class QAbstractButton;
 class QLabel;
 class QProgressBar;
@@ -103,6 +105,8 @@ private:
     void parseStep(const ReadBackRow& row);
     // The row's query got no answer: its controls show no state, and the end names it.
     void notRead(const ReadBackRow& row);
+    // The label beside slider: its position, or "(not read)".
+    void showReading(const char* slider, std::optional<int> position);
     void endOfRun();
 
     const WindowTable& m_table;
@@ -113,6 +117,9 @@ private:
     RetrieveRun m_run;
     QString m_queried;
     base::CommandQueue::Capture m_query;
+    // While another window's read-back runs first: the state label's own caption meanwhile.
+    bool m_waiting = false;
+    QString m_stateCaption;
     // The cvars of this run that were not read, in the order asked.
     QStringList m_unread;
     WeaponBatches m_batches;

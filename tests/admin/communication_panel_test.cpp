@@ -142,6 +142,51 @@ TEST(CommunicationPanel, ASayThatWouldAddACommandIsRefusedAndKept) {
     EXPECT_TRUE(p.chat->toPlainText().isEmpty());
 }
 
+TEST(CommunicationPanel, WhatTheServerCannotTakeIsAskedBeforeASayOrATell) {
+    const struct {
+        const char* name;
+        QString text;
+        bool tell;
+        const char* asks;
+    } rows[] = {
+        {"a say of 1,100 characters", QString(1100, u'a'), false, "only the first 1023 bytes"},
+        {"a tell of 1,100 characters", QString(1100, u'a'), true, "only the first 1023 bytes"},
+        {"a say in Japanese", QStringLiteral("\u65E5\u672C\u8A9E"), false,
+         "These characters reach the players as ?: \u65E5 \u672C \u8A9E"},
+        {"a tell in Japanese", QStringLiteral("\u65E5\u672C\u8A9E"), true,
+         "These characters reach the players as ?: \u65E5 \u672C \u8A9E"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        PanelRig p;
+        p.load();
+        ASSERT_TRUE(p.choose(QStringLiteral("Big  Bad Wolf")));
+        QPushButton* send =
+            row.tell ? p.controls.cmdCommunicationSendPM : p.controls.cmdCommunicationSend;
+        for (const platform::MsgAnswer answer :
+             {platform::MsgAnswer::No, platform::MsgAnswer::Yes}) {
+            p.say->setEditText(row.text);
+            p.rig.world.dialogs.answerMessage(answer);
+            send->click();
+            p.rig.world.run(600);
+            const QStringList received = p.rig.received();
+            ASSERT_EQ(received.size(), answer == platform::MsgAnswer::Yes ? 1 : 0);
+            if (!received.isEmpty()) {
+                EXPECT_TRUE(received[0].startsWith(row.tell ? "tell 3 " : "Say "))
+                    << received[0].toStdString();
+            }
+        }
+        ASSERT_EQ(p.rig.world.dialogs.shown().size(), 2u);
+        EXPECT_TRUE(p.rig.world.dialogs.shown()[0].text.contains(QString::fromUtf8(row.asks)))
+            << p.rig.world.dialogs.shown()[0].text.toStdString();
+        EXPECT_EQ(p.rig.world.dialogs.shown()[0].buttons, platform::MsgButtons::YesNo);
+        // The say taken back was said nowhere: one line in the history, the one that went.
+        if (!row.tell) {
+            EXPECT_EQ(p.say->count(), 1);
+        }
+    }
+}
+
 TEST(CommunicationPanel, NotConnectedTheSayIsStillKept) {
     PanelRig p;
     p.rig.channel->close();

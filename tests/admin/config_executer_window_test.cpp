@@ -8,6 +8,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <functional>
+
 namespace {
 
 using admin::frmDialogExecConfig;
@@ -139,6 +141,55 @@ TEST(ConfigExecuterWindow, ExecuteSendsTheChosenFileAndCloses) {
     EXPECT_EQ(executer.rig.world.dialogs.shown()[0].title, QStringLiteral("Executing..."));
     EXPECT_EQ(executer.rig.world.dialogs.shown()[0].icon, platform::MsgIcon::Information);
     EXPECT_FALSE(executer.loaded());
+}
+
+TEST(ConfigExecuterWindow, ExecuteSaysWhatTheServerAnswered) {
+    const struct {
+        const char* name;
+        std::function<void(Executer&)> before;
+        QStringList received;
+        const char* text;
+        const char* title;
+    } rows[] = {
+        {"a file the server lacks",
+         [](Executer& e) { e.rig.server.setFiles(QStringLiteral("/"), {"server.cfg"}); },
+         {"exec war.cfg"},
+         "The server could not execute the config \"war.cfg\": it answered \"couldn't exec "
+         "war.cfg\".",
+         "Refused by the server"},
+        {"exec unknown to the server",
+         [](Executer& e) { e.rig.server.setUnknownCommands({"exec"}); },
+         {"exec war.cfg"},
+         "The config \"war.cfg\" was not executed: the server answered that it does not know "
+         "the command, refused the password or did not answer.",
+         "Refused by the server"},
+        {"no connection",
+         [](Executer& e) { e.rig.channel->close(); },
+         {},
+         "You are not connected to a server!",
+         "Not connected"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Executer executer;
+        frmDialogExecConfig* window = executer.window;
+        ASSERT_NE(window, nullptr);
+        executer.retrieve();
+        executer.rig.world.run(600);
+        executer.rig.received();
+        ASSERT_EQ(window->cbConfigs->itemText(2), "war.cfg");
+        window->cbConfigs->setCurrentIndex(2);
+        executer.rig.world.run(20);
+        row.before(executer);
+        window->cmdSetConfig->click();
+        executer.rig.world.run(100);
+        EXPECT_EQ(executer.rig.received(), row.received);
+        // Told once, and never "executing": the window stays for another try.
+        ASSERT_EQ(executer.rig.world.dialogs.shown().size(), 1u);
+        EXPECT_EQ(executer.rig.world.dialogs.shown()[0].text, row.text);
+        EXPECT_EQ(executer.rig.world.dialogs.shown()[0].title, row.title);
+        EXPECT_TRUE(executer.loaded());
+    }
 }
 
 TEST(ConfigExecuterWindow, ANameThatWouldAddACommandIsListedButNotExecuted) {

@@ -170,6 +170,8 @@ TEST(KickCenterActions, WhatTheServerRefusedStaysOutOfTheLocalBanList) {
     EXPECT_EQ(listed.rig.file(QStringLiteral("Bans.lst")), QString());
     ASSERT_EQ(listed.rig.world.dialogs.messages().size(), 1);
     EXPECT_TRUE(listed.rig.world.dialogs.messages()[0].contains("was not added"));
+    // It went, and the server refused it: the box says so, not that nothing was sent.
+    EXPECT_EQ(listed.rig.world.dialogs.shown()[0].title, "Refused by the server");
 
     // Banned by name while the server takes it, then unbanned while it does not: it stays.
     listed.rig.server.setUnknownCommands({QStringLiteral("unbanuser")});
@@ -182,7 +184,8 @@ TEST(KickCenterActions, WhatTheServerRefusedStaysOutOfTheLocalBanList) {
     listed.rig.world.run(1500);
     EXPECT_EQ(items(*window.lstLocalBans), QStringList{QStringLiteral("Bob")});
     EXPECT_EQ(listed.rig.file(QStringLiteral("Bans.lst")), QStringLiteral("^1Bob\r\n"));
-    EXPECT_EQ(listed.rig.world.dialogs.messages().size(), 2);
+    ASSERT_EQ(listed.rig.world.dialogs.messages().size(), 2);
+    EXPECT_EQ(listed.rig.world.dialogs.shown()[1].title, "Refused by the server");
 }
 
 TEST(KickCenterActions, NoReasonAndAnEmptyReasonAreStillRecorded) {

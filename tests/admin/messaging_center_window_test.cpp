@@ -129,6 +129,49 @@ TEST(MessagingCenterWindow, AddTellsWhatKeepsAPairOutAndAddsNothing) {
     EXPECT_EQ(center.window->txtTime->text(), QStringLiteral("2.5"));
 }
 
+TEST(MessagingCenterWindow, WhatTheServerCannotTakeIsAskedBeforeItJoinsTheRotation) {
+    const struct {
+        const char* name;
+        QString message;
+        const char* asks;
+    } rows[] = {
+        {"a message whose say line passes 1,023 bytes", QString(1100, u'a'),
+         "only the first 1023 bytes"},
+        {"a message in Japanese", QStringLiteral("\u65E5\u672C\u8A9E"),
+         "These characters reach the players as ?: \u65E5 \u672C \u8A9E"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Center center;
+        ASSERT_NE(center.open(), nullptr);
+        center.rig.world.dialogs.answerMessage(platform::MsgAnswer::No);
+        center.add(row.message, QStringLiteral("10"));
+        EXPECT_EQ(center.window->lstMessage->count(), 0);
+        center.rig.world.dialogs.answerMessage(platform::MsgAnswer::Yes);
+        center.add(row.message, QStringLiteral("10"));
+        EXPECT_EQ(items(*center.window->lstMessage), QStringList{row.message});
+        ASSERT_EQ(center.rig.world.dialogs.shown().size(), 2u);
+        EXPECT_TRUE(center.rig.world.dialogs.shown()[0].text.contains(QString::fromUtf8(row.asks)));
+        EXPECT_EQ(center.rig.world.dialogs.shown()[0].buttons, platform::MsgButtons::YesNo);
+    }
+
+    // A list file edited by hand is asked of at Start, once.
+    Center center;
+    center.writeList("long",
+                     QByteArray(1100, 'a') + "]spt[10\r\n" + QByteArray(1100, 'b') + "]spt[10\r\n");
+    ASSERT_NE(center.open(), nullptr);
+    ASSERT_TRUE(select(*center.window->lstFiles, QStringLiteral("long")));
+    center.window->cmdLoad->click();
+    ASSERT_EQ(center.window->lstMessage->count(), 2);
+    center.rig.world.dialogs.answerMessage(platform::MsgAnswer::No);
+    center.start();
+    center.rig.world.run(3000);
+    EXPECT_TRUE(center.rig.received().isEmpty());
+    EXPECT_TRUE(center.window->cmdStart->isEnabled());
+    ASSERT_EQ(center.rig.world.dialogs.shown().size(), 1u);
+    EXPECT_TRUE(center.rig.world.dialogs.shown()[0].text.contains("only the first 1023 bytes"));
+}
+
 TEST(MessagingCenterWindow, KeyFiltersDropWhatTheFieldsDoNotTake) {
     Center center;
     frmDialogMessagingCenter* window = center.open();

@@ -344,6 +344,23 @@ TEST(WarCenterWindow, ATypedValueThatWouldAddACommandIsNotSent) {
     EXPECT_FALSE(war.rig.server.executed().contains(QStringLiteral("quit")));
 }
 
+TEST(WarCenterWindow, AValueTheServerWouldCutIsAskedOfAtSet) {
+    for (const platform::MsgAnswer answer : {platform::MsgAnswer::No, platform::MsgAnswer::Yes}) {
+        War war;
+        frmDialogWarCenter* window = war.window;
+        ASSERT_NE(window, nullptr);
+        war.fill(WarMatch::TeamDeathmatch);
+        window->txtTDMPassword->setText(QString(1100, u'p'));
+        war.rig.world.dialogs.answerMessage(answer);
+        window->cmdSetTDM->click();
+        war.rig.world.run(kStep * 25);
+        ASSERT_EQ(war.rig.world.dialogs.shown().size(), 1u);
+        EXPECT_TRUE(war.rig.world.dialogs.shown()[0].text.contains("only the first 1023 bytes"));
+        EXPECT_EQ(war.rig.received().size(), answer == platform::MsgAnswer::Yes ? 21 : 0);
+        EXPECT_TRUE(window->cmdSetTDM->isEnabled());
+    }
+}
+
 TEST(WarCenterWindow, NotConnectedTheRunEndsAtItsFirstStepWithOneBox) {
     War war;
     frmDialogWarCenter* window = war.window;

@@ -1,10 +1,13 @@
 // The transport in the simulated world: what goes on the wire, what the console and ReplyBuffer
-// receive, the announcement's wait and the not-connected box.
+// receive, the announcement's wait and the not-connected box; the boxes that say what the server
+// cannot take, and the one box of what did not take effect.
 #include "support/sim_world.h"
 
 #include "base/transport/console_buffer.h"
 #include "base/transport/rcon_text.h"
 #include "base/transport/rcon_transport.h"
+#include "base/transport/refusal_box.h"
+#include "base/transport/send_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -432,6 +435,104 @@ TEST(RconTransport, OwnerGoneDuringTheWait) {
     rig.replyBuffer.clear();
     rig.receive(kHeader + "late\n");
     EXPECT_TRUE(rig.replyBuffer.isEmpty());
+}
+
+TEST(SendChecks, ACommandPastWhatTheServerReadsIsAskedFirst) {
+    // "rcon pw " is 8 bytes of the request's text.
+    const struct {
+        const char* name;
+        qsizetype commandBytes;
+        bool open;
+        bool asked;
+    } rows[] = {
+        {"1,100 bytes", 1100, true, true},
+        {"one byte past", 1023 - 8 + 1, true, true},
+        {"exactly the limit", 1023 - 8, true, false},
+        {"a closed channel says so when it sends", 1100, false, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        for (const platform::MsgAnswer answer :
+             {platform::MsgAnswer::No, platform::MsgAnswer::Yes}) {
+            Rig rig;
+            if (!row.open)
+                rig.channel->close();
+            rig.world.dialogs.answerMessage(answer);
+            const QString command(row.commandBytes, u'x');
+            const bool goes = base::ConfirmCommandFits(*rig.transport, rig.world.services, command);
+            EXPECT_EQ(goes, !row.asked || answer == platform::MsgAnswer::Yes);
+            ASSERT_EQ(rig.world.dialogs.shown().size(), row.asked ? 1u : 0u);
+            if (!row.asked)
+                continue;
+            const auto& box = rig.world.dialogs.shown()[0];
+            EXPECT_EQ(box.buttons, platform::MsgButtons::YesNo);
+            EXPECT_EQ(box.title, "Command too long");
+            EXPECT_TRUE(box.text.contains(
+                QStringLiteral("a command of %1 bytes").arg(row.commandBytes + 8)))
+                << box.text.toStdString();
+            EXPECT_TRUE(box.text.contains("only the first 1023 bytes"));
+        }
+    }
+}
+
+TEST(SendChecks, CharactersTheWireCannotCarryAreNamed) {
+    const struct {
+        const char* name;
+        QString text;
+        QStringList lost;
+    } rows[] = {
+        {"plain", QStringLiteral("Hello ^1all ?"), {}},
+        {"Windows-1252's own beyond Latin-1", QStringLiteral("\u20AC \u2019 \u00E9"), {}},
+        {"Japanese, each once",
+         QStringLiteral("\u65E5\u672C\u8A9E \u65E5"),
+         {QStringLiteral("\u65E5"), QStringLiteral("\u672C"), QStringLiteral("\u8A9E")}},
+        {"a character beyond the first plane is one",
+         QStringLiteral("a \U0001F600 b"),
+         {QStringLiteral("\U0001F600")}},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(base::UncarriedCharacters(row.text), row.lost) << row.name;
+
+    for (const platform::MsgAnswer answer : {platform::MsgAnswer::No, platform::MsgAnswer::Yes}) {
+        Rig rig;
+        rig.world.dialogs.answerMessage(answer);
+        EXPECT_EQ(base::ConfirmCarried(rig.world.services, QStringLiteral("\u65E5\u672C\u8A9E")),
+                  answer == platform::MsgAnswer::Yes);
+        ASSERT_EQ(rig.world.dialogs.shown().size(), 1u);
+        EXPECT_TRUE(rig.world.dialogs.shown()[0].text.startsWith(
+            QStringLiteral("These characters reach the players as ?: \u65E5 \u672C \u8A9E")));
+        EXPECT_EQ(rig.world.dialogs.shown()[0].buttons, platform::MsgButtons::YesNo);
+    }
+}
+
+TEST(RefusalBox, TitledForWhatHappened) {
+    const struct {
+        base::Refusal what;
+        const char* title;
+    } rows[] = {
+        {base::Refusal::NotSent, "Not sent"},
+        {base::Refusal::ByServer, "Refused by the server"},
+        {base::Refusal::NotConnected, "Not connected"},
+        {base::Refusal::NotKept, "Not kept"},
+    };
+    static constexpr lang::Section kSection = lang::OwnSection("TestMessages");
+    static constexpr lang::Text kWhy{kSection, "Why", "\"%1\" went nowhere: %2"};
+    for (const auto& row : rows) {
+        Rig rig;
+        base::ShowRefused(rig.world.services, row.what, kWhy, QStringLiteral("50%"),
+                          QStringLiteral("%1"));
+        ASSERT_EQ(rig.world.dialogs.shown().size(), 1u);
+        EXPECT_EQ(rig.world.dialogs.shown()[0].title, row.title);
+        EXPECT_EQ(rig.world.dialogs.shown()[0].text, "\"50%\" went nowhere: %1");
+        EXPECT_EQ(rig.world.dialogs.shown()[0].icon, platform::MsgIcon::Exclamation);
+    }
+    // The transport's own box is the same one.
+    Rig rig;
+    rig.channel->close();
+    rig.transport->SendCommand(QStringLiteral("status"));
+    ASSERT_EQ(rig.world.dialogs.shown().size(), 1u);
+    EXPECT_EQ(rig.world.dialogs.shown()[0].title, "Not connected");
+    EXPECT_EQ(rig.world.dialogs.shown()[0].text, "You are not connected to a server!");
 }
 
 }  // namespace

@@ -222,6 +222,30 @@ TEST(ConsoleCommandLine, TheArrowKeysWalkTheHistoryFromItsStartAfterEachLine) {
     EXPECT_EQ(server.commands(), QStringList({"status", "serverinfo", "status"}));
 }
 
+TEST(ConsoleCommandLine, ALineTheServerWouldCutGoesOnlyAfterAYes) {
+    ConsoleRig rig;
+    core::frmMain& main = rig.load();
+    simserver::SimGameServer& server = rig.openAsConnected();
+    const QString line = QStringLiteral("say ") + QString(1100, u'a');
+
+    rig.world.dialogs.answerMessage(platform::MsgAnswer::No);
+    rig.enter(line);
+    rig.world.run(1000);
+    // Taken back: nothing went, nothing is in the history, the line stays to be shortened.
+    EXPECT_TRUE(server.commands().isEmpty());
+    EXPECT_EQ(rig.commandsLog(), "");
+    EXPECT_EQ(main.cbCommand->currentText(), line);
+    ASSERT_EQ(rig.world.dialogs.shown().size(), 1u);
+    EXPECT_EQ(rig.world.dialogs.shown()[0].buttons, platform::MsgButtons::YesNo);
+    EXPECT_TRUE(rig.world.dialogs.shown()[0].text.contains("only the first 1023 bytes"));
+
+    rig.world.dialogs.answerMessage(platform::MsgAnswer::Yes);
+    rig.enter(line);
+    rig.world.run(1000);
+    EXPECT_EQ(server.commands(), QStringList{line});
+    EXPECT_EQ(main.cbCommand->currentText(), "");
+}
+
 TEST(ConsoleCommandLine, NotConnectedLineStillKept) {
     ConsoleRig rig;
     core::frmMain& main = rig.load();

@@ -8,7 +8,11 @@
 
 #include "settings/frm_dialog_general.h"
 
+#include <QLabel>
 #include <QProgressBar>
+#include <QSlider>
+
+#include <vector>
 
 namespace {
 
@@ -112,14 +116,19 @@ TEST(CommandRoad, TwoRetrievesAtOnceTakeTurnsAndBothReadEverything) {
     auto& general = rig.show<SettingsWindow>("frmDialogGeneral");
     SettingsRig::click(game, "cmdGetServerInfo");
     SettingsRig::click(general, "cmdGetServerInfo");
-    // The second waits, and its bar says why.
+    // The second waits, and its state label says why, whole.
     EXPECT_TRUE(general.retrieving());
-    EXPECT_TRUE(general.pbGetServerInfo->isTextVisible());
+    EXPECT_EQ(general.lblGetServerInfo->text(), "Waiting for another window's read-back");
+    rig.world.run(10);
+    EXPECT_TRUE(general.lblGetServerInfo->isVisible());
+    EXPECT_GE(general.lblGetServerInfo->width(), general.lblGetServerInfo->sizeHint().width());
     EXPECT_EQ(general.pbGetServerInfo->value(), 0);
     ASSERT_TRUE(RunRetrieve(rig, game));
+    ASSERT_TRUE(
+        rig.world.clock.runUntil([&] { return general.pbGetServerInfo->value() > 0; }, 60000));
+    EXPECT_EQ(general.lblGetServerInfo->text(), "Retrieving");
     ASSERT_TRUE(RunRetrieve(rig, general));
     EXPECT_TRUE(AllAnswered(rig.server));
-    EXPECT_FALSE(general.pbGetServerInfo->isTextVisible());
     EXPECT_EQ(general.control<QLineEdit>("txtServername")->text(), "Real name");
     EXPECT_EQ(general.control<QLineEdit>("txtSlots")->text(), "24");
 }
@@ -145,6 +154,127 @@ TEST(CommandRoad, ARetrieveOfASilentServerNamesWhatItCouldNotRead) {
     for (const auto& request : rig.server.requests())
         asked.append(request.command);
     EXPECT_EQ(asked.count("scr_killcam"), 2);
+}
+
+TEST(CommandRoad, EachRowKindGoesPlainWhenItsValueIsNotRead) {
+    struct Case {
+        const char* kind;
+        const char* window;
+        simserver::Game game;
+        const char* tag;
+        const char* cvar;
+        const char* value;
+        // Buttons whose switch shows the value once read.
+        std::vector<const char*> marked;
+        const char* box = nullptr;
+        const char* slider = nullptr;
+    } cases[] = {
+        {"text",
+         "frmDialogCoD4",
+         simserver::Game::CoD4,
+         "cod4",
+         "sv_timeout",
+         "250",
+         {},
+         "txtTimeOut"},
+        {"on/off",
+         "frmDialogCoD4",
+         simserver::Game::CoD4,
+         "cod4",
+         "scr_game_allowkillcam",
+         "1",
+         {"cmdKillcamON"}},
+        {"four-way",
+         "frmDialogCoD4",
+         simserver::Game::CoD4,
+         "cod4",
+         "scr_team_fftype",
+         "2",
+         {"cmdFriendlyFireREFLECT"}},
+        {"three-way",
+         "frmDialogCoD4",
+         simserver::Game::CoD4,
+         "cod4",
+         "scr_game_spectatetype",
+         "1",
+         {"cmdSpectateTypeTEAMPLAYERSONLY"}},
+        {"slider",
+         "frmDialogCoD4",
+         simserver::Game::CoD4,
+         "cod4",
+         "sv_voicequality",
+         "5",
+         {},
+         nullptr,
+         "slrVoiceChatQuality"},
+        {"general text",
+         "frmDialogGeneral",
+         simserver::Game::CoD,
+         "cod",
+         "sv_hostname",
+         "Real",
+         {},
+         "txtServername"},
+        {"general switch with its second pair",
+         "frmDialogGeneral",
+         simserver::Game::CoD,
+         "cod",
+         "g_allowvote",
+         "0",
+         {"cmdVoteOFF", "cmdAllowVoteOFF"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        SettingsRig rig(c.game, name(c.tag));
+        rig.server.setCvar(name(c.cvar), name(c.value));
+        auto& window = rig.show<SettingsWindow>(name(c.window));
+        const auto reading = [&] {
+            return window.control<QLabel>(QStringLiteral("lblVoiceChatQualityValue"));
+        };
+        for (const bool read : {true, false}) {
+            SCOPED_TRACE(read ? "read" : "not read");
+            rig.server.setUnknownCommands(read ? QStringList() : QStringList({name(c.cvar)}));
+            SettingsRig::click(window, "cmdGetServerInfo");
+            ASSERT_TRUE(RunRetrieve(rig, window));
+            for (const char* button : c.marked) {
+                const QAbstractButton* bold = window.markedOf(name(button));
+                EXPECT_EQ(bold ? bold->objectName() : QString(), read ? name(button) : QString());
+            }
+            if (c.box) {
+                const auto* box = window.control<QLineEdit>(name(c.box));
+                EXPECT_EQ(box->text(), read ? name(c.value) : QString());
+                EXPECT_EQ(box->placeholderText(), "(not read)");
+            }
+            if (c.slider) {
+                ASSERT_NE(reading(), nullptr);
+                EXPECT_EQ(reading()->text(), read ? name(c.value) : "(not read)");
+                EXPECT_EQ(window.control<QSlider>(name(c.slider))->accessibleDescription(),
+                          reading()->text());
+            }
+            rig.world.run(600);
+        }
+    }
+}
+
+TEST(CommandRoad, ASliderSaysWhatItsPositionIs) {
+    GameRig rig("frmDialogCoD2");
+    SettingsWindow& window = rig.window();
+    auto* slider = window.control<QSlider>("slrVoiceChatQuality");
+    auto* reading = window.control<QLabel>("lblVoiceChatQualityValue");
+    ASSERT_NE(reading, nullptr);
+    // Before any read its design position is nobody's value.
+    EXPECT_EQ(reading->text(), "(not read)");
+    slider->setValue(7);
+    EXPECT_EQ(reading->text(), "7");
+    // A value the slider has no position for is not shown by the position it had.
+    for (const char* value : {"12", "high"}) {
+        rig.server.setCvar("sv_voicequality", name(value));
+        SettingsRig::click(window, "cmdGetServerInfo");
+        ASSERT_TRUE(RunRetrieve(rig, window));
+        EXPECT_EQ(slider->value(), 7) << value;
+        EXPECT_EQ(reading->text(), "(not read)") << value;
+        rig.world.run(600);
+    }
 }
 
 }  // namespace

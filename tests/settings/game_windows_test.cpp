@@ -61,7 +61,11 @@ TEST(GameWindows, EveryButtonSendsItsRowsCommandToItsGamesServer) {
                     rig.letTheThrottlePass();
                     rig.fresh();
                     SettingsRig::click(window, name(row.buttons[0].name));
-                    EXPECT_EQ(rig.received(), QStringList({name(row.prefix) + name(row.design)}))
+                    // A box shows no design text, which would pass for the server's value; a
+                    // slider stands at its design position.
+                    EXPECT_EQ(rig.received(),
+                              QStringList({name(row.prefix) +
+                                           (row.kind == RowKind::Slider ? name(row.design) : "")}))
                         << row.buttons[0].name;
                     break;
                 case RowKind::Weapon:
@@ -115,7 +119,7 @@ TEST(GameWindows, SpellingsAsTheServersGetThem) {
          "cmdShowObituariesON",
          {sayLine("Show Obituaries set to ON"), "sv_obituary 1"}},
         {"frmDialogCoDUO", "cmdNightTimeENABLE", {"sv_night 1"}},
-        {"frmDialogCoDUO", "cmdIdleSpectatorsKick", {"g_inactivityspectator 300"}},
+        {"frmDialogCoDUO", "cmdIdleSpectatorsKick", {"g_inactivityspectator "}},
         {"frmDialogCoDUO", "cmdWeaponTracersWidth", {"cg_tracerwidthLMG "}},
         {"frmDialogCoDUO", "Grenades0", {"scr_allow_grenades 0"}},
         {"frmDialogCoDUO", "cmd30Cal1", {"scr_allow_MG30cal 1"}},
@@ -130,8 +134,9 @@ TEST(GameWindows, SpellingsAsTheServersGetThem) {
         {"frmDialogCoD2",
          "cmdFreelookOFF",
          {sayLine("Free Spectate set to OFF"), "scr_spectatefree 0"}},
-        {"frmDialogCoD2", "cmdTimeOut", {"sv_timeout 240"}},
-        {"frmDialogCoD2", "cmdZombieTime", {"sv_zombietime 2"}},
+        // Boxes not read show no value, and send none.
+        {"frmDialogCoD2", "cmdTimeOut", {"sv_timeout "}},
+        {"frmDialogCoD2", "cmdZombieTime", {"sv_zombietime "}},
         {"frmDialogCoD2", "cmdVoiceChatQuality", {"sv_voicequality 1"}},
         {"frmDialogCoD2", "cmdG431", {"scr_allow_g43 1"}},
         {"frmDialogCoD2", "cmdGarant0", {"scr_allow_m1garand 0"}},

@@ -167,7 +167,7 @@ TEST(GeneralWindow, RefusedValuesSendNothingAndNameTheirField) {
         const QStringList boxes = rig.world.dialogs.messages();
         ASSERT_EQ(boxes.size(), 1);
         EXPECT_TRUE(boxes[0].contains(name(c.field))) << boxes[0].toStdString();
-        EXPECT_EQ(rig.world.dialogs.shown()[0].title, "Value not sent");
+        EXPECT_EQ(rig.world.dialogs.shown()[0].title, "Not sent");
     }
 }
 
@@ -185,12 +185,13 @@ TEST(GeneralWindow, RefusalsInEnglishUnderALanguageFileThatPredatesThem) {
     EXPECT_EQ(rig.world.dialogs.shown()[0].text,
               "The value of \"Nachricht\" was not sent: a line break or \";\" in it would make "
               "the server run another command.");
-    EXPECT_EQ(rig.world.dialogs.shown()[0].title, "Value not sent");
+    EXPECT_EQ(rig.world.dialogs.shown()[0].title, "Not sent");
 }
 
 TEST(GeneralWindow, TeamNamesOneSecondApartWithTheAxisNameOfThatMoment) {
     GeneralRig rig;
     frmDialogGeneral& window = rig.window();
+    window.txtTeamNameAllies->setText("Good Guys");
     rig.fresh();
     const std::int64_t start = rig.world.clock.nowMs();
     rig.world.clock.schedule(500, [&window] { window.txtTeamNameAxis->setText("Reds"); });
@@ -363,6 +364,27 @@ TEST(GeneralWindow, ReadBackFromASilentServer) {
     const QString console = rig.console.text();
     EXPECT_TRUE(console.contains("Not read from the server: sv_hostname, sv_maxclients"))
         << console.toStdString();
+}
+
+TEST(GeneralWindow, BeforeAnyReadNoBoxShowsADesignText) {
+    for (const char* tag : {"noco", "cod", "cod4"}) {
+        SCOPED_TRACE(tag);
+        GeneralRig rig(name(tag));
+        frmDialogGeneral& window = rig.window();
+        for (const settings::FormRow& row : settings::GeneralWindowTable().rows) {
+            if (!row.input)
+                continue;
+            const auto* box = window.control<QLineEdit>(name(row.input));
+            ASSERT_NE(box, nullptr) << row.input;
+            EXPECT_EQ(box->text(), "") << row.input;
+            EXPECT_EQ(box->placeholderText(), "(not read)") << row.input;
+        }
+        // Set sends what the box shows, never the window's design text.
+        SettingsRig::click(window, "cmdServername");
+        SettingsRig::click(window, "cmdSlots");
+        rig.world.run(1200);
+        EXPECT_EQ(rig.received(), QStringList({"sv_hostname \"\"", "sv_maxclients "}));
+    }
 }
 
 TEST(GeneralWindow, OpeningTitleAndAutomaticReadBack) {

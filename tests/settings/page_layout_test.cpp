@@ -131,8 +131,6 @@ TEST(PageLayout, TextBoxesShowTheirTextFromItsStart) {
         QStringLiteral("A server name much longer than the box can show at once");
     rig.server.setCvar("sv_hostname", longName);
     auto& window = rig.show<settings::frmDialogGeneral>(QStringLiteral("frmDialogGeneral"));
-    auto* motd = window.control<QLineEdit>("txtMotd");
-    EXPECT_EQ(motd->text(), "Welcome to our server!");
     for (const QLineEdit* box : window.findChildren<QLineEdit*>())
         EXPECT_EQ(box->cursorPosition(), 0) << box->objectName().toStdString();
 

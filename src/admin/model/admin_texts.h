@@ -87,7 +87,6 @@ inline constexpr lang::Text kIpBansFull{
     kSection, "IpBansFull",
     "The IP ban of %1 was not sent: the server's list of IP bans (g_banIPs) has no room left for "
     "it, and the server would cut the list."};
-inline constexpr lang::Text kNotSentTitle{kSection, "NotSentTitle", "Not sent"};
 inline constexpr lang::Text kKickAllTitle{kSection, "KickAllTitle", "Kick All"};
 inline constexpr lang::Text kUnbanTitle{kSection, "UnbanTitle", "Unban"};
 // For a command that takes the name alone, with no client number to fall back on.
@@ -174,6 +173,14 @@ inline constexpr lang::Text kConfigNameBreaksCommand{
     kSection, "ConfigNameBreaksCommand",
     "The config \"%1\" was not executed: a double quote, \";\" or a control character in its name "
     "would change the command."};
+// %1 is the config, %2 the server's answer.
+inline constexpr lang::Text kConfigNotExecuted{
+    kSection, "ConfigNotExecuted",
+    "The server could not execute the config \"%1\": it answered \"%2\"."};
+inline constexpr lang::Text kConfigNotTaken{
+    kSection, "ConfigNotTaken",
+    "The config \"%1\" was not executed: the server answered that it does not know the command, "
+    "refused the password or did not answer."};
 
 // The chat monitor's set-up. %1 is the port as stored.
 inline constexpr lang::Text kChatMonitorTitle{kSection, "ChatMonitorTitle", "Chat monitor"};

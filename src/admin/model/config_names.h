@@ -1,6 +1,7 @@
 #pragma once
 // The Config Executer's reading of a `dir / cfg` reply without widgets: the config files the reply
-// lists, less the games' stock ones, and the command that executes one.
+// lists, less the games' stock ones, the command that executes one and the reply that says it
+// could not.
 
 #include <QString>
 #include <QStringList>
@@ -28,5 +29,9 @@ QStringList ListedConfigNames(QStringView replyText);
 // otherwise. None for a name that would end the command and add another (a double quote, ";" or a
 // control character).
 std::optional<QString> ExecConfigCommand(const QString& name);
+
+// The line of an exec reply in which the server says it could not execute the file ("couldn't
+// exec <file>"), without its line end; none when the reply has no such line.
+std::optional<QString> ExecFailure(QStringView replyText);
 
 }  // namespace admin

@@ -1,10 +1,11 @@
 #pragma once
-// The box that tells the admin an action sent nothing, and why, and the send of a plan that
-// either goes out or shows that box.
+// The send of a plan that either goes out or shows the not-sent box, and why.
 
 #include "admin/model/command_plan.h"
 
 #include <QString>
+
+#include <optional>
 
 namespace base {
 class RconTransport;
@@ -16,16 +17,10 @@ struct Services;
 
 namespace admin {
 
-// why's %1, when it has one, becomes detail, and its %2 second, as they stand (a "%" in them is
-// kept).
-void ShowNotSent(platform::Services& services, const lang::Text& why,
-                 const QString& detail = QString(), const QString& second = QString());
-inline void ShowNotSent(platform::Services& services, const CommandPlan& plan) {
-    ShowNotSent(services, *plan.refusal, plan.refusedText);
-}
-
-// SendCommand with the plan's command; false, after the box, when the plan refuses.
+// SendCommand with the plan's command; false, after the box, when the plan refuses. With said,
+// the text the players read of a say or tell line: false too when the admin, asked first of
+// what the server cannot take, takes it back.
 bool SendPlanned(base::RconTransport& transport, platform::Services& services,
-                 const CommandPlan& plan);
+                 const CommandPlan& plan, const std::optional<QString>& said = std::nullopt);
 
 }  // namespace admin

@@ -3,10 +3,10 @@
 #include "base/core_texts.h"
 #include "base/transport/admin_name.h"
 #include "base/transport/rcon_text.h"
+#include "base/transport/refusal_box.h"
 #include "catalogue/prefs.h"
 #include "platform/ansi.h"
 #include "platform/clock.h"
-#include "platform/dialogs.h"
 #include "platform/ini.h"
 #include "platform/services.h"
 
@@ -45,10 +45,7 @@ RconTransport::~RconTransport() {
 }
 
 void RconTransport::showNotConnected() const {
-    const lang::LangTexts texts(m_services.folder);
-    m_services.dialogs->messageBox(lang::Tr(texts, base::texts::StatusMessages::NotConnectedError),
-                                   lang::Tr(texts, base::texts::StatusMessages::NotConnectedError2),
-                                   platform::MsgIcon::Exclamation, platform::MsgButtons::Ok);
+    ShowRefused(m_services, Refusal::NotConnected, texts::StatusMessages::NotConnectedError);
 }
 
 void RconTransport::sendNow(const QString& command) {
@@ -123,10 +120,7 @@ std::optional<QString> RconTransport::SayableAdminName() const {
     const QString name = m_fields.adminName();
     if (AdminNameFits(name))
         return name;
-    m_services.dialogs->messageBox(
-        lang::Tr(m_services.folder, base::texts::ConnectMessages::kAdminNameRefusal),
-        lang::Tr(m_services.folder, base::texts::CommandLineMessages::kNotSentTitle),
-        platform::MsgIcon::Exclamation, platform::MsgButtons::Ok);
+    ShowRefused(m_services, Refusal::NotSent, texts::ConnectMessages::kAdminNameRefusal);
     return std::nullopt;
 }
 

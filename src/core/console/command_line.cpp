@@ -5,6 +5,8 @@
 #include "base/transport/console_buffer.h"
 #include "base/transport/rcon_text.h"
 #include "base/transport/rcon_transport.h"
+#include "base/transport/refusal_box.h"
+#include "base/transport/send_checks.h"
 #include "catalogue/prefs.h"
 #include "core/console/console_help.h"
 #include "core/main/close_box.h"
@@ -60,21 +62,24 @@ void CommandLine::carryOut(const QString& line) {
     // A history line picked again holds the mask in place of its password; the line stays in
     // the field for the admin to put the password in.
     if (base::SetsPasswordToMask(line)) {
-        const lang::LangTexts texts(m_main.window.services().folder);
-        m_main.window.services().dialogs->messageBox(
-            lang::Tr(texts, base::texts::CommandLineMessages::kMaskAsPassword),
-            lang::Tr(texts, base::texts::CommandLineMessages::kNotSentTitle),
-            platform::MsgIcon::Exclamation, platform::MsgButtons::Ok);
+        base::ShowRefused(m_main.window.services(), base::Refusal::NotSent,
+                          base::texts::CommandLineMessages::kMaskAsPassword);
         return;
     }
+    const std::optional<SlashCommand> slash = FindSlashCommand(line);
+    const ui::Form::Loaded main = m_main.window.loadedGuard();
+    // A line the server would cut stays in the field, unsent, unless the admin wants it cut.
+    if (!slash && !base::ConfirmCommandFits(m_main.transport, m_main.window.services(), line))
+        return;
+    if (!main)
+        return;
     // The history keeps a password cvar masked, as the console shows it; the server gets the
     // line as typed.
     const QString entry = base::MaskPasswordCommand(line);
     base::AppendHistoryLine(m_main.window.services().folder.path(kHistoryFile), entry);
 
-    const ui::Form::Loaded main = m_main.window.loadedGuard();
-    if (const std::optional<SlashCommand> command = FindSlashCommand(line)) {
-        if (!run(*command))
+    if (slash) {
+        if (!run(*slash))
             return;
     } else {
         m_main.transport.SendCommand(line);

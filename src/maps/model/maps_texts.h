@@ -20,7 +20,6 @@ inline constexpr lang::Text kRotationQuote{
     kSection, "RotationQuote",
     "The map rotation was not sent: a double quote in it would end the rotation early and make "
     "the server read the rest as something else."};
-inline constexpr lang::Text kNotSentTitle{kSection, "NotSentTitle", "Not sent"};
 // %1: the command's length in bytes, %2: the most the server reads.
 inline constexpr lang::Text kRotationTooLong{
     kSection, "RotationTooLong",

@@ -37,7 +37,6 @@ inline constexpr lang::Text kRconPasswordWord{
     kSection, "RconPasswordWord",
     "The value of \"%1\" was not sent: the server would take only the part before the first "
     "blank or double quote as the rcon password, and you would be locked out."};
-inline constexpr lang::Text kValueRefusedTitle{kSection, "ValueRefusedTitle", "Value not sent"};
 inline constexpr lang::Text kKillserverTitle{kSection, "KillserverTitle", "Killserver!"};
 // The read-back's bar while another window's read-back runs.
 inline constexpr lang::Text kWaitingForRetrieve{kSection, "WaitingForRetrieve",

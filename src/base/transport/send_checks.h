@@ -1,0 +1,42 @@
+#pragma once
+// What the server cannot take as it stands, asked of the admin before it goes: a command past
+// the bytes the server reads of a request, and text with characters the wire cannot carry.
+
+#include "base/core_texts.h"
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+namespace platform {
+struct Services;
+}
+
+namespace base {
+
+class RconTransport;
+
+// True when command may go: it fits in what the server reads, the channel is closed (the send
+// says so itself), or the admin answered Yes to question (its %1 the command's bytes, %2 the
+// limit).
+bool ConfirmCommandFits(RconTransport& transport, const platform::Services& services,
+                        const QString& command,
+                        const lang::Text& question = texts::RefusalMessages::kCommandTooLong,
+                        const lang::Text& title = texts::RefusalMessages::kCommandTooLongTitle);
+
+// The same for a run of commands, asked once, of the first one that does not fit.
+bool ConfirmCommandsFit(RconTransport& transport, const platform::Services& services,
+                        const QStringList& commands);
+
+// The characters of text that Windows-1252 lacks (they go out as "?"), each once, in order.
+QStringList UncarriedCharacters(QStringView text);
+
+// True when text reaches the players as typed, or the admin, told which characters do not,
+// answered Yes.
+bool ConfirmCarried(const platform::Services& services, const QString& text);
+
+// Both, for a say or tell line: text as the players read it, command as it goes.
+bool ConfirmSayLine(RconTransport& transport, const platform::Services& services,
+                    const QString& text, const QString& command);
+
+}  // namespace base
