@@ -6,8 +6,8 @@
 #include "admin/model/not_sent_box.h"
 
 #include "base/transport/rcon_transport.h"
+#include "catalogue/prefs.h"
 #include "platform/dialogs.h"
-#include "platform/ini.h"
 #include "platform/services.h"
 #include "ui/colour_names.h"
 #include "ui/forms.h"
@@ -282,9 +282,8 @@ void frmDialogMessagingCenter::tmrMessageSend_Timer() {
         return;
     const TimedMessage said{lstMessage->item(row)->text(), lstTime->item(row)->text()};
     // Read at every tick, so a change in the preferences applies from the next message on.
-    const bool withSignature = !platform::IniFlag(
-        platform::ReadINI(services().folder.preferences(), QStringLiteral("Messages"),
-                          QStringLiteral("IngameMessOnAuto")));
+    const bool withSignature =
+        !catalogue::GlobalOn(services().folder, catalogue::keys::IngameMessOnAuto);
     const QString line =
         TimedSayLine(said.message, withSignature, m_link.appShortName(), m_link.appVersion());
 

@@ -1,12 +1,13 @@
 #include "command_line.h"
 
-#include "base/core_texts.h"
 #include "base/helpers/history_file.h"
 #include "base/transport/console_buffer.h"
 #include "base/transport/rcon_text.h"
 #include "base/transport/rcon_transport.h"
+#include "base/transport/transport_texts.h"
 #include "catalogue/prefs.h"
 #include "core/console/console_help.h"
+#include "core/core_texts.h"
 #include "core/main/close_box.h"
 #include "core/main/main_layout.h"
 #include "core/services/tray_menu.h"
@@ -62,7 +63,7 @@ void CommandLine::carryOut(const QString& line) {
     if (base::SetsPasswordToMask(line)) {
         const lang::LangTexts texts(m_main.window.services().folder);
         m_main.window.services().dialogs->messageBox(
-            lang::Tr(texts, base::texts::CommandLineMessages::kMaskAsPassword),
+            lang::Tr(texts, core::texts::CommandLineMessages::kMaskAsPassword),
             lang::Tr(texts, base::texts::CommandLineMessages::kNotSentTitle),
             platform::MsgIcon::Exclamation, platform::MsgButtons::Ok);
         return;
