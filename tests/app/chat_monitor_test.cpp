@@ -9,6 +9,7 @@
 #include "catalogue/prefs.h"
 #include "platform/appended_file.h"
 #include "ucon/ucon_ini.h"
+#include "ucon/ucon_stream.h"
 
 #include <QFile>
 #include <QPushButton>
@@ -342,11 +343,13 @@ TEST(ChatMonitor, ABacklogDrainsInPassesBackToBackAndActionsFireOnTheLinesOfNow)
     const std::uint64_t quiet = wakeUpsOver(10000);
     rig.fresh();
 
-    // Fifty shares of lines the client wrote while nobody read them, then a line said now.
-    constexpr int kBacklog = 50 * admin::chat::ChatLogPass::kLinesPerTick;
+    // Twenty-five shares of lines the client wrote while nobody read them (below the log's limit,
+    // past which the client writes nothing), then a line said now.
+    constexpr int kBacklog = 25 * admin::chat::ChatLogPass::kLinesPerTick;
     QByteArray backlog;
     for (int i = 0; i < kBacklog; ++i)
         backlog += "[pb] ->Player1\xFAold line " + QByteArray::number(i) + "\r\n";
+    ASSERT_LT(backlog.size() + 1024, ucon::kLogLimit);
     ASSERT_TRUE(platform::AppendLocked(rig.chatFile("pbucon.log"), backlog));
     const std::int64_t saidAt = rig.world.clock.nowMs();
     ASSERT_TRUE(rig.server.say(1, "you noob"));

@@ -154,7 +154,8 @@ TEST(LogFiles, AWholeWriteInPiecesHoldsTheTextBuiltWhole) {
             console.appendReply(
                 QStringLiteral("row %1 caf\u00e9 \u20ac%2\r\n").arg(i).arg(QString(i % 97, u'x')));
         console.append(u"last line without its end");
-        ASSERT_GT(console.store().length(), 3 << 20);
+        // More than two pieces of the write.
+        ASSERT_GT(console.store().length(), 2 << 20);
         desktop::ConsoleLog log;
         ASSERT_TRUE(log.write(path, console.store()));
         ASSERT_TRUE(desktop::WriteConsoleLog(built, console.store().ansiText("\r\n")));
