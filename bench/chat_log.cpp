@@ -4,7 +4,9 @@
 // replacing the markers and the leave key throughout the box would. Then the log reader's pass
 // itself, as a tick of tmrIngameChat runs it: a tick with 1 k to 1 M records waiting in the log
 // (its share read from the log, shown in the box on screen, the word lists looked at), and the
-// cost of each record of a log of 1 k and 100 k records read through tick by tick.
+// cost of each record of a log of 1 k and 100 k records read through tick by tick; and a backlog
+// of 100 MB, as a crash leaves it, drained by one tick's pass and the passes that follow a full
+// share at once.
 #include "admin/model/chat/chat_log.h"
 #include "admin/chat/chat_box.h"
 #include "admin/chat/chat_link.h"
@@ -35,6 +37,8 @@
 
 #include <time.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <memory>
 
 namespace {
@@ -157,6 +161,18 @@ public:
             bytes += "->" + platform::toAnsi(chatRecord(m_written++)) + "\r\n";
         platform::AppendLocked(home.filePath(QStringLiteral("Chat/pbucon.log")), bytes);
     }
+    // Records appended until the log holds that many bytes more; how many records they were.
+    qint64 appendBytes(qint64 size) {
+        QByteArray bytes;
+        bytes.reserve(size + 256);
+        qint64 records = 0;
+        while (bytes.size() < size) {
+            bytes += "->" + platform::toAnsi(chatRecord(m_written++)) + "\r\n";
+            ++records;
+        }
+        platform::AppendLocked(home.filePath(QStringLiteral("Chat/pbucon.log")), bytes);
+        return records;
+    }
     // One tick: the pass, then one pass of the event loop, which shows the box.
     void tick() {
         pass->run();
@@ -229,6 +245,52 @@ void ChatPassPerRecord(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * records);
 }
 
+// The backlog read through: the tick's pass, then every pass a full share asks for, each after
+// the event loop has run, until none is due. drain_s is the CPU time of all passes, which on the
+// program's real clock follow one another with nothing but the loop between them;
+// worst_pass_ms the longest single pass.
+void ChatBacklogDrain(benchmark::State& state) {
+    const qint64 size = state.range(0) << 20;
+    double total = 0;
+    double worst = 0;
+    qint64 passes = 0;
+    qint64 records = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Monitor monitor;
+        monitor.timer.setEnabled(true);
+        records = monitor.appendBytes(size);
+        state.ResumeTiming();
+        double start = cpuMicros();
+        const double first = start;
+        monitor.tick();
+        passes = 1;
+        monitor.clock.runUntil(
+            [&] {
+                const double now = cpuMicros();
+                worst = std::max(worst, now - start);
+                start = now;
+                if (!monitor.pass->followUpDue())
+                    return true;
+                ++passes;
+                return false;
+            },
+            0);
+        total += cpuMicros() - first;
+        if (monitor.pass->pending())
+            state.SkipWithError("the backlog was not read through");
+    }
+    state.counters["drain_s"] = total / 1e6 / double(state.iterations());
+    state.counters["worst_pass_ms"] = worst / 1000.0;
+    state.counters["passes"] = double(passes);
+    state.counters["records"] = double(records);
+    std::printf(
+        "chat backlog of %lld MB (%lld records): drained in %lld passes, %.2f s of CPU, "
+        "the longest pass %.1f ms\n",
+        static_cast<long long>(state.range(0)), static_cast<long long>(records),
+        static_cast<long long>(passes), total / 1e6 / double(state.iterations()), worst / 1000.0);
+}
+
 BENCHMARK(ChatLogRead)->RangeMultiplier(10)->Range(10, 10000)->Unit(benchmark::kMicrosecond);
 // Fixed iterations keep the box near its starting size.
 BENCHMARK(ChatLineAppended)
@@ -248,6 +310,7 @@ BENCHMARK(ChatPassPerTick)
     ->Iterations(100)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(ChatPassPerRecord)->Arg(1000)->Arg(100000)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(ChatBacklogDrain)->Arg(100)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

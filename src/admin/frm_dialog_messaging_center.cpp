@@ -7,8 +7,8 @@
 #include "base/transport/rcon_transport.h"
 #include "base/transport/refusal_box.h"
 #include "base/transport/send_checks.h"
+#include "catalogue/prefs.h"
 #include "platform/dialogs.h"
-#include "platform/ini.h"
 #include "platform/services.h"
 #include "ui/colour_names.h"
 #include "ui/forms.h"
@@ -322,9 +322,8 @@ void frmDialogMessagingCenter::tmrMessageSend_Timer() {
 
 QString frmDialogMessagingCenter::sayLine(const QString& message) {
     // Read at every tick, so a change in the preferences applies from the next message on.
-    const bool withSignature = !platform::IniFlag(
-        platform::ReadINI(services().folder.preferences(), QStringLiteral("Messages"),
-                          QStringLiteral("IngameMessOnAuto")));
+    const bool withSignature =
+        !catalogue::GlobalOn(services().folder, catalogue::keys::IngameMessOnAuto);
     return TimedSayLine(message, withSignature, m_link.appShortName(), m_link.appVersion());
 }
 

@@ -54,6 +54,11 @@ void SetReplaceStepHook(ReplaceStepHook hook) {
 }
 
 bool ReplaceFile(const QString& path, const QByteArray& bytes) {
+    return ReplaceFileInPieces(path, [&bytes](const PieceWriter& write) { return write(bytes); });
+}
+
+bool ReplaceFileInPieces(const QString& path,
+                         const std::function<bool(const PieceWriter&)>& produce) {
     const QFileInfo info(path);
     const QString target = info.isSymLink() ? info.symLinkTarget() : path;
     QByteArray temporary;
@@ -65,7 +70,7 @@ bool ReplaceFile(const QString& path, const QByteArray& bytes) {
     const QByteArray targetName = QFile::encodeName(target);
     if (::stat(targetName.constData(), &old) == 0)
         ::fchmod(fd, old.st_mode & 07777);
-    bool written = WriteAll(fd, bytes);
+    bool written = produce([fd](QByteArrayView piece) { return WriteAll(fd, piece); });
     if (written)
         stepDone(ReplaceStep::Written);
     written = written && ::fdatasync(fd) == 0;

@@ -5,9 +5,11 @@
 // told from the admin's files and removed.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QDateTime>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace platform {
@@ -15,6 +17,14 @@ namespace platform {
 // Writes bytes as the whole content of path, keeping the permissions of the file it replaces
 // (a symbolic link is followed). False, with the old file untouched, when it cannot be done.
 bool ReplaceFile(const QString& path, const QByteArray& bytes);
+
+// Hands one piece of the new content on; false when it could not be written.
+using PieceWriter = std::function<bool(QByteArrayView)>;
+// The same for a content handed over in pieces, so that a large one is never held whole: produce
+// writes every piece, in order, through the writer it is given, and returns false to give up (on
+// a failed piece, or a reason of its own), which leaves the old file untouched.
+bool ReplaceFileInPieces(const QString& path,
+                         const std::function<bool(const PieceWriter&)>& produce);
 
 // The steps of a replacement, in order. A test that ends the program at one of them shows what a
 // kill there leaves: the old file or the new one, and at most a temporary beside it.

@@ -5,8 +5,8 @@
 
 namespace platform {
 
-bool WriteAll(int fd, const QByteArray& bytes) {
-    const char* data = bytes.constData();
+bool WriteAll(int fd, QByteArrayView bytes) {
+    const char* data = bytes.data();
     qsizetype left = bytes.size();
     while (left > 0) {
         const ssize_t n = ::write(fd, data, static_cast<size_t>(left));

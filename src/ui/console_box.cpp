@@ -3,6 +3,7 @@
 #include "console_box_accessible.h"
 
 #include "base/transport/line_store.h"
+#include "platform/ansi.h"
 #include "platform/clock.h"
 
 #include <QAccessible>
@@ -13,6 +14,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRawFont>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -367,8 +369,46 @@ std::shared_ptr<const ConsoleBox::Laid> ConsoleBox::laidOut(qint64 line) const {
         y += row.height();
     }
     slot->layout->endLayout();
-    slot->height = std::max(qCeil(y), fontMetrics().lineSpacing());
+    slot->height = laidHeight(y);
     return slot;
+}
+
+int ConsoleBox::laidHeight(qreal rows) const {
+    return std::max(qCeil(rows), fontMetrics().lineSpacing());
+}
+
+const ConsoleBox::OneRow& ConsoleBox::oneRow() const {
+    if (m_oneRow)
+        return *m_oneRow;
+    OneRow row;
+    const QRawFont raw = QRawFont::fromFont(font());
+    const QFontMetricsF metrics(font());
+    for (int byte = 0x20; byte < 0x100; ++byte) {
+        const QString character = platform::fromAnsi(QByteArray(1, char(byte)));
+        if (byte == 0x7f || character.size() != 1 || !character[0].isPrint() ||
+            !raw.supportsCharacter(character[0]))
+            continue;
+        row.own[std::size_t(byte)] = true;
+        row.widest = std::max(row.widest, metrics.horizontalAdvance(character[0]));
+    }
+    // A row of the font's own glyphs is as high as its ascent and descent, whatever they are.
+    QTextLayout sample(QStringLiteral("X"), font());
+    sample.beginLayout();
+    const QTextLine line = sample.createLine();
+    sample.endLayout();
+    row.height = laidHeight(line.isValid() ? line.height() : 0);
+    m_oneRow = row;
+    return *m_oneRow;
+}
+
+int ConsoleBox::lineHeight(qint64 line) const {
+    const OneRow& row = oneRow();
+    const QByteArrayView bytes = m_store->lineBytes(line);
+    // A pixel to spare against rounding of the advances.
+    bool fits = row.widest > 0 && qreal(bytes.size()) * row.widest + 1 <= wrapWidth();
+    for (qsizetype i = 0; fits && i < bytes.size(); ++i)
+        fits = row.own[std::uint8_t(bytes[i])];
+    return fits ? row.height : laidOut(line)->height;
 }
 
 std::vector<ConsoleBox::Placed> ConsoleBox::placed() const {
@@ -396,8 +436,8 @@ qint64 ConsoleBox::lastTop() const {
     qint64 line = m_store->lastLine();
     // The last line always shows whole, even in a box too small for it.
     while (line > m_store->firstLine()) {
-        used += laidOut(line)->height;
-        if (used + laidOut(line - 1)->height > room)
+        used += lineHeight(line);
+        if (used + lineHeight(line - 1) > room)
             break;
         --line;
     }
@@ -514,6 +554,7 @@ void ConsoleBox::changeEvent(QEvent* event) {
     QAbstractScrollArea::changeEvent(event);
     if (event->type() == QEvent::FontChange) {
         m_layouts.clear();
+        m_oneRow.reset();
         updateScrollBar();
     }
 }

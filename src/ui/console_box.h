@@ -15,12 +15,15 @@
 // what went is announced with each show, not with each append.
 
 #include <QAbstractScrollArea>
+#include <QByteArrayView>
 #include <QHash>
 #include <QString>
 #include <QTextLayout>
 
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -110,6 +113,20 @@ private:
     void applyChanges(bool waited);
     void scheduleChanges();
     std::shared_ptr<const Laid> laidOut(qint64 line) const;
+    // The height of a line at the box's width. A line that holds only characters the font draws
+    // itself and that fits in one row even were each as wide as the widest of them is one row
+    // high without being laid out: the scroll range and the last page then cost no layout of
+    // the lines a pass added, only of those it paints.
+    int lineHeight(qint64 line) const;
+    struct OneRow {
+        // Per Windows-1252 byte: whether the font's own glyph draws it (no tab, no control, no
+        // fallback font, whose rows may be higher).
+        std::array<bool, 256> own{};
+        qreal widest = 0;
+        int height = 0;
+    };
+    const OneRow& oneRow() const;
+    int laidHeight(qreal rows) const;
     int wrapWidth() const;
     // The lines in sight with their top edges, for painting and for hit tests.
     std::vector<Placed> placed() const;
@@ -147,6 +164,7 @@ private:
     bool m_resetSinceReport = false;
     mutable QHash<qint64, std::shared_ptr<Laid>> m_layouts;
     mutable int m_layoutWidth = -1;
+    mutable std::optional<OneRow> m_oneRow;
 };
 
 }  // namespace ui

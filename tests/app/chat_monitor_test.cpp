@@ -9,6 +9,7 @@
 #include "catalogue/prefs.h"
 #include "platform/appended_file.h"
 #include "ucon/ucon_ini.h"
+#include "ucon/ucon_stream.h"
 
 #include <QFile>
 #include <QPushButton>
@@ -307,24 +308,72 @@ TEST(ChatMonitor, AFloodIsReadInBoundedSharesEachLineOnceAndInOrder) {
                 rig.server.say(i % 3, QString::number(slice * kPerSlice + i));
         });
     }
-    // Each tick of the reader shows what it took: never more than its share.
+    // Each pass of the reader shows what it took, in one insert: never more than its share.
+    QPlainTextEdit* box = rig.main()->txtIngameChat;
     int shown = before;
-    int ticks = 0;
-    for (int t = 0; t < 40000 && shown - before < kSlices * kPerSlice; t += 100) {
-        rig.world.run(100);
-        const int now = rig.main()->txtIngameChat->blockCount();
-        EXPECT_LE(now - shown, admin::chat::ChatLogPass::kLinesPerTick) << "at " << t << " ms";
-        if (now > shown)
-            ++ticks;
+    int passes = 0;
+    QObject::connect(box, &QPlainTextEdit::blockCountChanged, box, [&](int now) {
+        EXPECT_LE(now - shown, admin::chat::ChatLogPass::kLinesPerTick)
+            << "at " << rig.world.clock.nowMs() << " ms";
+        ++passes;
         shown = now;
-    }
-    EXPECT_GE(ticks, kSlices * kPerSlice / admin::chat::ChatLogPass::kLinesPerTick);
+    });
+    rig.world.clock.runUntil([&] { return shown - before >= kSlices * kPerSlice; }, 40000);
+    EXPECT_GE(passes, kSlices * kPerSlice / admin::chat::ChatLogPass::kLinesPerTick);
     const QStringList lines = rig.chatBox().split(u'\n').mid(before);
     ASSERT_EQ(lines.size(), kSlices * kPerSlice);
     for (int i = 0; i < lines.size(); ++i) {
         ASSERT_EQ(lines[i], QStringLiteral("Player%1: %2").arg(i % kPerSlice % 3 + 1).arg(i)) << i;
     }
     EXPECT_FALSE(QFile::exists(rig.chatFile("pbucon.log.taken")));
+}
+
+TEST(ChatMonitor, ABacklogDrainsInPassesBackToBackAndActionsFireOnTheLinesOfNow) {
+    ChatRig rig;
+    rig.writeList("Badwords.lst", "noob\r\n");
+    rig.setProfile("IngameChatBadWords Settings", "WarnPlayer", "1");
+    ASSERT_TRUE(rig.startChat());
+    // What a quiet log costs in wake-ups, to hold the drained one against.
+    auto wakeUpsOver = [&rig](std::int64_t ms) {
+        const std::uint64_t before = rig.world.clock.tasksRun();
+        rig.world.run(ms);
+        return rig.world.clock.tasksRun() - before;
+    };
+    wakeUpsOver(10000);
+    const std::uint64_t quiet = wakeUpsOver(10000);
+    rig.fresh();
+
+    // Twenty-five shares of lines the client wrote while nobody read them (below the log's limit,
+    // past which the client writes nothing), then a line said now.
+    constexpr int kBacklog = 25 * admin::chat::ChatLogPass::kLinesPerTick;
+    QByteArray backlog;
+    for (int i = 0; i < kBacklog; ++i)
+        backlog += "[pb] ->Player1\xFAold line " + QByteArray::number(i) + "\r\n";
+    ASSERT_LT(backlog.size() + 1024, ucon::kLogLimit);
+    ASSERT_TRUE(platform::AppendLocked(rig.chatFile("pbucon.log"), backlog));
+    const std::int64_t saidAt = rig.world.clock.nowMs();
+    ASSERT_TRUE(rig.server.say(1, "you noob"));
+
+    // One tick to the first share, the rest of the backlog back to back, and the line of now on
+    // the tick after at the latest: its warning follows it by the wait for the status.
+    rig.world.run(6000);
+    const auto requests = rig.fresh();
+    ASSERT_FALSE(requests.empty());
+    EXPECT_EQ(requests.front().command, "status");
+    EXPECT_LE(requests.front().atMs - saidAt, 4000);
+    EXPECT_EQ(after(requests, "status"),
+              (std::vector<std::pair<QString, std::int64_t>>{
+                  {"status", 0}, {kSay + "^7Watch your language (using: noob) Player2!", 1000}}));
+    const QString box = rig.chatBox();
+    EXPECT_TRUE(box.endsWith(QStringLiteral("Player1: old line %1\nPlayer2: you noob\n WARNED: "
+                                            "Player2 for using noob")
+                                 .arg(kBacklog - 1)))
+        << box.right(200).toStdString();
+    EXPECT_EQ(box.count(QStringLiteral("Player1: old line %1\n").arg(kBacklog - 1)), 1);
+
+    // Drained, the log is quiet again and asks for no pass of its own.
+    wakeUpsOver(10000);
+    EXPECT_EQ(wakeUpsOver(10000), quiet);
 }
 
 TEST(ChatMonitor, JoinsAndLeavesGetTheirNotesAndNewPlayersTheWelcome) {

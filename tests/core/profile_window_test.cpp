@@ -4,8 +4,8 @@
 #include "profile_test_world.h"
 #include "support/profile_test_files.h"
 
-#include "base/core_texts.h"
 #include "base/transport/admin_name.h"
+#include "base/transport/transport_texts.h"
 #include "core/main/main_status_bar.h"
 
 #include <QApplication>

@@ -136,6 +136,35 @@ TEST(LogFiles, ASnapshotAppendsWhatTheConsoleGainedOrRewritesTheLog) {
     EXPECT_TRUE(fileBytes(path).endsWith("x\r\n"));
 }
 
+// Written whole, the text goes to the file in pieces as the console keeps it: across the
+// store's chunks and the pieces, and from a first line that the bound left inside a chunk, the
+// file holds the bytes of the text built in one array.
+TEST(LogFiles, AWholeWriteInPiecesHoldsTheTextBuiltWhole) {
+    SimWorld world;
+    const QString path = world.services.folder.path(QStringLiteral("Logs/Console/log1.log"));
+    const QString built = world.services.folder.path(QStringLiteral("Logs/Console/built.log"));
+    struct Case {
+        const char* name;
+        qint64 bound;
+    } cases[] = {{"the whole console", 0}, {"at its bound", 70'000}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        base::ConsoleBuffer console(base::ConsoleBuffer::Bounds{0, c.bound, 0});
+        for (int i = 0; i < 100'000; ++i)
+            console.appendReply(
+                QStringLiteral("row %1 caf\u00e9 \u20ac%2\r\n").arg(i).arg(QString(i % 97, u'x')));
+        console.append(u"last line without its end");
+        // More than two pieces of the write.
+        ASSERT_GT(console.store().length(), 2 << 20);
+        desktop::ConsoleLog log;
+        ASSERT_TRUE(log.write(path, console.store()));
+        ASSERT_TRUE(desktop::WriteConsoleLog(built, console.store().ansiText("\r\n")));
+        const QByteArray bytes = fileBytes(path);
+        EXPECT_EQ(bytes.size(), fileBytes(built).size());
+        EXPECT_TRUE(bytes == fileBytes(built));
+    }
+}
+
 TEST(LogFiles, ListsTheLogFilesByNameWithoutTheirEnding) {
     SimWorld world;
     const QString folder = desktop::ConsoleLogFolder(world.services.folder);

@@ -2,7 +2,7 @@
 // file's value, with no English fallback.
 #include "lang/language_fixture.h"
 
-#include "base/core_texts.h"
+#include "base/transport/transport_texts.h"
 
 #include <gtest/gtest.h>
 

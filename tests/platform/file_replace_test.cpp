@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 using profiletest::bytesOf;
@@ -40,6 +42,37 @@ TEST(ReplaceFile, NewContentSamePermissionsNothingBeside) {
     // Nothing is made where the folder is missing.
     EXPECT_FALSE(platform::ReplaceFile(dir.filePath(QStringLiteral("gone/x.ini")), "x"));
     EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("gone"))));
+}
+
+TEST(ReplaceFile, InPiecesTheWholeOrNothing) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("console.log"));
+    struct Case {
+        const char* name;
+        std::vector<QByteArray> pieces;
+        bool givesUp;
+        QByteArray after;
+    } cases[] = {
+        {"every piece in order", {"one ", "", "two ", "three"}, false, "one two three"},
+        {"given up after a piece", {"one ", "two "}, true, "old"},
+        {"nothing at all", {}, false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        profiletest::putFile(path, "old");
+        const bool replaced =
+            platform::ReplaceFileInPieces(path, [&c](const platform::PieceWriter& write) {
+                for (const QByteArray& piece : c.pieces) {
+                    if (!write(piece))
+                        return false;
+                }
+                return !c.givesUp;
+            });
+        EXPECT_EQ(replaced, !c.givesUp);
+        EXPECT_EQ(bytesOf(path), c.after);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{"console.log"});
+    }
 }
 
 TEST(RemoveStaleReplacements, OnlyTheProgramsOwnOldTemporariesGo) {

@@ -141,6 +141,48 @@ TEST_F(ConsoleBoxTest, TheScrollBarPaintsAgainOnlyWhenItLooksDifferent) {
     EXPECT_TRUE(paintedAfter([&] { bar().setValue(bar().maximum()); }));
 }
 
+// The last page is found without laying out the lines that surely take one row: whatever the
+// lines are (short, wrapping, with a tab, a character of no font, empty), the box that follows
+// the end shows the last line whole at the bottom and its top line from its start, and the page
+// is full.
+TEST_F(ConsoleBoxTest, TheLastPageHoldsTheLastLinesWhateverTheyAre) {
+    const QString wrapping = QStringLiteral("long ").repeated(40);
+    struct Case {
+        const char* name;
+        QStringList lines;
+    } cases[] = {
+        {"short lines", {QStringLiteral("short line")}},
+        {"wrapping lines", {wrapping}},
+        {"short and wrapping", {QStringLiteral("short"), wrapping, QStringLiteral("x")}},
+        {"tabs and empty lines", {QStringLiteral("a\tb\tc"), QString(), QStringLiteral("end")}},
+        {"characters beyond the font", {QStringLiteral("\u20ac \u2603 \U0001F600 x")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        console.clear();
+        for (int i = 0; i < 60; ++i)
+            console.append(QStringLiteral("\r\n") + c.lines[i % c.lines.size()]);
+        pass();
+        ASSERT_TRUE(box.followsEnd());
+        const qint64 end = box.textLength();
+        const QRect last = box.characterRect(end > 0 ? end - 1 : 0);
+        const int bottom = box.viewport()->height();
+        ASSERT_FALSE(last.isEmpty());
+        EXPECT_LE(last.bottom(), bottom);
+        const base::LineStore& store = console.store();
+        const qint64 topStart = store.lineStart(box.topLine()) - store.firstPosition();
+        EXPECT_GE(box.characterRect(topStart).top(), 0);
+        // Shown from one line higher, the last line would no longer fit.
+        ASSERT_GT(box.topLine(), store.firstLine());
+        box.scrollToPosition(store.lineStart(box.topLine() - 1) - store.firstPosition());
+        pass();
+        EXPECT_TRUE(box.characterRect(end > 0 ? end - 1 : 0).isEmpty() ||
+                    box.characterRect(end > 0 ? end - 1 : 0).bottom() > bottom);
+        box.scrollToPosition(end);
+        pass();
+    }
+}
+
 TEST_F(ConsoleBoxTest, ScrolledUpKeepsItsPlace) {
     appendLines(0, 300);
     pass();

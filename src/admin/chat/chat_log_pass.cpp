@@ -71,6 +71,8 @@ QString ChatLogPass::logPath() const {
 void ChatLogPass::cancel() {
     ++m_run;
     m_log.release();
+    if (m_followUp != 0)
+        m_services.clock->cancel(std::exchange(m_followUp, 0));
 }
 
 void ChatLogPass::run() {
@@ -98,6 +100,21 @@ void ChatLogPass::run() {
         return;
     flushNotes();
     m_running = false;
+    const bool full = m_log.pending() || share.lines >= kLinesPerTick;
+    if (full && run == m_run)
+        followUp();
+}
+
+void ChatLogPass::followUp() {
+    if (m_followUp != 0)
+        return;
+    m_followUp = m_services.clock->schedule(0, [this, alive = m_alive] {
+        if (!*alive)
+            return;
+        m_followUp = 0;
+        if (m_link.tmrIngameChat().enabled())
+            run();
+    });
 }
 
 bool ChatLogPass::handle(const QString& record, bool connectNotes, std::uint64_t run) {

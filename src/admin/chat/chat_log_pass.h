@@ -1,6 +1,7 @@
 #pragma once
 // One pass of the chat log reader, on each tick of tmrIngameChat: a bounded share of the log
-// (what the client writes meanwhile, and what the share left, waits for the next tick), every
+// (what the client writes meanwhile waits for the next tick; what a full share left is read by
+// the next pass, which runs at once, the event loop served in between), every
 // chat line shown in the chat box, the profile's actions on bad words and advertising (the
 // warning, 2 s later the kick, 2 s later the temporary ban, each with its note), the join and
 // leave notes and the welcome (1 s after it). Every action goes to the player a fresh `status`
@@ -13,6 +14,7 @@
 #include "admin/model/chat/word_list_file.h"
 
 #include "platform/appended_file.h"
+#include "platform/clock.h"
 
 #include <QString>
 
@@ -29,7 +31,7 @@ namespace admin::chat {
 
 class ChatLogPass {
 public:
-    // What one tick takes of the log at most: a flood is read over several ticks, each of them
+    // What one pass takes of the log at most: a flood is read over several passes, each of them
     // short, instead of in one that stalls the program.
     static constexpr int kLinesPerTick = 2000;
     static constexpr qsizetype kBytesPerTick = 256 * 1024;
@@ -54,8 +56,10 @@ public:
         qsizetype bytes = 0;
     };
     const Share& lastShare() const { return m_lastShare; }
-    // Lines taken from the client wait for a later tick.
+    // Lines taken from the client wait for a later pass.
     bool pending() const { return m_log.pending(); }
+    // A pass is due at once: the last share came back full.
+    bool followUpDue() const { return m_followUp != 0; }
 
 private:
     // False when the pass is to stop (cancelled, or its owner gone).
@@ -80,6 +84,10 @@ private:
     void flushNotes();
     Signature signature() const;
     WordListFile& listFile(WordList list);
+    // After a full share: the next pass as soon as the event loop has run, so that a backlog
+    // drains in passes back to back rather than one a tick, and the actions fire on lines of
+    // now. Only while the monitor runs; a share that was not full asks for nothing.
+    void followUp();
 
     ChatLink& m_link;
     platform::Services& m_services;
@@ -90,6 +98,7 @@ private:
     Share m_lastShare;
     bool m_running = false;
     std::uint64_t m_run = 0;
+    platform::Clock::TaskId m_followUp = 0;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 

@@ -7,7 +7,7 @@
 #include "base/transport/rcon_text.h"
 #include "base/transport/rcon_transport.h"
 #include "base/transport/typed_value.h"
-#include "platform/ini.h"
+#include "catalogue/prefs.h"
 
 #include <array>
 
@@ -62,8 +62,7 @@ QString ChatBoxLine(const Speaker& speaker, const QString& text) {
 }
 
 QString StoredPrivateMessageColor(const platform::ProgramFolder& folder) {
-    return platform::ReadINI(folder.preferences(), QStringLiteral("Messages"),
-                             QStringLiteral("PrivateMessageColor"));
+    return catalogue::ReadGlobal(folder, catalogue::keys::PrivateMessageColor);
 }
 
 QString PrivateMessageColorCode(const QString& stored) {

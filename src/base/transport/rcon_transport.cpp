@@ -1,9 +1,9 @@
 #include "rcon_transport.h"
 
-#include "base/core_texts.h"
 #include "base/transport/admin_name.h"
 #include "base/transport/rcon_text.h"
 #include "base/transport/refusal_box.h"
+#include "base/transport/transport_texts.h"
 #include "catalogue/prefs.h"
 #include "platform/ansi.h"
 #include "platform/clock.h"

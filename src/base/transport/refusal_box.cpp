@@ -1,6 +1,6 @@
 #include "refusal_box.h"
 
-#include "base/core_texts.h"
+#include "base/transport/transport_texts.h"
 #include "platform/dialogs.h"
 #include "platform/services.h"
 

@@ -2,7 +2,7 @@
 // What the server cannot take as it stands, asked of the admin before it goes: a command past
 // the bytes the server reads of a request, and text with characters the wire cannot carry.
 
-#include "base/core_texts.h"
+#include "base/transport/transport_texts.h"
 
 #include <QString>
 #include <QStringList>

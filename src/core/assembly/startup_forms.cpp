@@ -25,6 +25,12 @@ std::optional<ProfileControls> profileControls(ui::Form* window) {
     };
 }
 
+// The first start's way on: the profile list, loaded as at every other start.
+void showProfileList(ui::Forms& forms) {
+    if (auto* profiles = dynamic_cast<frmProfiles*>(forms.show(QLatin1String(frmProfiles::kName))))
+        profiles->LoadingProfiles();
+}
+
 }  // namespace
 
 void registerStartupForms(ui::Forms& forms) {
@@ -34,7 +40,7 @@ void registerStartupForms(ui::Forms& forms) {
                        });
     forms.registerForm(QLatin1String(frmFirstTimeStart::kName),
                        [](platform::Services& s, ui::Forms& f) -> ui::Form* {
-                           return new frmFirstTimeStart(s, f);
+                           return new frmFirstTimeStart(s, f, [&f] { showProfileList(f); });
                        });
 }
 

@@ -2,12 +2,12 @@
 
 #include "base/connect/connect_fields.h"
 #include "base/connect/connect_replies.h"
-#include "base/core_texts.h"
 #include "base/transport/rcon_transport.h"
 #include "core/connect/disconnect.h"
 #include "core/connect/game_display.h"
 #include "core/connect/game_table.h"
 #include "core/connect/window_input.h"
+#include "core/core_texts.h"
 #include "core/main/game_tag.h"
 #include "core/main/image_list.h"
 #include "core/main/main_status_bar.h"
@@ -30,7 +30,7 @@ namespace core {
 
 namespace {
 
-namespace msg = base::texts::StatusMessages;
+namespace msg = core::texts::StatusMessages;
 
 constexpr char kObjectName[] = "ConnectSequence";
 constexpr std::int64_t kStepMs = 800;
@@ -67,7 +67,7 @@ void ConnectSequence::Connect() {
         m_main.window.services().dialogs->messageBox(
             prompt,
             lang::Tr(m_main.window.services().folder,
-                     base::texts::ConnectMessages::kForgottenFieldsTitle),
+                     core::texts::ConnectMessages::kForgottenFieldsTitle),
             platform::MsgIcon::Critical, platform::MsgButtons::Ok);
         return;
     }
@@ -283,7 +283,7 @@ void ConnectSequence::serverSilence(bool silent) {
         return;
     const lang::LangTexts texts(m_main.window.services().folder);
     if (silent) {
-        const QString text = lang::Tr(texts, base::texts::ConnectMessages::kNoReply);
+        const QString text = lang::Tr(texts, core::texts::ConnectMessages::kNoReply);
         m_main.sb1->setPanelText(1, text + u' ');
         m_main.console.append(kCrLf + text);
         return;

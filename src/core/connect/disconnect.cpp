@@ -1,9 +1,9 @@
 #include "disconnect.h"
 
-#include "base/core_texts.h"
 #include "base/transport/rcon_transport.h"
 #include "core/connect/connect_controls.h"
 #include "core/connect/game_display.h"
+#include "core/core_texts.h"
 #include "core/main/game_tag.h"
 #include "core/main/image_list.h"
 #include "core/main/main_status_bar.h"
@@ -20,7 +20,7 @@
 namespace core {
 
 void RunDisconnect(const ConnectControls& main) {
-    namespace msg = base::texts::StatusMessages;
+    namespace msg = core::texts::StatusMessages;
     main.cmdConnect->setEnabled(true);
     main.cmdDisconnect->setEnabled(false);
     const lang::LangTexts texts(main.window.services().folder);

@@ -1,8 +1,8 @@
 #include "game_display.h"
 
-#include "base/core_texts.h"
 #include "core/connect/connect_controls.h"
 #include "core/connect/game_table.h"
+#include "core/core_texts.h"
 #include "core/helpers/menu_icon.h"
 #include "core/main/game_tag.h"
 #include "core/main/image_list.h"
@@ -83,7 +83,7 @@ void HideGame(const ConnectControls& main) {
 
 void SetNotConnectedCaption(const ConnectControls& main, const lang::LangTexts& texts) {
     main.window.setWindowTitle(programTitle(main) + QLatin1String(" - ") +
-                               lang::Tr(texts, base::texts::StatusMessages::NotConnectedTitle));
+                               lang::Tr(texts, core::texts::StatusMessages::NotConnectedTitle));
 }
 
 void SetPunkBusterControls(const ConnectControls& main, bool enabled) {

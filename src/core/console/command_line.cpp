@@ -1,14 +1,15 @@
 #include "command_line.h"
 
-#include "base/core_texts.h"
 #include "base/helpers/history_file.h"
 #include "base/transport/console_buffer.h"
 #include "base/transport/rcon_text.h"
 #include "base/transport/rcon_transport.h"
 #include "base/transport/refusal_box.h"
 #include "base/transport/send_checks.h"
+#include "base/transport/transport_texts.h"
 #include "catalogue/prefs.h"
 #include "core/console/console_help.h"
+#include "core/core_texts.h"
 #include "core/main/close_box.h"
 #include "core/main/main_layout.h"
 #include "core/services/tray_menu.h"
@@ -63,7 +64,7 @@ void CommandLine::carryOut(const QString& line) {
     // the field for the admin to put the password in.
     if (base::SetsPasswordToMask(line)) {
         base::ShowRefused(m_main.window.services(), base::Refusal::NotSent,
-                          base::texts::CommandLineMessages::kMaskAsPassword);
+                          core::texts::CommandLineMessages::kMaskAsPassword);
         return;
     }
     const std::optional<SlashCommand> slash = FindSlashCommand(line);

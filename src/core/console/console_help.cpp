@@ -1,12 +1,12 @@
 #include "console_help.h"
 
-#include "base/core_texts.h"
+#include "core/core_texts.h"
 
 namespace core {
 
 QString ConsoleHelpBlock(const QString& appName, const QString& version,
                          const lang::LangTexts& texts) {
-    namespace msg = base::texts::ConsoleMessages;
+    namespace msg = core::texts::ConsoleMessages;
     const QString crlf = QStringLiteral("\r\n");
     const QString rule = QString(30, u'=');
     struct Line {

@@ -1,6 +1,6 @@
 #include "web_page.h"
 
-#include "base/core_texts.h"
+#include "core/core_texts.h"
 #include "platform/dialogs.h"
 #include "platform/process.h"
 #include "platform/services.h"
@@ -16,7 +16,7 @@ namespace {
 void tell(platform::Services& services, const lang::Text& text, const QString& address) {
     const platform::ProgramFolder& folder = services.folder;
     services.dialogs->messageBox(lang::Tr(folder, text).arg(address),
-                                 lang::Tr(folder, base::texts::WebMessages::kTitle),
+                                 lang::Tr(folder, core::texts::WebMessages::kTitle),
                                  platform::MsgIcon::Exclamation, platform::MsgButtons::Ok);
 }
 
@@ -27,7 +27,7 @@ void OpenWebPage(platform::Services& services, const QString& address) {
     const QUrl url(trimmed, QUrl::StrictMode);
     if (!url.isValid() || url.host().isEmpty() ||
         (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https"))) {
-        tell(services, base::texts::WebMessages::kNotAWebAddress, trimmed);
+        tell(services, core::texts::WebMessages::kNotAWebAddress, trimmed);
         return;
     }
     // Qt starts xdg-open and counts that as opened, though xdg-open finds no browser: its own
@@ -36,12 +36,12 @@ void OpenWebPage(platform::Services& services, const QString& address) {
     if (!opener.isEmpty() && services.process) {
         platform::Services* where = &services;
         services.process->open(opener, {url.toString(QUrl::FullyEncoded)}, [where, trimmed] {
-            tell(*where, base::texts::WebMessages::kNotOpened, trimmed);
+            tell(*where, core::texts::WebMessages::kNotOpened, trimmed);
         });
         return;
     }
     if (!QDesktopServices::openUrl(url))
-        tell(services, base::texts::WebMessages::kNotOpened, trimmed);
+        tell(services, core::texts::WebMessages::kNotOpened, trimmed);
 }
 
 }  // namespace core

@@ -1,6 +1,6 @@
 #include "game_client_launch.h"
 
-#include "base/core_texts.h"
+#include "core/core_texts.h"
 #include "platform/dialogs.h"
 #include "platform/process.h"
 #include "platform/services.h"
@@ -18,10 +18,10 @@ bool GameClientLaunch(platform::Services& services, const QString& folder, const
     if (found && services.process && services.process->start(path, args, folder))
         return true;
     const lang::LangTexts texts(services.folder);
-    const QString problem = lang::Tr(texts, found ? base::texts::JoinMessages::kClientFailed
-                                                  : base::texts::JoinMessages::kClientMissing);
+    const QString problem = lang::Tr(texts, found ? core::texts::JoinMessages::kClientFailed
+                                                  : core::texts::JoinMessages::kClientMissing);
     services.dialogs->messageBox(problem.arg(program, QDir::toNativeSeparators(path)),
-                                 lang::Tr(texts, base::texts::JoinMessages::kTitle),
+                                 lang::Tr(texts, core::texts::JoinMessages::kTitle),
                                  platform::MsgIcon::Exclamation, platform::MsgButtons::Ok);
     return false;
 }

@@ -1,20 +1,20 @@
 #include "game_clients.h"
 
+#include "catalogue/prefs.h"
 #include "core/join/join_controls.h"
-#include "platform/ini.h"
 
 namespace core {
 
 namespace {
 
 constexpr GameClient kClients[4] = {
-    {"cod", "JoinGame", "CoDMP.exe", "+rconpassword",
+    {"cod", &catalogue::keys::JoinGame, "CoDMP.exe", "+rconpassword",
      "Call of Duty: ", &JoinControls::mnuJoinGameDirectorysCoD},
-    {"coduo", "JoinGameUO", "CoDUOMP.exe", "+rconpassword",
+    {"coduo", &catalogue::keys::JoinGameUO, "CoDUOMP.exe", "+rconpassword",
      "Call of Duty UO: ", &JoinControls::mnuJoinGameDirectorysCoDUO},
-    {"cod2", "JoinGame2", "CoD2MP_s.exe", "+rcon_password",
+    {"cod2", &catalogue::keys::JoinGame2, "CoD2MP_s.exe", "+rcon_password",
      "Call of Duty 2: ", &JoinControls::mnuJoinGameDirectorysCoD2},
-    {"cod4", "JoinGame4", "iw3mp.exe", "+rcon_password",
+    {"cod4", &catalogue::keys::JoinGame4, "iw3mp.exe", "+rcon_password",
      "Call of Duty 4: ", &JoinControls::mnuJoinGameDirectorysCoD4},
 };
 
@@ -33,8 +33,7 @@ const GameClient* GameClientFor(const QString& gameTag) {
 }
 
 QString GameFolder(const platform::ProgramFolder& folder, const GameClient& client) {
-    return platform::ReadINI(folder.preferences(), QStringLiteral("Directory"),
-                             QLatin1String(client.folderKey));
+    return catalogue::ReadGlobal(folder, *client.folderKey);
 }
 
 std::array<QString, 4> GameFolders(const platform::ProgramFolder& folder) {

@@ -1,8 +1,9 @@
 #pragma once
-// The four games' clients as Join game starts them: by GameTag, the [Directory] key of the
+// The four games' clients as Join game starts them: by GameTag, the catalogue's key of the
 // client's folder, the client program, the client's option for the rcon password and the
 // folder item's caption.
 
+#include "catalogue/preference_keys.h"
 #include "platform/paths.h"
 
 #include <QString>
@@ -18,7 +19,7 @@ struct JoinControls;
 
 struct GameClient {
     const char* gameTag;
-    const char* folderKey;
+    const catalogue::PrefKey* folderKey;
     const char* program;
     const char* rconOption;
     const char* folderCaption;

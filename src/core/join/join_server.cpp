@@ -1,9 +1,9 @@
 #include "join_server.h"
 
-#include "base/core_texts.h"
 #include "base/join/client_arguments.h"
 #include "base/transport/rcon_transport.h"
 #include "catalogue/prefs.h"
+#include "core/core_texts.h"
 #include "core/join/game_client_launch.h"
 #include "core/join/game_clients.h"
 #include "core/main/main_status_bar.h"
@@ -27,11 +27,11 @@ namespace {
 // The first value the client would read as commands of its own, or null when all are safe.
 const lang::Text* unsafeValue(const base::ClientJoin& join, bool gamePassword) {
     const std::pair<const QString*, const lang::Text*> values[] = {
-        {&join.address, &base::texts::JoinMessages::kAddress},
-        {&join.port, &base::texts::JoinMessages::kPort},
-        {&join.password, gamePassword ? &base::texts::JoinMessages::kGamePassword
-                                      : &base::texts::JoinMessages::kPrivatePassword},
-        {&join.rconPassword, &base::texts::JoinMessages::kRconPassword},
+        {&join.address, &core::texts::JoinMessages::kAddress},
+        {&join.port, &core::texts::JoinMessages::kPort},
+        {&join.password, gamePassword ? &core::texts::JoinMessages::kGamePassword
+                                      : &core::texts::JoinMessages::kPrivatePassword},
+        {&join.rconPassword, &core::texts::JoinMessages::kRconPassword},
     };
     for (const auto& [value, name] : values) {
         if (!base::SafeClientValue(*value))
@@ -100,9 +100,9 @@ void JoinServer::mnuJoinGameJoinServer_Click() {
     const QString program = QLatin1String(client->program);
     if (const lang::Text* unsafe = unsafeValue(join, usesGamePassword)) {
         const lang::LangTexts texts(services.folder);
-        services.dialogs->messageBox(lang::Tr(texts, base::texts::JoinMessages::kUnsafeValue)
+        services.dialogs->messageBox(lang::Tr(texts, core::texts::JoinMessages::kUnsafeValue)
                                          .arg(program, lang::Tr(texts, *unsafe)),
-                                     lang::Tr(texts, base::texts::JoinMessages::kTitle),
+                                     lang::Tr(texts, core::texts::JoinMessages::kTitle),
                                      platform::MsgIcon::Exclamation, platform::MsgButtons::Ok);
         return;
     }

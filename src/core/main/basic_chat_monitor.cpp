@@ -1,7 +1,7 @@
 #include "basic_chat_monitor.h"
 
+#include "catalogue/prefs.h"
 #include "core/main/frm_main.h"
-#include "platform/ini.h"
 #include "platform/services.h"
 
 namespace core {
@@ -10,10 +10,7 @@ void BasicChatMonitor::IngameChatCheck() {
     const QString profile = m_main.CurrentProfile();
     if (profile.isEmpty())
         return;
-    const QString enabled =
-        platform::ReadINI(m_main.services().folder.profilePreferences(profile),
-                          QStringLiteral("IngameChat Settings"), QStringLiteral("Enabled"));
-    if (enabled == QLatin1String("1"))
+    if (catalogue::Prefs(m_main.services().folder, profile).on(catalogue::keys::IngameChatEnabled))
         return;
     m_main.FillProcessList();
     m_main.tmrKillPBUcon.setEnabled(true);

@@ -1,11 +1,11 @@
 #include "frm_main.h"
 
-#include "base/core_texts.h"
 #include "base/helpers/text_file.h"
 #include "base/program_identity.h"
 #include "base/transport/rcon_transport.h"
 #include "base/update/web_addresses.h"
 #include "catalogue/prefs.h"
+#include "core/core_texts.h"
 #include "core/helpers/menu_icon.h"
 #include "core/main/basic_chat_monitor.h"
 #include "core/main/child_own_processes.h"
@@ -355,7 +355,7 @@ void frmMain::Form_Load() {
 
     {
         const lang::LangTexts texts(folder);
-        namespace msg = base::texts::StatusMessages;
+        namespace msg = core::texts::StatusMessages;
         sb1->setPanelText(1, lang::Tr(texts, msg::NotConnectedSB) + u' ');
         sb1->setPanelPicture(1, imgOverig.picture(3));
         imgServerType->setPixmap(imgOverig.picture(2));

@@ -1,10 +1,11 @@
 #include "frm_profiles.h"
 
-#include "base/core_texts.h"
 #include "base/profiles/connect_on_select.h"
 #include "base/profiles/profile_name.h"
 #include "base/program_identity.h"
+#include "base/transport/transport_texts.h"
 #include "catalogue/prefs.h"
+#include "core/core_texts.h"
 
 #include "base/startup/startup_plan.h"
 #include "base/transport/admin_name.h"
@@ -199,13 +200,13 @@ void frmProfiles::Form_Load() {
 
     if (plan.askAnotherInstance &&
         dialogs.messageBox(
-            lang::Tr(services().folder, base::texts::ProfileMessages::kAlreadyRunning), kTitle,
+            lang::Tr(services().folder, core::texts::ProfileMessages::kAlreadyRunning), kTitle,
             platform::MsgIcon::None, platform::MsgButtons::YesNo) != platform::MsgAnswer::Yes) {
         endProgram();
         return;
     }
     if (plan.oldProfilesNotice)
-        dialogs.messageBox(lang::Tr(services().folder, base::texts::ProfileMessages::kOldProfiles),
+        dialogs.messageBox(lang::Tr(services().folder, core::texts::ProfileMessages::kOldProfiles),
                            kTitle, platform::MsgIcon::Exclamation, platform::MsgButtons::Ok);
     switch (plan.next) {
         case base::StartupPlan::Next::Welcome:
@@ -230,9 +231,9 @@ void frmProfiles::LoadingProfiles() {
     m_listFilled = true;
     if (names.isEmpty())
         services().dialogs->messageBox(
-            lang::Tr(services().folder, base::texts::ProfileMessages::kNoProfiles) +
+            lang::Tr(services().folder, core::texts::ProfileMessages::kNoProfiles) +
                 services().folder.path(QStringLiteral("Profiles")),
-            lang::Tr(services().folder, base::texts::ProfileMessages::kNoProfilesTitle),
+            lang::Tr(services().folder, core::texts::ProfileMessages::kNoProfilesTitle),
             platform::MsgIcon::Exclamation, platform::MsgButtons::Ok);
 }
 
@@ -277,7 +278,7 @@ void frmProfiles::ts1_Click(int index) {
         const QString name = selectedProfile();
         if (name.isEmpty()) {
             selectingError(
-                lang::Tr(services().folder, base::texts::ProfileMessages::kSelectToEdit));
+                lang::Tr(services().folder, core::texts::ProfileMessages::kSelectToEdit));
             // The page shown stays; so does its tab.
             const QSignalBlocker quiet(ts1);
             ts1->setCurrentIndex(frameAdd->isVisible() ? 1 : frameEdit->isVisible() ? 2 : 0);
@@ -295,7 +296,7 @@ void frmProfiles::ts1_Click(int index) {
 
 void frmProfiles::selectingError(const QString& text) {
     services().dialogs->messageBox(
-        text, lang::Tr(services().folder, base::texts::ProfileMessages::kSelectingError),
+        text, lang::Tr(services().folder, core::texts::ProfileMessages::kSelectingError),
         platform::MsgIcon::Critical, platform::MsgButtons::Ok);
 }
 
@@ -304,7 +305,7 @@ bool frmProfiles::passwordFits(const QString& rcon, const QString& title) {
     if (rcon.size() <= longest)
         return true;
     services().dialogs->messageBox(
-        lang::Tr(services().folder, base::texts::ProfileMessages::kPasswordTooLong).arg(longest),
+        lang::Tr(services().folder, core::texts::ProfileMessages::kPasswordTooLong).arg(longest),
         title, platform::MsgIcon::Exclamation, platform::MsgButtons::Ok);
     return false;
 }
@@ -314,7 +315,7 @@ base::ServerProfile frmProfiles::readProfile(const QString& name) {
     const QString warning = m_files.takeUnsealedWarning();
     if (!warning.isEmpty())
         services().dialogs->messageBox(
-            warning, lang::Tr(services().folder, base::texts::ProfileMessages::kPasswordTitle),
+            warning, lang::Tr(services().folder, core::texts::ProfileMessages::kPasswordTitle),
             platform::MsgIcon::Exclamation, platform::MsgButtons::Ok);
     return profile;
 }
@@ -329,7 +330,7 @@ bool frmProfiles::adminNameFits(const QString& name, const QString& title) {
 }
 
 void frmProfiles::AddProfile() {
-    const QString title = lang::Tr(services().folder, base::texts::ProfileMessages::kAddingError);
+    const QString title = lang::Tr(services().folder, core::texts::ProfileMessages::kAddingError);
     platform::Dialogs& dialogs = *services().dialogs;
     const QString name = txtAddPName->text();
     // The name becomes file, folder and section names: pasted text is checked here.
@@ -346,13 +347,13 @@ void frmProfiles::AddProfile() {
     const bool existed = m_files.exists(name);
     if (existed &&
         dialogs.messageBox(
-            lang::Tr(services().folder, base::texts::ProfileMessages::kReplaceProfile).arg(name),
-            lang::Tr(services().folder, base::texts::ProfileMessages::kReplaceProfileTitle),
+            lang::Tr(services().folder, core::texts::ProfileMessages::kReplaceProfile).arg(name),
+            lang::Tr(services().folder, core::texts::ProfileMessages::kReplaceProfileTitle),
             platform::MsgIcon::Question, platform::MsgButtons::YesNo) != platform::MsgAnswer::Yes)
         return;
     if (!m_files.write(name, profile)) {
         dialogs.messageBox(
-            lang::Tr(services().folder, base::texts::ProfileMessages::kNotProtected) +
+            lang::Tr(services().folder, core::texts::ProfileMessages::kNotProtected) +
                 services().secrets->lastError(),
             title, platform::MsgIcon::Critical, platform::MsgButtons::Ok);
         return;
@@ -372,17 +373,17 @@ void frmProfiles::cmdEditEdit_Click() {
     const QString name = txtEditPName->text();
     // Emptied by the last Save: there is no profile on the page to save.
     if (name.isEmpty()) {
-        selectingError(lang::Tr(services().folder, base::texts::ProfileMessages::kSelectToEdit));
+        selectingError(lang::Tr(services().folder, core::texts::ProfileMessages::kSelectToEdit));
         return;
     }
-    const QString title = lang::Tr(services().folder, base::texts::ProfileMessages::kSavingError);
+    const QString title = lang::Tr(services().folder, core::texts::ProfileMessages::kSavingError);
     const base::ServerProfile profile{txtEditIP->text(), txtEditPort->text(), txtEditRcon->text(),
                                       txtEditName->text()};
     if (!passwordFits(profile.rcon, title) || !adminNameFits(profile.name, title))
         return;
     if (!m_files.write(name, profile)) {
         services().dialogs->messageBox(
-            lang::Tr(services().folder, base::texts::ProfileMessages::kNotProtected) +
+            lang::Tr(services().folder, core::texts::ProfileMessages::kNotProtected) +
                 services().secrets->lastError(),
             title, platform::MsgIcon::Critical, platform::MsgButtons::Ok);
         return;
@@ -399,7 +400,7 @@ void frmProfiles::setStatus(const QString& text) {
 void frmProfiles::cmdRemove_Click() {
     const QString name = selectedProfile();
     if (name.isEmpty()) {
-        selectingError(lang::Tr(services().folder, base::texts::ProfileMessages::kSelectToDelete));
+        selectingError(lang::Tr(services().folder, core::texts::ProfileMessages::kSelectToDelete));
         setStatus(QStringLiteral("Error deleting profile"));
         return;
     }
@@ -424,7 +425,7 @@ void frmProfiles::LoadProfileIntoMain() {
         catalogue::ReadGlobal(services().folder, catalogue::keys::ConnectOnSelect);
     const QString name = selectedProfile();
     if (name.isEmpty()) {
-        selectingError(lang::Tr(services().folder, base::texts::ProfileMessages::kSelectToLoad));
+        selectingError(lang::Tr(services().folder, core::texts::ProfileMessages::kSelectToLoad));
         return;
     }
     if (const std::optional<ProfileControls> main =

@@ -5,7 +5,6 @@
 #include "welcome_banner.h"
 #include "welcome_picture.h"
 
-#include "core/profiles/frm_profiles.h"
 #include "platform/ini.h"
 #include "platform/services.h"
 #include "ui/always_on_top.h"
@@ -18,10 +17,13 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <utility>
+
 namespace core {
 
-frmFirstTimeStart::frmFirstTimeStart(platform::Services& services, ui::Forms& forms)
-    : ui::Form(QLatin1String(kName), services, forms) {
+frmFirstTimeStart::frmFirstTimeStart(platform::Services& services, ui::Forms& forms,
+                                     std::function<void()> openProfiles)
+    : ui::Form(QLatin1String(kName), services, forms), m_openProfiles(std::move(openProfiles)) {
     setWindowTitle(QStringLiteral("Welcome!"));
     // A fixed dialog, no task bar entry.
     ui::SetFrame(*this, WelcomeFrame(5175));
@@ -72,9 +74,8 @@ void frmFirstTimeStart::cmdOK_Click() {
     if (m_done)
         return;
     m_done = true;
-    if (auto* profiles =
-            dynamic_cast<frmProfiles*>(forms().show(QLatin1String(frmProfiles::kName))))
-        profiles->LoadingProfiles();
+    if (m_openProfiles)
+        m_openProfiles();
     forms().unload(formName());
 }
 

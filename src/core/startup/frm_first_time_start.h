@@ -1,8 +1,10 @@
 #pragma once
 // The welcome window frmFirstTimeStart, shown once, on the very first start; its OK leads to the
-// profile list.
+// profile list, which the assembly hands it the way to.
 
 #include "ui/form.h"
+
+#include <functional>
 
 class QLabel;
 class QPushButton;
@@ -13,7 +15,9 @@ class frmFirstTimeStart : public ui::Form {
 public:
     static constexpr char kName[] = "frmFirstTimeStart";
 
-    frmFirstTimeStart(platform::Services& services, ui::Forms& forms);
+    // openProfiles shows the profile list, as a start shows it.
+    frmFirstTimeStart(platform::Services& services, ui::Forms& forms,
+                      std::function<void()> openProfiles);
 
     void Form_Load() override;
     void cmdOK_Click();
@@ -32,6 +36,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    std::function<void()> m_openProfiles;
     bool m_done = false;
 };
 

@@ -1,9 +1,9 @@
 #include "update_check.h"
 
-#include "base/core_texts.h"
 #include "base/update/version_compare.h"
 #include "base/update/version_file.h"
 #include "base/update/web_addresses.h"
+#include "core/core_texts.h"
 #include "core/update/updater_start.h"
 #include "platform/ansi.h"
 #include "platform/clock.h"
@@ -91,7 +91,7 @@ void UpdateCheck::compare() {
 void UpdateCheck::tmrCheckUpdateFlash_Timer() {
     m_main.mnuCheckUpdate->setVisible(true);
     const QString text =
-        lang::Tr(m_main.window.services().folder, base::texts::frmMain::mnuCheckUpdate);
+        lang::Tr(m_main.window.services().folder, core::texts::frmMain::mnuCheckUpdate);
     if (m_main.UpdateBlinkState == QLatin1String("1")) {
         m_main.mnuCheckUpdate->setText(QString());
         m_main.UpdateBlinkState = QStringLiteral("0");

@@ -1,8 +1,8 @@
 #include "updater_start.h"
 
-#include "base/core_texts.h"
 #include "catalogue/prefs.h"
 #include "core/commands/companion_program.h"
+#include "core/core_texts.h"
 #include "core/main/close_box.h"
 #include "core/services/tray_menu.h"
 #include "core/update/update_controls.h"
@@ -21,7 +21,7 @@ bool StartUpdater(const UpdateControls& main) {
     if (!CompanionProgramPresent(services, QStringLiteral("Updater.exe")))
         return false;
     const platform::MsgAnswer answer = services.dialogs->messageBox(
-        lang::Tr(services.folder, base::texts::frmMain::UpdateMessage), main.lblAppNamer->text(),
+        lang::Tr(services.folder, core::texts::frmMain::UpdateMessage), main.lblAppNamer->text(),
         platform::MsgIcon::None, platform::MsgButtons::OkCancel);
     if (answer != platform::MsgAnswer::Ok)
         return false;

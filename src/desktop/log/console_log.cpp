@@ -7,12 +7,44 @@
 
 #include <QDir>
 
+#include <algorithm>
+
 namespace desktop {
 
 namespace {
 
 const QString kExtension = QStringLiteral(".log");
 constexpr QByteArrayView kLineEnd = "\r\n";
+// What the whole write hands the file at a time: the text of a million lines is never built in
+// one array, which alone cost more than the write.
+constexpr qsizetype kPieceBytes = 1 << 20;
+
+// The console's text as the file holds it, each LF a CR LF and one line end after it, written
+// piece by piece as the store keeps it: the bytes of WriteConsoleLog(console.ansiText(CR LF)).
+bool writeWhole(const platform::PieceWriter& write, const base::LineStore& console) {
+    QByteArray piece;
+    piece.reserve(kPieceBytes + kPieceBytes / 2);
+    for (qint64 at = console.firstPosition(); at < console.endPosition();) {
+        QByteArrayView rest = console.bytesFrom(at);
+        rest = rest.first(std::min<qint64>(rest.size(), console.endPosition() - at));
+        if (rest.isEmpty())
+            return false;
+        at += rest.size();
+        for (qsizetype lf = rest.indexOf('\n'); lf >= 0; lf = rest.indexOf('\n')) {
+            piece.append(rest.first(lf));
+            piece.append(kLineEnd);
+            rest = rest.sliced(lf + 1);
+            if (piece.size() >= kPieceBytes) {
+                if (!write(piece))
+                    return false;
+                piece.resize(0);
+            }
+        }
+        piece.append(rest);
+    }
+    piece.append(kLineEnd);
+    return write(piece);
+}
 
 }  // namespace
 
@@ -79,7 +111,9 @@ bool ConsoleLog::write(const QString& path, const base::LineStore& console) {
         gained.append(kLineEnd);
         written = platform::WriteFileFrom(path, m_last->file.size - kLineEnd.size(), gained);
     } else {
-        written = WriteConsoleLog(path, console.ansiText(kLineEnd));
+        written = platform::ReplaceFileInPieces(
+            path,
+            [&console](const platform::PieceWriter& write) { return writeWhole(write, console); });
     }
     const std::optional<platform::FileIdentity> file =
         written ? platform::IdentityOf(path) : std::nullopt;

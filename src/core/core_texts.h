@@ -1,11 +1,11 @@
 #pragma once
 // The message texts of the core subsystem (the main window, its attachments, the profile and
-// start-up windows, the transport), with their language-file sections and keys. The sections of
-// the program's own texts come last.
+// start-up windows), with their language-file sections and keys. The sections of the program's
+// own texts come last; the transport's own texts are base's (base/transport/transport_texts.h).
 
 #include "lang/texts.h"
 
-namespace base::texts {
+namespace core::texts {
 
 namespace StatusMessages {
 inline constexpr lang::Section kSection{"StatusMessages"};
@@ -61,10 +61,6 @@ inline constexpr lang::Text NotConnectedSB{kSection, "NotConnectedSB",
                                            "Not connected to a server!"};
 inline constexpr lang::Text NotConnectedSB2{kSection, "NotConnectedSB2",
                                             "select a server and press connect!"};
-// Sending without a connection: the box's text and title.
-inline constexpr lang::Text NotConnectedError{kSection, "NotConnectedError",
-                                              "You are not connected to a server!"};
-inline constexpr lang::Text NotConnectedError2{kSection, "NotConnectedError2", "Not connected"};
 }  // namespace StatusMessages
 
 // The help lines of the console command "/?".
@@ -130,39 +126,13 @@ inline constexpr lang::Text kMaskAsPassword{
     kSection, "MaskAsPassword",
     "The command was not sent: it would set the password to \"********\", the mask that the "
     "history and the console show in place of a password. Type the password itself."};
-inline constexpr lang::Text kNotSentTitle{kSection, "NotSentTitle", "Not sent"};
 }  // namespace CommandLineMessages
 
-// What the server would not take as it stands, said before it goes, and the title of a box
-// that tells of a command the server refused.
-namespace RefusalMessages {
-inline constexpr lang::Section kSection = lang::OwnSection("RefusalMessages");
-inline constexpr lang::Text kRefusedTitle{kSection, "RefusedTitle", "Refused by the server"};
-inline constexpr lang::Text kNotKeptTitle{kSection, "NotKeptTitle", "Not kept"};
-// %1 is the command's bytes, %2 the server's limit.
-inline constexpr lang::Text kCommandTooLong{
-    kSection, "CommandTooLong",
-    "This makes a command of %1 bytes, but the server reads only the first %2 bytes of a "
-    "command: the rest would be lost.\r\n\r\nSend it anyway?"};
-inline constexpr lang::Text kCommandTooLongTitle{kSection, "CommandTooLongTitle",
-                                                 "Command too long"};
-// %1 lists the characters.
-inline constexpr lang::Text kUncarriedCharacters{
-    kSection, "UncarriedCharacters",
-    "These characters reach the players as ?: %1\r\n\r\nSend it anyway?"};
-inline constexpr lang::Text kUncarriedCharactersTitle{kSection, "UncarriedCharactersTitle",
-                                                      "Characters the server cannot show"};
-}  // namespace RefusalMessages
-
-// The Connect action's check of the four fields, and the admin's name.
+// The Connect action's check of the four fields.
 namespace ConnectMessages {
 inline constexpr lang::Section kSection = lang::OwnSection("ConnectMessages");
 inline constexpr lang::Text kForgottenFieldsTitle{kSection, "ForgottenFieldsTitle",
                                                   "Forgotten fields..."};
-inline constexpr lang::Text kAdminNameRefusal{
-    kSection, "AdminNameRefusal",
-    "The name cannot hold \";\", a line break or a control character: the server would run what "
-    "follows as a command of its own."};
 // Panel 1 and a console line, when requests go out and nothing comes back.
 inline constexpr lang::Text kNoReply{kSection, "NoReply", "No reply from the server!"};
 }  // namespace ConnectMessages
@@ -206,4 +176,4 @@ inline constexpr lang::Text kSelectToLoad{kSection, "SelectToLoad",
                                           "Select the profile you want to load then click OK."};
 }  // namespace ProfileMessages
 
-}  // namespace base::texts
+}  // namespace core::texts

@@ -1,0 +1,53 @@
+#pragma once
+// The message texts the transport shows itself, with their language-file sections and keys: the
+// box of a send without a connection and the refusal of an admin's name that would add a
+// command. Core's windows show them too, by these names.
+
+#include "lang/texts.h"
+
+namespace base::texts {
+
+namespace StatusMessages {
+inline constexpr lang::Section kSection{"StatusMessages"};
+// Sending without a connection: the box's text and title.
+inline constexpr lang::Text NotConnectedError{kSection, "NotConnectedError",
+                                              "You are not connected to a server!"};
+inline constexpr lang::Text NotConnectedError2{kSection, "NotConnectedError2", "Not connected"};
+}  // namespace StatusMessages
+
+namespace CommandLineMessages {
+inline constexpr lang::Section kSection = lang::OwnSection("CommandLineMessages");
+inline constexpr lang::Text kNotSentTitle{kSection, "NotSentTitle", "Not sent"};
+}  // namespace CommandLineMessages
+
+// The admin's name.
+namespace ConnectMessages {
+inline constexpr lang::Section kSection = lang::OwnSection("ConnectMessages");
+inline constexpr lang::Text kAdminNameRefusal{
+    kSection, "AdminNameRefusal",
+    "The name cannot hold \";\", a line break or a control character: the server would run what "
+    "follows as a command of its own."};
+}  // namespace ConnectMessages
+
+// What the server would not take as it stands, said before it goes, and the title of a box
+// that tells of a command the server refused.
+namespace RefusalMessages {
+inline constexpr lang::Section kSection = lang::OwnSection("RefusalMessages");
+inline constexpr lang::Text kRefusedTitle{kSection, "RefusedTitle", "Refused by the server"};
+inline constexpr lang::Text kNotKeptTitle{kSection, "NotKeptTitle", "Not kept"};
+// %1 is the command's bytes, %2 the server's limit.
+inline constexpr lang::Text kCommandTooLong{
+    kSection, "CommandTooLong",
+    "This makes a command of %1 bytes, but the server reads only the first %2 bytes of a "
+    "command: the rest would be lost.\r\n\r\nSend it anyway?"};
+inline constexpr lang::Text kCommandTooLongTitle{kSection, "CommandTooLongTitle",
+                                                 "Command too long"};
+// %1 lists the characters.
+inline constexpr lang::Text kUncarriedCharacters{
+    kSection, "UncarriedCharacters",
+    "These characters reach the players as ?: %1\r\n\r\nSend it anyway?"};
+inline constexpr lang::Text kUncarriedCharactersTitle{kSection, "UncarriedCharactersTitle",
+                                                      "Characters the server cannot show"};
+}  // namespace RefusalMessages
+
+}  // namespace base::texts
