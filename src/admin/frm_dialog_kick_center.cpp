@@ -22,7 +22,6 @@
 #include <QTreeWidget>
 
 #include <array>
-#include <utility>
 
 namespace admin {
 
@@ -63,7 +62,7 @@ QRect actionPlace(int index) {
 // distance from the edge it stands at.
 void anchorControls(frmDialogKickCenter& w) {
     using namespace ui;
-    const std::pair<QWidget*, unsigned> anchors[] = {
+    Anchor({
         {w.ts1, GrowWidth},
         {w.frameKickBan, GrowWidth | GrowHeight},
         {w.frameUnban, GrowWidth | GrowHeight},
@@ -88,9 +87,7 @@ void anchorControls(frmDialogKickCenter& w) {
         {w.txtUnbanName, FollowRight},
         {w.cmdUnbanName, FollowRight},
         {w.cmdClose, FollowBottom | FollowRight},
-    };
-    for (const auto& [control, follow] : anchors)
-        Anchor(control, follow);
+    });
 }
 
 }  // namespace

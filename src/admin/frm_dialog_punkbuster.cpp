@@ -21,7 +21,6 @@
 #include <QTreeWidget>
 
 #include <array>
-#include <utility>
 
 namespace admin {
 
@@ -139,7 +138,7 @@ void frmDialogPunkbuster::anchorControls() {
     // The lists take the room the window grows by; what stands under them keeps its distance
     // from the bottom edge.
     using namespace ui;
-    const std::pair<QWidget*, unsigned> anchors[] = {
+    Anchor({
         {ts1, GrowWidth},
         {framePlayerlist, GrowWidth | GrowHeight},
         {frameUnban, GrowWidth | GrowHeight},
@@ -157,9 +156,7 @@ void frmDialogPunkbuster::anchorControls() {
         {cmdBadNamesRemove, FollowBottom},
         {cmdBadNamesList, FollowBottom},
         {cmdOK, FollowRight | FollowBottom},
-    };
-    for (const auto& [control, follow] : anchors)
-        Anchor(control, follow);
+    });
 }
 
 void frmDialogPunkbuster::buildPlayerlistPanel() {

@@ -1,9 +1,13 @@
-// The administration windows with a player list grow from their design size, which is their
-// least: the list and its last column take the room, what stands under the list keeps its
+// The administration windows with a list grow from their design size, which is their least: the
+// list, and a player list's last column, take the room; what stands under the list keeps its
 // distance from the bottom edge and the closing button its corner.
 #include "admin_rig.h"
 
+#include "admin/frm_dialog_messaging_center.h"
 #include "admin/frm_dialog_punkbuster.h"
+
+#include <QListWidget>
+#include <QProgressBar>
 
 #include <QPushButton>
 #include <QTreeWidget>
@@ -14,11 +18,13 @@ namespace {
 
 struct Grown {
     QWidget* window;
-    QTreeWidget* list;
+    QAbstractItemView* list;
     // Stands under the list.
     QWidget* below;
-    // Closes the window, at its lower right corner.
-    QWidget* corner;
+    // Closes the window, at its lower edge.
+    QWidget* closer;
+    // And at its right edge.
+    bool closerAtRight;
 };
 
 struct Case {
@@ -31,12 +37,17 @@ TEST(GrowingWindows, ListsAndTheirLastColumnsTakeTheRoomTheWindowGrowsBy) {
         {"Kick Center",
          [](AdminRig& rig) {
              admin::frmDialogKickCenter* w = rig.kickCenter();
-             return Grown{w, w->lv1, w->cmdGetPlayerInfo, w->cmdClose};
+             return Grown{w, w->lv1, w->cmdGetPlayerInfo, w->cmdClose, true};
          }},
         {"Punkbuster",
          [](AdminRig& rig) {
              auto* w = rig.open<admin::frmDialogPunkbuster>();
-             return Grown{w, w->lv1, w->cmdGetPBList, w->cmdOK};
+             return Grown{w, w->lv1, w->cmdGetPBList, w->cmdOK, true};
+         }},
+        {"Messaging Center",
+         [](AdminRig& rig) {
+             auto* w = rig.open<admin::frmDialogMessagingCenter>();
+             return Grown{w, w->lstMessage, w->pb1, w->cmdClose, false};
          }},
     };
     constexpr QSize kGrowth(300, 200);
@@ -50,29 +61,36 @@ TEST(GrowingWindows, ListsAndTheirLastColumnsTakeTheRoomTheWindowGrowsBy) {
         EXPECT_GT(g.window->maximumWidth(), design.width());
         EXPECT_GT(g.window->maximumHeight(), design.height());
 
-        QTreeWidget* list = g.list;
-        const int last = list->columnCount() - 1;
+        QAbstractItemView* list = g.list;
+        // A player list's columns; none for a plain list.
+        auto* report = qobject_cast<QTreeWidget*>(list);
+        const int last = report ? report->columnCount() - 1 : 0;
+        const int lastBefore = report ? report->columnWidth(last) : 0;
+        const int firstBefore = report ? report->columnWidth(0) : 0;
         const QSize listBefore = list->size();
-        const int lastBefore = list->columnWidth(last);
-        const int firstBefore = list->columnWidth(0);
         const QPoint belowBefore = g.below->pos();
-        const QPoint cornerBefore = g.corner->pos();
+        const QPoint closerBefore = g.closer->pos();
+        const QPoint closerMoves(g.closerAtRight ? kGrowth.width() : 0, kGrowth.height());
 
         g.window->resize(design + kGrowth);
         rig.world.clock.flushEvents();
 
         EXPECT_EQ(list->size(), listBefore + kGrowth);
-        EXPECT_EQ(list->columnWidth(last), lastBefore + kGrowth.width());
-        EXPECT_EQ(list->columnWidth(0), firstBefore);
+        if (report) {
+            EXPECT_EQ(report->columnWidth(last), lastBefore + kGrowth.width());
+            EXPECT_EQ(report->columnWidth(0), firstBefore);
+        }
         EXPECT_EQ(g.below->pos(), belowBefore + QPoint(0, kGrowth.height()));
-        EXPECT_EQ(g.corner->pos(), cornerBefore + QPoint(kGrowth.width(), kGrowth.height()));
+        EXPECT_EQ(g.closer->pos(), closerBefore + closerMoves);
 
         // Back at the design size, everything is where the design put it.
         g.window->resize(design);
         rig.world.clock.flushEvents();
         EXPECT_EQ(list->size(), listBefore);
-        EXPECT_EQ(list->columnWidth(last), lastBefore);
-        EXPECT_EQ(g.corner->pos(), cornerBefore);
+        if (report) {
+            EXPECT_EQ(report->columnWidth(last), lastBefore);
+        }
+        EXPECT_EQ(g.closer->pos(), closerBefore);
     }
 }
 
