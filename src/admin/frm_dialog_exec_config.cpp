@@ -9,6 +9,7 @@
 #include "base/transport/send_checks.h"
 #include "platform/dialogs.h"
 #include "platform/services.h"
+#include "ui/anchors.h"
 #include "ui/apply_language.h"
 #include "ui/control_rows.h"
 #include "ui/forms.h"
@@ -44,7 +45,7 @@ constexpr ui::ControlRow<frmDialogExecConfig> kControls[] = {
 frmDialogExecConfig::frmDialogExecConfig(platform::Services& services, ui::Forms& forms,
                                          AdminLink& link)
     : ToolWindow(kName, QStringLiteral("Set config"), kWidth, kHeight, CloseBox::Shown, services,
-                 forms),
+                 forms, ToolSize::Grows),
       tmrSet(*services.clock, kSetMs),
       tmrCheck(*services.clock, kCheckMs, true),
       m_link(link) {
@@ -53,6 +54,8 @@ frmDialogExecConfig::frmDialogExecConfig(platform::Services& services, ui::Forms
     cbConfigs->setEditable(false);
     txtConfigs->setReadOnly(true);
     txtConfigs->hide();
+    // A wider window shows a long config name whole.
+    ui::Anchor({{cbConfigs, ui::GrowWidth}, {cmdSetConfig, ui::FollowRight}});
 
     connect(cmdGetConfigs, &QPushButton::clicked, this, &frmDialogExecConfig::cmdGetConfigs_Click);
     connect(cmdSetConfig, &QPushButton::clicked, this, &frmDialogExecConfig::cmdSetConfig_Click);

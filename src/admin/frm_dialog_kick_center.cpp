@@ -4,6 +4,7 @@
 #include "admin/report_view.h"
 
 #include "platform/services.h"
+#include "ui/anchors.h"
 #include "ui/apply_language.h"
 #include "ui/controls.h"
 #include "ui/forms.h"
@@ -57,6 +58,38 @@ QRect actionPlace(int index) {
             kButtonHeight};
 }
 
+// As the window grows, the lists take the room; what stands under or beside them keeps its
+// distance from the edge it stands at.
+void anchorControls(frmDialogKickCenter& w) {
+    using namespace ui;
+    Anchor({
+        {w.ts1, GrowWidth},
+        {w.frameKickBan, GrowWidth | GrowHeight},
+        {w.frameUnban, GrowWidth | GrowHeight},
+        {w.lv1, GrowWidth | GrowHeight},
+        {w.cmdGetPlayerInfo, FollowBottom},
+        {w.pbGetPlayerInfo, FollowBottom},
+        {w.lblReason, FollowBottom},
+        {w.cbReason, FollowBottom | GrowWidth},
+        {w.ckNoReason, FollowBottom | FollowRight},
+        {w.cmdClientKick, FollowBottom},
+        {w.cmdClientBan, FollowBottom},
+        {w.cmdClientTempBan, FollowBottom},
+        {w.cmdNameKick, FollowBottom},
+        {w.cmdNameBan, FollowBottom},
+        {w.cmdNameTempBan, FollowBottom},
+        {w.cmdIPBan, FollowBottom},
+        {w.cmdKickAll, FollowBottom},
+        {w.frameKickBanTime, FollowBottom | FollowRight},
+        {w.Label1, GrowWidth},
+        {w.lstLocalBans, GrowWidth | GrowHeight},
+        {w.cmdLocalUnban, FollowRight},
+        {w.txtUnbanName, FollowRight},
+        {w.cmdUnbanName, FollowRight},
+        {w.cmdClose, FollowBottom | FollowRight},
+    });
+}
+
 }  // namespace
 
 frmDialogKickCenter::Running::Running(frmDialogKickCenter& window) : m_window(window) {
@@ -71,7 +104,7 @@ frmDialogKickCenter::Running::~Running() {
 frmDialogKickCenter::frmDialogKickCenter(platform::Services& services, ui::Forms& forms,
                                          AdminLink& link)
     : ToolWindow(kName, QStringLiteral("Kick Center"), kWidth, kHeight, CloseBox::Shown, services,
-                 forms),
+                 forms, ToolSize::Grows),
       tmrFormFunctions(*services.clock, kTimerIntervalMs),
       tmrLocalBans(*services.clock, kTimerIntervalMs),
       tmrGetPlayerInfo(*services.clock, kGetPlayerInfoMs),
@@ -91,6 +124,8 @@ frmDialogKickCenter::frmDialogKickCenter(platform::Services& services, ui::Forms
     cmdClose = named<QPushButton>("cmdClose", this, {kWidth - 1575, kHeight - 495, 1455, 375},
                                   QStringLiteral("Close"));
     connect(cmdClose, &QPushButton::clicked, this, &frmDialogKickCenter::cmdClose_Click);
+
+    anchorControls(*this);
 
     tmrFormFunctions.setOnTick([this] { tmrFormFunctions_Timer(); });
     tmrLocalBans.setOnTick([this] { tmrLocalBans_Timer(); });

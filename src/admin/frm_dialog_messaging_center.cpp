@@ -10,6 +10,7 @@
 #include "catalogue/prefs.h"
 #include "platform/dialogs.h"
 #include "platform/services.h"
+#include "ui/anchors.h"
 #include "ui/colour_names.h"
 #include "ui/forms.h"
 
@@ -62,7 +63,7 @@ QPushButton* button(const char* name, QWidget* parent, const QRect& twips, const
 frmDialogMessagingCenter::frmDialogMessagingCenter(platform::Services& services, ui::Forms& forms,
                                                    AdminLink& link)
     : ToolWindow(kName, QStringLiteral("Messaging Center"), kWidth, kHeight, CloseBox::Shown,
-                 services, forms),
+                 services, forms, ToolSize::Grows),
       tmrMessageSend(*services.clock),
       tmrProcessBar(*services.clock, kProcessBarMs),
       tmrCheckList(*services.clock, kCheckListMs),
@@ -74,6 +75,28 @@ frmDialogMessagingCenter::frmDialogMessagingCenter(platform::Services& services,
     cmdClose = button("cmdClose", this, {1680, 6540, 1455, 375}, "Close");
     connect(cmdHide, &QPushButton::clicked, this, &frmDialogMessagingCenter::cmdHide_Click);
     connect(cmdClose, &QPushButton::clicked, this, &frmDialogMessagingCenter::cmdClose_Click);
+    // The message list takes the room the window grows by; the times and the buttons beside it
+    // keep to the right edge, the frames under it to the bottom.
+    using namespace ui;
+    Anchor({
+        {lstMessage, GrowWidth | GrowHeight},
+        {lblTime, FollowRight},
+        {lstTime, FollowRight | GrowHeight},
+        {cmdStart, FollowRight},
+        {cmdStop, FollowRight},
+        {cmdRemoveRule, FollowRight},
+        {cmdClear, FollowRight},
+        {pb1, FollowBottom | GrowWidth},
+        {frameAdd, FollowBottom | GrowWidth},
+        {txtMessage, GrowWidth},
+        {lblAddTime, FollowRight},
+        {txtTime, FollowRight},
+        {cmdAdd, FollowRight},
+        {frameSave, FollowBottom},
+        {frameLoad, FollowBottom | FollowRight},
+        {cmdHide, FollowBottom},
+        {cmdClose, FollowBottom},
+    });
 
     tmrMessageSend.setOnTick([this] { tmrMessageSend_Timer(); });
     tmrProcessBar.setOnTick([this] { tmrProcessBar_Timer(); });

@@ -4,6 +4,7 @@
 #include "admin/report_view.h"
 
 #include "platform/services.h"
+#include "ui/anchors.h"
 #include "ui/apply_language.h"
 #include "ui/forms.h"
 #include "ui/twips.h"
@@ -84,12 +85,13 @@ frmDialogPunkbuster::frmDialogPunkbuster(platform::Services& services, ui::Forms
       tmrBadNamesList(*services.clock, kListReplyMs),
       m_link(link) {
     setWindowTitle(QStringLiteral("Punkbuster"));
-    // A fixed dialog without minimise and maximise boxes, kept out of the taskbar.
+    // A dialog without minimise and maximise boxes, kept out of the taskbar, that grows from its
+    // design size so that long names and GUIDs can be read.
     ui::SetFrame(*this, {.kind = ui::WindowFrame::Kind::Tool,
                          .titleBar = ui::WindowFrame::TitleBar::CaptionOnly,
                          .closeBox = true,
                          .placement = ui::Placement::CentreOnOwner,
-                         .sizing = ui::WindowFrame::Sizing::Fixed,
+                         .sizing = ui::WindowFrame::Sizing::Grows,
                          .widthTwips = kWidth,
                          .heightTwips = kHeight});
 
@@ -124,11 +126,38 @@ frmDialogPunkbuster::frmDialogPunkbuster(platform::Services& services, ui::Forms
         counter->setValue(0);
         counter->hide();
     }
+    anchorControls();
+
     tmrGetPlayerlist.setOnTick([this] { tmrGetPlayerlist_Timer(); });
     tmrBadNamesList.setOnTick([this] { tmrBadNamesList_Timer(); });
 }
 
 frmDialogPunkbuster::~frmDialogPunkbuster() = default;
+
+void frmDialogPunkbuster::anchorControls() {
+    // The lists take the room the window grows by; what stands under them keeps its distance
+    // from the bottom edge.
+    using namespace ui;
+    Anchor({
+        {ts1, GrowWidth},
+        {framePlayerlist, GrowWidth | GrowHeight},
+        {frameUnban, GrowWidth | GrowHeight},
+        {frameBadNames, GrowWidth | GrowHeight},
+        {frameAdvanced, GrowWidth | GrowHeight},
+        {lv1, GrowWidth | GrowHeight},
+        {cmdGetPBList, FollowBottom},
+        {cmdTakeScreenshot, FollowBottom},
+        {frameKick, FollowBottom},
+        {frameBan, FollowBottom},
+        {frameBanGuid, FollowBottom},
+        {lblGuidBanNote, FollowBottom},
+        {frameBadNameDelete, GrowWidth | GrowHeight},
+        {lv2, GrowWidth | GrowHeight},
+        {cmdBadNamesRemove, FollowBottom},
+        {cmdBadNamesList, FollowBottom},
+        {cmdOK, FollowRight | FollowBottom},
+    });
+}
 
 void frmDialogPunkbuster::buildPlayerlistPanel() {
     QWidget* panel = framePlayerlist;

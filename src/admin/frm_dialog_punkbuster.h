@@ -142,6 +142,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void anchorControls();
     void buildPlayerlistPanel();
     void buildUnbanPanel();
     void buildBadNamesPanel();

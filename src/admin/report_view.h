@@ -13,7 +13,9 @@ struct ReportColumn {
     double share;  // of the width the columns are measured against
 };
 
-// Sets the columns, each share × widthBase pixels wide, and the report view's behaviour.
+// Sets the columns, each share × widthBase pixels wide, and the report view's behaviour. As the
+// list grows past the width it has now, its last column takes the growth: a long name or GUID
+// can be read in a larger window.
 void SetUpReportView(QTreeWidget* list, std::span<const ReportColumn> columns, int widthBase);
 
 }  // namespace admin

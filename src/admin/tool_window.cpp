@@ -9,14 +9,16 @@
 namespace admin {
 
 ToolWindow::ToolWindow(const char* name, const QString& caption, int widthTwips, int heightTwips,
-                       CloseBox closeBox, platform::Services& services, ui::Forms& forms)
+                       CloseBox closeBox, platform::Services& services, ui::Forms& forms,
+                       ToolSize size)
     : ui::Form(QLatin1String(name), services, forms) {
     setWindowTitle(caption);
     ui::SetFrame(*this, {.kind = ui::WindowFrame::Kind::Tool,
                          .titleBar = ui::WindowFrame::TitleBar::CaptionOnly,
                          .closeBox = closeBox == CloseBox::Shown,
                          .placement = ui::Placement::CentreOnOwner,
-                         .sizing = ui::WindowFrame::Sizing::Fixed,
+                         .sizing = size == ToolSize::Grows ? ui::WindowFrame::Sizing::Grows
+                                                           : ui::WindowFrame::Sizing::Fixed,
                          .widthTwips = widthTwips,
                          .heightTwips = heightTwips});
     setFont(ui::Verdana());

@@ -23,6 +23,11 @@ void MainPingSite::setPanelToolTip(const QString& text) {
         panel->setToolTip(text);
 }
 
+QString MainPingSite::panelToolTip() const {
+    const QLabel* panel = m_main().sb1->panel(3);
+    return panel ? panel->toolTip() : QString();
+}
+
 QString MainPingSite::serverAddress() const {
     return m_main().txtServerIP->text();
 }

@@ -24,6 +24,7 @@ public:
     platform::Timer& tmrPing() override;
     void setPanelText(const QString& text) override;
     void setPanelToolTip(const QString& text) override;
+    QString panelToolTip() const override;
     QString serverAddress() const override;
     QString currentProfile() const override;
 

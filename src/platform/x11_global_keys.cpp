@@ -11,6 +11,7 @@
 #include <X11/keysym.h>
 
 #include <algorithm>
+#include <cstddef>
 
 namespace platform {
 
@@ -106,8 +107,25 @@ GlobalKeys::Reach X11GlobalKeys::reach() const {
     return m_underWayland ? Reach::XProgramsOnly : Reach::Everywhere;
 }
 
-unsigned X11GlobalKeys::keycodeOf(Key key) const {
-    return XKeysymToKeycode(m_display, keysymOf(key));
+std::vector<unsigned> X11GlobalKeys::keycodesOf(Key key) const {
+    std::vector<unsigned> keycodes;
+    const KeySym wanted = keysymOf(key);
+    if (wanted == NoSymbol)
+        return keycodes;
+    int first = 0;
+    int last = 0;
+    XDisplayKeycodes(m_display, &first, &last);
+    int perKeycode = 0;
+    KeySym* map = XGetKeyboardMapping(m_display, KeyCode(first), last - first + 1, &perKeycode);
+    if (!map)
+        return keycodes;
+    for (int keycode = first; keycode <= last; ++keycode) {
+        const KeySym* syms = map + std::ptrdiff_t(keycode - first) * perKeycode;
+        if (std::find(syms, syms + perKeycode, wanted) != syms + perKeycode)
+            keycodes.push_back(unsigned(keycode));
+    }
+    XFree(map);
+    return keycodes;
 }
 
 unsigned X11GlobalKeys::maskOf(unsigned modifiers) const {
@@ -146,22 +164,23 @@ GlobalKeys::Grab X11GlobalKeys::grab(const KeyCombo& combo) {
         if (held == combo)
             return Grab::Taken;
     }
-    const unsigned keycode = keycodeOf(combo.key);
-    if (keycode == 0)
+    const Taken taken{keycodesOf(combo.key), maskOf(combo.modifiers)};
+    if (taken.keycodes.empty())
         return Grab::Unavailable;
-    const Taken taken{keycode, maskOf(combo.modifiers)};
     int error = 0;
     {
         ErrorTrap trap(m_display);
-        for (unsigned locks : lockVariants())
-            XGrabKey(m_display, int(keycode), taken.modifiers | locks, m_root, False, GrabModeAsync,
-                     GrabModeAsync);
+        for (unsigned keycode : taken.keycodes) {
+            for (unsigned locks : lockVariants())
+                XGrabKey(m_display, int(keycode), taken.modifiers | locks, m_root, False,
+                         GrabModeAsync, GrabModeAsync);
+        }
         error = trap.error();
     }
     readQueuedSoon();
     if (error != 0) {
         // Another client holds some variant: give back the ones we got, so the combination
-        // does not work only with some lock keys on.
+        // does not work only with some lock keys on, or from only some of its keys.
         ungrab(taken);
         return error == BadAccess ? Grab::HeldElsewhere : Grab::Unavailable;
     }
@@ -182,8 +201,10 @@ void X11GlobalKeys::release(const KeyCombo& combo) {
 void X11GlobalKeys::ungrab(const Taken& taken) {
     // Ungrabbing a variant that another client holds, or none holds, does nothing.
     ErrorTrap trap(m_display);
-    for (unsigned locks : lockVariants())
-        XUngrabKey(m_display, int(taken.keycode), taken.modifiers | locks, m_root);
+    for (unsigned keycode : taken.keycodes) {
+        for (unsigned locks : lockVariants())
+            XUngrabKey(m_display, int(keycode), taken.modifiers | locks, m_root);
+    }
     trap.error();
 }
 
@@ -204,7 +225,8 @@ void X11GlobalKeys::readEvents() {
             continue;
         const unsigned keycode = event.xkey.keycode;
         const auto it = std::find_if(m_taken.begin(), m_taken.end(), [keycode](const auto& entry) {
-            return entry.second.keycode == keycode;
+            const std::vector<unsigned>& keycodes = entry.second.keycodes;
+            return std::find(keycodes.begin(), keycodes.end(), keycode) != keycodes.end();
         });
         if (it == m_taken.end())
             continue;

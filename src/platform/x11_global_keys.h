@@ -33,11 +33,13 @@ public:
 
 private:
     struct Taken {
-        unsigned keycode;
+        // Every key of the keyboard that carries the keysym, at any level: the keypad's "." is
+        // not the first keycode the map gives KP_Decimal.
+        std::vector<unsigned> keycodes;
         unsigned modifiers;
     };
 
-    unsigned keycodeOf(Key key) const;
+    std::vector<unsigned> keycodesOf(Key key) const;
     unsigned maskOf(unsigned modifiers) const;
     std::vector<unsigned> lockVariants() const;
     void ungrab(const Taken& taken);

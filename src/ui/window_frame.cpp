@@ -60,6 +60,10 @@ void SetFrame(Form& form, const WindowFrame& frame) {
         case WindowFrame::Sizing::Initial:
             form.resize(size);
             break;
+        case WindowFrame::Sizing::Grows:
+            form.setMinimumSize(size);
+            form.resize(size);
+            break;
         case WindowFrame::Sizing::ByWindow:
             break;
     }

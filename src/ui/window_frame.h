@@ -37,6 +37,9 @@ struct WindowFrame {
         Fixed,
         // The window opens at the size given; the admin may resize it.
         Initial,
+        // The window opens at the size given, its least: the admin may make it larger, and its
+        // controls follow (ui::Anchor).
+        Grows,
     };
 
     Kind kind = Kind::Window;
@@ -47,7 +50,7 @@ struct WindowFrame {
     bool fixedDialogFrame = false;
     Placement placement = Placement::Desktop;
     Sizing sizing = Sizing::ByWindow;
-    // The inner size in twips, for Fixed and Initial.
+    // The inner size in twips, for Fixed, Initial and Grows.
     int widthTwips = 0;
     int heightTwips = 0;
 };

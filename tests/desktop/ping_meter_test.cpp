@@ -21,6 +21,7 @@ public:
     platform::Timer& tmrPing() override { return timer; }
     void setPanelText(const QString& text) override { panel = text; }
     void setPanelToolTip(const QString& text) override { tip = text; }
+    QString panelToolTip() const override { return tip; }
     QString serverAddress() const override { return address; }
     QString currentProfile() const override { return profile; }
 
@@ -172,6 +173,30 @@ TEST(PingMeter, StartsFiveSecondsApartBacksOffAndComesBackKeepingTheTooltip) {
     EXPECT_FALSE(w.site.tip.isEmpty());
     w.world.run(5000);
     EXPECT_EQ(w.echo.sent.size(), 5);
+}
+
+TEST(PingMeter, TheTooltipGoesWhenTheMeterStopsAndDoesNotComeBackAfterARestart) {
+    PingWorld w;
+    w.profile("1", "5");
+    w.meter.tmrCheckPingMeter_Timer();
+    w.echo.answer("10.0.0.1", 1000);
+    w.world.run(5000 + 200);
+    ASSERT_EQ(w.site.panel, "Ping: 999 ");
+    ASSERT_FALSE(w.site.tip.isEmpty());
+
+    // Stopped, as the preferences' Apply stops it: the panel says off, and no reading's tip is
+    // left over it.
+    desktop::StartPingMeter(w.world.services, w.site, false, 5000);
+    EXPECT_EQ(w.site.panel, "Ping meter off ");
+    EXPECT_EQ(w.site.tip, "");
+
+    // Started again against a server that answers: nothing of the old server's silence.
+    desktop::StartPingMeter(w.world.services, w.site, true, 5000);
+    EXPECT_EQ(w.site.tip, "");
+    w.echo.answer("10.0.0.1", 30);
+    w.world.run(5000 + 30);
+    EXPECT_EQ(w.site.panel, "Ping: 30 ");
+    EXPECT_EQ(w.site.tip, "");
 }
 
 TEST(PingMeter, CheckAtLoadByTheProfilesSwitchAndPeriod) {

@@ -157,6 +157,42 @@ TEST(PreferencesWindow, ConsoleTimersAndTheChatMonitorOnlyWhileConnected) {
     EXPECT_FALSE(main.tmrConsoleStatus.enabled());
 }
 
+TEST(PreferencesWindow, OkAfterApplyShowsTheChatMonitorsFailureOnce) {
+    PreferencesRig rig;
+    rig.addServer(simserver::Game::CoD4);
+    // The public-address look-up fails every time it is asked.
+    for (int i = 0; i < 20; ++i)
+        rig.http.answer({false, {}});
+    rig.startWith();
+    ASSERT_TRUE(rig.fillAndConnect());
+    const auto failures = [&rig] {
+        return rig.world.dialogs.messages().filter("The chat monitor was not started").size();
+    };
+
+    frmPreferences* window = rig.open();
+    ASSERT_NE(window, nullptr);
+    window->ckIngameChat->setChecked(true);
+    window->cmdApply->click();
+    rig.world.run(2000);
+    ASSERT_EQ(failures(), 1);
+    // OK stores what Apply stored: the same failure is not shown again.
+    window->cmdOK->click();
+    rig.world.run(2000);
+    EXPECT_EQ(failures(), 1);
+
+    // A change, as the next Apply stores it, asks the monitor again; and a new window's first
+    // Apply does too.
+    window = rig.open();
+    ASSERT_NE(window, nullptr);
+    window->cmdApply->click();
+    rig.world.run(2000);
+    EXPECT_EQ(failures(), 2);
+    window->txtIngameChatPort->setText(QStringLiteral("28961"));
+    window->cmdApply->click();
+    rig.world.run(2000);
+    EXPECT_EQ(failures(), 3);
+}
+
 TEST(PreferencesWindow, LoadThenApplyKeepsEveryKeyOfTheCatalogue) {
     PreferencesRig rig;
     rig.startWith();

@@ -2,13 +2,17 @@
 // XTEST extension reach the program through its grabs on the root window and send the key's
 // command to the simulated server, once per press, with the modifiers matched exactly and the
 // lock keys ignored; the focused program keeps every key but the switch's own while the keys are
-// off; a combination another client holds is reported.
+// off; a combination another client holds is reported; every row's keysym is taken from each
+// key of the keyboard that carries it, as a real keyboard sends it.
 
 #include "app/program_rig.h"
 #include "integration/real_wait.h"
 #include "xvfb.h"
 
+#include "admin/frm_ingame.h"
 #include "core/main/main_status_bar.h"
+#include "core/services/tray_menu.h"
+#include "desktop/keys/shortcut_table.h"
 #include "platform/x11_global_keys.h"
 
 #include <QAction>
@@ -19,6 +23,8 @@
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
+#include <algorithm>
+#include <functional>
 #include <initializer_list>
 #include <vector>
 
@@ -80,6 +86,38 @@ public:
         }
         return keys;
     }
+    // The same, by the key's keycode: what a keyboard sends, whichever keysym the map gives it.
+    void pressKeycode(const std::vector<KeySym>& modifiers, unsigned keycode) {
+        for (KeySym modifier : modifiers)
+            send(modifier, true);
+        XTestFakeKeyEvent(m_display, keycode, True, 0);
+        XTestFakeKeyEvent(m_display, keycode, False, 0);
+        for (KeySym modifier : modifiers)
+            send(modifier, false);
+        XSync(m_display, False);
+    }
+    // The keycode Xlib names first for the keysym.
+    unsigned firstKeycodeOf(KeySym keysym) { return XKeysymToKeycode(m_display, keysym); }
+    // Every keycode whose keysyms, at any level, hold this one, read from the server's map.
+    std::vector<unsigned> keycodesCarrying(KeySym keysym) {
+        int first = 0;
+        int last = 0;
+        XDisplayKeycodes(m_display, &first, &last);
+        int perKeycode = 0;
+        KeySym* map = XGetKeyboardMapping(m_display, KeyCode(first), last - first + 1, &perKeycode);
+        std::vector<unsigned> keycodes;
+        for (int keycode = first; map && keycode <= last; ++keycode) {
+            for (int level = 0; level < perKeycode; ++level) {
+                if (map[(keycode - first) * perKeycode + level] == keysym) {
+                    keycodes.push_back(unsigned(keycode));
+                    break;
+                }
+            }
+        }
+        if (map)
+            XFree(map);
+        return keycodes;
+    }
     void grab(unsigned modifiers, KeySym key) {
         XGrabKey(m_display, XKeysymToKeycode(m_display, key), modifiers,
                  DefaultRootWindow(m_display), False, GrabModeAsync, GrabModeAsync);
@@ -110,16 +148,21 @@ public:
         world.services.keys = x11.get();
     }
 
-    // Real X events and virtual time, until done holds or 5 s have passed.
+    // Real X events and virtual time, until done holds or 5 s have passed. Virtual time goes on
+    // at least every 100 ms of real time, also while no X event comes: a command the press
+    // queued goes out on the program's clock.
     bool pumpUntil(const std::function<bool()>& done) {
         platform::QtClock real;
-        return RunRealUntil(
-            real,
-            [&] {
-                world.run(100);
-                return done();
-            },
-            5000);
+        for (int i = 0; i < 50 && !done(); ++i) {
+            RunRealUntil(
+                real,
+                [&] {
+                    world.run(100);
+                    return done();
+                },
+                100);
+        }
+        return done();
     }
     int count(const QString& command) const { return int(server->commands().count(command)); }
 
@@ -211,6 +254,97 @@ TEST(X11Keys, OtherProgramsKeepTheirKeysWhileTheKeysAreOff) {
     pressBoth();
     EXPECT_EQ(editor.pressesReceived(), both);
     EXPECT_EQ(rig.server->commands().filter("Current time is").size(), 1);
+}
+
+// What a row's press is seen by, and what it is undone by so the next press starts alike.
+struct RowOutcome {
+    std::function<bool()> done;
+    std::function<void()> undo;
+};
+
+RowOutcome OutcomeOf(const desktop::ShortcutRow& row, core::frmMain* main, X11Rig& rig) {
+    using desktop::ShortcutAction;
+    const auto countOf = [&rig](const QString& piece) {
+        return int(rig.server->commands().filter(piece).size());
+    };
+    const auto grows = [countOf](const QString& piece) {
+        const int before = countOf(piece);
+        return [countOf, piece, before] { return countOf(piece) > before; };
+    };
+    switch (row.action) {
+        case ShortcutAction::SwitchOn:
+            main->mnuExtraShortkeysDisable->trigger();
+            return {[main] { return main->mnuExtraShortkeys->data() == "1"; }, [] {}};
+        case ShortcutAction::SwitchOff:
+            return {[main] { return main->mnuExtraShortkeys->data() == "0"; },
+                    [main] { main->mnuExtraShortkeysEnable->trigger(); }};
+        case ShortcutAction::ShowMainWindow:
+            main->trayMenu().setMainTag(QStringLiteral("WINDOWCLOSED"));
+            main->hide();
+            return {[main] { return main->isVisible(); }, [] {}};
+        case ShortcutAction::HideMainWindow:
+            return {[main] { return !main->isVisible(); },
+                    [main] {
+                        main->trayMenu().setMainTag(QStringLiteral("WINDOWOPEN"));
+                        main->show();
+                    }};
+        case ShortcutAction::Command: {
+            const QString command = desktop::RowCommand(row, QStringLiteral("cod4"));
+            const int before = rig.count(command);
+            return {[&rig, command, before] { return rig.count(command) > before; }, [] {}};
+        }
+        case ShortcutAction::SayTime:
+            return {grows(QStringLiteral("Current time is")), [] {}};
+        case ShortcutAction::Promote:
+            return {grows(QStringLiteral("This server is using")), [] {}};
+        case ShortcutAction::Say:
+            return {grows(QStringLiteral("Say text %1").arg(row.say)), [] {}};
+        case ShortcutAction::ShowIngame:
+            return {[&rig] {
+                        auto* ingame = rig.forms.find<admin::frmIngame>(
+                            QLatin1String(admin::frmIngame::kName));
+                        return ingame && ingame->isVisible();
+                    },
+                    [&rig] { rig.forms.unload(QLatin1String(admin::frmIngame::kName)); }};
+    }
+    return {[] { return false; }, [] {}};
+}
+
+TEST(X11Keys, EveryRowActsFromEachKeyThatCarriesItsKeysym) {
+    X11Rig rig;
+    if (rig.xvfb.display().isEmpty())
+        GTEST_SKIP() << "no Xvfb to run an X server";
+    OtherClient hands(rig.xvfb.display());
+    ASSERT_TRUE(hands.open());
+    rig.writeFile("Other.ini", "[ShortkeySay]\r\nSay1=text 1\r\nSay2=text 2\r\nSay3=text 3\r\n");
+    rig.server = &rig.addServer(simserver::Game::CoD4);
+    core::frmMain* main = rig.startConnected();
+    ASSERT_NE(main, nullptr);
+    main->mnuExtraShortkeysEnable->trigger();
+
+    // A standard keyboard's keypad "." is keycode 91, which the map gives KP_Delete first; the
+    // map's first keycode for KP_Decimal is another one.
+    const std::vector<unsigned> decimal = hands.keycodesCarrying(XK_KP_Decimal);
+    EXPECT_NE(std::find(decimal.begin(), decimal.end(), 91u), decimal.end());
+    EXPECT_NE(hands.firstKeycodeOf(XK_KP_Decimal), 91u);
+
+    for (const desktop::ShortcutRow& row : desktop::ShortcutRows()) {
+        const char* name = platform::KeySymName(row.combo.key);
+        const std::vector<unsigned> keycodes = hands.keycodesCarrying(XStringToKeysym(name));
+        EXPECT_FALSE(keycodes.empty()) << name;
+        std::vector<KeySym> modifiers;
+        if (row.combo.modifiers & platform::Ctrl)
+            modifiers.push_back(XK_Control_L);
+        if (row.combo.modifiers & platform::Alt)
+            modifiers.push_back(XK_Alt_L);
+        for (unsigned keycode : keycodes) {
+            const RowOutcome outcome = OutcomeOf(row, main, rig);
+            hands.pressKeycode(modifiers, keycode);
+            EXPECT_TRUE(rig.pumpUntil(outcome.done))
+                << qPrintable(platform::KeyComboText(row.combo)) << " from keycode " << keycode;
+            outcome.undo();
+        }
+    }
 }
 
 TEST(X11Keys, AKeyAnotherClientHoldsIsReported) {

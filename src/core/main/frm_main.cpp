@@ -216,13 +216,12 @@ void frmMain::createControls() {
     pbConnectProcess->setTextVisible(false);
     pbConnectProcess->hide();
 
-    // Beneath everything it overlaps, as a picture lies in the design.
+    // Drawn at the size the layout gives it: smaller than its own where the column is short.
     imgLogoBottom->setPixmap(ui::Picture(QStringLiteral("Logo")));
-    imgLogoBottom->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    imgLogoBottom->setScaledContents(true);
     imgLogoBottom->lower();
 
-    // The strip and its pages are opaque, so the logo shows only where they are not; the
-    // strip's page frame stands just behind the strip.
+    // The strip's page frame stands just behind the strip.
     m_ts1Page = new QFrame(m_client);
     m_ts1Page->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
     m_ts1Page->setAutoFillBackground(true);
@@ -477,9 +476,12 @@ void frmMain::applyLayout() {
     m_client->setGeometry(0, menuHeight, width(), std::max(0, height() - menuHeight));
 
     const MainLayout& l = m_layout;
-    // The tabs take the top of the strip's place; its page frame the rest, under the pages.
+    // The tabs take the top of the strip's place, down to where the pages begin, so that the
+    // pages lie over no part of them; its page frame the rest, under the pages.
     const QRect strip = ui::TwipsRect(l.ts1.left, l.ts1.top, l.ts1.width, l.ts1.height);
-    const int tabHeight = std::min(ts1->sizeHint().height(), strip.height());
+    const int aboveThePages = ui::TwipsToPixels(l.frameConsole.top) - strip.y();
+    const int tabHeight =
+        std::max(0, std::min({ts1->sizeHint().height(), strip.height(), aboveThePages}));
     ts1->setGeometry(strip.x(), strip.y(), strip.width(), tabHeight);
     m_ts1Page->setGeometry(strip.x(), strip.y() + tabHeight - 1, strip.width(),
                            std::max(0, strip.height() - tabHeight + 1));

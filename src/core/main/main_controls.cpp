@@ -29,8 +29,9 @@ constexpr MainControl kControls[] = {
      ui::DesignPlace{120, 240, 7335, 735}},
     {BindTo<&frmMain::lblServerIP>, "lblServerIP", K::Label, "frameConnectionBox",
      "IP Address:", ui::DesignPlace{120, 120, 1005, 195}},
+    // A pixel narrower than drawn, so that it ends where the port field begins.
     {BindTo<&frmMain::txtServerIP>, "txtServerIP", K::Edit, "frameConnectionBox", nullptr,
-     ui::DesignPlace{120, 360, 1815, 285}},
+     ui::DesignPlace{120, 360, 1800, 285}},
     {BindTo<&frmMain::lblServerPORT>, "lblServerPORT", K::Label, "frameConnectionBox",
      "Port:", ui::DesignPlace{1920, 120, 0, 195}},
     {BindTo<&frmMain::txtServerPORT>, "txtServerPORT", K::Edit, "frameConnectionBox", nullptr,
@@ -45,8 +46,9 @@ constexpr MainControl kControls[] = {
      ui::DesignPlace{5400, 345, 1815, 285}},
     {BindTo<&frmMain::cmdConnect>, "cmdConnect", K::Button, nullptr, "Connect",
      ui::DesignPlace{7800, 240, 1095, 405}},
+    // A pixel right of where it was drawn, so that it begins where Connect ends.
     {BindTo<&frmMain::cmdDisconnect>, "cmdDisconnect", K::Button, nullptr, "Disconnect",
-     ui::DesignPlace{8880, 240, 1095, 405}},
+     ui::DesignPlace{8895, 240, 1095, 405}},
     {BindTo<&frmMain::imgServerType>, "imgServerType", K::Picture, nullptr, nullptr,
      ui::DesignPlace{7800, 765, 405, 435}},
     {BindTo<&frmMain::lblServerStatus>, "lblServerStatus", K::Label, nullptr, "",

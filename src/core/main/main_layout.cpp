@@ -1,11 +1,18 @@
 #include "main_layout.h"
 
+#include <algorithm>
+
 namespace core {
 
 namespace {
 
 constexpr int kOptionWidth = 1575;
 constexpr int kDesignPanelLeft = 10200;
+// The logo's own size, and the room kept between it and its neighbours.
+constexpr int kLogoWidth = 4500;
+constexpr int kLogoHeight = 3000;
+constexpr int kLogoGap = 120;
+constexpr int kStatusBarHeight = 300;
 
 // A negative size cannot be applied; the control keeps the one it has.
 void setWidth(TwipsBox& box, int width) {
@@ -36,6 +43,21 @@ void pinConsoleColumn(MainLayout& l) {
     l.cmdServerInfo.top = l.cbCommand.top + 350;
     l.cmdStatus.top = l.cbCommand.top + 350;
     l.cmdConsoleClear.top = l.cbCommand.top + 350;
+}
+
+// The logo stands at the foot of the right-hand column: under the last option button (shown or
+// not, for the connect sequence shows them), above the status bar, within the column's width,
+// at its own proportions and at most its own size, against the column's lower right corner. So
+// it lies over nothing and under nothing at any size of the window.
+TwipsBox fitLogo(const MainLayout& l, int innerHeight) {
+    const int right = l.frameCommunication.left + l.frameCommunication.width;
+    const int top = l.cmdOptionsGametype.top + l.cmdOptionsGametype.height + kLogoGap;
+    const int bottom = innerHeight - kStatusBarHeight - kLogoGap;
+    const int roomHeight = std::max(0, bottom - top);
+    const int width =
+        std::min({kLogoWidth, l.frameCommunication.width, roomHeight * kLogoWidth / kLogoHeight});
+    const int height = width * kLogoHeight / kLogoWidth;
+    return {right - width, bottom - height, width, height};
 }
 
 }  // namespace
@@ -128,9 +150,6 @@ MainLayout ResizeRule(const MainLayout& current, const MainWindowSize& size) {
     l.cmdOptionsKickcenter.left = rightColumn;
     l.cmdOptionsMaps.left = rightColumn;
 
-    l.imgLogoBottom.left = outerW - 4500;
-    l.imgLogoBottom.top = outerH - 4000;
-
     l.gameIndicatorShift = l.frameCommunication.left - kDesignPanelLeft;
     l.imgGame.left = l.frameCommunication.left;
     l.lblGameLeft = l.imgGame.left + 290;
@@ -149,6 +168,7 @@ MainLayout ResizeRule(const MainLayout& current, const MainWindowSize& size) {
     // The chat page keeps its values; only the console column is pinned.
     if (outerH <= kMainMinHeight)
         pinConsoleColumn(l);
+    l.imgLogoBottom = fitLogo(l, innerH);
     return l;
 }
 

@@ -39,6 +39,8 @@ struct MainLayout {
     TwipsBox cmdOptionsSettings;
     TwipsBox cmdOptionsMaps;
     TwipsBox cmdOptionsGametype;
+    // At the foot of the right-hand column, scaled down where the column has less room than
+    // the picture's own size.
     TwipsBox imgLogoBottom;
     // The game indicator follows the communication panel: its picture keeps the panel's left
     // edge and the line keeps its ends relative to it (see gameIndicatorShift).

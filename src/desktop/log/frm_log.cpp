@@ -9,6 +9,7 @@
 #include "base/transport/rcon_transport.h"
 #include "platform/dialogs.h"
 #include "platform/services.h"
+#include "ui/anchors.h"
 #include "ui/apply_language.h"
 #include "ui/controls.h"
 #include "ui/forms.h"
@@ -40,13 +41,14 @@ frmLog::frmLog(platform::Services& services, ui::Forms& forms, ConsoleLink& link
       tmrStatus(*services.clock, kTimerIntervalMs),
       m_link(link) {
     setWindowTitle(QStringLiteral("Logs"));
-    // A fixed tool window without a close box, out of the taskbar and above every other window:
-    // logging runs on while it is hidden, and only Close ends it.
+    // A tool window without a close box, out of the taskbar and above every other window:
+    // logging runs on while it is hidden, and only Close ends it. It grows from its design size,
+    // its list of logs with it.
     ui::SetFrame(*this, {.kind = ui::WindowFrame::Kind::Tool,
                          .titleBar = ui::WindowFrame::TitleBar::CaptionOnly,
                          .alwaysOnTop = true,
                          .placement = ui::Placement::CentreOnScreen,
-                         .sizing = ui::WindowFrame::Sizing::Fixed,
+                         .sizing = ui::WindowFrame::Sizing::Grows,
                          .widthTwips = kWidth,
                          .heightTwips = kHeight});
     setFont(ui::Verdana());
@@ -97,6 +99,19 @@ frmLog::frmLog(platform::Services& services, ui::Forms& forms, ConsoleLink& link
     ui::Place(cmdHide, {120, 5100, kButtonWidth, kButtonHeight});
     cmdClose = ui::Button(this, "cmdClose", QStringLiteral("Close"));
     ui::Place(cmdClose, {kWidth - 120 - kButtonWidth, 5100, kButtonWidth, kButtonHeight});
+
+    using namespace ui;
+    Anchor({
+        {lblExplain, GrowWidth},
+        {lblExplain2, GrowWidth},
+        {pbProcess, GrowWidth},
+        {txtSave, GrowWidth},
+        {lstLogs, GrowWidth | GrowHeight},
+        {cmdViewLog, FollowRight},
+        {cmdRemoveLog, FollowRight},
+        {cmdHide, FollowBottom},
+        {cmdClose, FollowBottom | FollowRight},
+    });
 
     connect(cmdStart, &QPushButton::clicked, this, [this] { cmdStart_Click(); });
     connect(cmdStop, &QPushButton::clicked, this, [this] { cmdStop_Click(); });

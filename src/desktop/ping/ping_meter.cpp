@@ -21,6 +21,7 @@ void StartPingMeter(const platform::Services& services, PingSite& site, bool on,
         site.tmrPing().setInterval(*intervalMs);
     site.setPanelText(
         lang::Tr(texts, on ? texts::frmMain::PingMeter1 : texts::frmMain::PingMeter2) + u' ');
+    site.setPanelToolTip(QString());
     site.tmrPing().setEnabled(on);
 }
 
@@ -80,6 +81,7 @@ void PingMeter::echo(const QString& address, std::optional<int> periodMs) {
 }
 
 void PingMeter::reading(const platform::EchoResult& result, std::optional<int> periodMs) {
+    forgetIfRestarted();
     using Kind = platform::EchoResult::Kind;
     const platform::ProgramFolder& folder = m_services.folder;
     switch (result.kind) {
@@ -109,6 +111,7 @@ void PingMeter::reading(const platform::EchoResult& result, std::optional<int> p
 }
 
 void PingMeter::unknownHost(const QString& name) {
+    forgetIfRestarted();
     const platform::ProgramFolder& folder = m_services.folder;
     m_site.setPanelText(lang::Tr(folder, texts::DesktopMessages::PingUnknownHost) + u' ');
     m_site.setPanelToolTip(lang::Tr(folder, texts::DesktopMessages::PingUnknownHostTip).arg(name));
@@ -120,6 +123,13 @@ void PingMeter::showLastingTip() {
     // Once shown, the tip about a server that may block ping stays; a reason shown meanwhile
     // (an unknown host) goes with the next reading.
     m_site.setPanelToolTip(m_blockedTip ? QLatin1String(kBlockedTip) : QString());
+}
+
+void PingMeter::forgetIfRestarted() {
+    // While the meter runs its tooltip is never empty once the server seemed to block ping: only
+    // a starter empties it.
+    if (m_site.panelToolTip().isEmpty())
+        m_blockedTip = false;
 }
 
 void PingMeter::setInterval(int ms) {

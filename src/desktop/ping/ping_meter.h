@@ -29,13 +29,15 @@ public:
     // Panel 3 of the status bar.
     virtual void setPanelText(const QString& text) = 0;
     virtual void setPanelToolTip(const QString& text) = 0;
+    virtual QString panelToolTip() const = 0;
     // txtServerIP, connected or not.
     virtual QString serverAddress() const = 0;
     virtual QString currentProfile() const = 0;
 };
 
 // Both starters, the check at load and the preferences' Apply: panel 3 shows the start text or
-// the off text, and tmrPing runs or stops. An interval of nothing keeps the timer's own.
+// the off text, and tmrPing runs or stops. An interval of nothing keeps the timer's own. The
+// tooltip of an earlier reading goes: it no longer tells what the panel shows.
 void StartPingMeter(const platform::Services& services, PingSite& site, bool on,
                     std::optional<int> intervalMs);
 
@@ -60,6 +62,8 @@ private:
     void reading(const platform::EchoResult& result, std::optional<int> periodMs);
     void unknownHost(const QString& name);
     void showLastingTip();
+    // A starter cleared the tooltip since the last reading: what the meter had learnt goes.
+    void forgetIfRestarted();
     void setInterval(int ms);
 
     platform::Services& m_services;

@@ -19,6 +19,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
@@ -242,59 +243,67 @@ void frmPreferences::LoadPreferences() {
 
 void frmPreferences::ApplyPreferences() {
     const catalogue::Prefs p = prefs();
+    // Everything this Apply stores, to know an Apply that stores nothing new.
+    QStringList stored;
+    const auto write = [&](const catalogue::PrefKey& key, const QString& value) {
+        stored << key.sectionName() << key.keyName() << value;
+        p.write(key, value);
+    };
     // First, so its status texts come in the language stored before this Apply: a new pick
     // takes effect at the next start.
     StartPingMeter(services(), m_link.pingSite(), ticked(ckPingMeter),
                    platform::SecondsInterval(QString::number(sldPingMeter->value())));
     if (!cmbLanguage->currentText().isEmpty())
-        p.write(catalogue::keys::Lang, cmbLanguage->currentText());
-    p.write(catalogue::keys::ConnectOnSelect, checkText(ckConnectOnSelect));
-    p.write(catalogue::keys::MainCloseButtonFunction, checkText(ckMainCloseButton));
-    p.write(catalogue::keys::DontShowProfilesOnStartup, checkText(ckServProWin));
-    p.write(catalogue::keys::CheckForUpdate, checkText(ckCheckForUpdate));
-    p.write(catalogue::keys::BringToTray, checkText(ckCloseOnStart));
-    p.write(catalogue::keys::MessageJoin, checkText(ckNameShowJoin));
+        write(catalogue::keys::Lang, cmbLanguage->currentText());
+    write(catalogue::keys::ConnectOnSelect, checkText(ckConnectOnSelect));
+    write(catalogue::keys::MainCloseButtonFunction, checkText(ckMainCloseButton));
+    write(catalogue::keys::DontShowProfilesOnStartup, checkText(ckServProWin));
+    write(catalogue::keys::CheckForUpdate, checkText(ckCheckForUpdate));
+    write(catalogue::keys::BringToTray, checkText(ckCloseOnStart));
+    write(catalogue::keys::MessageJoin, checkText(ckNameShowJoin));
 
     if (p.hasProfile()) {
-        p.write(catalogue::keys::PingMeterEnable, checkText(ckPingMeter));
-        p.write(catalogue::keys::PingMeterTime, QString::number(sldPingMeter->value()));
+        write(catalogue::keys::PingMeterEnable, checkText(ckPingMeter));
+        write(catalogue::keys::PingMeterTime, QString::number(sldPingMeter->value()));
         for (std::size_t i = 0; i < m_ftp.size(); ++i)
-            p.write(*kFtpKeys[i], m_ftp[i]);
-        p.write(catalogue::keys::IngameChatEnabled, checkText(ckIngameChat));
-        p.write(catalogue::keys::ConnectNotes, checkText(ckIngameChatShowJoinLeave));
-        p.write(catalogue::keys::WelcomeMessage, checkText(ckIngameChatWelcome));
-        p.write(catalogue::keys::UconLogin, txtIngameChatUconLogin->text());
-        p.write(catalogue::keys::UconPassword, txtIngameChatUconPassword->text());
-        p.write(catalogue::keys::BadWordsWarn, checkText(ckIngameChatBadWordsWarn));
-        p.write(catalogue::keys::BadWordsKick, checkText(ckIngameChatBadWordsKick));
-        p.write(catalogue::keys::BadWordsBan, checkText(ckIngameChatBadWordsBan));
-        p.write(catalogue::keys::AdvertisingWarn, checkText(ckIngameChatAdvertisingWarn));
-        p.write(catalogue::keys::AdvertisingKick, checkText(ckIngameChatAdvertisingKick));
-        p.write(catalogue::keys::AdvertisingBan, checkText(ckIngameChatAdvertisingBan));
-        p.write(catalogue::keys::RetrieveWhenDialog, checkText(ckRetrieveWhenOpening));
+            write(*kFtpKeys[i], m_ftp[i]);
+        write(catalogue::keys::IngameChatEnabled, checkText(ckIngameChat));
+        write(catalogue::keys::ConnectNotes, checkText(ckIngameChatShowJoinLeave));
+        write(catalogue::keys::WelcomeMessage, checkText(ckIngameChatWelcome));
+        write(catalogue::keys::UconLogin, txtIngameChatUconLogin->text());
+        write(catalogue::keys::UconPassword, txtIngameChatUconPassword->text());
+        write(catalogue::keys::BadWordsWarn, checkText(ckIngameChatBadWordsWarn));
+        write(catalogue::keys::BadWordsKick, checkText(ckIngameChatBadWordsKick));
+        write(catalogue::keys::BadWordsBan, checkText(ckIngameChatBadWordsBan));
+        write(catalogue::keys::AdvertisingWarn, checkText(ckIngameChatAdvertisingWarn));
+        write(catalogue::keys::AdvertisingKick, checkText(ckIngameChatAdvertisingKick));
+        write(catalogue::keys::AdvertisingBan, checkText(ckIngameChatAdvertisingBan));
+        write(catalogue::keys::RetrieveWhenDialog, checkText(ckRetrieveWhenOpening));
         const platform::ProgramFolder& folder = services().folder;
-        base::SaveListToFile(folder.path(QStringLiteral("Badwords.lst")),
-                             items(lstIngameChatBadWords));
-        base::SaveListToFile(folder.path(QStringLiteral("Advertising.lst")),
-                             items(lstIngameChatAdvertising));
+        const QStringList badWords = items(lstIngameChatBadWords);
+        const QStringList advertising = items(lstIngameChatAdvertising);
+        base::SaveListToFile(folder.path(QStringLiteral("Badwords.lst")), badWords);
+        base::SaveListToFile(folder.path(QStringLiteral("Advertising.lst")), advertising);
+        stored << QStringLiteral("Badwords.lst") << badWords << QStringLiteral("Advertising.lst")
+               << advertising;
     }
 
-    p.write(catalogue::keys::IngameChatPort, txtIngameChatPort->text());
-    p.write(catalogue::keys::IngameMess, checkText(ckIngameMess));
-    p.write(catalogue::keys::IngameMessOnChange, checkText(ckIngameMessOnChange));
-    p.write(catalogue::keys::IngameMessOnAuto, checkText(ckIngameMessOnAuto));
+    write(catalogue::keys::IngameChatPort, txtIngameChatPort->text());
+    write(catalogue::keys::IngameMess, checkText(ckIngameMess));
+    write(catalogue::keys::IngameMessOnChange, checkText(ckIngameMessOnChange));
+    write(catalogue::keys::IngameMessOnAuto, checkText(ckIngameMessOnAuto));
     // No colour chosen and none stored: the key stays as it is.
     if (m_color)
-        p.write(catalogue::keys::PrivateMessageColor, QString::number(storedOf(*m_color)));
+        write(catalogue::keys::PrivateMessageColor, QString::number(storedOf(*m_color)));
     const auto rows = GameFolderRows();
     for (std::size_t i = 0; i < rows.size(); ++i)
-        p.write(rows[i].key, gameRows[i].folder->text());
+        write(rows[i].key, gameRows[i].folder->text());
 
     const bool connected = m_link.connected();
     const auto console = [&](const catalogue::PrefKey& flag, const catalogue::PrefKey& time,
                              QCheckBox* box, QSlider* bar, platform::Timer& timer) {
-        p.write(flag, checkText(box));
-        p.write(time, QString::number(bar->value()));
+        write(flag, checkText(box));
+        write(time, QString::number(bar->value()));
         if (!connected)
             return;
         if (ticked(box)) {
@@ -304,13 +313,20 @@ void frmPreferences::ApplyPreferences() {
             timer.setEnabled(false);
         }
     };
-    p.write(catalogue::keys::ColorNames, checkText(ckConsoleHideColorNames));
+    write(catalogue::keys::ColorNames, checkText(ckConsoleHideColorNames));
     console(catalogue::keys::ConsoleClear, catalogue::keys::ConsoleClearTime, ckConsoleClear,
             slrConsoleClear, m_link.tmrConsoleClear());
     console(catalogue::keys::ConsoleStatus, catalogue::keys::ConsoleStatusTime, ckConsoleStatus,
             slrConsoleStatus, m_link.tmrConsoleStatus());
 
-    if (connected)
+    // The chat monitor is asked again only when this Apply stores something the last Apply of
+    // this window did not (OK after Apply stores the same): a set-up that failed would fail
+    // alike and show its box a second time. Kept as a digest: the UCON password is among them.
+    const QByteArray digest =
+        QCryptographicHash::hash(stored.join(QChar(0)).toUtf8(), QCryptographicHash::Sha256);
+    const bool sameAsLastApply = m_lastApplied == digest;
+    m_lastApplied = digest;
+    if (connected && !sameAsLastApply)
         m_link.IngameChatCheck();
 }
 

@@ -177,6 +177,8 @@ private:
     std::optional<QColor> m_color;
     // The profile's [FTP Settings], which no control shows: written back as they were read.
     std::array<QString, 5> m_ftp;
+    // A digest of what this window's last Apply stored; none before its first.
+    QByteArray m_lastApplied;
 };
 
 // Registers the window under "frmPreferences".
