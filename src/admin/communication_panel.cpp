@@ -11,6 +11,8 @@
 #include "admin/model/admin_texts.h"
 #include "base/helpers/history_file.h"
 #include "base/transport/rcon_transport.h"
+#include "base/transport/refusal_box.h"
+#include "catalogue/prefs.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/services.h"
@@ -64,7 +66,8 @@ void CommunicationPanel::LoadPlayerList() {
         return;
     m_loading = false;
     if (reply)
-        ListPlayers(m_controls.cbCommunicationPlayerList, ParseStatusReply(reply->text));
+        ListPlayers(m_controls.cbCommunicationPlayerList, ParseStatusReply(reply->text),
+                    catalogue::GlobalOn(m_services.folder, catalogue::keys::ColorNames));
 }
 
 void CommunicationPanel::SendSayLine() {
@@ -106,7 +109,17 @@ void CommunicationPanel::RequestPlayerInfo() {
         showSelectPlayer(true);
         return;
     }
-    SendPlanned(m_link.transport(), m_services, PlanPlayerInfo(player->name));
+    const CommandPlan plan = PlanPlayerInfo(player->name, player->nameShared);
+    if (plan.refusal == &texts::kPlayerInfoNameShared ||
+        plan.refusal == &texts::kPlayerInfoNumberName) {
+        // The server's answer could be another player's: what the list read of this one is
+        // what is shown.
+        const QString row =
+            lang::Tr(m_services.folder, texts::kPlayerListRow).arg(player->num, player->address);
+        base::ShowRefused(m_services, base::Refusal::NotSent, *plan.refusal, plan.refusedText, row);
+        return;
+    }
+    SendPlanned(m_link.transport(), m_services, plan);
 }
 
 void CommunicationPanel::cmdCommunicationAdd_Click() {
@@ -115,7 +128,7 @@ void CommunicationPanel::cmdCommunicationAdd_Click() {
     if (!edit)
         return;
     // Only a name goes into the text: nothing of it may end the say line.
-    edit->insert(player ? SayableText(player->name) : QString());
+    edit->insert(player ? SayableText(player->shown) : QString());
 }
 
 void CommunicationPanel::showSelectPlayer(bool forInfo) {

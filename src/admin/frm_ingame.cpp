@@ -2,7 +2,6 @@
 
 #include "admin/design.h"
 #include "admin/enter_key.h"
-#include "admin/model/admin_texts.h"
 #include "admin/model/communication_lines.h"
 #include "admin/model/kick_actions.h"
 #include "admin/model/not_sent_box.h"
@@ -13,6 +12,7 @@
 
 #include "base/transport/rcon_transport.h"
 #include "base/transport/refusal_box.h"
+#include "catalogue/prefs.h"
 #include "platform/dialogs.h"
 #include "platform/services.h"
 #include "ui/always_on_top.h"
@@ -41,7 +41,7 @@ constexpr int kClientWidth = 3885;
 // Under the menu bar.
 constexpr int kClientHeight = 3360;
 
-const KickAction& nameAction(const char* button) {
+const KickAction& kickAction(const char* button) {
     for (const KickAction& action : KickActions()) {
         if (qstrcmp(action.button, button) == 0)
             return action;
@@ -190,23 +190,27 @@ void frmIngame::cmdLoadPList_Click() {
 void frmIngame::tmrLoadList_Timer() {
     CaptureTick(m_loadStep, pbLoadList, tmrLoadList, m_loadCapture,
                 [this](const base::CaptureReply& reply) {
-                    ListPlayers(cbAddNick, ParseStatusReply(reply.text));
+                    ListPlayers(
+                        cbAddNick, ParseStatusReply(reply.text),
+                        catalogue::GlobalOn(services().folder, catalogue::keys::ColorNames));
                 });
 }
 
 void frmIngame::cmdAddNick_Click() {
     const std::optional<ChosenPlayer> player = ChosenPlayerOf(cbAddNick);
     // At the end, wherever the caret stands; the colour code turns the rest of the line white.
-    txtSay->setEditText(txtSay->currentText() + (player ? SayableText(player->name) : QString()) +
+    txtSay->setEditText(txtSay->currentText() + (player ? SayableText(player->shown) : QString()) +
                         QLatin1String("^7"));
 }
 
+// By the row's client number: by name the servers would take the first player of the name, or
+// the client a name of digits spells.
 void frmIngame::cmdKickPL_Click() {
-    kickOrBan("cmdNameKick");
+    kickOrBan("cmdClientKick");
 }
 
 void frmIngame::cmdBanPL_Click() {
-    kickOrBan("cmdNameBan");
+    kickOrBan("cmdClientBan");
 }
 
 void frmIngame::kickOrBan(const char* button) {
@@ -216,14 +220,8 @@ void frmIngame::kickOrBan(const char* button) {
         showSelectPlayer("Select a player to kick.");
         return;
     }
-    // There are no client number buttons here to point the admin to.
-    if (!FitsInCommand(player->name)) {
-        base::ShowRefused(services(), base::Refusal::NotSent, texts::kNameBreaksTheCommand,
-                          player->name);
-        return;
-    }
     SendPlanned(m_link.transport(), services(),
-                PlanKick(nameAction(button), {player->num, player->name, QString()}));
+                PlanKick(kickAction(button), {player->num, player->name, QString()}));
 }
 
 void frmIngame::cmdQuit_Click() {

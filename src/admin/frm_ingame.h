@@ -1,6 +1,6 @@
 #pragma once
 // The in-game window: a small window that stays above every other, so the admin can say lines,
-// send private messages and kick or ban by name while the game runs beside the program. Its
+// send private messages and kick or ban players while the game runs beside the program. Its
 // Options menu pops up the tray menu; Hide and Escape close it.
 
 #include "admin/model/admin_link.h"

@@ -4,10 +4,10 @@
 
 #include "admin/model/admin_texts.h"
 #include "admin/model/player_checks.h"
+#include "admin/model/player_replies.h"
 #include "admin/model/status_reply.h"
 #include "admin/reply_capture.h"
 
-#include "base/connect/connect_replies.h"
 #include "base/helpers/history_file.h"
 #include "base/transport/rcon_text.h"
 #include "base/transport/rcon_transport.h"
@@ -72,10 +72,10 @@ std::optional<KickedPlayer> frmDialogKickCenter::selectedPlayer() const {
     const QTreeWidgetItem* row = rows.first();
     KickedPlayer player{row->text(kNum), row->text(kPlayer), row->text(kAddress),
                         row->data(kPlayer, Qt::UserRole).toString()};
-    for (int i = 0; i < lv1->topLevelItemCount() && !player.nameShared; ++i) {
-        const QTreeWidgetItem* other = lv1->topLevelItem(i);
-        player.nameShared = other != row && SameServerName(other->text(kPlayer), player.name);
-    }
+    QStringList names;
+    for (int i = 0; i < lv1->topLevelItemCount(); ++i)
+        names.append(lv1->topLevelItem(i)->text(kPlayer));
+    player.nameShared = NameSharedAt(names, lv1->indexOfTopLevelItem(rows.first()));
     return player;
 }
 
@@ -193,7 +193,7 @@ void frmDialogKickCenter::RunKickAction(const KickAction& action) {
     recordReason(reasonText);
     if (!reply)
         return;
-    if (base::ServerTookCommand(reply->replied, reply->text))
+    if (ServerActedOnPlayer(reply->replied, reply->text))
         addLocalBan(player->listedName);
     else
         base::ShowRefused(services(), base::Refusal::ByServer, texts::kBanNotRecorded,
@@ -253,7 +253,7 @@ bool frmDialogKickCenter::unban(const QString& name) {
         m_link.transport().WaitForReply(plan.command, kReplyWait, 0);
     if (!reply || !reply->sent)
         return false;
-    if (base::ServerTookCommand(reply->replied, reply->text))
+    if (ServerActedOnPlayer(reply->replied, reply->text))
         return true;
     base::ShowRefused(services(), base::Refusal::ByServer, texts::kUnbanNotRecorded, name);
     return false;

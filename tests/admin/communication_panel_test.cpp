@@ -262,6 +262,64 @@ TEST(CommunicationPanel, PlayerInfoByNameUnlessTheNameWouldChangeTheCommand) {
     EXPECT_TRUE(p.rig.world.dialogs.messages()[0].contains(QStringLiteral("\"Eve;quit\"")));
 }
 
+// dumpuser takes a name alone, and the server answers for the first player of the name, or for
+// the client a name of digits spells: such a name is not sent, and the list's own row is shown.
+TEST(CommunicationPanel, PlayerInfoOfANameTheServerCouldTakeForAnotherSendsNothing) {
+    const struct {
+        int picked;
+        const char* sent;   // null when nothing goes
+        const char* shown;  // in the box
+    } cases[] = {
+        {0, nullptr, "two players share the name \"^1Bob\""},
+        {1, nullptr, "two players share the name \"Bob\""},
+        {3, nullptr, "reads the name \"2\" as a client number first"},
+        {2, "dumpuser \"Raúl\"", nullptr},
+    };
+    const QStringList names{QStringLiteral("^1Bob"), QStringLiteral("Bob"), QStringLiteral("Raúl"),
+                            QStringLiteral("2")};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.picked);
+        PanelRig p;
+        p.rig.server.setPlayerNames(names);
+        p.load();
+        p.players->setCurrentIndex(c.picked);
+        p.controls.cmdCommunicationPlayerInfo->click();
+        p.rig.world.run(600);
+        if (c.sent) {
+            EXPECT_EQ(p.rig.received(), QStringList{QString::fromUtf8(c.sent)});
+            EXPECT_TRUE(
+                p.rig.console.text().contains(QStringLiteral("ip                  10.0.0.3")));
+            EXPECT_TRUE(p.rig.world.dialogs.messages().isEmpty());
+            continue;
+        }
+        EXPECT_TRUE(p.rig.received().isEmpty());
+        ASSERT_EQ(p.rig.world.dialogs.messages().size(), 1);
+        const QString box = p.rig.world.dialogs.messages()[0];
+        EXPECT_TRUE(box.contains(QLatin1String(c.shown))) << box.toStdString();
+        const QString row =
+            QStringLiteral("client %1, address 10.0.0.%2:28960").arg(c.picked).arg(c.picked + 1);
+        EXPECT_TRUE(box.contains(row)) << box.toStdString();
+    }
+}
+
+// Hiding the colours in names is for the eye: the list shows the names without them, and the
+// player info asks for the name the server holds.
+TEST(CommunicationPanel, HiddenColoursAreHiddenInTheListAlone) {
+    PanelRig p;
+    p.rig.world.setPref("Console", "ColorNames", "1");
+    p.rig.world.run(200);
+    p.load();
+    EXPECT_EQ(ComboItems(*p.players),
+              (QStringList{QStringLiteral("Bob"), QStringLiteral("Big  Bad Wolf"),
+                           QStringLiteral("Eve;quit")}));
+    ASSERT_TRUE(p.choose(QStringLiteral("Bob")));
+    p.controls.cmdCommunicationAdd->click();
+    EXPECT_EQ(p.say->currentText(), QStringLiteral("Bob"));
+    p.controls.cmdCommunicationPlayerInfo->click();
+    p.rig.world.run(600);
+    EXPECT_EQ(p.rig.received(), QStringList{QStringLiteral("dumpuser \"^1Bob\"")});
+}
+
 TEST(CommunicationPanel, AddPutsTheCleanNameAtTheCaretOrInPlaceOfTheSelection) {
     PanelRig p;
     p.load();

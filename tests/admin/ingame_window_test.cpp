@@ -1,6 +1,6 @@
 // The in-game window on the simulated world: always on top, its player list a second after its
-// status, say, private message, Add, kick and ban by name, the tray menu from Options, and
-// Escape and Hide closing it.
+// status, say, private message, Add, kick and ban of the player picked, the tray menu from
+// Options, and Escape and Hide closing it.
 #include "admin_rig.h"
 
 #include "admin/frm_ingame.h"
@@ -125,41 +125,47 @@ TEST(IngameWindow, AddPutsTheNameAndAColourResetAtTheEnd) {
     EXPECT_EQ(r.window->txtSay->currentText(), QStringLiteral("hello ^7Evequit^7"));
 }
 
-TEST(IngameWindow, KickAndBanByNameAllByNumber) {
-    const struct {
-        const char* name;
-        const char* kick;
-        const char* ban;
-    } cases[] = {
-        {"^1Bob", "kick \"^1Bob\"", "banUser \"^1Bob\""},
-        // The servers read the name "all" as every player.
-        {"all", "clientkick \"4\"", "banClient \"4\""},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        IngameRig r;
-        r.listPlayers();
-        ASSERT_TRUE(r.choose(QLatin1String(c.name)));
-        EXPECT_EQ(r.rig.sentBy(r.window->cmdKickPL), QStringList{QLatin1String(c.kick)});
-        EXPECT_EQ(r.rig.sentBy(r.window->cmdBanPL), QStringList{QLatin1String(c.ban)});
-        EXPECT_TRUE(r.rig.world.dialogs.messages().isEmpty());
+// By the row's client number, whatever the name: by name the server takes the first player of
+// the name, colour codes and letter case aside, and reads a name of digits as a client number.
+TEST(IngameWindow, KickAndBanReachThePlayerPicked) {
+    const QStringList names{QStringLiteral("^1Bob"), QStringLiteral("Bob"),
+                            QStringLiteral("Raúl"),  QStringLiteral("2"),
+                            QStringLiteral("all"),   QStringLiteral("Eve;quit")};
+    for (int picked = 0; picked < names.size(); ++picked) {
+        SCOPED_TRACE(names[picked].toStdString());
+        const QString num = QString::number(picked);
+        for (const bool ban : {false, true}) {
+            IngameRig r;
+            r.rig.server.setPlayerNames(names);
+            r.listPlayers();
+            r.window->cbAddNick->setCurrentIndex(picked);
+            QPushButton* button = ban ? r.window->cmdBanPL : r.window->cmdKickPL;
+            EXPECT_EQ(r.rig.sentBy(button), QStringList{(ban ? QLatin1String("banClient \"")
+                                                             : QLatin1String("clientkick \"")) +
+                                                        num + u'"'});
+            QStringList left;
+            for (const simserver::Player& player : r.rig.server.players())
+                left.append(player.name);
+            QStringList expected = names;
+            expected.removeAt(picked);
+            EXPECT_EQ(left, expected);
+            EXPECT_EQ(r.rig.server.bannedNames(), ban ? QStringList{names[picked]} : QStringList());
+            EXPECT_TRUE(r.rig.world.dialogs.messages().isEmpty());
+        }
     }
 }
 
-TEST(IngameWindow, KickAndBanRefuseNobodyAndANameThatWouldChangeTheCommand) {
+TEST(IngameWindow, KickAndBanRefuseNobody) {
     IngameRig r;
     r.listPlayers();
     EXPECT_TRUE(r.rig.sentBy(r.window->cmdKickPL).isEmpty());
     EXPECT_TRUE(r.rig.sentBy(r.window->cmdBanPL).isEmpty());
-    ASSERT_TRUE(r.choose(QStringLiteral("Eve;quit")));
-    EXPECT_TRUE(r.rig.sentBy(r.window->cmdBanPL).isEmpty());
     const auto& shown = r.rig.world.dialogs.shown();
-    ASSERT_EQ(shown.size(), 3u);
+    ASSERT_EQ(shown.size(), 2u);
     // Ban says the same as Kick.
     EXPECT_EQ(shown[0].text, QStringLiteral("Select a player to kick."));
     EXPECT_EQ(shown[1].text, QStringLiteral("Select a player to kick."));
     EXPECT_EQ(shown[1].title, QStringLiteral("Select player..."));
-    EXPECT_TRUE(shown[2].text.contains(QStringLiteral("\"Eve;quit\"")));
     EXPECT_EQ(r.rig.server.players().size(), 3);
 }
 

@@ -188,6 +188,60 @@ TEST(KickCenterActions, WhatTheServerRefusedStaysOutOfTheLocalBanList) {
     EXPECT_EQ(listed.rig.world.dialogs.shown()[1].title, "Refused by the server");
 }
 
+// The list is a few seconds old: a player may have left by the time the ban goes.
+TEST(KickCenterActions, ABanOfAPlayerWhoLeftLeavesTheLocalBanListAsItWas) {
+    const struct {
+        const char* button;
+        const char* answer;
+    } cases[] = {
+        {"cmdClientBan", "Client 3 is not active"},
+        {"cmdNameBan", "Player Bob is not on the server"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        AdminRig rig;
+        rig.server.setPlayers({SimPlayer(3, QStringLiteral("Bob"))});
+        rig.writeFile(QStringLiteral("Bans.lst"), "Old\r\n");
+        frmDialogKickCenter& window = *rig.kickCenter();
+        AdminRig::listPlayers(rig.world, window);
+        ASSERT_TRUE(AdminRig::select(window, QStringLiteral("3")));
+        ASSERT_TRUE(rig.server.leave(3));
+        button(window, c.button)->click();
+        rig.world.run(1500);
+        EXPECT_TRUE(rig.console.text().contains(QLatin1String(c.answer)));
+        EXPECT_EQ(items(*window.lstLocalBans), QStringList{QStringLiteral("Old")});
+        EXPECT_EQ(rig.file(QStringLiteral("Bans.lst")), QStringLiteral("Old\r\n"));
+        ASSERT_EQ(rig.world.dialogs.messages().size(), 1);
+        EXPECT_TRUE(rig.world.dialogs.messages()[0].contains("was not added"));
+    }
+}
+
+// Hiding the colours in names is for the console: the ban list keeps the name the server banned,
+// and the unban lifts that ban.
+TEST(KickCenterActions, ABanWithColoursHiddenIsLiftedAtTheServer) {
+    Listed listed(Game::CoD4, QStringLiteral("cod4"),
+                  {SimPlayer(3, QStringLiteral("^1Bob")), SimPlayer(5, QStringLiteral("Eve"))});
+    frmDialogKickCenter& window = *listed.window;
+    listed.rig.world.setPref("Console", "ColorNames", "1");
+    listed.rig.world.run(200);
+    AdminRig::listPlayers(listed.rig.world, window);
+    ASSERT_FALSE(listed.rig.console.text().contains(QStringLiteral("^1Bob")));
+    ASSERT_TRUE(AdminRig::select(window, QStringLiteral("3")));
+    window.cmdNameBan->click();
+    listed.rig.world.run(1500);
+    EXPECT_EQ(listed.rig.server.bannedNames(), QStringList{QStringLiteral("^1Bob")});
+    EXPECT_EQ(listed.rig.file(QStringLiteral("Bans.lst")), QStringLiteral("^1Bob\r\n"));
+    ASSERT_EQ(items(*window.lstLocalBans), QStringList{QStringLiteral("Bob")});
+    window.lstLocalBans->setCurrentRow(0);
+    listed.rig.received();
+    window.cmdLocalUnban->click();
+    listed.rig.world.run(1500);
+    EXPECT_EQ(listed.rig.received(), QStringList{QStringLiteral("unbanuser \"^1Bob\"")});
+    EXPECT_TRUE(listed.rig.server.bannedNames().isEmpty());
+    EXPECT_EQ(listed.rig.file(QStringLiteral("Bans.lst")), QString());
+    EXPECT_TRUE(listed.rig.world.dialogs.messages().isEmpty());
+}
+
 TEST(KickCenterActions, NoReasonAndAnEmptyReasonAreStillRecorded) {
     Listed listed;
     frmDialogKickCenter& window = *listed.window;
@@ -310,6 +364,32 @@ TEST(KickCenterActions, APlayerNamedAllIsActedOnByClientNumber) {
               QStringList{QStringLiteral("The ban of \"all\" was sent, but the name is not kept in "
                                          "the local ban list: unbanuser cannot lift a ban by this "
                                          "name.")});
+}
+
+// The servers read a name of digits as a client number first: slot 2 is another player.
+TEST(KickCenterActions, ANameOfDigitsIsActedOnByClientNumber) {
+    const struct {
+        const char* button;
+        const char* command;
+    } cases[] = {
+        {"cmdNameKick", "clientkick \"5\""},
+        {"cmdNameBan", "banClient \"5\""},
+        {"cmdNameTempBan", "tempBanClient \"5\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        Listed listed(Game::CoD2, QStringLiteral("cod2"),
+                      {SimPlayer(2, QStringLiteral("Ann")), SimPlayer(5, QStringLiteral("2"))});
+        listed.window->ckNoReason->setChecked(true);
+        ASSERT_TRUE(AdminRig::select(*listed.window, QStringLiteral("5")));
+        button(*listed.window, c.button)->click();
+        listed.rig.world.run(2500);
+        const QStringList sent = listed.rig.received();
+        ASSERT_EQ(sent.size(), 2);
+        EXPECT_EQ(sent[1], QLatin1String(c.command));
+        ASSERT_EQ(listed.rig.server.players().size(), 1);
+        EXPECT_EQ(listed.rig.server.players()[0].name, QStringLiteral("Ann"));
+    }
 }
 
 TEST(KickCenterActions, ANameThatAnotherRowSharesGoesByClientNumber) {

@@ -81,6 +81,10 @@ INSTANTIATE_TEST_SUITE_P(
         PlanCase{"AllBan", "cmdNameBan", named(QStringLiteral("ALL")), "banClient \"3\""},
         PlanCase{"AllTempBan", "cmdNameTempBan", named(QStringLiteral("All")),
                  "tempBanClient \"3\""},
+        // The servers read a name of digits as a client number first: by number, too.
+        PlanCase{"DigitsKick", "cmdNameKick", named(QStringLiteral("2")), "clientkick \"3\""},
+        PlanCase{"DigitsBan", "cmdNameBan", named(QStringLiteral("007")), "banClient \"3\""},
+        PlanCase{"DigitsAndALetter", "cmdNameKick", named(QStringLiteral("2b")), "kick \"2b\""},
         PlanCase{"ClientNumberNotDigits",
                  "cmdClientKick",
                  {QStringLiteral("3;quit"), QStringLiteral("Bob"), QString()},

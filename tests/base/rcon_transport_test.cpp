@@ -147,6 +147,38 @@ TEST(RconTransport, RepliesCleanedIntoBothBoxes) {
     }
 }
 
+// Hiding the colours is for the console: a capture reads a name as the server holds it, which is
+// what a command by that name must carry. Only the connect sequence reads its replies without.
+TEST(RconTransport, ACaptureKeepsTheColoursTheConsoleHides) {
+    const struct {
+        const char* name;
+        const char* colorNames;
+        bool checked;
+        bool capturedInColour;
+        bool shownInColour;
+    } cases[] = {
+        {"hidden", "1", false, true, false},
+        {"shown", "0", false, true, true},
+        {"connecting", "0", true, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Rig rig;
+        rig.world.setPref("Console", "ColorNames", c.colorNames);
+        rig.colorNamesChecked = c.checked;
+        simserver::Player bob;
+        bob.name = QStringLiteral("^1Bob");
+        rig.server.setPlayers({bob});
+        const std::optional<base::CaptureReply> reply =
+            rig.transport->WaitForReply(QStringLiteral("status"), 1.0);
+        ASSERT_TRUE(reply && reply->replied);
+        EXPECT_TRUE(reply->text.contains(QStringLiteral("Bob")));
+        EXPECT_EQ(reply->text.contains(QStringLiteral("^1Bob")), c.capturedInColour);
+        EXPECT_TRUE(rig.console.text().contains(QStringLiteral("Bob")));
+        EXPECT_EQ(rig.console.text().contains(QStringLiteral("^1Bob")), c.shownInColour);
+    }
+}
+
 TEST(RconTransport, AChangedColorNamesSettingCountsWithinATenthOfASecond) {
     Rig rig;
     rig.transport->SendCommand(QStringLiteral("status"));

@@ -1,9 +1,11 @@
-// simserver --game cod|coduo|cod2|cod4 --port N --rcon PASSWORD [--players N] [--bind ADDRESS]
+// simserver --game cod|coduo|cod2|cod4 --port N --rcon PASSWORD [--players N | --names FILE]
+//           [--bind ADDRESS]
 //           [--chunk-size BYTES] [--no-throttle] [--rate-limit] [--log FILE]
 //           [--say SLOT:TEXT]...
 //           [--remoteip PORT] [--flood]
 // A simulated game server on real UDP, for the integration tests and for trying the program
 // without a game installed. Runs until SIGTERM or SIGINT.
+#include "lib/player_names_file.h"
 #include "lib/quit_on_signal.h"
 #include "lib/sim_game_server.h"
 #include "lib/udp_server_host.h"
@@ -55,6 +57,11 @@ int main(int argc, char** argv) {
     const QCommandLineOption playersOption(QStringLiteral("players"),
                                            QStringLiteral("Generated players."),
                                            QStringLiteral("n"), QStringLiteral("0"));
+    const QCommandLineOption namesOption(
+        QStringLiteral("names"),
+        QStringLiteral("Players of the names in FILE (UTF-8, one a line, in slot order; colour "
+                       "codes and any Windows-1252 character allowed), in place of --players."),
+        QStringLiteral("file"));
     const QCommandLineOption bindOption(
         QStringLiteral("bind"), QStringLiteral("Address to listen on (127.0.0.1 unless given)."),
         QStringLiteral("address"), QStringLiteral("127.0.0.1"));
@@ -87,9 +94,9 @@ int main(int argc, char** argv) {
         QStringLiteral("Reads lines \"RATE SECONDS\" on standard input: each sends the connected "
                        "client RATE reply datagrams of four status rows a second for SECONDS, "
                        "then prints \"flood: N datagrams\"."));
-    parser.addOptions({gameOption, portOption, rconOption, playersOption, bindOption, chunkOption,
-                       noThrottleOption, rateLimitOption, logOption, sayOption, remoteIpOption,
-                       floodOption});
+    parser.addOptions({gameOption, portOption, rconOption, playersOption, namesOption, bindOption,
+                       chunkOption, noThrottleOption, rateLimitOption, logOption, sayOption,
+                       remoteIpOption, floodOption});
     parser.process(app);
 
     simserver::Game game;
@@ -109,6 +116,21 @@ int main(int argc, char** argv) {
 
     simserver::SimGameServer server(game, parser.value(rconOption));
     server.setPlayerCount(players);
+    if (parser.isSet(namesOption)) {
+        if (parser.isSet(playersOption))
+            return fail(QStringLiteral("--names and --players cannot go together"));
+        QStringList names;
+        QString error;
+        if (!simserver::ReadPlayerNamesFile(parser.value(namesOption), &names, &error))
+            return fail(QStringLiteral("--names %1: %2").arg(parser.value(namesOption), error));
+        const int room = server.cvar(QStringLiteral("sv_maxclients")).toInt();
+        if (names.size() > room)
+            return fail(QStringLiteral("--names %1: %2 names, but the server has %3 slots")
+                            .arg(parser.value(namesOption))
+                            .arg(names.size())
+                            .arg(room));
+        server.setPlayerNames(names);
+    }
     if (parser.isSet(chunkOption)) {
         const int chunk = parser.value(chunkOption).toInt(&ok);
         if (!ok || chunk < 1)

@@ -69,15 +69,18 @@ inline constexpr lang::Text kDroppedFromLocalBans{
     kSection, "DroppedFromLocalBans",
     "\"%1\" was removed from the local ban list and nothing was sent: unbanuser cannot lift a ban "
     "by this name."};
-// The server did not take the command ("unknown command", a refused password, or no answer).
+// The server did not take the command ("unknown command", a refused password, no answer, or a
+// player not there).
 inline constexpr lang::Text kBanNotRecorded{
     kSection, "BanNotRecorded",
-    "The server did not take the ban of \"%1\" (it answered that it does not know the command, "
-    "refused the password or did not answer), so the name was not added to the local ban list."};
+    "The server did not take the ban of \"%1\" (it answered that the player is not on the server "
+    "or that it does not know the command, refused the password or did not answer), so the name "
+    "was not added to the local ban list."};
 inline constexpr lang::Text kUnbanNotRecorded{
     kSection, "UnbanNotRecorded",
-    "The server did not take the unban of \"%1\" (it answered that it does not know the command, "
-    "refused the password or did not answer), so the name stays in the local ban list."};
+    "The server did not take the unban of \"%1\" (it answered that it does not know the command "
+    "or how to read it, refused the password or did not answer), so the name stays in the local "
+    "ban list."};
 // The IP ban adds to the server's list; %1 is the address.
 inline constexpr lang::Text kIpBansNotRead{
     kSection, "IpBansNotRead",
@@ -87,6 +90,18 @@ inline constexpr lang::Text kIpBansFull{
     kSection, "IpBansFull",
     "The IP ban of %1 was not sent: the server's list of IP bans (g_banIPs) has no room left for "
     "it, and the server would cut the list."};
+// dumpuser goes by name alone. %1 is the name, %2 the picked player's row of the list.
+inline constexpr lang::Text kPlayerInfoNameShared{
+    kSection, "PlayerInfoNameShared",
+    "Nothing was sent: two players share the name \"%1\" (colour codes and letter case aside), "
+    "and the server would show whichever of them it finds first. The player you picked, as the "
+    "player list shows it: %2."};
+inline constexpr lang::Text kPlayerInfoNumberName{
+    kSection, "PlayerInfoNumberName",
+    "Nothing was sent: the server reads the name \"%1\" as a client number first, and would show "
+    "that client instead. The player you picked, as the player list shows it: %2."};
+// %1 is the client number, %2 the address.
+inline constexpr lang::Text kPlayerListRow{kSection, "PlayerListRow", "client %1, address %2"};
 inline constexpr lang::Text kKickAllTitle{kSection, "KickAllTitle", "Kick All"};
 inline constexpr lang::Text kUnbanTitle{kSection, "UnbanTitle", "Unban"};
 // For a command that takes the name alone, with no client number to fall back on.

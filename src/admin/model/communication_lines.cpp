@@ -95,11 +95,15 @@ CommandPlan PlanPrivateMessage(const Speaker& speaker, const QString& slot,
     return Sends(PrivateMessage(speaker, slot, PrivateMessageColorCode(colorSetting), text));
 }
 
-CommandPlan PlanPlayerInfo(const QString& name) {
+CommandPlan PlanPlayerInfo(const QString& name, bool nameShared) {
     if (!FitsInCommand(name))
         return Refused(texts::kNameBreaksTheCommand, name);
     if (IsAllPlayersName(name))
         return Refused(texts::kAllIsNoName, name);
+    if (nameShared)
+        return Refused(texts::kPlayerInfoNameShared, name);
+    if (IsClientNumber(name))
+        return Refused(texts::kPlayerInfoNumberName, name);
     return Sends(QuotedCommand("dumpuser ", name));
 }
 

@@ -44,7 +44,10 @@ CommandPlan PlanSay(const Speaker& speaker, const QString& text);
 // or the text would end the message's quotes or the command.
 CommandPlan PlanPrivateMessage(const Speaker& speaker, const QString& slot,
                                const QString& colorSetting, const QString& text);
-// dumpuser "<name>", unless the name would change the command or is "all".
-CommandPlan PlanPlayerInfo(const QString& name);
+// dumpuser "<name>", unless the name would change the command, is "all", or could reach another
+// player: one another listed player shares (nameShared), or one of digits, which the servers read
+// as a client number first. dumpuser takes a name alone on every server, so there is no client
+// number to fall back on.
+CommandPlan PlanPlayerInfo(const QString& name, bool nameShared);
 
 }  // namespace admin

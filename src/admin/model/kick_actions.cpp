@@ -52,9 +52,10 @@ KickPlan PlanKick(const KickAction& action, const KickedPlayer& player) {
                 return Refused(texts::kNoName);
             if (!FitsInCommand(player.name))
                 return Refused(texts::kNameBreaksCommand, player.name);
-            // The servers would act on every player, or on whichever player of the name they
-            // find first: this one is taken by number instead.
-            if (IsAllPlayersName(player.name) || player.nameShared)
+            // The servers would act on every player, on whichever player of the name they find
+            // first, or on the client whose number the name spells: this one is taken by number
+            // instead.
+            if (IsAllPlayersName(player.name) || player.nameShared || IsClientNumber(player.name))
                 return byNumber(action.byNumber, player.num);
             return Sends(QuotedCommand(action.command, player.name));
         case KickTarget::Address:

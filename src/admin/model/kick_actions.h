@@ -44,7 +44,8 @@ struct KickedPlayer {
 using KickPlan = CommandPlan;
 
 // A name action goes by client number for a player whose name the server would not read as this
-// player alone ("all", a shared name).
+// player alone ("all", a shared name, a name of digits, which the servers read as a client number
+// first).
 KickPlan PlanKick(const KickAction& action, const KickedPlayer& player);
 // unbanuser "<name>", or why the name cannot lift a ban (it would change the command, or the
 // server reads it as every player). The empty name is the caller's to refuse.

@@ -49,6 +49,14 @@ bool SameServerName(QStringView a, QStringView b) {
                .compare(base::StripColorCodes(b.toString()), Qt::CaseInsensitive) == 0;
 }
 
+bool NameSharedAt(const QStringList& names, qsizetype index) {
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        if (i != index && SameServerName(names[i], names[index]))
+            return true;
+    }
+    return false;
+}
+
 bool IsAllPlayersName(QStringView name) {
     return name.compare(u"all", Qt::CaseInsensitive) == 0;
 }

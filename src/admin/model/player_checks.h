@@ -5,6 +5,7 @@
 #include "base/transport/server_text.h"
 
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 namespace admin {
@@ -18,6 +19,9 @@ QString SayableText(QStringView serverText);
 bool IsClientNumber(QStringView text);
 // Whether the servers take two names for one: colour codes and letter case aside.
 bool SameServerName(QStringView a, QStringView b);
+// Whether another of the names is the same as names[index] to the servers (SameServerName): a
+// command by that name could reach either player.
+bool NameSharedAt(const QStringList& names, qsizetype index);
 // The servers read the name "all" (in any letter case) as every player on the server.
 bool IsAllPlayersName(QStringView name);
 // Four dotted decimals of 0 to 255, optionally followed by ":" and a port, as the servers write

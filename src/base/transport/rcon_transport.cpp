@@ -204,11 +204,14 @@ void RconTransport::onDatagram(const QByteArray& datagram, const platform::Endpo
     m_silence.datagramReceived();
     // Cleaned and masked in the wire's bytes, which both boxes keep: the console takes the same
     // bytes as ReplyBuffer unless a password was masked.
-    const QByteArray cleaned =
-        CleanReplyAnsi(datagram, m_fields.colorNamesChecked() || colorNamesSetting());
+    const bool connecting = m_fields.colorNamesChecked();
+    const bool hideColors = colorNamesSetting();
+    const QByteArray cleaned = CleanReplyAnsi(datagram, connecting || hideColors);
     m_console.appendReplyAnsi(m_masker.maskAnsi(cleaned));
     m_replyBuffer.appendReplyAnsi(cleaned);
-    m_queue.replyArrived(cleaned);
+    // Hidden colours are for the eye alone: a capture reads names and values as the server holds
+    // them, colour codes and all, since a command by name or a value set back must carry them.
+    m_queue.replyArrived(hideColors && !connecting ? CleanReplyAnsi(datagram, false) : cleaned);
 }
 
 bool RconTransport::colorNamesSetting() {

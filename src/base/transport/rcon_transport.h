@@ -74,7 +74,8 @@ public:
     QString SaySignature() const;
     QString AnnounceLine(const QString& announcement, bool withSignature) const;
 
-    // A query whose reply is read settleMs after it went out (see CommandQueue). done runs with
+    // A query whose reply is read settleMs after it went out (see CommandQueue); the reply keeps
+    // the colour codes that [Console] ColorNames hides in the console. done runs with
     // the reply; a tick may instead look at the ticket. Nothing is queued, and the not-connected
     // box is shown, when the channel is closed: the ticket is then read at once, not sent.
     CommandQueue::Capture ReplyCapture(const QString& command, std::int64_t settleMs,

@@ -18,7 +18,7 @@ QString dropByName(ServerState& state, const QStringList& argv, bool ban) {
         state.players.clear();
         return QString();
     }
-    const int index = state.playerByName(argv[1]);
+    const int index = state.playerByHandle(argv[1]);
     if (index < 0)
         return QStringLiteral("Player %1 is not on the server\n").arg(argv[1]);
     if (ban)
@@ -93,7 +93,7 @@ QString tellCommand(ServerState& state, const QStringList& argv) {
 QString dumpUserCommand(ServerState& state, const QStringList& argv) {
     if (argv.size() != 2)
         return QStringLiteral("Usage: info <userid>\n");
-    const int index = state.playerByName(argv[1]);
+    const int index = state.playerByHandle(argv[1]);
     if (index < 0)
         return QStringLiteral("Player %1 is not on the server\n").arg(argv[1]);
     const Player& player = state.players[index];

@@ -54,14 +54,28 @@ int ServerState::playerBySlot(int slot) const {
     return -1;
 }
 
+int ServerState::playerByHandle(const QString& handle) const {
+    static const QRegularExpression kDigits(QStringLiteral("^[0-9]+$"));
+    bool ok = false;
+    const int slot = handle.toInt(&ok);
+    if (ok && kDigits.match(handle).hasMatch() &&
+        slot < cvars.value(QStringLiteral("sv_maxclients")).toInt()) {
+        const int index = playerBySlot(slot);
+        if (index >= 0)
+            return index;
+    }
+    return playerByName(handle);
+}
+
 QString ServerState::resolveSlot(const QString& argument, int* index) const {
     static const QRegularExpression kDigits(QStringLiteral("^[0-9]+$"));
     *index = -1;
     if (!kDigits.match(argument).hasMatch())
         return QStringLiteral("Bad slot number: %1\n").arg(argument);
-    const int slot = argument.toInt();
-    if (slot >= cvars.value(QStringLiteral("sv_maxclients")).toInt())
-        return QStringLiteral("Bad client slot: %1\n").arg(slot);
+    bool ok = false;
+    const int slot = argument.toInt(&ok);
+    if (!ok || slot >= cvars.value(QStringLiteral("sv_maxclients")).toInt())
+        return QStringLiteral("Bad client slot: %1\n").arg(ok ? QString::number(slot) : argument);
     *index = playerBySlot(slot);
     if (*index < 0)
         return QStringLiteral("Client %1 is not active\n").arg(slot);

@@ -30,6 +30,10 @@ struct ServerState {
     // Index into players, or -1. Names match without regard to case, with or without colours.
     int playerByName(const QString& name) const;
     int playerBySlot(int slot) const;
+    // The player a kick, ban or dumpuser by name reaches: as the Quake-3 engine looks a handle
+    // up, one of digits only is first a client number (of an active client), and only then a
+    // name; -1 when neither finds a player.
+    int playerByHandle(const QString& handle) const;
     // The player a client-number argument names; an empty text when found, else the console's
     // complaint.
     QString resolveSlot(const QString& argument, int* index) const;

@@ -154,12 +154,19 @@ void SimGameServer::setPlayers(QList<Player> players) {
 }
 
 void SimGameServer::setPlayerCount(int n) {
+    QStringList names;
+    for (int i = 1; i <= n; ++i)
+        names.append(QStringLiteral("Player%1").arg(i));
+    setPlayerNames(names);
+}
+
+void SimGameServer::setPlayerNames(const QStringList& names) {
     const bool hexGuids = m_state->traits.guidWidth == 32;
     QList<Player> players;
-    for (int i = 1; i <= n; ++i) {
+    for (int i = 1; i <= names.size(); ++i) {
         Player player;
         player.slot = i - 1;
-        player.name = QStringLiteral("Player%1").arg(i);
+        player.name = names[i - 1];
         player.score = i * 3;
         player.ping = 40 + i;
         player.address = QStringLiteral("10.0.0.%1:28960").arg(i);

@@ -78,6 +78,8 @@ public:
     void setPlayers(QList<Player> players);
     // n generated players named Player1..Playern in slots 0..n-1.
     void setPlayerCount(int n);
+    // Generated players of these names, in slots 0 onwards.
+    void setPlayerNames(const QStringList& names);
     const QList<Player>& players() const;
     // Names banned by banUser and banClient, less those unbanned.
     const QStringList& bannedNames() const;
