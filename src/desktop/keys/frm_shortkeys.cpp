@@ -11,6 +11,7 @@
 #include "ui/twips.h"
 #include "ui/window_frame.h"
 
+#include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -176,6 +177,11 @@ void frmShortkeys::cmdOK_Click() {
 
 void frmShortkeys::cmdCancel_Click() {
     forms().unload(formName());
+}
+
+void frmShortkeys::closeEvent(QCloseEvent* event) {
+    event->accept();
+    cmdCancel_Click();
 }
 
 }  // namespace desktop

@@ -15,6 +15,7 @@
 #include "ui/twips.h"
 #include "ui/window_frame.h"
 
+#include <QCloseEvent>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -249,6 +250,14 @@ void frmLog::cmdHide_Click() {
 void frmLog::cmdClose_Click() {
     m_link.setLoggerTag(QStringLiteral("0"));
     forms().unload(formName());
+}
+
+void frmLog::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    if (cmdClose->isEnabled())
+        cmdClose_Click();
+    else if (cmdHide->isEnabled())
+        cmdHide_Click();
 }
 
 void frmLog::setStartStopHideClose(bool start, bool stop, bool hide, bool close) {
