@@ -57,6 +57,15 @@ QRect actionPlace(int index) {
             kButtonHeight};
 }
 
+// The unban field has no label of its own: it is named by the button that takes it.
+constexpr ui::InputName kInputNames[] = {
+    {"lv1", nullptr, "Players"},
+    {"cbReason", "lblReason"},
+    {"txtKickBanTime", "lblKickBanTime"},
+    {"lstLocalBans", nullptr, "Local bans"},
+    {"txtUnbanName", nullptr, "Unban name"},
+};
+
 }  // namespace
 
 frmDialogKickCenter::Running::Running(frmDialogKickCenter& window) : m_window(window) {
@@ -87,6 +96,7 @@ frmDialogKickCenter::frmDialogKickCenter(platform::Services& services, ui::Forms
     connect(ts1, &QTabBar::currentChanged, this, [this](int index) { ts1_Click(index + 1); });
     buildKickBanPanel();
     buildUnbanPanel();
+    ui::NameInputs(*this, kInputNames);
 
     cmdClose = named<QPushButton>("cmdClose", this, {kWidth - 1575, kHeight - 495, 1455, 375},
                                   QStringLiteral("Close"));

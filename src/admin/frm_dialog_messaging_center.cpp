@@ -56,6 +56,11 @@ QPushButton* button(const char* name, QWidget* parent, const QRect& twips, const
     return named<QPushButton>(name, parent, twips, QLatin1String(caption));
 }
 
+constexpr ui::InputName kInputNames[] = {
+    {"lstMessage", "lblMessage"}, {"lstTime", "lblTime"},         {"txtMessage", "lblAddMessage"},
+    {"txtTime", "lblAddTime"},    {"txtFileName", "lblSaveName"}, {"lstFiles", "lblLoadName"},
+};
+
 }  // namespace
 
 frmDialogMessagingCenter::frmDialogMessagingCenter(platform::Services& services, ui::Forms& forms,
@@ -73,6 +78,7 @@ frmDialogMessagingCenter::frmDialogMessagingCenter(platform::Services& services,
     cmdClose = button("cmdClose", this, {1680, 6540, 1455, 375}, "Close");
     connect(cmdHide, &QPushButton::clicked, this, &frmDialogMessagingCenter::cmdHide_Click);
     connect(cmdClose, &QPushButton::clicked, this, &frmDialogMessagingCenter::cmdClose_Click);
+    ui::NameInputs(*this, kInputNames);
 
     tmrMessageSend.setOnTick([this] { tmrMessageSend_Timer(); });
     tmrProcessBar.setOnTick([this] { tmrProcessBar_Timer(); });

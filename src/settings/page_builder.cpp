@@ -191,6 +191,9 @@ void PageBuilder::addRow(QGridLayout& grid, int& gridRow, const FormRow& row, QL
             box->setObjectName(text(row.input));
             if (row.masked)
                 box->setEchoMode(QLineEdit::Password);
+            // Read by assistive technology by the label's caption, in every language.
+            if (label)
+                label->setBuddy(box);
             // A text wider than the box shows from its start, not scrolled to its end.
             box->setCursorPosition(0);
             if (labelAbove)
@@ -219,6 +222,8 @@ void PageBuilder::addRow(QGridLayout& grid, int& gridRow, const FormRow& row, QL
             slider->setValue(QByteArray(row.design).toInt());
             slider->setTickPosition(QSlider::TicksBelow);
             slider->setPageStep(1);
+            if (label)
+                label->setBuddy(slider);
             grid.addWidget(label, gridRow++, 0, 1, 3);
             grid.addWidget(slider, gridRow++, 0, 1, 3);
             QPushButton* set = makeButton(row.buttons[0]);

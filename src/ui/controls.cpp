@@ -74,4 +74,21 @@ void Place(QWidget* widget, const DesignPlace& place) {
                         TwipsToPixels(place.height));
 }
 
+void NameInputs(const QWidget& root, std::span<const InputName> names) {
+    for (const InputName& entry : names) {
+        auto* input = root.findChild<QWidget*>(QLatin1String(entry.input));
+        if (!input)
+            continue;
+        auto* label = entry.label ? root.findChild<QLabel*>(QLatin1String(entry.label)) : nullptr;
+        if (!label) {
+            input->setAccessibleName(QString::fromLatin1(entry.name));
+            continue;
+        }
+        label->setBuddy(input);
+        // Assistive technology finds a buddy among the input's neighbours only.
+        if (label->parentWidget() != input->parentWidget())
+            input->setAccessibleName(label->text());
+    }
+}
+
 }  // namespace ui
