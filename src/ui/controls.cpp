@@ -3,6 +3,7 @@
 #include "ui/auto_size.h"
 #include "ui/twips.h"
 
+#include <QAbstractItemView>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -10,6 +11,9 @@
 namespace ui {
 
 namespace {
+
+// Set on an input whose accessible name is its buddy label's caption.
+constexpr char kNamedByBuddy[] = "rezuvNamedByBuddy";
 
 QFont designFont(const QString& family, qreal points, QFont::StyleHint hint) {
     QFont font(family);
@@ -85,10 +89,20 @@ void NameInputs(const QWidget& root, std::span<const InputName> names) {
             continue;
         }
         label->setBuddy(input);
-        // Assistive technology finds a buddy among the input's neighbours only.
-        if (label->parentWidget() != input->parentWidget())
+        // Assistive technology finds a buddy among the input's neighbours only, and a list
+        // never reads one: those take the caption as a name of their own.
+        if (label->parentWidget() != input->parentWidget() ||
+            qobject_cast<QAbstractItemView*>(input)) {
+            input->setProperty(kNamedByBuddy, true);
             input->setAccessibleName(label->text());
+        }
     }
+}
+
+void LabelCaptionChanged(const QLabel& label) {
+    QWidget* input = label.buddy();
+    if (input && input->property(kNamedByBuddy).toBool())
+        input->setAccessibleName(label.text());
 }
 
 }  // namespace ui

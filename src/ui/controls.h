@@ -63,5 +63,8 @@ struct InputName {
 
 // Names the inputs below root, each found by its name.
 void NameInputs(const QWidget& root, std::span<const InputName> names);
+// After a label's caption changed (a language's): the input that takes its name from the label
+// but cannot read it as a buddy (a list; one in another container) takes the new caption.
+void LabelCaptionChanged(const QLabel& label);
 
 }  // namespace ui

@@ -41,10 +41,13 @@ inline bool IsInput(const QWidget* widget) {
 }
 
 // The name assistive technology reads: the accessible name, else the caption of the label whose
-// buddy the control is (a label beside it, in the same container, as Qt looks for it).
+// buddy the control is (a label beside it, in the same container, as Qt looks for it; a list
+// never reads one). Asked of Qt itself, a combo box without either answers its current text.
 inline QString AccessibleNameOf(const QWidget* widget) {
     if (!widget->accessibleName().trimmed().isEmpty())
         return widget->accessibleName();
+    if (qobject_cast<const QAbstractItemView*>(widget))
+        return QString();
     if (const QWidget* container = widget->parentWidget()) {
         for (const QObject* child : container->children()) {
             const auto* label = qobject_cast<const QLabel*>(child);

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 
 namespace {
@@ -28,9 +29,13 @@ TEST(AccessibleNames, AnInputIsReadByItsLabelOrItsOwnName) {
     ui::Label(&window, "lblPort", QStringLiteral("Port:"));
     ui::Named<QLineEdit>(box, "txtPort");
     ui::Named<QComboBox>(box, "cbCommand");
+    // A list, which Qt never reads by a buddy.
+    auto* lblMaps = ui::Label(box, "lblMaps", QStringLiteral("Maps:"));
+    ui::Named<QListWidget>(box, "lstMaps");
     const ui::InputName names[] = {
         {"txtIP", "lblIP"},
         {"txtPort", "lblPort"},
+        {"lstMaps", "lblMaps"},
         {"cbCommand", nullptr, "Command"},
         {"txtMissing", nullptr, "Not there"},
     };
@@ -42,6 +47,7 @@ TEST(AccessibleNames, AnInputIsReadByItsLabelOrItsOwnName) {
     } cases[] = {
         {"txtIP", "IP Address:"},
         {"txtPort", "Port:"},
+        {"lstMaps", "Maps:"},
         {"cbCommand", "Command"},
     };
     for (const auto& row : cases) {
@@ -50,9 +56,13 @@ TEST(AccessibleNames, AnInputIsReadByItsLabelOrItsOwnName) {
     }
     EXPECT_EQ(lblIP->buddy(), window.findChild<QWidget*>(QStringLiteral("txtIP")));
 
-    // A buddy is read by the label's caption as it stands: a language's caption, too.
+    // A buddy is read by the label's caption as it stands: a language's caption, too, which
+    // the list takes when the caption changes.
     lblIP->setText(QStringLiteral("IP-Adresse:"));
     EXPECT_EQ(ReadName(window.findChild<QWidget*>(QStringLiteral("txtIP"))), "IP-Adresse:");
+    lblMaps->setText(QStringLiteral("Karten:"));
+    ui::LabelCaptionChanged(*lblMaps);
+    EXPECT_EQ(ReadName(window.findChild<QWidget*>(QStringLiteral("lstMaps"))), "Karten:");
 }
 
 TEST(AccessibleNames, APictureMenuItemIsReadAndPressedByItsName) {

@@ -33,6 +33,12 @@ constexpr int kHeight = 5640;
 constexpr int kButtonWidth = 1455;
 constexpr int kButtonHeight = 375;
 
+constexpr ui::InputName kInputNames[] = {
+    {"txtSec", "lblSeconds"},
+    {"txtSave", "lblLogName"},
+    {"lstLogs", "lblViewLogs"},
+};
+
 }  // namespace
 
 frmLog::frmLog(platform::Services& services, ui::Forms& forms, ConsoleLink& link)
@@ -66,7 +72,6 @@ frmLog::frmLog(platform::Services& services, ui::Forms& forms, ConsoleLink& link
     lblSeconds = ui::Label(this, "lblSeconds", QStringLiteral("Seconds:"));
     ui::Place(lblSeconds, {120, 1170, 0, 255});
     txtSec = ui::Named<QLineEdit>(this, "txtSec");
-    lblSeconds->setBuddy(txtSec);
     txtSec->setText(QStringLiteral("60"));
     ui::Place(txtSec, {1320, 1110, 975, 315});
     pbProcess = ui::Named<QProgressBar>(this, "pbProcess");
@@ -78,7 +83,6 @@ frmLog::frmLog(platform::Services& services, ui::Forms& forms, ConsoleLink& link
     lblLogName = ui::Label(this, "lblLogName", QStringLiteral("Log name:"));
     ui::Place(lblLogName, {120, 1590, 0, 255});
     txtSave = ui::Named<QLineEdit>(this, "txtSave");
-    lblLogName->setBuddy(txtSave);
     txtSave->setText(QStringLiteral("log1"));
     ui::Place(txtSave, {1320, 1530, kWidth - 1440, 315});
 
@@ -90,7 +94,6 @@ frmLog::frmLog(platform::Services& services, ui::Forms& forms, ConsoleLink& link
     lblViewLogs = ui::Label(this, "lblViewLogs", QStringLiteral("View logs"));
     ui::Place(lblViewLogs, {120, 2520, 0, 255});
     lstLogs = ui::Named<QListWidget>(this, "lstLogs");
-    lblViewLogs->setBuddy(lstLogs);
     ui::Place(lstLogs, {120, 2820, 3135, 2115});
     cmdViewLog = ui::Button(this, "cmdViewLog", QStringLiteral("View"));
     ui::Place(cmdViewLog, {3360, 2820, kWidth - 3480, kButtonHeight});
@@ -107,6 +110,7 @@ frmLog::frmLog(platform::Services& services, ui::Forms& forms, ConsoleLink& link
     connect(cmdViewLog, &QPushButton::clicked, this, [this] { cmdViewLog_Click(); });
     connect(cmdRemoveLog, &QPushButton::clicked, this, [this] { cmdRemoveLog_Click(); });
     connect(cmdHide, &QPushButton::clicked, this, [this] { cmdHide_Click(); });
+    ui::NameInputs(*this, kInputNames);
     connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
     connect(lstLogs, &QListWidget::itemDoubleClicked, this, [this] { lstLogs_DblClick(); });
     connect(lstLogs, &QListWidget::itemSelectionChanged, this,
