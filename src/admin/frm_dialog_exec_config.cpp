@@ -40,6 +40,11 @@ constexpr ui::ControlRow<frmDialogExecConfig> kControls[] = {
      ui::DesignPlace{0, kHeight + 600, 4695, 1200}},
 };
 
+constexpr ui::InputName kInputNames[] = {
+    {"cbConfigs", nullptr, "Configs"},
+    {"txtConfigs", nullptr, "Retrieved configs"},
+};
+
 }  // namespace
 
 frmDialogExecConfig::frmDialogExecConfig(platform::Services& services, ui::Forms& forms,
@@ -51,6 +56,7 @@ frmDialogExecConfig::frmDialogExecConfig(platform::Services& services, ui::Forms
       m_link(link) {
     ui::MakeControls(*this, this, kControls);
     ui::PlaceControls<frmDialogExecConfig>(*this, kControls);
+    ui::NameInputs(*this, kInputNames);
     cbConfigs->setEditable(false);
     txtConfigs->setReadOnly(true);
     txtConfigs->hide();

@@ -90,6 +90,15 @@ void anchorControls(frmDialogKickCenter& w) {
     });
 }
 
+// The unban field has no label of its own: it is named by the button that takes it.
+constexpr ui::InputName kInputNames[] = {
+    {"lv1", nullptr, "Players"},
+    {"cbReason", "lblReason"},
+    {"txtKickBanTime", "lblKickBanTime"},
+    {"lstLocalBans", nullptr, "Local bans"},
+    {"txtUnbanName", nullptr, "Unban name"},
+};
+
 }  // namespace
 
 frmDialogKickCenter::Running::Running(frmDialogKickCenter& window) : m_window(window) {
@@ -120,6 +129,7 @@ frmDialogKickCenter::frmDialogKickCenter(platform::Services& services, ui::Forms
     connect(ts1, &QTabBar::currentChanged, this, [this](int index) { ts1_Click(index + 1); });
     buildKickBanPanel();
     buildUnbanPanel();
+    ui::NameInputs(*this, kInputNames);
 
     cmdClose = named<QPushButton>("cmdClose", this, {kWidth - 1575, kHeight - 495, 1455, 375},
                                   QStringLiteral("Close"));

@@ -58,6 +58,11 @@ QPushButton* button(const char* name, QWidget* parent, const QRect& twips, const
     return named<QPushButton>(name, parent, twips, QLatin1String(caption));
 }
 
+constexpr ui::InputName kInputNames[] = {
+    {"lstMessage", "lblMessage"}, {"lstTime", "lblTime"},         {"txtMessage", "lblAddMessage"},
+    {"txtTime", "lblAddTime"},    {"txtFileName", "lblSaveName"}, {"lstFiles", "lblLoadName"},
+};
+
 }  // namespace
 
 frmDialogMessagingCenter::frmDialogMessagingCenter(platform::Services& services, ui::Forms& forms,
@@ -97,6 +102,7 @@ frmDialogMessagingCenter::frmDialogMessagingCenter(platform::Services& services,
         {cmdHide, FollowBottom},
         {cmdClose, FollowBottom},
     });
+    ui::NameInputs(*this, kInputNames);
 
     tmrMessageSend.setOnTick([this] { tmrMessageSend_Timer(); });
     tmrProcessBar.setOnTick([this] { tmrProcessBar_Timer(); });

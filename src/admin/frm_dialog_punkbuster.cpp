@@ -72,9 +72,23 @@ QLineEdit* labelledBox(QWidget* parent, int row, const char* label, const char* 
                        const char* box, int boxWidth = 3180) {
     const int top = 240 + row * 570;
     const int width = ui::PixelsToTwips(parent->width()) - 240;
-    plainLabel(label, parent, {120, top, width, 255}, labelText);
-    return named<QLineEdit>(box, parent, {120, top + 210, boxWidth, 315});
+    QLabel* caption = plainLabel(label, parent, {120, top, width, 255}, labelText);
+    auto* edit = named<QLineEdit>(box, parent, {120, top + 210, boxWidth, 315});
+    caption->setBuddy(edit);
+    return edit;
 }
+
+// The boxes beside their labels (those above theirs name themselves) and the two lists, by the
+// tab and the frame they fill.
+constexpr ui::InputName kInputNames[] = {
+    {"lv1", nullptr, "Playerlist"},
+    {"txtUnbanGuid", "lblUnbanGuid"},
+    {"txtUnbanSlotNumber", "lblUnbanSlotNumber"},
+    {"txtBadNamesMinimumCharacters", "lblBadNamesMinimumCharacters"},
+    {"lv2", nullptr, "Bad names"},
+    {"txtPBAutoSSMin", "lblPBAutoSSMin"},
+    {"txtPBAutoSSMax", "lblPBAutoSSMax"},
+};
 
 }  // namespace
 
@@ -114,6 +128,7 @@ frmDialogPunkbuster::frmDialogPunkbuster(platform::Services& services, ui::Forms
     buildUnbanPanel();
     buildBadNamesPanel();
     buildAdvancedPanel();
+    ui::NameInputs(*this, kInputNames);
     ts1_Click(1);
 
     cmdOK = button("cmdOK", this, {kWidth - 1575, kHeight - 555, 1335, 375}, "OK");

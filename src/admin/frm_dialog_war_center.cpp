@@ -219,9 +219,10 @@ void frmDialogWarCenter::buildPage(Page& page, const WarPageDesign& design) {
     QWidget* frame = named<QWidget>(design.frame, this, kPage);
     page.frame = frame;
 
-    plainLabel(labelName(design.prefix, "Map").constData(), frame, {120, 150, 855, 255},
-               "1st map:");
+    QLabel* mapLabel = plainLabel(labelName(design.prefix, "Map").constData(), frame,
+                                  {120, 150, 855, 255}, "1st map:");
     page.map = named<QComboBox>(design.mapCombo, frame, {1020, 105, 2535, 315});
+    mapLabel->setBuddy(page.map);
     named<QPushButton>(design.getMaps, frame, {3660, 90, 1335, 345}, QStringLiteral("Get maps!"));
 
     int row = 0;
@@ -233,10 +234,11 @@ void frmDialogWarCenter::buildPage(Page& page, const WarPageDesign& design) {
     }
 
     const WarFieldDesign& password = design.password;
-    plainLabel(labelName(design.prefix, "Password").constData(), frame, {2880, 630, 975, 255},
-               password.caption);
-    page.texts.insert(password.field,
-                      named<QLineEdit>(password.control, frame, {3900, 585, 1575, 315}));
+    QLabel* passwordLabel = plainLabel(labelName(design.prefix, "Password").constData(), frame,
+                                       {2880, 630, 975, 255}, password.caption);
+    auto* passwordBox = named<QLineEdit>(password.control, frame, {3900, 585, 1575, 315});
+    passwordLabel->setBuddy(passwordBox);
+    page.texts.insert(password.field, passwordBox);
 
     const int limitsHeight = 315 + int(design.limits.size()) * kLimitStep;
     auto* parameters = named<QGroupBox>(design.parameters, frame, {2880, 1020, 2595, limitsHeight},
@@ -244,11 +246,12 @@ void frmDialogWarCenter::buildPage(Page& page, const WarPageDesign& design) {
     row = 0;
     for (const WarFieldDesign& limit : design.limits) {
         const QByteArray label = QByteArray("lbl") + (limit.control + 3);
-        plainLabel(label.constData(), parameters, {120, 315 + row * kLimitStep, 1335, 255},
-                   limit.caption);
+        QLabel* caption = plainLabel(label.constData(), parameters,
+                                     {120, 315 + row * kLimitStep, 1335, 255}, limit.caption);
         auto* box =
             named<QLineEdit>(limit.control, parameters, {1440, 270 + row * kLimitStep, 1035, 315},
                              QLatin1String(limit.initial));
+        caption->setBuddy(box);
         page.texts.insert(limit.field, box);
         ++row;
     }

@@ -100,6 +100,7 @@ void frmIngame::buildControls(QWidget* client) {
     // What is typed is what is said: no completion from the lines said before.
     txtSay->setCompleter(nullptr);
     txtSay->setInsertPolicy(QComboBox::NoInsert);
+    txtSay->setAccessibleName(QStringLiteral("Say"));
     OnEnter(txtSay, [this] { Command4_Click(); });
     Command4 = named<QPushButton>("Command4", box, {120, 720, 1650, 375}, QStringLiteral("Send"));
     cmdSendPM =
@@ -108,6 +109,7 @@ void frmIngame::buildControls(QWidget* client) {
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
     cbAddNick = named<QComboBox>("cbAddNick", box, {120, 1320, 3405, 315});
+    cbAddNick->setAccessibleName(QStringLiteral("Player"));
     cmdLoadPList = named<QPushButton>("cmdLoadPList", box, {120, 1740, 1650, 375},
                                       QStringLiteral("Load player list"));
     cmdAddNick =

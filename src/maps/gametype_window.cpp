@@ -78,7 +78,8 @@ void GametypeWindow::buildLimitRows() {
             label->setTextFormat(Qt::PlainText);
             label->setObjectName(QLatin1String(labelName(row)));
             label->move(ui::TwipsToPixels(120), ui::TwipsToPixels(top));
-            placed(new QLineEdit(design, page), row.input, {boxLeft, top, 1695, 285});
+            label->setBuddy(
+                placed(new QLineEdit(design, page), row.input, {boxLeft, top, 1695, 285}));
         } else {
             auto* box = placed(new QCheckBox(QLatin1String(row.caption), page), row.input,
                                {120, top, 4935 + m_catalogue.extraWidth, 255});

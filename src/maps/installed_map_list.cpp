@@ -16,6 +16,7 @@ InstalledMapList::InstalledMapList(QWidget* window, std::function<void(const QSt
     setObjectName(QStringLiteral("frameRetrieveMaps"));
     lstRetrieveMaps2 = new QListWidget(this);
     lstRetrieveMaps2->setObjectName(QStringLiteral("lstRetrieveMaps2"));
+    lstRetrieveMaps2->setAccessibleName(QStringLiteral("Installed maps"));
     lstRetrieveMaps2->setGeometry(ui::TwipsRect(120, 120, 4095, 4155));
 
     cmdChangeMap = new QPushButton(QStringLiteral("Change map"), this);
@@ -25,6 +26,7 @@ InstalledMapList::InstalledMapList(QWidget* window, std::function<void(const QSt
 
     lstRetrieveMaps = new QPlainTextEdit(this);
     lstRetrieveMaps->setObjectName(QStringLiteral("lstRetrieveMaps"));
+    lstRetrieveMaps->setAccessibleName(QStringLiteral("Map listing"));
     lstRetrieveMaps->setGeometry(ui::TwipsRect(2400, 6360, 4335, 285));
     lstRetrieveMaps->hide();
 }

@@ -56,30 +56,38 @@ void MapRotationEditor::build() {
 
     cbGametype = new QComboBox(this);
     cbGametype->setObjectName(QStringLiteral("cbGametype"));
+    cbGametype->setAccessibleName(QStringLiteral("Gametype"));
     cbGametype->setGeometry(ui::TwipsRect(120, 120, 2895, 315));
 
     lstMaps = new QListWidget(this);
     lstMaps->setObjectName(QStringLiteral("lstMaps"));
+    lstMaps->setAccessibleName(QStringLiteral("Maps"));
     lstMaps->setGeometry(ui::TwipsRect(120, 480, 2895, lists));
 
     cmdAdd = button("cmdAdd", QStringLiteral(">"), {3120, 480, 615, 375},
                     &MapRotationEditor::AddRotationEntry);
     cmdAdd->setToolTip(QStringLiteral("Add"));
+    // The arrow and cross captions are read by what they do.
+    cmdAdd->setAccessibleName(cmdAdd->toolTip());
     cmdAddAll = button("cmdAddAll", QStringLiteral(">>"), {3120, 960, 615, 375},
                        &MapRotationEditor::AddAllRotationEntries);
+    cmdAddAll->setAccessibleName(QStringLiteral("Add all"));
     cmdRemove = button("cmdRemove", QStringLiteral("x"), {3120, 1560, 615, 375},
                        &MapRotationEditor::RemoveRotationEntry);
     cmdRemove->setToolTip(QStringLiteral("Remove"));
+    cmdRemove->setAccessibleName(cmdRemove->toolTip());
     cmdClear = button("cmdClear", QStringLiteral("Clear"), {3120, 2160, 615, 375},
                       &MapRotationEditor::ClearRotationList);
     cmdClear->setToolTip(QStringLiteral("Clear"));
 
     lstRotation = new QListWidget(this);
     lstRotation->setObjectName(QStringLiteral("lstRotation"));
+    lstRotation->setAccessibleName(QStringLiteral("Rotation"));
     lstRotation->setGeometry(ui::TwipsRect(3840, 480, 2895, lists));
 
     txtRotation = new QLineEdit(this);
     txtRotation->setObjectName(QStringLiteral("txtRotation"));
+    txtRotation->setAccessibleName(QStringLiteral("Rotation line"));
     txtRotation->setGeometry(ui::TwipsRect(3840, 120, 2895, 285));
     txtRotation->hide();
 
@@ -95,6 +103,7 @@ void MapRotationEditor::build() {
 
     txtRetrieveRotation = new QPlainTextEdit(this);
     txtRetrieveRotation->setObjectName(QStringLiteral("txtRetrieveRotation"));
+    txtRetrieveRotation->setAccessibleName(QStringLiteral("Manual rotation"));
     txtRetrieveRotation->setGeometry(ui::TwipsRect(120, 4560 + shift, 6615, 1695));
     txtRetrieveRotation->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtRetrieveRotation->setEnabled(false);

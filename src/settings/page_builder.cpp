@@ -203,6 +203,9 @@ void PageBuilder::addRow(QGridLayout& grid, int& gridRow, const FormRow& row, QL
             box->setPlaceholderText(m_notRead);
             if (row.masked)
                 box->setEchoMode(QLineEdit::Password);
+            // Read by assistive technology by the label's caption, in every language.
+            if (label)
+                label->setBuddy(box);
             // A text wider than the box shows from its start, not scrolled to its end.
             box->setCursorPosition(0);
             if (labelAbove)
@@ -234,6 +237,8 @@ void PageBuilder::addRow(QGridLayout& grid, int& gridRow, const FormRow& row, QL
             // What the position is: the server's, once read, or the admin's, once moved.
             const QByteArray readingName = SliderReadingName(row.input).toLatin1();
             QLabel* reading = ui::Label(&m_window, readingName.constData(), m_notRead);
+            if (label)
+                label->setBuddy(slider);
             grid.addWidget(label, gridRow, 0, 1, 2);
             grid.addWidget(reading, gridRow++, 2);
             grid.addWidget(slider, gridRow++, 0, 1, 3);

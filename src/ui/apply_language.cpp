@@ -1,6 +1,7 @@
 #include "apply_language.h"
 
 #include "ui/auto_size.h"
+#include "ui/controls.h"
 #include "ui/form.h"
 
 #include "lang/lang_text.h"
@@ -41,6 +42,7 @@ void setCaption(QWidget* control, const QString& caption) {
         if (holdsPicture(label))
             return;
         SetCaption(label, caption);
+        LabelCaptionChanged(*label);
     } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
         button->setText(caption);
     } else if (auto* frame = qobject_cast<QGroupBox*>(control)) {

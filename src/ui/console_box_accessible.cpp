@@ -125,7 +125,9 @@ void ConsoleBoxAccessible::setCursorPosition(int position) {
 // --- Text --------------------------------------------------------------------------------
 
 QString ConsoleBoxAccessible::text(int startOffset, int endOffset) const {
-    return box()->textMid(startOffset, endOffset);
+    const qint64 start = std::clamp<qint64>(startOffset, 0, box()->textLength());
+    const qint64 end = endOffset < 0 ? box()->textLength() : endOffset;
+    return box()->textMid(start, std::min(end, start + kAnswerLimit));
 }
 
 int ConsoleBoxAccessible::characterCount() const {
@@ -189,9 +191,11 @@ QString ConsoleBoxAccessible::answer(Span span, int* startOffset, int* endOffset
         *startOffset = *endOffset = -1;
         return QString();
     }
+    // A piece (the whole text, an endless row) is cut at the bound like any other answer.
+    const qint64 end = std::min(span.end, span.start + kAnswerLimit);
     *startOffset = toOffset(span.start);
-    *endOffset = toOffset(span.end);
-    return box()->textMid(span.start, span.end);
+    *endOffset = toOffset(end);
+    return box()->textMid(span.start, end);
 }
 
 QString ConsoleBoxAccessible::textBeforeOffset(int offset, QAccessible::TextBoundaryType type,

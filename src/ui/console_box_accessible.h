@@ -1,8 +1,10 @@
 #pragma once
 // What assistive technology reads of the console box: a read-only, multi-line text (the role
 // Qt's own read-only text boxes have) over the box's line store, with its selection and caret.
-// Each call reads the lines it needs, never the whole store, except a call that asks for the
-// whole text.
+// Each call reads the lines it needs, never the whole store: an answer holds at most
+// kAnswerLimit characters from the offset asked, so a reader that asks for the whole text of a
+// million lines gets its first share at once (and the whole character count) instead of holding
+// the UI thread for seconds; it reads on from where the answer ended.
 
 #include <QAccessibleWidget>
 
@@ -14,6 +16,9 @@ class ConsoleBox;
 
 class ConsoleBoxAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
+    // The most characters one text request answers.
+    static constexpr qint64 kAnswerLimit = 64 * 1024;
+
     explicit ConsoleBoxAccessible(ConsoleBox* box);
 
     // Makes every console box answer through this interface; called once, by the first box.

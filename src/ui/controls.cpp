@@ -3,6 +3,7 @@
 #include "ui/auto_size.h"
 #include "ui/twips.h"
 
+#include <QAbstractItemView>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -10,6 +11,9 @@
 namespace ui {
 
 namespace {
+
+// Set on an input whose accessible name is its buddy label's caption.
+constexpr char kNamedByBuddy[] = "rezuvNamedByBuddy";
 
 QFont designFont(const QString& family, qreal points, QFont::StyleHint hint) {
     QFont font(family);
@@ -72,6 +76,33 @@ void Place(QWidget* widget, const DesignPlace& place) {
     }
     widget->setGeometry(TwipsToPixels(place.left), TwipsToPixels(place.top), width,
                         TwipsToPixels(place.height));
+}
+
+void NameInputs(const QWidget& root, std::span<const InputName> names) {
+    for (const InputName& entry : names) {
+        auto* input = root.findChild<QWidget*>(QLatin1String(entry.input));
+        if (!input)
+            continue;
+        auto* label = entry.label ? root.findChild<QLabel*>(QLatin1String(entry.label)) : nullptr;
+        if (!label) {
+            input->setAccessibleName(QString::fromLatin1(entry.name));
+            continue;
+        }
+        label->setBuddy(input);
+        // Assistive technology finds a buddy among the input's neighbours only, and a list
+        // never reads one: those take the caption as a name of their own.
+        if (label->parentWidget() != input->parentWidget() ||
+            qobject_cast<QAbstractItemView*>(input)) {
+            input->setProperty(kNamedByBuddy, true);
+            input->setAccessibleName(label->text());
+        }
+    }
+}
+
+void LabelCaptionChanged(const QLabel& label) {
+    QWidget* input = label.buddy();
+    if (input && input->property(kNamedByBuddy).toBool())
+        input->setAccessibleName(label.text());
 }
 
 }  // namespace ui

@@ -50,4 +50,21 @@ struct DesignPlace {
 // Places the control; a label of width 0 is sized to its caption from now on.
 void Place(QWidget* widget, const DesignPlace& place);
 
+// How assistive technology names an input (a field, a combo box, a list, a slider): by the label
+// beside it, made its buddy so the name follows the caption in every language; or, where one
+// label serves several inputs or none stands beside it, by a name of its own.
+struct InputName {
+    const char* input;
+    // The label's name, or null.
+    const char* label;
+    // The name, where there is no label of the input's own.
+    const char* name = nullptr;
+};
+
+// Names the inputs below root, each found by its name.
+void NameInputs(const QWidget& root, std::span<const InputName> names);
+// After a label's caption changed (a language's): the input that takes its name from the label
+// but cannot read it as a buddy (a list; one in another container) takes the new caption.
+void LabelCaptionChanged(const QLabel& label);
+
 }  // namespace ui

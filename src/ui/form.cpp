@@ -1,6 +1,7 @@
 #include "form.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QScreen>
 
 namespace ui {
@@ -16,6 +17,18 @@ void Form::showEvent(QShowEvent* event) {
         return;
     m_placed = true;
     placeOnFirstShow();
+}
+
+void Form::keyPressEvent(QKeyEvent* event) {
+    // A key a control does not take comes up to its window; Escape with a modifier is another
+    // key.
+    if (m_closesOnEscape && event->key() == Qt::Key_Escape &&
+        event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void Form::placeOnFirstShow() {

@@ -56,8 +56,14 @@ public:
     void setPlacement(Placement placement) { m_placement = placement; }
     Placement placement() const { return m_placement; }
 
+    // Whether Escape, pressed anywhere in the window that does not take it itself, closes the
+    // window as its close box does (its own close runs: Close, Cancel or OK, as the window says).
+    void setClosesOnEscape(bool closes) { m_closesOnEscape = closes; }
+    bool closesOnEscape() const { return m_closesOnEscape; }
+
 protected:
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     friend class Forms;
@@ -69,6 +75,7 @@ private:
     QString m_tag;
     Placement m_placement = Placement::Desktop;
     bool m_placed = false;
+    bool m_closesOnEscape = false;
     // Set by the registry when it unloads the window.
     bool m_unloaded = false;
 };

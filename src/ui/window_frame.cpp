@@ -52,6 +52,7 @@ Qt::WindowFlags WindowFlagsOf(const WindowFrame& frame) {
 void SetFrame(Form& form, const WindowFrame& frame) {
     form.setWindowFlags(WindowFlagsOf(frame));
     form.setPlacement(frame.placement);
+    form.setClosesOnEscape(frame.closesOnEscape && frame.kind != WindowFrame::Kind::Window);
     const QSize size(TwipsToPixels(frame.widthTwips), TwipsToPixels(frame.heightTwips));
     switch (frame.sizing) {
         case WindowFrame::Sizing::Fixed:

@@ -53,6 +53,9 @@ struct WindowFrame {
     // The inner size in twips, for Fixed, Initial and Grows.
     int widthTwips = 0;
     int heightTwips = 0;
+    // Whether Escape closes a dialog or a tool window (as its close box does); a window of kind
+    // Window never closes on it.
+    bool closesOnEscape = true;
 };
 
 // The Qt window flags the frame stands for.

@@ -5,6 +5,10 @@ accessibility bus and a display of the test's own.
   console  on an X server (Xvfb): connects to the simserver program, presses Status, reads the
            console's last line, searches it for a word of that line and reads the selection, then
            searches for a word it lacks and finds nothing selected.
+  names    on an X server (Xvfb): connects, opens every window the admin opens from the main
+           window (its buttons and menus), reads every input of every window and fails on one
+           without a name (neither its own nor a label's), then presses Escape in each of the
+           opened windows and finds it gone.
   wayland  on a headless Wayland compositor (weston), the Qt Wayland platform: the program starts
            and shows its profile list.
 
@@ -114,6 +118,21 @@ def program_folder(source_data, port):
     return home, folder, runtime
 
 
+def children(node):
+    """The children of node that can be read (one that goes while it is read is left out)."""
+    try:
+        count = node.childCount
+    except Exception:
+        return
+    for i in range(count):
+        try:
+            child = node.getChildAtIndex(i)
+        except Exception:
+            continue
+        if child is not None:
+            yield child
+
+
 def find(node, test, depth=0):
     """The first node below node (node included) for which test holds, depth first."""
     if node is None or depth > 40:
@@ -121,14 +140,9 @@ def find(node, test, depth=0):
     try:
         if test(node):
             return node
-        count = node.childCount
     except Exception:
         return None
-    for i in range(count):
-        try:
-            child = node.getChildAtIndex(i)
-        except Exception:
-            continue
+    for child in children(node):
         found = find(child, test, depth + 1)
         if found is not None:
             return found
@@ -270,6 +284,131 @@ def run_console(pyatspi, app, processes):
     print("no hit: nothing selected")
 
 
+# The windows that stay above all others: on a display without a window manager the key that
+# xdotool sends after giving one of them the input focus does not reach it, so Escape there is
+# told, not judged (the window tests press it on every window).
+ABOVE_ALL = {"Search...", "Logs"}
+
+# The roles of inputs, as AT-SPI names them.
+INPUT_ROLES = {"text", "password text", "entry", "combo box", "slider", "spin button", "list",
+               "list box", "tree table", "table", "tree"}
+
+
+def unnamed_inputs(pyatspi, node, path="", depth=0, out=None):
+    """Every input below node without a name: neither its own nor a label's (labelled-by). The
+    parts of a combo box (its line edit and its drop-down list) are the combo box's."""
+    if out is None:
+        out = []
+    if node is None or depth > 40:
+        return out
+    kind = role(node)
+    here = path + "/" + kind + (":" + name(node) if name(node) else "")
+    if kind in INPUT_ROLES and not name(node).strip():
+        labelled = False
+        try:
+            for relation in node.getRelationSet():
+                if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY:
+                    labelled = True
+        except Exception:
+            pass
+        if not labelled:
+            out.append(here)
+    if kind == "combo box":
+        return out
+    for child in children(node):
+        unnamed_inputs(pyatspi, child, here, depth + 1, out)
+    return out
+
+
+def top_windows(app):
+    return list(children(app))
+
+
+def showing(pyatspi, node):
+    try:
+        return node.getState().contains(pyatspi.STATE_SHOWING)
+    except Exception:
+        return False
+
+
+def run_names(pyatspi, app, display):
+    demo = wait_for("the profile Demo in the list",
+                    lambda: find(app, lambda n: name(n) == "Demo" and "item" in role(n)))
+    try:
+        demo.parent.querySelection().selectChild(demo.getIndexInParent())
+    except Exception:
+        press(demo, "the profile Demo")
+    ok = wait_for("the profile window's OK",
+                  lambda: find(app, lambda n: role(n) == "push button" and name(n) == "OK"))
+    press(ok, "OK")
+    wait_for("the connection",
+             lambda: find(app, lambda n: name(n).startswith("Connected")), seconds=40)
+    main_window = wait_for("the main window", lambda: next(
+        (w for w in top_windows(app) if console_box(w)), None))
+
+    # Each window by the control that opens it, and the title it opens with.
+    opened = []
+    openers = [("push button", "General"), ("push button", "Punkbuster"),
+               ("push button", "Messaging Center"), ("push button", "Kick Center"),
+               ("push button", "Settings"), ("push button", "Maps"),
+               ("push button", "Gametype"),
+               ("menu item", "Config Executer"), ("menu item", "Logger"),
+               ("menu item", "Preferences"), ("menu item", "Setup"),
+               ("menu item", "Search..."), ("menu item", "About")]
+    for kind, caption in openers:
+        before_names = [name(w) for w in top_windows(app) if showing(pyatspi, w)]
+        control = wait_for(caption, lambda: find(
+            main_window, lambda n: kind in role(n) and name(n) == caption))
+        press(control, caption)
+
+        def new_window():
+            for w in top_windows(app):
+                if (showing(pyatspi, w) and name(w) not in before_names and name(w)
+                        and not console_box(w)):
+                    return w
+            return None
+        window = wait_for("the window of " + caption, new_window, seconds=15)
+        opened.append((caption, name(window)))
+
+    unnamed = []
+    for window in top_windows(app):
+        for path in unnamed_inputs(pyatspi, window):
+            unnamed.append(path)
+    if unnamed:
+        fail("inputs without a name:\n  " + "\n  ".join(unnamed))
+    print("windows read: %d, inputs without a name: 0" % (len(opened) + 1))
+
+    # Escape in each window that was opened, as the admin presses it there.
+    xdotool = shutil.which("xdotool")
+    if not xdotool:
+        print("xdotool is not installed: Escape not pressed")
+        return
+    env = dict(os.environ, DISPLAY=display)
+    for caption, title in reversed(opened):
+        def still_there():
+            return [w for w in top_windows(app) if showing(pyatspi, w) and name(w) == title]
+        if not still_there():
+            continue
+        ids = subprocess.run(
+            [xdotool, "search", "--onlyvisible", "--name", "^%s$" % re.escape(title)], env=env,
+            capture_output=True, text=True).stdout.split()
+        if not ids:
+            fail("no X window titled %r" % title)
+        # The key goes to the window that has the focus, as the admin's would.
+        for window_id in ids:
+            subprocess.run([xdotool, "windowfocus", "--sync", window_id], env=env, check=True)
+            subprocess.run([xdotool, "key", "Escape"], env=env, check=True)
+        deadline = time.monotonic() + 10
+        while still_there() and time.monotonic() < deadline:
+            time.sleep(0.2)
+        if not still_there():
+            print("Escape left %r" % title)
+        elif title in ABOVE_ALL:
+            print("not read under a display without a window manager: %r" % title)
+        else:
+            fail("Escape did not leave %r" % title)
+
+
 def run_wayland(app, portal_files):
     found = wait_for("the profile list with Demo",
                      lambda: find(app, lambda n: name(n) == "Demo" and "item" in role(n)))
@@ -302,7 +441,7 @@ def run_wayland(app, portal_files):
 
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument("mode", choices=["console", "wayland"])
+    parser.add_argument("mode", choices=["console", "names", "wayland"])
     parser.add_argument("--program", required=True)
     parser.add_argument("--simserver", required=True)
     parser.add_argument("--data", required=True)
@@ -340,7 +479,7 @@ def main():
             "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
             "QT_ACCESSIBILITY": "1",
         })
-        if args.mode == "console":
+        if args.mode in ("console", "names"):
             xvfb = shutil.which("Xvfb")
             if not xvfb:
                 skip("Xvfb is not installed")
@@ -395,6 +534,8 @@ def main():
         DUMP_ROOT.append(app)
         if args.mode == "console":
             run_console(pyatspi, app, processes)
+        elif args.mode == "names":
+            run_names(pyatspi, app, env["DISPLAY"])
         else:
             run_wayland(app, portal_files)
         if program.poll() is not None:

@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -248,6 +249,26 @@ TEST(Logger, ListsTheLogsAtLoadAndViewsAndRemovesTheSelectedOne) {
     EXPECT_EQ(rig.world.dialogs.messages(),
               QStringList{"File not found. Check if the file is Currently exists."});
     EXPECT_TRUE(viewer->rtb1->toPlainText().isEmpty());
+}
+
+// Escape leaves the window by its buttons: while logging runs (Close disabled) it hides and
+// logging goes on; once stopped it closes, and logging is over.
+TEST(Logger, EscapeHidesWhileLoggingAndClosesOnceStopped) {
+    DesktopRig rig;
+    frmLog* log = StartLogging(rig, "1");
+    QTest::keyClick(log->txtSave, Qt::Key_Escape);
+    EXPECT_FALSE(log->isVisible());
+    EXPECT_EQ(rig.loggerTag, "1");
+    EXPECT_EQ(rig.forms.find(QLatin1String(frmLog::kName)), log);
+    rig.world.run(1100);
+    EXPECT_EQ(rig.received(), QStringList({"status"}));
+
+    EXPECT_EQ(rig.show<frmLog>(), log);
+    log->cmdStop->click();
+    QTest::keyClick(log->lstLogs, Qt::Key_Escape);
+    EXPECT_EQ(rig.loggerTag, "0");
+    rig.world.clock.flushEvents();
+    EXPECT_EQ(rig.forms.find(QLatin1String(frmLog::kName)), nullptr);
 }
 
 TEST(Logger, HideKeepsLoggingAndTheListCloseEndsItAndIsOnlyPossibleWhenStopped) {

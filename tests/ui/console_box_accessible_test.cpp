@@ -123,6 +123,34 @@ TEST_F(ConsoleBoxAccessibleTest, AReadOnlyTextOfTheStoresLines) {
     EXPECT_TRUE(text()->textAfterOffset(20, QAccessible::LineBoundary, &start, &end).isEmpty());
 }
 
+// A reader that asks for the whole text of a console at its bound of a million lines gets one
+// bounded share from the offset asked, and the whole count, so it can read on; each kind of
+// request that could span the text is cut alike.
+TEST_F(ConsoleBoxAccessibleTest, AWholeTextRequestAtAMillionLinesAnswersOneBoundedShare) {
+    QByteArray lines;
+    for (int i = 0; i < base::kConsoleLineLimit; ++i)
+        lines.append("\r\n").append(QByteArray::number(i));
+    console.appendReplyAnsi(lines);
+    pass();
+    const qint64 whole = box.textLength();
+    ASSERT_GT(whole, 4 * ui::ConsoleBoxAccessible::kAnswerLimit);
+    EXPECT_EQ(text()->characterCount(), int(whole));
+
+    const int limit = int(ui::ConsoleBoxAccessible::kAnswerLimit);
+    const QString first = text()->text(0, -1);
+    ASSERT_EQ(first.size(), limit);
+    EXPECT_EQ(first, box.textMid(0, limit));
+    const int from = int(whole) - 1000;
+    EXPECT_EQ(text()->text(from, -1), box.textMid(from, whole)) << "the end, within the bound";
+    EXPECT_EQ(text()->text(limit, 3 * limit), box.textMid(limit, 2 * limit)) << "read on";
+
+    int start = -2;
+    int end = -2;
+    EXPECT_EQ(text()->textAtOffset(5, QAccessible::NoBoundary, &start, &end).size(), limit);
+    EXPECT_EQ(start, 0);
+    EXPECT_EQ(end, limit);
+}
+
 TEST_F(ConsoleBoxAccessibleTest, TheSelectionAndTheCaretBothWays) {
     console.append(QStringLiteral("kick kick"));
     pass();

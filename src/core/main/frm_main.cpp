@@ -30,6 +30,7 @@
 #include "ui/console_box.h"
 #include "ui/controls.h"
 #include "ui/history_field.h"
+#include "ui/picture_menu_item.h"
 #include "ui/pictures.h"
 #include "ui/twips.h"
 
@@ -288,6 +289,7 @@ void frmMain::createHiddenControls() {
 
 void frmMain::placeDesign() {
     ui::PlaceControls<frmMain>(*this, MainControls());
+    ui::NameInputs(*this, MainInputNames());
 }
 
 void frmMain::connectHandlers() {
@@ -376,8 +378,10 @@ void frmMain::Form_Load() {
     // A picture in place of a caption.
     SetMenuIcon(mnuHelpDonate, imgOverig.icon(9));
     mnuHelpDonate->setText(QString());
+    ui::NamePictureMenuItem(mnuHelpDonate, QStringLiteral("Donate"));
     SetMenuIcon(mnuHelpFMR, imgOverig.icon(11));
     mnuHelpFMR->setText(QString());
+    ui::NamePictureMenuItem(mnuHelpFMR, QStringLiteral("Farrowmoor"));
 
     // The caption pass may have replaced the fixed texts.
     const base::WebAddresses web = base::ReadWebAddresses(services().folder);

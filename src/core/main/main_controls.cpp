@@ -123,10 +123,32 @@ constexpr MainControl kControls[] = {
      ui::DesignPlace{3360, 120, 1575, 255}},
 };
 
+// The connection fields by the labels above them; the command line, the say line and the
+// player list stand without one.
+constexpr ui::InputName kInputNames[] = {
+    {"txtServerIP", "lblServerIP"},
+    {"txtServerPORT", "lblServerPORT"},
+    {"txtServerRCON", "lblServerRCON"},
+    {"txtServerNAME", "lblCommunicationName"},
+    {"cbCommand", nullptr, "Command"},
+    {"txtIngameChat", nullptr, "Ingame Chat"},
+    {"cbCommunicationSay", nullptr, "Say"},
+    {"cbCommunicationPlayerList", nullptr, "Player"},
+    {"lstCommunicationID", nullptr, "Player slots"},
+    // Never shown; named all the same, as every input is.
+    {"txtQuoteMark", nullptr, "Quote mark"},
+    {"txtQuotationMark", nullptr, "Quotation mark"},
+    {"lstProcess", nullptr, "Processes"},
+};
+
 }  // namespace
 
 std::span<const MainControl> MainControls() {
     return kControls;
+}
+
+std::span<const ui::InputName> MainInputNames() {
+    return kInputNames;
 }
 
 }  // namespace core

@@ -14,5 +14,7 @@ class frmMain;
 using MainControl = ui::ControlRow<frmMain>;
 
 std::span<const MainControl> MainControls();
+// How assistive technology names the window's inputs.
+std::span<const ui::InputName> MainInputNames();
 
 }  // namespace core

@@ -119,6 +119,18 @@ constexpr ui::ControlRow<frmProfiles> kControls[] = {
      ui::DesignPlace{5295, 7695, 1320, 390}},
 };
 
+// The preview fields beside the list have no label: they are named as the Add page's labels
+// name the same values.
+constexpr ui::InputName kInputNames[] = {
+    {"lstProfiles", nullptr, "Profiles"}, {"txtIP", nullptr, "IP"},
+    {"txtPort", nullptr, "Port"},         {"txtName", nullptr, "Name"},
+    {"txtAddPName", "lblAddPName"},       {"txtAddIP", "lblAddIP"},
+    {"txtAddPort", "lblAddPort"},         {"txtAddRcon", "lblAddRcon"},
+    {"txtAddName", "lblAddName"},         {"txtEditPName", "lblEditPName"},
+    {"txtEditIP", "lblEditIP"},           {"txtEditPort", "lblEditPort"},
+    {"txtEditRcon", "lblEditRcon"},       {"txtEditName", "lblEditName"},
+};
+
 }  // namespace
 
 frmProfiles::frmProfiles(platform::Services& services, ui::Forms& forms,
@@ -163,6 +175,7 @@ void frmProfiles::createControls() {
     txtEditRcon->setEchoMode(QLineEdit::Password);
     txtEditRcon->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
     ui::PlaceControls<frmProfiles>(*this, kControls);
+    ui::NameInputs(*this, kInputNames);
 
     showPage(frameProfiles);
 }

@@ -43,7 +43,10 @@ ui::WindowFrame WelcomeFrame(int heightTwips) {
             .placement = ui::Placement::CentreOnScreen,
             .sizing = ui::WindowFrame::Sizing::Fixed,
             .widthTwips = 6735,
-            .heightTwips = heightTwips};
+            .heightTwips = heightTwips,
+            // Closing the profile list before the main window stands ends the program: not on
+            // a stray Escape.
+            .closesOnEscape = false};
 }
 
 }  // namespace core

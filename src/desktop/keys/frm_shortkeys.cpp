@@ -11,6 +11,7 @@
 #include "ui/twips.h"
 #include "ui/window_frame.h"
 
+#include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -104,13 +105,16 @@ frmShortkeys::frmShortkeys(platform::Services& services, ui::Forms& forms)
     const char* boxNames[] = {"txtSay1", "txtSay2", "txtSay3"};
     for (int i = 0; i < 3; ++i) {
         top += 60;
-        ui::Place(
-            boldLabel(this, QStringLiteral("lblSayKeys%1").arg(i + 1), QLatin1String(kSayKeys[i])),
-            {kRightColumn, top, 0, kLine});
-        ui::Place(ui::Label(this, QStringLiteral("lblSay%1").arg(i + 1).toLatin1().constData(),
-                            QStringLiteral("Say:")),
-                  {kRightColumn + 1320, top, 0, kLine});
+        QLabel* keys =
+            boldLabel(this, QStringLiteral("lblSayKeys%1").arg(i + 1), QLatin1String(kSayKeys[i]));
+        ui::Place(keys, {kRightColumn, top, 0, kLine});
+        QLabel* say = ui::Label(this, QStringLiteral("lblSay%1").arg(i + 1).toLatin1().constData(),
+                                QStringLiteral("Say:"));
+        ui::Place(say, {kRightColumn + 1320, top, 0, kLine});
         *boxes[i] = ui::Named<QLineEdit>(this, boxNames[i]);
+        say->setBuddy(*boxes[i]);
+        // Three boxes beside the same caption: each is read with its keys.
+        (*boxes[i])->setAccessibleName(keys->text() + QLatin1Char(' ') + say->text());
         (*boxes[i])->setFont(ui::MsSansSerif());
         ui::Place(*boxes[i], {kRightColumn + 1800, top - 30, kWidth - kRightColumn - 1920, 315});
         top += 315;
@@ -176,6 +180,11 @@ void frmShortkeys::cmdOK_Click() {
 
 void frmShortkeys::cmdCancel_Click() {
     forms().unload(formName());
+}
+
+void frmShortkeys::closeEvent(QCloseEvent* event) {
+    event->accept();
+    cmdCancel_Click();
 }
 
 }  // namespace desktop

@@ -34,6 +34,10 @@ public:
     QPushButton* cmdOK = nullptr;
     QPushButton* cmdCancel = nullptr;
 
+protected:
+    // Escape or the desktop's close: Cancel.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     std::array<QLineEdit*, 3> sayBoxes() const { return {txtSay1, txtSay2, txtSay3}; }
 };

@@ -16,6 +16,7 @@
 #include "ui/twips.h"
 #include "ui/window_frame.h"
 
+#include <QCloseEvent>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -32,6 +33,12 @@ constexpr int kWidth = 4920;
 constexpr int kHeight = 5640;
 constexpr int kButtonWidth = 1455;
 constexpr int kButtonHeight = 375;
+
+constexpr ui::InputName kInputNames[] = {
+    {"txtSec", "lblSeconds"},
+    {"txtSave", "lblLogName"},
+    {"lstLogs", "lblViewLogs"},
+};
 
 }  // namespace
 
@@ -118,6 +125,7 @@ frmLog::frmLog(platform::Services& services, ui::Forms& forms, ConsoleLink& link
     connect(cmdViewLog, &QPushButton::clicked, this, [this] { cmdViewLog_Click(); });
     connect(cmdRemoveLog, &QPushButton::clicked, this, [this] { cmdRemoveLog_Click(); });
     connect(cmdHide, &QPushButton::clicked, this, [this] { cmdHide_Click(); });
+    ui::NameInputs(*this, kInputNames);
     connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
     connect(lstLogs, &QListWidget::itemDoubleClicked, this, [this] { lstLogs_DblClick(); });
     connect(lstLogs, &QListWidget::itemSelectionChanged, this,
@@ -264,6 +272,14 @@ void frmLog::cmdHide_Click() {
 void frmLog::cmdClose_Click() {
     m_link.setLoggerTag(QStringLiteral("0"));
     forms().unload(formName());
+}
+
+void frmLog::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    if (cmdClose->isEnabled())
+        cmdClose_Click();
+    else if (cmdHide->isEnabled())
+        cmdHide_Click();
 }
 
 void frmLog::setStartStopHideClose(bool start, bool stop, bool hide, bool close) {

@@ -62,6 +62,9 @@ public:
 protected:
     // Shown by Extra > Logger: its Tag says the logger is open.
     void showEvent(QShowEvent* event) override;
+    // Escape or the desktop's close: Close where it is enabled, else Hide, so logging never
+    // ends but by Close.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void setStartStopHideClose(bool start, bool stop, bool hide, bool close);

@@ -50,6 +50,7 @@ frmLogViewer::frmLogViewer(platform::Services& services, ui::Forms& forms)
     mnuExit = menuItem(file, "mnuExit", QStringLiteral("Exit"));
 
     rtb1 = ui::Named<QPlainTextEdit>(this, "rtb1");
+    rtb1->setAccessibleName(QStringLiteral("Log"));
     rtb1->setReadOnly(true);
     rtb1->setUndoRedoEnabled(false);
     rtb1->setFont(ui::CourierNew());

@@ -43,6 +43,7 @@ frmSearchConsole::frmSearchConsole(platform::Services& services, ui::Forms& form
     lblSearch = ui::Label(this, "lblSearch", QStringLiteral("Search for:"));
     ui::Place(lblSearch, {120, 180, 0, 255});
     txtSearch = ui::Named<QLineEdit>(this, "txtSearch");
+    lblSearch->setBuddy(txtSearch);
     txtSearch->setFont(ui::MsSansSerif());
     ui::Place(txtSearch, {1200, 120, 2055, 315});
     ckMatch = ui::Named<QCheckBox>(this, "ckMatch");

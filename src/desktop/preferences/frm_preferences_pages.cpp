@@ -74,6 +74,21 @@ QWidget* withValue(QSlider* bar) {
     return row;
 }
 
+// The fields by the labels beside them; the page list, the sliders and the word lists stand
+// without one, under the caption of their frame or tab.
+constexpr ui::InputName kInputNames[] = {
+    {"lstMenu", nullptr, "Pages"},
+    {"cmbLanguage", "lblLanguage"},
+    {"sldPingMeter", nullptr, "Ping Meter (seconds)"},
+    {"slrConsoleClear", nullptr, "Clear console (seconds)"},
+    {"slrConsoleStatus", nullptr, "Refresh status (seconds)"},
+    {"txtIngameChatPort", "lblIngameChatPort"},
+    {"txtIngameChatUconLogin", "lblIngameChatUconLogin"},
+    {"txtIngameChatUconPassword", "lblIngameChatUconPassword"},
+    {"lstIngameChatBadWords", nullptr, "Bad Words"},
+    {"lstIngameChatAdvertising", nullptr, "Advertising"},
+};
+
 }  // namespace
 
 void frmPreferences::createControls() {
@@ -117,6 +132,7 @@ void frmPreferences::createControls() {
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top, 1);
     layout->addLayout(bottom);
+    ui::NameInputs(*this, kInputNames);
 }
 
 QWidget* frmPreferences::createGeneralPage() {
