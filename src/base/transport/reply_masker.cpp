@@ -4,6 +4,7 @@
 #include "platform/ansi.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace base {
 
@@ -52,6 +53,7 @@ QByteArray ReplyMasker::maskAnsi(const QByteArray& cleaned) {
     // The first row goes on with a value the datagram before cut: should the row end with the
     // value still open, its rest may yet come in a later datagram.
     bool mayWaitAtRowEnd = false;
+    bool cutHere = false;
     if (m_valueCut) {
         m_valueCut = false;
         if (carriesOnValue(firstRow)) {
@@ -61,6 +63,15 @@ QByteArray ReplyMasker::maskAnsi(const QByteArray& cleaned) {
             m_waiting = kWaitingDatagrams;
             endRow();
         }
+    } else if (m_beforeValueCut) {
+        m_beforeValueCut = false;
+        // Whether this datagram is the row's rest or another reply's cannot always be told (a
+        // cvar reply's own quotes may read as the value's): the row waits for its rest either way.
+        m_cutHead = m_head;
+        m_cutWaiting = kWaitingDatagrams;
+        cutHere = true;
+        if (!goesOnAsPassword(m_head, firstRow, firstEnd >= 0))
+            endRow();
     } else if (m_waiting > 0) {
         --m_waiting;
         const qsizetype quote = firstRow.indexOf('"');
@@ -69,6 +80,30 @@ QByteArray ReplyMasker::maskAnsi(const QByteArray& cleaned) {
             m_waiting = 0;
             endRow();
             pos = quote;
+        }
+    }
+    // The rest of a cut row that waits, as the first row of this datagram: masked as that rest
+    // and as a row of its own alike, since a row of another reply may read as the rest too.
+    QByteArray lead;
+    if (!cutHere && m_cutWaiting > 0 && m_head.isEmpty() && pos == 0) {
+        --m_cutWaiting;
+        if (goesOnAsPassword(m_cutHead, firstRow, firstEnd >= 0)) {
+            if (firstEnd >= 0) {
+                const MaskedBytes own = maskRow(firstRow, true);
+                const MaskedBytes joined = maskRow(m_cutHead + own.text, true);
+                lead = joined.text.sliced(commonPrefixLength(m_cutHead, joined.text)) + '\n';
+                pos = firstEnd + 1;
+                m_cutWaiting = 0;
+                m_cutHead.clear();
+            } else if (const MaskedBytes own = maskRow(firstRow, false);
+                       !own.valueOpen && own.text == firstRow &&
+                       !CouldBeginPasswordRow(platform::fromAnsi(firstRow))) {
+                // The row goes on past this datagram, as the rest only where it can be no
+                // password row of its own.
+                m_cutWaiting = 0;
+                m_head = std::exchange(m_cutHead, QByteArray());
+                m_shownHead = m_head;
+            }
         }
     }
     if (pos == 0 && !mayWaitAtRowEnd && m_head.isEmpty() && !m_hiding && !cleaned.contains('"')) {
@@ -81,10 +116,11 @@ QByteArray ReplyMasker::maskAnsi(const QByteArray& cleaned) {
                          .toByteArray();
             m_shownHead = m_head;
         }
+        noteCut();
         return cleaned;
     }
-    QByteArray shown;
-    shown.reserve(cleaned.size() + 16);
+    QByteArray shown = lead;
+    shown.reserve(cleaned.size() + lead.size() + 16);
     while (true) {
         const qsizetype lf = cleaned.indexOf('\n', pos);
         const bool ends = lf >= 0;
@@ -107,7 +143,23 @@ QByteArray ReplyMasker::maskAnsi(const QByteArray& cleaned) {
         pos = lf + 1;
     }
     m_valueCut = valueOpen();
+    noteCut();
     return shown;
+}
+
+void ReplyMasker::noteCut() {
+    m_beforeValueCut = !m_valueCut && !m_head.isEmpty() && m_head.size() < kHeadLength &&
+                       CouldBeginPasswordRow(platform::fromAnsi(m_head));
+}
+
+bool ReplyMasker::goesOnAsPassword(QByteArrayView head, QByteArrayView row, bool ends) {
+    QByteArray joined = head.toByteArray();
+    joined.append(
+        row.first(std::min(row.size(), kHeadLength - std::min(head.size(), kHeadLength))));
+    const MaskedBytes masked = maskRow(joined, ends);
+    if (masked.valueOpen || masked.text != joined)
+        return true;
+    return !ends && CouldBeginPasswordRow(platform::fromAnsi(joined));
 }
 
 QByteArray ReplyMasker::continueRow(QByteArrayView piece, bool ends) {

@@ -10,6 +10,10 @@
 // one that could close the value (followed by a blank, a line end or nothing); otherwise it is
 // another reply's, and the cut row waits, for kWaitingDatagrams datagrams at most, for the
 // datagram that starts with its rest: that one is hidden up to the value's closing quote.
+//
+// A row cut before its value (inside the cvar's name, say) that could still be a password row
+// waits the same way when the next datagram does not make it one: the later datagram whose first
+// row, joined to it, does, goes on with that row and is masked as its rest.
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -37,6 +41,11 @@ private:
     // follows it.
     QByteArray continueRow(QByteArrayView piece, bool ends);
     void endRow();
+    // At a datagram's end: whether its open row could still turn into a password row.
+    void noteCut();
+    // Whether the row that head began goes on with row (the first of a datagram; ends when a line
+    // feed follows it) as a password row, or could yet.
+    static bool goesOnAsPassword(QByteArrayView head, QByteArrayView row, bool ends);
     // Whether the open row's password value is open.
     bool valueOpen() const { return m_hiding || (m_head.size() < kHeadLength && m_valueOpen); }
 
@@ -51,6 +60,12 @@ private:
     bool m_valueCut = false;
     // Datagrams left in which the rest of a cut password value may still come; 0: none waits.
     int m_waiting = 0;
+    // The last datagram ended in an open row, before its value, that could be a password row.
+    bool m_beforeValueCut = false;
+    // Such a row that another reply's datagram came into, and the datagrams left in which its rest
+    // may still come.
+    QByteArray m_cutHead;
+    int m_cutWaiting = 0;
 };
 
 }  // namespace base
