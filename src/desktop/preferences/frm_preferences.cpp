@@ -242,36 +242,38 @@ void frmPreferences::LoadPreferences() {
 
 void frmPreferences::ApplyPreferences() {
     const catalogue::Prefs p = prefs();
+    // Each file replaced once, with every key of this Apply: a kill leaves the old or the new.
+    catalogue::PrefsEdit edit(p);
     // First, so its status texts come in the language stored before this Apply: a new pick
     // takes effect at the next start.
     StartPingMeter(services(), m_link.pingSite(), ticked(ckPingMeter),
                    platform::SecondsInterval(QString::number(sldPingMeter->value())));
     if (!cmbLanguage->currentText().isEmpty())
-        p.write(catalogue::keys::Lang, cmbLanguage->currentText());
-    p.write(catalogue::keys::ConnectOnSelect, checkText(ckConnectOnSelect));
-    p.write(catalogue::keys::MainCloseButtonFunction, checkText(ckMainCloseButton));
-    p.write(catalogue::keys::DontShowProfilesOnStartup, checkText(ckServProWin));
-    p.write(catalogue::keys::CheckForUpdate, checkText(ckCheckForUpdate));
-    p.write(catalogue::keys::BringToTray, checkText(ckCloseOnStart));
-    p.write(catalogue::keys::MessageJoin, checkText(ckNameShowJoin));
+        edit.write(catalogue::keys::Lang, cmbLanguage->currentText());
+    edit.write(catalogue::keys::ConnectOnSelect, checkText(ckConnectOnSelect));
+    edit.write(catalogue::keys::MainCloseButtonFunction, checkText(ckMainCloseButton));
+    edit.write(catalogue::keys::DontShowProfilesOnStartup, checkText(ckServProWin));
+    edit.write(catalogue::keys::CheckForUpdate, checkText(ckCheckForUpdate));
+    edit.write(catalogue::keys::BringToTray, checkText(ckCloseOnStart));
+    edit.write(catalogue::keys::MessageJoin, checkText(ckNameShowJoin));
 
     if (p.hasProfile()) {
-        p.write(catalogue::keys::PingMeterEnable, checkText(ckPingMeter));
-        p.write(catalogue::keys::PingMeterTime, QString::number(sldPingMeter->value()));
+        edit.write(catalogue::keys::PingMeterEnable, checkText(ckPingMeter));
+        edit.write(catalogue::keys::PingMeterTime, QString::number(sldPingMeter->value()));
         for (std::size_t i = 0; i < m_ftp.size(); ++i)
-            p.write(*kFtpKeys[i], m_ftp[i]);
-        p.write(catalogue::keys::IngameChatEnabled, checkText(ckIngameChat));
-        p.write(catalogue::keys::ConnectNotes, checkText(ckIngameChatShowJoinLeave));
-        p.write(catalogue::keys::WelcomeMessage, checkText(ckIngameChatWelcome));
-        p.write(catalogue::keys::UconLogin, txtIngameChatUconLogin->text());
-        p.write(catalogue::keys::UconPassword, txtIngameChatUconPassword->text());
-        p.write(catalogue::keys::BadWordsWarn, checkText(ckIngameChatBadWordsWarn));
-        p.write(catalogue::keys::BadWordsKick, checkText(ckIngameChatBadWordsKick));
-        p.write(catalogue::keys::BadWordsBan, checkText(ckIngameChatBadWordsBan));
-        p.write(catalogue::keys::AdvertisingWarn, checkText(ckIngameChatAdvertisingWarn));
-        p.write(catalogue::keys::AdvertisingKick, checkText(ckIngameChatAdvertisingKick));
-        p.write(catalogue::keys::AdvertisingBan, checkText(ckIngameChatAdvertisingBan));
-        p.write(catalogue::keys::RetrieveWhenDialog, checkText(ckRetrieveWhenOpening));
+            edit.write(*kFtpKeys[i], m_ftp[i]);
+        edit.write(catalogue::keys::IngameChatEnabled, checkText(ckIngameChat));
+        edit.write(catalogue::keys::ConnectNotes, checkText(ckIngameChatShowJoinLeave));
+        edit.write(catalogue::keys::WelcomeMessage, checkText(ckIngameChatWelcome));
+        edit.write(catalogue::keys::UconLogin, txtIngameChatUconLogin->text());
+        edit.write(catalogue::keys::UconPassword, txtIngameChatUconPassword->text());
+        edit.write(catalogue::keys::BadWordsWarn, checkText(ckIngameChatBadWordsWarn));
+        edit.write(catalogue::keys::BadWordsKick, checkText(ckIngameChatBadWordsKick));
+        edit.write(catalogue::keys::BadWordsBan, checkText(ckIngameChatBadWordsBan));
+        edit.write(catalogue::keys::AdvertisingWarn, checkText(ckIngameChatAdvertisingWarn));
+        edit.write(catalogue::keys::AdvertisingKick, checkText(ckIngameChatAdvertisingKick));
+        edit.write(catalogue::keys::AdvertisingBan, checkText(ckIngameChatAdvertisingBan));
+        edit.write(catalogue::keys::RetrieveWhenDialog, checkText(ckRetrieveWhenOpening));
         const platform::ProgramFolder& folder = services().folder;
         base::SaveListToFile(folder.path(QStringLiteral("Badwords.lst")),
                              items(lstIngameChatBadWords));
@@ -279,22 +281,22 @@ void frmPreferences::ApplyPreferences() {
                              items(lstIngameChatAdvertising));
     }
 
-    p.write(catalogue::keys::IngameChatPort, txtIngameChatPort->text());
-    p.write(catalogue::keys::IngameMess, checkText(ckIngameMess));
-    p.write(catalogue::keys::IngameMessOnChange, checkText(ckIngameMessOnChange));
-    p.write(catalogue::keys::IngameMessOnAuto, checkText(ckIngameMessOnAuto));
+    edit.write(catalogue::keys::IngameChatPort, txtIngameChatPort->text());
+    edit.write(catalogue::keys::IngameMess, checkText(ckIngameMess));
+    edit.write(catalogue::keys::IngameMessOnChange, checkText(ckIngameMessOnChange));
+    edit.write(catalogue::keys::IngameMessOnAuto, checkText(ckIngameMessOnAuto));
     // No colour chosen and none stored: the key stays as it is.
     if (m_color)
-        p.write(catalogue::keys::PrivateMessageColor, QString::number(storedOf(*m_color)));
+        edit.write(catalogue::keys::PrivateMessageColor, QString::number(storedOf(*m_color)));
     const auto rows = GameFolderRows();
     for (std::size_t i = 0; i < rows.size(); ++i)
-        p.write(rows[i].key, gameRows[i].folder->text());
+        edit.write(rows[i].key, gameRows[i].folder->text());
 
     const bool connected = m_link.connected();
     const auto console = [&](const catalogue::PrefKey& flag, const catalogue::PrefKey& time,
                              QCheckBox* box, QSlider* bar, platform::Timer& timer) {
-        p.write(flag, checkText(box));
-        p.write(time, QString::number(bar->value()));
+        edit.write(flag, checkText(box));
+        edit.write(time, QString::number(bar->value()));
         if (!connected)
             return;
         if (ticked(box)) {
@@ -304,12 +306,13 @@ void frmPreferences::ApplyPreferences() {
             timer.setEnabled(false);
         }
     };
-    p.write(catalogue::keys::ColorNames, checkText(ckConsoleHideColorNames));
+    edit.write(catalogue::keys::ColorNames, checkText(ckConsoleHideColorNames));
     console(catalogue::keys::ConsoleClear, catalogue::keys::ConsoleClearTime, ckConsoleClear,
             slrConsoleClear, m_link.tmrConsoleClear());
     console(catalogue::keys::ConsoleStatus, catalogue::keys::ConsoleStatusTime, ckConsoleStatus,
             slrConsoleStatus, m_link.tmrConsoleStatus());
 
+    edit.commit();
     if (connected)
         m_link.IngameChatCheck();
 }
