@@ -230,6 +230,9 @@ TEST(ReplyMasker, RowsMaskedWholeWhereverTheyAreCut) {
          {"\"g_password\" is: ", "\"sv_hostname\" is: \"x\"\r\n",
           "\"rcon_password\" is: \"Secret\"\r\n"},
          "\"g_password\" is: \"********\" is: \"x\"\r\n\"********\" is: \"********\"\r\n"},
+        {"a password reply where an open row goes on",
+         {"\"sv_hostname\" is: \"Home\"", "\"rcon_password\" is: \"Secret\"\r\n"},
+         "\"sv_hostname\" is: \"Home\"\"rcon_password\" is: \"********\"\r\n"},
         // A cut row that can be no password's waits for nothing.
         {"a cut row of another cvar",
          {"\"sv_host", "\"g_gametype\" is: \"dm\"\r\n", "name\" is: \"Home\"\r\n"},

@@ -54,6 +54,8 @@ QByteArray ReplyMasker::maskAnsi(const QByteArray& cleaned) {
     // value still open, its rest may yet come in a later datagram.
     bool mayWaitAtRowEnd = false;
     bool cutHere = false;
+    // The first row, already masked, where it is shown before the rest of the datagram is read.
+    QByteArray lead;
     if (m_valueCut) {
         m_valueCut = false;
         if (carriesOnValue(firstRow)) {
@@ -70,8 +72,15 @@ QByteArray ReplyMasker::maskAnsi(const QByteArray& cleaned) {
         m_cutHead = m_head;
         m_cutWaiting = kWaitingDatagrams;
         cutHere = true;
-        if (!goesOnAsPassword(m_head, firstRow, firstEnd >= 0))
+        if (!goesOnAsPassword(m_head, firstRow, firstEnd >= 0)) {
             endRow();
+        } else if (firstEnd >= 0 && firstRow.startsWith('"') &&
+                   maskRow(firstRow, true).text != firstRow) {
+            // A password reply of its own as well as the rest: hidden both ways.
+            lead = maskedBothWays(m_head, m_shownHead, firstRow);
+            pos = firstEnd + 1;
+            endRow();
+        }
     } else if (m_waiting > 0) {
         --m_waiting;
         const qsizetype quote = firstRow.indexOf('"');
@@ -82,16 +91,21 @@ QByteArray ReplyMasker::maskAnsi(const QByteArray& cleaned) {
             pos = quote;
         }
     }
+    // A row of another reply may come where the open row goes on: a password reply of its own is
+    // hidden as such too.
+    if (lead.isEmpty() && pos == 0 && !m_head.isEmpty() && !valueOpen() && firstEnd >= 0 &&
+        firstRow.startsWith('"') && maskRow(firstRow, true).text != firstRow) {
+        lead = maskedBothWays(m_head, m_shownHead, firstRow);
+        pos = firstEnd + 1;
+        endRow();
+    }
     // The rest of a cut row that waits, as the first row of this datagram: masked as that rest
     // and as a row of its own alike, since a row of another reply may read as the rest too.
-    QByteArray lead;
     if (!cutHere && m_cutWaiting > 0 && m_head.isEmpty() && pos == 0) {
         --m_cutWaiting;
         if (goesOnAsPassword(m_cutHead, firstRow, firstEnd >= 0)) {
             if (firstEnd >= 0) {
-                const MaskedBytes own = maskRow(firstRow, true);
-                const MaskedBytes joined = maskRow(m_cutHead + own.text, true);
-                lead = joined.text.sliced(commonPrefixLength(m_cutHead, joined.text)) + '\n';
+                lead = maskedBothWays(m_cutHead, m_cutHead, firstRow);
                 pos = firstEnd + 1;
                 m_cutWaiting = 0;
                 m_cutHead.clear();
@@ -150,6 +164,13 @@ QByteArray ReplyMasker::maskAnsi(const QByteArray& cleaned) {
 void ReplyMasker::noteCut() {
     m_beforeValueCut = !m_valueCut && !m_head.isEmpty() && m_head.size() < kHeadLength &&
                        CouldBeginPasswordRow(platform::fromAnsi(m_head));
+}
+
+QByteArray ReplyMasker::maskedBothWays(QByteArrayView head, QByteArrayView shownHead,
+                                       QByteArrayView row) {
+    const MaskedBytes own = maskRow(row, true);
+    const MaskedBytes joined = maskRow(head.toByteArray() + own.text, true);
+    return joined.text.sliced(commonPrefixLength(shownHead, joined.text)) + '\n';
 }
 
 bool ReplyMasker::goesOnAsPassword(QByteArrayView head, QByteArrayView row, bool ends) {

@@ -13,7 +13,8 @@
 //
 // A row cut before its value (inside the cvar's name, say) that could still be a password row
 // waits the same way when the next datagram does not make it one: the later datagram whose first
-// row, joined to it, does, goes on with that row and is masked as its rest.
+// row, joined to it, does, goes on with that row and is masked as its rest. A first row that
+// could be both the rest of the open row and a password reply of its own is masked both ways.
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -46,6 +47,10 @@ private:
     // Whether the row that head began goes on with row (the first of a datagram; ends when a line
     // feed follows it) as a password row, or could yet.
     static bool goesOnAsPassword(QByteArrayView head, QByteArrayView row, bool ends);
+    // A whole row (its line end not included) masked as a row of its own and then as the rest of
+    // the row head began, as the console shows it after the head it showed: with its line feed.
+    static QByteArray maskedBothWays(QByteArrayView head, QByteArrayView shownHead,
+                                     QByteArrayView row);
     // Whether the open row's password value is open.
     bool valueOpen() const { return m_hiding || (m_head.size() < kHeadLength && m_valueOpen); }
 
