@@ -3,6 +3,8 @@
 #include "platform/ini.h"
 #include "platform/secrets.h"
 
+#include <QStringList>
+
 #include <utility>
 
 namespace catalogue {
@@ -39,22 +41,54 @@ std::optional<int> Prefs::interval(const PrefKey& key) const {
     return platform::SecondsInterval(read(key));
 }
 
-bool Prefs::write(const PrefKey& key, const QString& value) const {
+std::optional<Prefs::Stored> Prefs::stored(const PrefKey& key, const QString& value) const {
     const QString path = file(key);
     if (path.isEmpty())
-        return false;
-    QString stored = value;
+        return std::nullopt;
     // An empty password is no secret: it is kept empty, as a new profile has it.
     if (key.form == Form::Secret && !value.isEmpty()) {
         if (!m_secrets)
-            return false;
+            return std::nullopt;
         const std::optional<QString> sealed = m_secrets->seal(value);
         if (!sealed)
-            return false;
-        stored = *sealed;
+            return std::nullopt;
+        return Stored{path, *sealed};
     }
-    platform::WriteINI(path, key.sectionName(), key.keyName(), stored);
+    return Stored{path, value};
+}
+
+bool Prefs::write(const PrefKey& key, const QString& value) const {
+    const std::optional<Stored> text = stored(key, value);
+    if (!text)
+        return false;
+    platform::WriteINI(text->file, key.sectionName(), key.keyName(), text->text);
     return true;
+}
+
+bool PrefsEdit::write(const PrefKey& key, const QString& value) {
+    const std::optional<Prefs::Stored> text = m_prefs.stored(key, value);
+    if (!text)
+        return false;
+    m_pending.append({text->file, key.sectionName(), key.keyName(), text->text});
+    return true;
+}
+
+void PrefsEdit::commit() {
+    const QList<Pending> pending = std::exchange(m_pending, {});
+    QStringList files;
+    for (const Pending& write : pending) {
+        if (!files.contains(write.file))
+            files.append(write.file);
+    }
+    // Each file once, its keys in the order written.
+    for (const QString& file : files) {
+        QList<platform::IniValue> values;
+        for (const Pending& write : pending) {
+            if (write.file == file)
+                values.append({write.section, write.key, write.text});
+        }
+        platform::WriteINIValues(file, values);
+    }
 }
 
 QString ReadGlobal(const platform::ProgramFolder& folder, const PrefKey& key) {

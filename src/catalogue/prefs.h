@@ -6,6 +6,8 @@
 #include "catalogue/preference_keys.h"
 #include "platform/paths.h"
 
+#include <QList>
+
 #include <QString>
 
 #include <optional>
@@ -39,10 +41,42 @@ public:
     // write.
     bool write(const PrefKey& key, const QString& value) const;
 
+    // The file and the text that write would store for the key; none where write would write
+    // nothing.
+    struct Stored {
+        QString file;
+        QString text;
+    };
+    std::optional<Stored> stored(const PrefKey& key, const QString& value) const;
+
 private:
     platform::ProgramFolder m_folder;
     QString m_profile;
     platform::SecretStore* m_secrets;
+};
+
+// Many keys written as Prefs::write would write them, gathered and put into each file with one
+// replacement at commit: a kill leaves a file as it was or with every key of the edit.
+class PrefsEdit {
+public:
+    explicit PrefsEdit(const Prefs& prefs) : m_prefs(prefs) {}
+
+    bool hasProfile() const { return m_prefs.hasProfile(); }
+    // False when the key will not be written (as Prefs::write).
+    bool write(const PrefKey& key, const QString& value);
+    // Writes what was gathered, each file once; the edit is empty afterwards.
+    void commit();
+
+private:
+    struct Pending {
+        QString file;
+        QString section;
+        QString key;
+        QString text;
+    };
+    const Prefs& m_prefs;
+    // In the order written.
+    QList<Pending> m_pending;
 };
 
 // A global key read or written on its own, by a reader that needs nothing else.

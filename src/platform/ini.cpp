@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <utility>
+
 namespace platform {
 
 namespace {
@@ -43,9 +45,10 @@ QString ReadINI(const QString& file, const QString& section, const QString& key,
 
 void WriteINI(const QString& file, const QString& section, const QString& key,
               const QString& value) {
-    // A section or key name with a line break could only be written as lines of another meaning.
-    if (holdsLineBreak(section) || holdsLineBreak(key))
-        return;
+    WriteINIValues(file, {{section, key, value}});
+}
+
+void WriteINIValues(const QString& file, const QList<IniValue>& values) {
     const QFileInfo info(file);
     if (!info.absoluteDir().exists())
         return;
@@ -57,7 +60,19 @@ void WriteINI(const QString& file, const QString& section, const QString& key,
             return;
         before = *text;
     }
-    const QByteArray after = toAnsi(IniText(before).withValue(section, key, firstLine(value)));
+    QString text = before;
+    bool set = false;
+    for (const IniValue& value : values) {
+        // A section or key name with a line break could only be written as lines of another
+        // meaning.
+        if (holdsLineBreak(value.section) || holdsLineBreak(value.key))
+            continue;
+        text = IniText(std::move(text)).withValue(value.section, value.key, firstLine(value.value));
+        set = true;
+    }
+    if (!set)
+        return;
+    const QByteArray after = toAnsi(text);
     if (info.exists() && after == toAnsi(before))
         return;
     if (ReplaceFile(file, after))

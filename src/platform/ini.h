@@ -2,6 +2,7 @@
 // ReadINI/WriteINI with the semantics of the Windows private-profile functions, on files in
 // Windows-1252 with CR LF line ends.
 
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -18,6 +19,16 @@ QString ReadINI(const QString& file, const QString& section, const QString& key,
 // the folder is missing or the file cannot be written, and nothing is reported.
 void WriteINI(const QString& file, const QString& section, const QString& key,
               const QString& value);
+
+// One key of several written together.
+struct IniValue {
+    QString section;
+    QString key;
+    QString value;
+};
+// The keys written as WriteINI would write them one after the other, byte for byte, but with
+// one replacement of the file: a kill leaves it with none of them or with all.
+void WriteINIValues(const QString& file, const QList<IniValue>& values);
 
 // "1" is on; anything else, or nothing, is off.
 bool IniFlag(const QString& stored);

@@ -1,6 +1,7 @@
 // What the chat monitor sends about a listed word and what it notes: the matching entries, the
 // say lines, the player a line is settled on, and the kick and ban of that player by number.
 #include "admin/model/chat/chat_actions.h"
+#include "admin/model/chat/action_budget.h"
 #include "admin/model/chat/chat_speaker.h"
 #include "admin/model/chat/ucon_setup.h"
 #include "admin/model/chat/word_list_file.h"
@@ -12,6 +13,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -133,6 +136,43 @@ TEST(ChatSpeaker, TheLongestListedNameBeforeTheGamesSeparatorAndOnlyOneRowOfIt) 
     EXPECT_FALSE(SpeakerOf(QString("Player1" + M + "hi"), "cod4", {}));
 }
 
+// The chat box shows the player's own words: the name the status settled, ": " and the rest of
+// the line whole, a marker in either the letter it is.
+TEST(ChatBoxText, TheSettledNameAndTheRestWhole) {
+    const QString u = M;  // the letter the marker is
+    const QList<admin::StatusPlayer> players = {
+        player("1", "Carl"),         player("2", "Carl" + M + "darnit"),
+        player("3", "Ra" + M + "l"), player("4", "Bob"),
+        player("5", "^2Twin"),       player("6", "Twin"),
+    };
+    struct Case {
+        const char* game;
+        QString line;
+        QString shown;
+    } cases[] = {
+        {"cod4", "Carl" + M + "darnit" + M + "hello there", "Carl" + u + "darnit: hello there"},
+        {"cod4", "Carl" + M + "darnit" + M + "hello", "Carl" + u + "darnit: hello"},
+        {"cod2", "Bob" + M + "un caf\u00e9, men" + M, "Bob: un caf\u00e9, men" + u},
+        {"cod2", "Ra" + M + "l" + M + "hola", "Ra" + u + "l: hola"},
+        {"cod", M + "Ra" + M + "l: " + M + "men" + M, "Ra" + u + "l: men" + u},
+        {"coduo", M + "(" + M + "GAME_ALLIES" + M + ")Ra" + M + "l: " + M + "push",
+         "(WHISPERS TO ALLIES) Ra" + u + "l: push"},
+        // One place for the name's end: the line tells, listed or not.
+        {"cod4", "Player9" + M + "hi", "Player9: hi"},
+        {"cod4", "Twin" + M + "hi", "Twin: hi"},
+        // No listed name settles it: the plain split, marked.
+        {"cod4", "Carol" + M + "darnit" + M + "hello there",
+         "(name unsure) Carol: darnit: hello there"},
+        {"cod4", "Twin" + M + "a" + M + "b", "(name unsure) Twin: a: b"},
+        {"cod", M + "Player1" + M + "hello", "Player1hello"},
+    };
+    for (const Case& c : cases) {
+        const QString game = QLatin1String(c.game);
+        EXPECT_EQ(ChatBoxText(c.line, game, SpeakerOf(c.line, game, players)), c.shown)
+            << c.line.toStdString();
+    }
+}
+
 TEST(ChatDrop, ThePlayerByClientNumber) {
     EXPECT_EQ(DropCommand(Action::Kick, player("3", "all")), "clientkick \"3\"");
     EXPECT_EQ(DropCommand(Action::Ban, player("12", "x\";quit")), "tempBanClient \"12\"");
@@ -157,9 +197,65 @@ TEST(ChatNotes, EachActionAndWhetherItWent) {
         {Action::Ban, WordList::Advertising, Outcome::Sent, " BANNED: Bob for advertising noob"},
         {Action::Warn, WordList::BadWords, Outcome::NoSinglePlayer,
          " WARNED: Bob for using noob (not sent: no single player of that name)"},
+        {Action::Kick, WordList::BadWords, Outcome::HeldBack,
+         " KICKED: Bob for using noob (not sent: held back)"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ActionNote(c.action, c.list, "Bob", "noob", c.outcome), c.note);
+}
+
+// A forged line draws at most one kick or ban of a player in ten minutes, and a stream of them a
+// few a minute.
+TEST(ChatActionBudget, KicksAndBansPerPlayerAndOverallWarningsPerMinute) {
+    using Verdict = ActionBudget::Verdict;
+    constexpr std::int64_t kMinute = 60 * 1000;
+    struct Take {
+        Action action;
+        const char* player;
+        std::int64_t atMs;
+        Verdict verdict;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Take> takes;
+    } cases[] = {
+        {"one drop of a player in ten minutes",
+         {{Action::Kick, "Bob", 0, Verdict::Go},
+          {Action::Ban, "Bob", 5 * kMinute, Verdict::PlayerBound},
+          {Action::Kick, "bob", 5 * kMinute, Verdict::Go},
+          {Action::Kick, "Bob", 10 * kMinute, Verdict::Go}}},
+        {"a few drops a minute overall",
+         {{Action::Kick, "A", 0, Verdict::Go},
+          {Action::Kick, "B", 1000, Verdict::Go},
+          {Action::Ban, "C", 2000, Verdict::Go},
+          {Action::Kick, "D", 3000, Verdict::OverallBound},
+          {Action::Kick, "D", kMinute, Verdict::Go}}},
+        {"warnings of a player, and overall",
+         {{Action::Warn, "A", 0, Verdict::Go},
+          {Action::Warn, "A", 1, Verdict::Go},
+          {Action::Warn, "A", 2, Verdict::Go},
+          {Action::Warn, "A", 3, Verdict::PlayerBound},
+          {Action::Kick, "A", 4, Verdict::Go},
+          {Action::Warn, "B", 5, Verdict::Go},
+          {Action::Warn, "C", 6, Verdict::Go},
+          {Action::Warn, "C", 7, Verdict::Go},
+          {Action::Warn, "D", 8, Verdict::Go},
+          {Action::Warn, "D", 9, Verdict::Go},
+          {Action::Warn, "E", 10, Verdict::Go},
+          {Action::Warn, "E", 11, Verdict::Go},
+          {Action::Warn, "F", 12, Verdict::OverallBound},
+          {Action::Warn, "A", kMinute, Verdict::Go}}},
+    };
+    for (const Case& c : cases) {
+        ActionBudget budget;
+        for (const Take& take : c.takes) {
+            EXPECT_EQ(budget.take(take.action, QLatin1String(take.player), take.atMs), take.verdict)
+                << c.name << ": " << take.player << " at " << take.atMs;
+        }
+    }
+    EXPECT_EQ(HeldBackLine(Action::Ban, WordList::BadWords, "Bob", "noob", Verdict::PlayerBound),
+              "Chat monitor: the temporary ban of Bob for using noob was held back (one automatic "
+              "kick or ban of a player in 10 minutes)");
 }
 
 TEST(ChatSetupPieces, PortLoginPasswordAndPublicAddress) {

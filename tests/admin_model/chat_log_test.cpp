@@ -49,6 +49,10 @@ TEST(ChatLogKinds, ByWhatTheLineHolds) {
          true},
         // A player saying the words makes no join.
         {"Evil" + M + "New Connection \"Fake\"", true, false, false},
+        // A joining or leaving name may hold the marker, the letter it is.
+        {"PunkBuster Server: New Connection (slot #2) 10.0.0.2:28960 [?] \"Ra" + M + "l\"", false,
+         false, true},
+        {"Ra" + M + "l^7 EXE_DISCONNECTED", true, true, false},
     };
     for (const Case& c : cases) {
         const LineKinds kinds = KindsOf(c.line);
@@ -112,8 +116,10 @@ TEST(ChatLogNotes, JoinAndLeave) {
     const QString dashes(20, u'-');
     EXPECT_EQ(LeaveNote("^1Player1^7 EXE_DISCONNECTED"),
               dashes + "\nPlayer1 LEFT THE SERVER!\n" + dashes);
-    EXPECT_EQ(LeaveNote(M + "Player1" + M + " EXE_DISCONNECTED"),
-              dashes + "\n: Player1:  LEFT THE SERVER!\n" + dashes);
+    EXPECT_EQ(LeaveNote("Ra" + M + "l^7 EXE_DISCONNECTED"),
+              dashes + "\nRa" + M + "l LEFT THE SERVER!\n" + dashes);
+    EXPECT_TRUE(LeaveForm(QString("Ra" + M + "l EXE_DISCONNECTED")));
+    EXPECT_FALSE(LeaveForm(QString("Ra" + M + "l EXE_DISCONNECTED now")));
     EXPECT_EQ(JoinNote("Player1"), dashes + "\nPlayer1 JOINED THE SERVER!\n" + dashes);
 
     EXPECT_EQ(JoinName(u"New Connection (slot #1) 10.0.0.1:28960 [?] \"^1Pl ayer\" (seq 1)"),

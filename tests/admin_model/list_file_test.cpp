@@ -10,18 +10,17 @@
 #include "admin/model/ban_list.h"
 #include "admin/model/message_list_file.h"
 #include "base/helpers/list_file.h"
+#include "support/killed_during.h"
 
 #include "platform/file_replace.h"
 
 #include <QDateTime>
 #include <QTemporaryDir>
 
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-#include <csignal>
 #include <functional>
+#include <iterator>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -151,43 +150,8 @@ TEST_F(ListFileRoundTrip, ItemsWithCommasOrEdgeBlanksComeBackWholeWhenQuoted) {
     EXPECT_EQ(read, written);
 }
 
-// Where a save is killed: after one of the replacement's steps, or in the middle of writing, once
-// the file being written holds that many bytes.
-struct KillPoint {
-    const char* name;
-    std::optional<platform::ReplaceStep> afterStep;
-    qint64 atByte = -1;
-};
-
-platform::ReplaceStep g_killAfter = platform::ReplaceStep::TemporaryMade;
-
-// Runs save in a child process that is killed at the point, as a kill -9 would end the program.
-// False when the save ended before the point came.
-bool killedDuring(const std::function<void()>& save, const KillPoint& at) {
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        if (at.atByte >= 0) {
-            // The kernel ends a process that writes past its file size limit.
-            std::signal(SIGXFSZ, SIG_DFL);
-            const rlimit noCore{0, 0};
-            ::setrlimit(RLIMIT_CORE, &noCore);
-            const rlimit size{rlim_t(at.atByte), rlim_t(at.atByte)};
-            ::setrlimit(RLIMIT_FSIZE, &size);
-        }
-        if (at.afterStep) {
-            g_killAfter = *at.afterStep;
-            platform::SetReplaceStepHook([](platform::ReplaceStep step) {
-                if (step == g_killAfter)
-                    std::raise(SIGKILL);
-            });
-        }
-        save();
-        ::_exit(0);
-    }
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    return WIFSIGNALED(status);
-}
+using killtest::KilledDuring;
+using killtest::KillPoint;
 
 TEST(ListFileSave, AKillAtAnyStepLeavesTheOldListOrTheNewOne) {
     QTemporaryDir dir;
@@ -228,20 +192,17 @@ TEST(ListFileSave, AKillAtAnyStepLeavesTheOldListOrTheNewOne) {
             return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
         }();
         const qint64 size = before.size();
-        const KillPoint points[] = {
+        std::vector<KillPoint> points = {
             {"as the write begins", std::nullopt, 0},
             {"after its first byte", std::nullopt, 1},
             {"half-way", std::nullopt, size / 2},
             {"before its last line", std::nullopt, size - 2},
-            {"temporary made", platform::ReplaceStep::TemporaryMade},
-            {"written", platform::ReplaceStep::Written},
-            {"synced", platform::ReplaceStep::Synced},
-            {"closed", platform::ReplaceStep::Closed},
-            {"renamed", platform::ReplaceStep::Renamed},
         };
+        points.insert(points.end(), std::begin(killtest::kAfterEachStep),
+                      std::end(killtest::kAfterEachStep));
         for (const KillPoint& point : points) {
             SCOPED_TRACE(point.name);
-            EXPECT_TRUE(killedDuring(save.save, point));
+            EXPECT_TRUE(KilledDuring(save.save, point));
             QFile in(save.path);
             ASSERT_TRUE(in.open(QIODevice::ReadOnly));
             const QByteArray after = in.readAll();

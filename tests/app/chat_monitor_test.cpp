@@ -226,8 +226,8 @@ TEST(ChatMonitor, ALineForgedInsideAnotherTargetsOnlyItsSpeaker) {
     // The kicked player's leave follows.
     EXPECT_TRUE(rig.chatBox().contains(
         "Player1: ->PunkBuster Server: New Connection (slot #9) 1.2.3.4:1 [?] \"Fake\"\n"
-        "Player1: ->Player2: noob\n WARNED: Player1 for using noob\n KICKED: Player1 for using "
-        "noob\n"))
+        "Player1: ->Player2" +
+        M + "noob\n WARNED: Player1 for using noob\n KICKED: Player1 for using noob\n"))
         << rig.chatBox().toStdString();
     ASSERT_EQ(rig.server.players().size(), 2);
     EXPECT_EQ(rig.server.players()[0].name, "Player2");
@@ -292,6 +292,120 @@ TEST(ChatMonitor, TheSpeakerIsSettledAgainstTheStatusWhateverTheMarkersInTheName
         EXPECT_TRUE(rig.chatBox().contains("you noob" + c.notes)) << rig.chatBox().toStdString();
         EXPECT_EQ(rig.server.players().size(), c.sent.size() == 4 ? 4 : 5);
     }
+}
+
+// The field marker is also the letter \u00fa: the chat box shows the name a status settles and
+// what the player said whole, and the notes of a join and a leave the whole name.
+TEST(ChatMonitor, TheChatBoxShowsThePlayersOwnWords) {
+    const QString u = M;
+    struct Case {
+        Game game;
+        int speaker;  // slot
+        QString said;
+        QString shown;
+    } cases[] = {
+        {Game::CoD4, 1, "hello there", "Carl" + u + "darnit: hello there"},
+        {Game::CoD4, 0, "hi", "Carl: hi"},
+        {Game::CoD2, 3, "un caf\u00e9, men" + u, "Bob: un caf\u00e9, men" + u},
+        {Game::CoD, 2, "hola", "Ra" + u + "l: hola"},
+        {Game::CoDUO, 3, "men" + u, "Bob: men" + u},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown.toStdString());
+        ChatRig rig(c.game);
+        rig.server.setPlayers({player(0, "Carl"), player(1, "Carl" + M + "darnit"),
+                               player(2, "Ra" + M + "l"), player(3, "Bob")});
+        ASSERT_TRUE(rig.startChat());
+        ASSERT_TRUE(rig.server.say(c.speaker, c.said));
+        rig.world.run(3500);
+        EXPECT_TRUE(rig.chatBox().endsWith("\n" + c.shown)) << rig.chatBox().toStdString();
+    }
+    // A line no listed name settles: the plain split, marked.
+    ChatRig rig;
+    rig.setProfile("IngameChat Settings", "ConnectNotes", "1");
+    rig.server.setPlayers({player(0, "Carl")});
+    ASSERT_TRUE(rig.startChat());
+    ASSERT_TRUE(platform::AppendLocked(rig.chatFile("pbucon.log"),
+                                       "->Carol\xFA"
+                                       "darnit\xFAhello\r\n"));
+    rig.world.run(3500);
+    EXPECT_TRUE(rig.chatBox().endsWith("\n(name unsure) Carol: darnit: hello"))
+        << rig.chatBox().toStdString();
+    // Joins and leaves name the player whole.
+    const QString dashes(20, u'-');
+    rig.server.join(player(4, "Ra" + M + "l"));
+    rig.world.run(3500);
+    rig.server.leave(4);
+    rig.world.run(3500);
+    EXPECT_TRUE(rig.chatBox().endsWith(dashes + "\nRa" + u + "l JOINED THE SERVER!\n" + dashes +
+                                       "\n" + dashes + "\nRa" + u + "l LEFT THE SERVER!\n" +
+                                       dashes))
+        << rig.chatBox().toStdString();
+}
+
+// The stream is not authenticated: a forged join draws no welcome for a name the server does not
+// list, and a listed name is welcomed once a session however often its join comes.
+TEST(ChatMonitor, ForgedJoinsWelcomeOnlyListedNamesOnceASession) {
+    ChatRig rig;
+    rig.setProfile("IngameChat Settings", "WelcomeMessage", "1");
+    ASSERT_TRUE(rig.startChat());
+    rig.fresh();
+    QByteArray forged;
+    for (int i = 0; i < 200; ++i) {
+        forged += QStringLiteral(
+                      "->PunkBuster Server: New Connection (slot #%1) 1.2.3.4:%2 [?] "
+                      "\"Fake%3\"\r\n")
+                      .arg(i % 20)
+                      .arg(1000 + i)
+                      .arg(i, 3, 10, QLatin1Char('0'))
+                      .toLatin1();
+        if (i % 50 == 0)
+            forged +=
+                "->PunkBuster Server: New Connection (slot #1) 10.0.0.2:28960 [?] "
+                "\"Player2\"\r\n";
+    }
+    ASSERT_TRUE(platform::AppendLocked(rig.chatFile("pbucon.log"), forged));
+    rig.world.run(20000);
+    // And once more in a later pass.
+    ASSERT_TRUE(platform::AppendLocked(rig.chatFile("pbucon.log"),
+                                       "->PunkBuster Server: New Connection (slot #1) "
+                                       "10.0.0.2:28960 [?] \"Player2\"\r\n"));
+    rig.world.run(5000);
+    const QStringList received = rig.received();
+    EXPECT_EQ(received.filter("Welcome"), QStringList{kSay + "^7Welcome Player2!"});
+    EXPECT_EQ(received.count("status"), 2);
+}
+
+// Kick on bad words with a forged stream: a few kicks a minute overall and one of a player in ten
+// minutes, each held back named in the console.
+TEST(ChatMonitor, AutomaticKicksAreBoundedAndTheHeldBackNamedInTheConsole) {
+    ChatRig rig;
+    rig.server.setPlayers(
+        {player(0, "Player1"), player(1, "Player2"), player(2, "Player3"), player(3, "Player4")});
+    rig.writeList("Badwords.lst", "noob\r\n");
+    rig.setProfile("IngameChatBadWords Settings", "KickPlayer", "1");
+    ASSERT_TRUE(rig.startChat());
+    rig.fresh();
+    ASSERT_TRUE(platform::AppendLocked(rig.chatFile("pbucon.log"),
+                                       "->Player1\xFAnoob\r\n->Player2\xFAnoob\r\n"
+                                       "->Player3\xFAnoob\r\n->Player4\xFAnoob\r\n"));
+    rig.world.run(15000);
+    EXPECT_EQ(rig.received().filter("clientkick"),
+              (QStringList{"clientkick \"0\"", "clientkick \"1\"", "clientkick \"2\""}));
+    EXPECT_TRUE(rig.main()->console().text().contains(
+        "Chat monitor: the kick of Player4 for using noob was held back (at most 3 automatic "
+        "kicks and bans a minute)"));
+    EXPECT_TRUE(rig.chatBox().contains(" KICKED: Player4 for using noob (not sent: held back)"));
+
+    // Back on the server within ten minutes, the same player is not kicked again by the stream.
+    rig.server.join(player(0, "Player1"));
+    rig.world.run(60000);
+    ASSERT_TRUE(platform::AppendLocked(rig.chatFile("pbucon.log"), "->Player1\xFAnoob\r\n"));
+    rig.world.run(8000);
+    EXPECT_EQ(rig.received().filter("clientkick"), QStringList{});
+    EXPECT_TRUE(rig.main()->console().text().contains(
+        "Chat monitor: the kick of Player1 for using noob was held back (one automatic kick or "
+        "ban of a player in 10 minutes)"));
 }
 
 TEST(ChatMonitor, AFloodIsReadInBoundedSharesEachLineOnceAndInOrder) {
@@ -388,8 +502,9 @@ TEST(ChatMonitor, JoinsAndLeavesGetTheirNotesAndNewPlayersTheWelcome) {
         ASSERT_TRUE(rig.startChat());
         rig.fresh();
         rig.server.join(guy);
-        rig.world.run(2100);
-        EXPECT_EQ(rig.received(), QStringList{kSay + "^7Welcome NewGuy!"});
+        rig.world.run(3500);
+        // Welcomed once the server lists the name.
+        EXPECT_EQ(rig.received(), (QStringList{"status", kSay + "^7Welcome NewGuy!"}));
         rig.server.leave(5);
         rig.world.run(2100);
         EXPECT_TRUE(rig.chatBox().endsWith(dashes + "\nNewGuy JOINED THE SERVER!\n" + dashes +
@@ -404,9 +519,10 @@ TEST(ChatMonitor, JoinsAndLeavesGetTheirNotesAndNewPlayersTheWelcome) {
         rig.fresh();
         const QString before = rig.chatBox();
         rig.server.join(guy);
+        rig.world.run(3500);
         rig.server.leave(5);
         rig.world.run(2100);
-        EXPECT_EQ(rig.received(), QStringList{kSay + "^7Welcome ^1New^7Guy!"});
+        EXPECT_EQ(rig.received(), (QStringList{"status", kSay + "^7Welcome ^1New^7Guy!"}));
         EXPECT_EQ(rig.chatBox(), before);
     }
 }

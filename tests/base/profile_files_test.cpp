@@ -3,11 +3,13 @@
 #include "base/profiles/profile_files.h"
 #include "base/profiles/connect_on_select.h"
 #include "base/profiles/profile_name.h"
+#include "support/killed_during.h"
 #include "support/profile_test_files.h"
 
 #include "platform/ini.h"
 #include "platform/secret_store.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -95,6 +97,28 @@ TEST_F(ProfileFilesTest, ProfileFileHoldsOneSectionWithTheSealedPassword) {
     EXPECT_TRUE(layout.match(QString::fromLatin1(bytes)).hasMatch()) << bytes.toStdString();
     EXPECT_FALSE(bytes.contains("t0p-s3cret"));
     EXPECT_EQ(m_files.read(QStringLiteral("My Server")), m_profile);
+}
+
+TEST_F(ProfileFilesTest, ASaveKilledAtAnyStepLeavesTheOldFourValuesOrTheNew) {
+    const QString name = QStringLiteral("My Server");
+    const ServerProfile saved{QStringLiteral("192.0.2.9"), QStringLiteral("28961"),
+                              QStringLiteral("n3w-s3cret"), QStringLiteral("Other")};
+    for (const killtest::KillPoint& point : killtest::kAfterEachStep) {
+        SCOPED_TRACE(point.name);
+        ASSERT_TRUE(m_files.write(name, m_profile));
+        EXPECT_TRUE(killtest::KilledDuring([&] { m_files.write(name, saved); }, point));
+        const ServerProfile after = m_files.read(name);
+        EXPECT_TRUE(after == m_profile || after == saved)
+            << after.ip.toStdString() << " " << after.port.toStdString() << " "
+            << after.name.toStdString();
+        if (point.afterStep == platform::ReplaceStep::Renamed) {
+            EXPECT_EQ(after, saved);
+        }
+        platform::RemoveStaleReplacements(m_root.path(),
+                                          QDateTime::currentDateTime().addSecs(3600));
+    }
+    EXPECT_EQ(QDir(at(QStringLiteral("Profiles"))).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("My Server.ini")});
 }
 
 TEST_F(ProfileFilesTest, ReadsWhatOlderFilesHold) {

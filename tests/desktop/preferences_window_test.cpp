@@ -6,6 +6,7 @@
 #include "catalogue/prefs.h"
 #include "core/main/main_status_bar.h"
 #include "desktop/preferences/frm_preferences.h"
+#include "platform/file_replace.h"
 #include "platform/ini.h"
 
 #include <gtest/gtest.h>
@@ -55,6 +56,8 @@ public:
         return world.services.folder.profilePreferences(main()->CurrentProfile());
     }
 };
+
+int g_replacements = 0;
 
 // Every file below a folder with its content.
 QMap<QString, QByteArray> filesBelow(const QString& folder) {
@@ -238,7 +241,15 @@ TEST(PreferencesWindow, LoadThenApplyKeepsEveryKeyOfTheCatalogue) {
     EXPECT_EQ(window->txtIngameChatUconPassword->text(), "UconPassword value");
     EXPECT_EQ(window->txtIngameChatUconPassword->echoMode(), QLineEdit::Password);
     rig.world.run(300);
+    // Each file is replaced once with all its keys, so a kill leaves the old keys or the new.
+    g_replacements = 0;
+    platform::SetReplaceStepHook([](platform::ReplaceStep step) {
+        g_replacements += step == platform::ReplaceStep::Renamed;
+    });
     window->cmdOK->click();
+    platform::SetReplaceStepHook(nullptr);
+    // The two settings files and the two word lists.
+    EXPECT_LE(g_replacements, 4);
     for (const auto& [key, value] : values)
         EXPECT_EQ(prefs.read(*key), value) << key->section << ' ' << key->key;
     for (const catalogue::PrefKey* key : {&keys::FtpPassword, &keys::UconPassword})

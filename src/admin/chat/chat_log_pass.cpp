@@ -14,6 +14,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 #include <utility>
 
 namespace admin::chat {
@@ -28,6 +30,8 @@ constexpr std::int64_t kDropWaitMs = 2000;
 // The warning waits as long for the status that settles whom it names.
 constexpr std::int64_t kWarnWaitMs = 1000;
 constexpr double kWelcomeWait = 1.0;
+// A player list read this recently, with no wait since, settles a warning as a fresh one would.
+constexpr std::int64_t kRosterFreshMs = 250;
 
 struct ListFiles {
     WordList list;
@@ -92,9 +96,19 @@ void ChatLogPass::run() {
         list.refresh();
     const catalogue::Prefs prefs(m_services.folder, m_link.currentProfile());
     const bool connectNotes = prefs.on(keys::ConnectNotes);
-    for (const QString& record : LogRecords(platform::fromAnsi(share.bytes))) {
-        if (!handle(record, connectNotes, run))
-            break;
+    const QStringList records = LogRecords(platform::fromAnsi(share.bytes));
+    m_roster.reset();
+    m_welcomes = 0;
+    const bool welcomes = prefs.on(keys::WelcomeMessage);
+    const bool roster = std::any_of(records.begin(), records.end(), [&](const QString& record) {
+        return needsRoster(record, welcomes);
+    });
+    if (!roster || readRoster(kWarnWaitMs, run)) {
+        m_rosterOfPass = roster;
+        for (const QString& record : records) {
+            if (!handle(record, connectNotes, run))
+                break;
+        }
     }
     if (!*alive)
         return;
@@ -117,13 +131,49 @@ void ChatLogPass::followUp() {
     });
 }
 
+bool ChatLogPass::needsRoster(const QString& record, bool welcome) const {
+    const LineKinds kinds = KindsOf(record);
+    if (kinds.join)
+        return welcome;
+    if (!kinds.chat)
+        return false;
+    const QString line = base::StripColorCodes(record);
+    return NameEndPlaces(line, m_link.gameTag()) > 1 && !(kinds.leave && LeaveForm(line));
+}
+
+bool ChatLogPass::readRoster(std::int64_t waitMs, std::uint64_t run) {
+    m_roster.reset();
+    m_rosterOfPass = false;
+    base::RconTransport& transport = m_link.transport();
+    // Not connected, the lines are shown as they alone tell, and nobody is welcomed.
+    if (!transport.connected())
+        return true;
+    const std::shared_ptr<bool> alive = m_alive;
+    flushNotes();
+    const std::optional<base::CaptureReply> reply =
+        transport.WaitForReply(QStringLiteral("status"), double(waitMs) / 1000.0);
+    if (!goesOn(alive, run) || !reply)
+        return false;
+    m_roster = ParseStatusReply(reply->text);
+    m_rosterAtMs = m_services.clock->nowMs();
+    return true;
+}
+
 bool ChatLogPass::handle(const QString& record, bool connectNotes, std::uint64_t run) {
     QString line = record;
-    const LineKinds kinds = KindsOf(line);
+    LineKinds kinds = KindsOf(line);
+    const QString gameTag = m_link.gameTag();
+    std::optional<Speaker> speaker;
     if (kinds.chat) {
         line = base::StripColorCodes(line);
-        const QString gameTag = m_link.gameTag();
-        note(ShownChatLine(line, gameTag));
+        // A leaving name that holds the marker: the letter of the name, no chat.
+        if (kinds.leave && LeaveForm(line))
+            kinds.chat = false;
+        else if (m_roster)
+            speaker = SpeakerOf(line, gameTag, *m_roster);
+    }
+    if (kinds.chat) {
+        note(ChatBoxText(line, gameTag, speaker));
         const ChatFields fields = FieldsOf(line, gameTag);
         for (const ListFiles& files : kLists) {
             for (const QString& word :
@@ -142,17 +192,51 @@ bool ChatLogPass::handle(const QString& record, bool connectNotes, std::uint64_t
             note(JoinNote(name));
         }
         const catalogue::Prefs prefs(m_services.folder, m_link.currentProfile());
-        if (prefs.on(keys::WelcomeMessage)) {
-            const std::shared_ptr<bool> alive = m_alive;
-            send(WelcomeLine(signature(), name));
-            if (!goesOn(alive, run))
-                return false;
-            m_services.clock->waitSeconds(kWelcomeWait);
-            if (!goesOn(alive, run))
-                return false;
-        }
+        if (prefs.on(keys::WelcomeMessage) && !welcome(name, run))
+            return false;
     }
     return true;
+}
+
+bool ChatLogPass::welcome(const QString& name, std::uint64_t run) {
+    // A join line proves nothing: only a name the server lists is welcomed, once a session.
+    const QString listedName = base::StripColorCodes(name);
+    const auto listed = [&](const StatusPlayer& player) {
+        return base::StripColorCodes(player.name) == listedName;
+    };
+    if (listedName.isEmpty() || !m_roster ||
+        std::none_of(m_roster->begin(), m_roster->end(), listed) || m_welcomed.contains(listedName))
+        return true;
+    if (m_welcomes >= kWelcomesPerPass) {
+        toConsole(QStringLiteral("Chat monitor: the welcome of %1 was held back (at most %2 "
+                                 "welcomes a pass)")
+                      .arg(listedName)
+                      .arg(kWelcomesPerPass));
+        return true;
+    }
+    if (m_welcomed.size() >= kWelcomedNames)
+        m_welcomed.clear();
+    m_welcomed.insert(listedName);
+    ++m_welcomes;
+    const std::shared_ptr<bool> alive = m_alive;
+    send(WelcomeLine(signature(), name));
+    if (!goesOn(alive, run))
+        return false;
+    m_services.clock->waitSeconds(kWelcomeWait);
+    return goesOn(alive, run);
+}
+
+bool ChatLogPass::allowed(Action action, WordList list, const QString& who, const QString& word) {
+    const ActionBudget::Verdict verdict = m_budget.take(action, who, m_services.clock->nowMs());
+    if (verdict == ActionBudget::Verdict::Go)
+        return true;
+    toConsole(HeldBackLine(action, list, who, word, verdict));
+    note(ActionNote(action, list, who, word, Outcome::HeldBack));
+    return false;
+}
+
+void ChatLogPass::toConsole(const QString& line) {
+    m_link.transport().console().append(QStringLiteral("\r\n") + line);
 }
 
 bool ChatLogPass::actOn(WordList list, const QString& line, const QString& name,
@@ -173,14 +257,13 @@ bool ChatLogPass::actOn(WordList list, const QString& line, const QString& name,
 
 bool ChatLogPass::settle(const QString& line, std::int64_t waitMs, std::uint64_t run,
                          std::optional<Speaker>* speaker) {
-    const std::shared_ptr<bool> alive = m_alive;
-    flushNotes();
-    // Who is on the server now. The answer comes within the wait.
-    const std::optional<base::CaptureReply> reply =
-        m_link.transport().WaitForReply(QStringLiteral("status"), double(waitMs) / 1000.0);
-    if (!goesOn(alive, run) || !reply)
+    // Who is on the server now: the list the pass has just read, or a status whose answer comes
+    // within the wait.
+    const bool fresh = m_rosterOfPass && m_roster && waitMs <= kWarnWaitMs &&
+                       m_services.clock->nowMs() - m_rosterAtMs <= kRosterFreshMs;
+    if (!fresh && !readRoster(waitMs, run))
         return false;
-    *speaker = SpeakerOf(line, m_link.gameTag(), ParseStatusReply(reply->text));
+    *speaker = m_roster ? SpeakerOf(line, m_link.gameTag(), *m_roster) : std::nullopt;
     return true;
 }
 
@@ -197,6 +280,8 @@ bool ChatLogPass::warn(WordList list, const QString& line, const QString& name, 
     if (MatchingEntries(QStringList{word}, speaker->text).isEmpty())
         return true;
     const QString who = base::StripColorCodes(speaker->player.name);
+    if (!allowed(Action::Warn, list, who, word))
+        return true;
     const std::shared_ptr<bool> alive = m_alive;
     const bool sent = send(WarningLine(signature(), list, word, who));
     if (!goesOn(alive, run))
@@ -217,6 +302,8 @@ bool ChatLogPass::drop(Action action, WordList list, const QString& line, const 
     if (MatchingEntries(QStringList{word}, speaker->text).isEmpty())
         return true;
     const std::optional<QString> command = DropCommand(action, speaker->player);
+    if (command && !allowed(action, list, base::StripColorCodes(speaker->player.name), word))
+        return true;
     const std::shared_ptr<bool> alive = m_alive;
     const bool sent = command && send(*command);
     if (!goesOn(alive, run))

@@ -6,9 +6,13 @@
 // warning, 2 s later the kick, 2 s later the temporary ban, each with its note), the join and
 // leave notes and the welcome (1 s after it). Every action goes to the player a fresh `status`
 // settles the line on, by client number; a line that names no single player gets a note only.
+// The chat box shows a line whose name the line alone leaves open with the name a status settles,
+// and only a name that status lists is welcomed, once a session. What the stream can draw is
+// bounded (ActionBudget, kWelcomesPerPass): each action held back is named in the console.
 // A tick that comes while a pass runs does nothing.
 
 #include "admin/chat/chat_link.h"
+#include "admin/model/chat/action_budget.h"
 #include "admin/model/chat/chat_actions.h"
 #include "admin/model/chat/chat_speaker.h"
 #include "admin/model/chat/word_list_file.h"
@@ -16,6 +20,8 @@
 #include "platform/appended_file.h"
 #include "platform/clock.h"
 
+#include <QList>
+#include <QSet>
 #include <QString>
 
 #include <array>
@@ -35,6 +41,10 @@ public:
     // short, instead of in one that stalls the program.
     static constexpr int kLinesPerTick = 2000;
     static constexpr qsizetype kBytesPerTick = 256 * 1024;
+    // Welcomes a pass sends at most, each followed by its second: the rest are held back.
+    static constexpr int kWelcomesPerPass = 4;
+    // Names welcomed this session that are remembered at most; past it the memory starts again.
+    static constexpr int kWelcomedNames = 4096;
 
     ChatLogPass(ChatLink& link, platform::Services& services);
     ~ChatLogPass();
@@ -60,10 +70,21 @@ public:
     bool pending() const { return m_log.pending(); }
     // A pass is due at once: the last share came back full.
     bool followUpDue() const { return m_followUp != 0; }
+    // A new connection: the names welcomed before may be welcomed again.
+    void newSession() { m_welcomed.clear(); }
 
 private:
     // False when the pass is to stop (cancelled, or its owner gone).
     bool handle(const QString& record, bool connectNotes, std::uint64_t run);
+    // Whether the record needs the server's player list: a chat line the line alone does not
+    // settle, or a join to welcome.
+    bool needsRoster(const QString& record, bool welcome) const;
+    // The list read now from a status waitMs after asking; false when the pass is to stop.
+    bool readRoster(std::int64_t waitMs, std::uint64_t run);
+    bool welcome(const QString& name, std::uint64_t run);
+    // False when the budget holds the action back, which the console and the chat box are told.
+    bool allowed(Action action, WordList list, const QString& who, const QString& word);
+    void toConsole(const QString& line);
     bool actOn(WordList list, const QString& line, const QString& name, const QString& word,
                std::uint64_t run);
     bool warn(WordList list, const QString& line, const QString& name, const QString& word,
@@ -94,6 +115,14 @@ private:
     // The servers drop a command that comes within 500 ms of the one before.
     platform::AppendedLines m_log;
     std::array<WordListFile, 2> m_lists;
+    // The server's players as the last status of a pass listed them, and when it was read.
+    std::optional<QList<StatusPlayer>> m_roster;
+    std::int64_t m_rosterAtMs = 0;
+    // The list is the one the pass read before its lines: the first warning settles on it.
+    bool m_rosterOfPass = false;
+    ActionBudget m_budget;
+    QSet<QString> m_welcomed;
+    int m_welcomes = 0;
     QString m_notes;
     Share m_lastShare;
     bool m_running = false;

@@ -28,6 +28,7 @@ void ChatMonitor::IngameChatCheck() {
     }
     if (m_link.tmrIngameChat().enabled() || m_setup.running())
         return;
+    m_pass.newSession();
     m_setup.begin();
 }
 

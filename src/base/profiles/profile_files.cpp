@@ -104,11 +104,11 @@ bool ProfileFiles::write(const QString& name, const ServerProfile& profile) {
     const auto sealed = m_secrets.seal(profile.rcon);
     if (!sealed)
         return false;
-    const QString file = profileFile(name);
-    platform::WriteINI(file, name, kIP, profile.ip);
-    platform::WriteINI(file, name, kPort, profile.port);
-    platform::WriteINI(file, name, kRcon, *sealed);
-    platform::WriteINI(file, name, kName, profile.name);
+    // One replacement: a save cut short leaves the four values of one save, never a mix.
+    platform::WriteINIValues(profileFile(name), {{name, kIP, profile.ip},
+                                                 {name, kPort, profile.port},
+                                                 {name, kRcon, *sealed},
+                                                 {name, kName, profile.name}});
     return true;
 }
 
@@ -118,13 +118,14 @@ void ProfileFiles::createFolders(const QString& name) {
 }
 
 void ProfileFiles::writeDefaults(const QString& name) {
-    const QString file = settingsFile(name);
     // In the catalogue's order; [Dialogs] has no default and is not written.
+    QList<platform::IniValue> defaults;
     for (const catalogue::PrefKey* key : catalogue::Catalogue()) {
         if (key->profileDefault)
-            platform::WriteINI(file, key->sectionName(), key->keyName(),
-                               QString::fromLatin1(key->profileDefault));
+            defaults.append(
+                {key->sectionName(), key->keyName(), QString::fromLatin1(key->profileDefault)});
     }
+    platform::WriteINIValues(settingsFile(name), defaults);
 }
 
 bool ProfileFiles::remove(const QString& name) {

@@ -8,6 +8,8 @@ namespace base {
 namespace {
 
 constexpr QStringView kMask = u"********";
+constexpr const char* kPasswordCvars[] = {"rconpassword", "rcon_password", "g_password",
+                                          "sv_privatePassword"};
 constexpr QStringView kColorReset = u"^7";
 // PunkBuster's command that registers a UCON client, and the place of its password.
 constexpr char kUconAdd[] = "pb_sv_uconadd";
@@ -146,11 +148,29 @@ std::optional<ValueSpan> passwordValue(QStringView row) {
 }  // namespace
 
 bool IsPasswordCvar(QStringView name) {
-    for (const char* cvar : {"rconpassword", "rcon_password", "g_password", "sv_privatePassword"}) {
+    for (const char* cvar : kPasswordCvars) {
         if (name.compare(QLatin1String(cvar), Qt::CaseInsensitive) == 0)
             return true;
     }
     return false;
+}
+
+bool CouldBeginPasswordRow(QStringView head) {
+    const auto beginsCvar = [](QStringView start) {
+        for (const char* cvar : kPasswordCvars) {
+            if (QLatin1String(cvar).startsWith(start, Qt::CaseInsensitive))
+                return true;
+        }
+        return false;
+    };
+    const qsizetype first = head.indexOf(u'"');
+    if (first < 0)
+        return beginsCvar(lastWord(head));
+    const qsizetype second = head.indexOf(u'"', first + 1);
+    if (second < 0)
+        return beginsCvar(head.mid(first + 1));
+    return IsPasswordCvar(head.mid(first + 1, second - first - 1)) &&
+           head.indexOf(u'"', second + 1) < 0;
 }
 
 std::vector<PasswordSetting> PasswordSettings(QStringView line) {

@@ -50,6 +50,11 @@ struct MaskedRow {
 };
 MaskedRow MaskReplyRow(QStringView row, bool ended);
 
+// Whether an open row, no value of it begun yet, could still turn into a password row: a cvar
+// reply's first quoted piece that is (or begins) a password cvar's name, or a cvar list row whose
+// last word is (or begins) one.
+bool CouldBeginPasswordRow(QStringView head);
+
 // Every line of a whole reply text masked as MaskReplyRow does.
 QString MaskPasswordReplies(const QString& text);
 

@@ -4,6 +4,7 @@
 #include "platform/ansi.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace base {
 
@@ -52,6 +53,9 @@ QByteArray ReplyMasker::maskAnsi(const QByteArray& cleaned) {
     // The first row goes on with a value the datagram before cut: should the row end with the
     // value still open, its rest may yet come in a later datagram.
     bool mayWaitAtRowEnd = false;
+    bool cutHere = false;
+    // The first row, already masked, where it is shown before the rest of the datagram is read.
+    QByteArray lead;
     if (m_valueCut) {
         m_valueCut = false;
         if (carriesOnValue(firstRow)) {
@@ -59,6 +63,22 @@ QByteArray ReplyMasker::maskAnsi(const QByteArray& cleaned) {
         } else {
             // Another reply's datagram came between the halves of the row.
             m_waiting = kWaitingDatagrams;
+            endRow();
+        }
+    } else if (m_beforeValueCut) {
+        m_beforeValueCut = false;
+        // Whether this datagram is the row's rest or another reply's cannot always be told (a
+        // cvar reply's own quotes may read as the value's): the row waits for its rest either way.
+        m_cutHead = m_head;
+        m_cutWaiting = kWaitingDatagrams;
+        cutHere = true;
+        if (!goesOnAsPassword(m_head, firstRow, firstEnd >= 0)) {
+            endRow();
+        } else if (firstEnd >= 0 && firstRow.startsWith('"') &&
+                   maskRow(firstRow, true).text != firstRow) {
+            // A password reply of its own as well as the rest: hidden both ways.
+            lead = maskedBothWays(m_head, m_shownHead, firstRow);
+            pos = firstEnd + 1;
             endRow();
         }
     } else if (m_waiting > 0) {
@@ -71,6 +91,35 @@ QByteArray ReplyMasker::maskAnsi(const QByteArray& cleaned) {
             pos = quote;
         }
     }
+    // A row of another reply may come where the open row goes on: a password reply of its own is
+    // hidden as such too.
+    if (lead.isEmpty() && pos == 0 && !m_head.isEmpty() && !valueOpen() && firstEnd >= 0 &&
+        firstRow.startsWith('"') && maskRow(firstRow, true).text != firstRow) {
+        lead = maskedBothWays(m_head, m_shownHead, firstRow);
+        pos = firstEnd + 1;
+        endRow();
+    }
+    // The rest of a cut row that waits, as the first row of this datagram: masked as that rest
+    // and as a row of its own alike, since a row of another reply may read as the rest too.
+    if (!cutHere && m_cutWaiting > 0 && m_head.isEmpty() && pos == 0) {
+        --m_cutWaiting;
+        if (goesOnAsPassword(m_cutHead, firstRow, firstEnd >= 0)) {
+            if (firstEnd >= 0) {
+                lead = maskedBothWays(m_cutHead, m_cutHead, firstRow);
+                pos = firstEnd + 1;
+                m_cutWaiting = 0;
+                m_cutHead.clear();
+            } else if (const MaskedBytes own = maskRow(firstRow, false);
+                       !own.valueOpen && own.text == firstRow &&
+                       !CouldBeginPasswordRow(platform::fromAnsi(firstRow))) {
+                // The row goes on past this datagram, as the rest only where it can be no
+                // password row of its own.
+                m_cutWaiting = 0;
+                m_head = std::exchange(m_cutHead, QByteArray());
+                m_shownHead = m_head;
+            }
+        }
+    }
     if (pos == 0 && !mayWaitAtRowEnd && m_head.isEmpty() && !m_hiding && !cleaned.contains('"')) {
         // Nothing to hide: the datagram as it came; a row it leaves open keeps its head.
         const qsizetype lastEnd = cleaned.lastIndexOf('\n');
@@ -81,10 +130,11 @@ QByteArray ReplyMasker::maskAnsi(const QByteArray& cleaned) {
                          .toByteArray();
             m_shownHead = m_head;
         }
+        noteCut();
         return cleaned;
     }
-    QByteArray shown;
-    shown.reserve(cleaned.size() + 16);
+    QByteArray shown = lead;
+    shown.reserve(cleaned.size() + lead.size() + 16);
     while (true) {
         const qsizetype lf = cleaned.indexOf('\n', pos);
         const bool ends = lf >= 0;
@@ -107,7 +157,30 @@ QByteArray ReplyMasker::maskAnsi(const QByteArray& cleaned) {
         pos = lf + 1;
     }
     m_valueCut = valueOpen();
+    noteCut();
     return shown;
+}
+
+void ReplyMasker::noteCut() {
+    m_beforeValueCut = !m_valueCut && !m_head.isEmpty() && m_head.size() < kHeadLength &&
+                       CouldBeginPasswordRow(platform::fromAnsi(m_head));
+}
+
+QByteArray ReplyMasker::maskedBothWays(QByteArrayView head, QByteArrayView shownHead,
+                                       QByteArrayView row) {
+    const MaskedBytes own = maskRow(row, true);
+    const MaskedBytes joined = maskRow(head.toByteArray() + own.text, true);
+    return joined.text.sliced(commonPrefixLength(shownHead, joined.text)) + '\n';
+}
+
+bool ReplyMasker::goesOnAsPassword(QByteArrayView head, QByteArrayView row, bool ends) {
+    QByteArray joined = head.toByteArray();
+    joined.append(
+        row.first(std::min(row.size(), kHeadLength - std::min(head.size(), kHeadLength))));
+    const MaskedBytes masked = maskRow(joined, ends);
+    if (masked.valueOpen || masked.text != joined)
+        return true;
+    return !ends && CouldBeginPasswordRow(platform::fromAnsi(joined));
 }
 
 QByteArray ReplyMasker::continueRow(QByteArrayView piece, bool ends) {

@@ -10,6 +10,11 @@
 // one that could close the value (followed by a blank, a line end or nothing); otherwise it is
 // another reply's, and the cut row waits, for kWaitingDatagrams datagrams at most, for the
 // datagram that starts with its rest: that one is hidden up to the value's closing quote.
+//
+// A row cut before its value (inside the cvar's name, say) that could still be a password row
+// waits the same way when the next datagram does not make it one: the later datagram whose first
+// row, joined to it, does, goes on with that row and is masked as its rest. A first row that
+// could be both the rest of the open row and a password reply of its own is masked both ways.
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -37,6 +42,15 @@ private:
     // follows it.
     QByteArray continueRow(QByteArrayView piece, bool ends);
     void endRow();
+    // At a datagram's end: whether its open row could still turn into a password row.
+    void noteCut();
+    // Whether the row that head began goes on with row (the first of a datagram; ends when a line
+    // feed follows it) as a password row, or could yet.
+    static bool goesOnAsPassword(QByteArrayView head, QByteArrayView row, bool ends);
+    // A whole row (its line end not included) masked as a row of its own and then as the rest of
+    // the row head began, as the console shows it after the head it showed: with its line feed.
+    static QByteArray maskedBothWays(QByteArrayView head, QByteArrayView shownHead,
+                                     QByteArrayView row);
     // Whether the open row's password value is open.
     bool valueOpen() const { return m_hiding || (m_head.size() < kHeadLength && m_valueOpen); }
 
@@ -51,6 +65,12 @@ private:
     bool m_valueCut = false;
     // Datagrams left in which the rest of a cut password value may still come; 0: none waits.
     int m_waiting = 0;
+    // The last datagram ended in an open row, before its value, that could be a password row.
+    bool m_beforeValueCut = false;
+    // Such a row that another reply's datagram came into, and the datagrams left in which its rest
+    // may still come.
+    QByteArray m_cutHead;
+    int m_cutWaiting = 0;
 };
 
 }  // namespace base

@@ -243,11 +243,13 @@ void frmPreferences::LoadPreferences() {
 
 void frmPreferences::ApplyPreferences() {
     const catalogue::Prefs p = prefs();
+    // Each file replaced once, with every key of this Apply: a kill leaves the old or the new.
+    catalogue::PrefsEdit edit(p);
     // Everything this Apply stores, to know an Apply that stores nothing new.
     QStringList stored;
     const auto write = [&](const catalogue::PrefKey& key, const QString& value) {
         stored << key.sectionName() << key.keyName() << value;
-        p.write(key, value);
+        edit.write(key, value);
     };
     // First, so its status texts come in the language stored before this Apply: a new pick
     // takes effect at the next start.
@@ -319,6 +321,7 @@ void frmPreferences::ApplyPreferences() {
     console(catalogue::keys::ConsoleStatus, catalogue::keys::ConsoleStatusTime, ckConsoleStatus,
             slrConsoleStatus, m_link.tmrConsoleStatus());
 
+    edit.commit();
     // The chat monitor is asked again only when this Apply stores something the last Apply of
     // this window did not (OK after Apply stores the same): a set-up that failed would fail
     // alike and show its box a second time. Kept as a digest: the UCON password is among them.

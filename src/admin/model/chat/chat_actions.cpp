@@ -107,6 +107,8 @@ QString ActionNote(Action action, WordList list, const QString& name, const QStr
         note += QStringLiteral(" (not sent)");
     else if (outcome == Outcome::NoSinglePlayer)
         note += QStringLiteral(" (not sent: no single player of that name)");
+    else if (outcome == Outcome::HeldBack)
+        note += QStringLiteral(" (not sent: held back)");
     return note;
 }
 

@@ -55,11 +55,13 @@ std::optional<QString> DropCommand(Action action, const StatusPlayer& player);
 
 enum class Outcome {
     Sent,
-    NotConnected,   // the command was for the server, but nothing is connected
-    NoSinglePlayer  // the line names no single player of the server's list: nothing was sent
+    NotConnected,    // the command was for the server, but nothing is connected
+    NoSinglePlayer,  // the line names no single player of the server's list: nothing was sent
+    HeldBack         // the monitor had done its share of such actions (ActionBudget)
 };
-// " WARNED: <name> for using <word>" and the others, the name as the log had it; " (not sent)"
-// or " (not sent: no single player of that name)" after one that did not go.
+// " WARNED: <name> for using <word>" and the others, the name as the log had it; " (not sent)",
+// " (not sent: no single player of that name)" or " (not sent: held back)" after one that did
+// not go.
 QString ActionNote(Action action, WordList list, const QString& name, const QString& word,
                    Outcome outcome);
 

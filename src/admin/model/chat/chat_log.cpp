@@ -53,11 +53,17 @@ QStringList LogRecords(QStringView log) {
 
 LineKinds KindsOf(QStringView line) {
     LineKinds kinds;
-    const bool marker = line.contains(kMarker);
-    kinds.chat = marker && !line.contains(u"g_TeamName") && !line.contains(u"if(level.");
+    const qsizetype marker = line.indexOf(kMarker);
+    const qsizetype quote = line.indexOf(u'"');
+    kinds.join = line.contains(u"New Connection") && (marker < 0 || (quote >= 0 && quote < marker));
+    kinds.chat =
+        marker >= 0 && !kinds.join && !line.contains(u"g_TeamName") && !line.contains(u"if(level.");
     kinds.leave = line.contains(kDisconnected);
-    kinds.join = !marker && line.contains(u"New Connection");
     return kinds;
+}
+
+bool LeaveForm(QStringView line) {
+    return line.endsWith(u' ' + kDisconnected);
 }
 
 bool MarkerBeforeName(const QString& gameTag) {
@@ -97,6 +103,24 @@ ChatFields FieldsOf(QStringView line, const QString& gameTag) {
     return {name, marker < 0 ? QString() : rest.mid(marker + 1).toString()};
 }
 
+int NameEndPlaces(QStringView line, const QString& gameTag) {
+    const QStringView rest = line.mid(NameStart(line, gameTag));
+    const QStringView end = NameEnd(gameTag);
+    const qsizetype first = rest.indexOf(end);
+    if (first < 0)
+        return 0;
+    return rest.indexOf(end, first + 1) < 0 ? 1 : 2;
+}
+
+QString ChatBoxLine(QStringView line, const QString& gameTag, QStringView name, QStringView text) {
+    const QString prefix = line.first(NameStart(line, gameTag)).toString();
+    QString shown = ShownChatLine(prefix, gameTag);
+    shown += name;
+    shown += QStringLiteral(": ");
+    shown += text;
+    return withLeft(shown);
+}
+
 QString ShownChatLine(QString line, const QString& gameTag) {
     if (MarkerBeforeName(gameTag)) {
         for (const auto& [prefix, words] : teamPrefixes())
@@ -111,7 +135,6 @@ QString ShownChatLine(QString line, const QString& gameTag) {
 QString LeaveNote(QString line) {
     // The chat tab's own line, like its chat lines, shows the name without its colour codes.
     line = base::StripColorCodes(std::move(line));
-    line.replace(kMarker, QStringLiteral(": "));
     return kDashes + u'\n' + withLeft(line) + u'\n' + kDashes;
 }
 

@@ -18,15 +18,20 @@ inline constexpr QChar kMarker{0x00FA};
 QStringList LogRecords(QStringView log);
 
 struct LineKinds {
-    // Holds the marker, and neither "g_TeamName" nor "if(level.".
+    // Holds the marker, and neither "g_TeamName" nor "if(level.", and is no join.
     bool chat = false;
     // Holds "EXE_DISCONNECTED".
     bool leave = false;
-    // Holds "New Connection" and no marker: joins are PunkBuster's own lines, so a chat line that
-    // holds the words is none.
+    // Holds "New Connection" and no marker before its first double quote: joins are PunkBuster's
+    // own lines, so a chat line that holds the words is none, while a joining name may hold the
+    // marker (the letter "\u00fa").
     bool join = false;
 };
 LineKinds KindsOf(QStringView line);
+
+// A leave as the servers write it: the name, then " EXE_DISCONNECTED" at the line's end (its
+// colour codes already removed). A marker in it is a letter of the name.
+bool LeaveForm(QStringView line);
 
 // Call of Duty and United Offensive lay a chat line out with a marker before the name.
 bool MarkerBeforeName(const QString& gameTag);
@@ -51,11 +56,22 @@ struct ChatFields {
 // field the line lacks is empty.
 ChatFields FieldsOf(QStringView line, const QString& gameTag);
 
+// How many places the line alone leaves for the end of its name (2 for two or more): with one the
+// line names its speaker, with more only the server's player list can tell.
+int NameEndPlaces(QStringView line, const QString& gameTag);
+
+// A chat line (its colour codes already removed) as the chat box shows it once its name is known:
+// the team prefix in words, the name, ": " and the text whole, a marker in either as the letter
+// "\u00fa"; "EXE_DISCONNECTED" as "LEFT THE SERVER!".
+QString ChatBoxLine(QStringView line, const QString& gameTag, QStringView name, QStringView text);
+// Where no listed name settles a line that the line alone cannot: ShownChatLine after this mark.
+inline constexpr QStringView kUnsureMark = u"(name unsure) ";
+
 // A chat line as the chat box shows it: for "cod"/"coduo" the team prefixes in words and the
 // markers gone, for the other games each marker ": "; "EXE_DISCONNECTED" as "LEFT THE SERVER!".
 QString ShownChatLine(QString line, const QString& gameTag);
-// 20 dashes, the line (its colour codes gone, each marker ": ", "EXE_DISCONNECTED" as "LEFT THE
-// SERVER!"), 20 dashes, on three lines.
+// 20 dashes, the line (its colour codes gone, a marker as the letter it is in a name,
+// "EXE_DISCONNECTED" as "LEFT THE SERVER!"), 20 dashes, on three lines.
 QString LeaveNote(QString line);
 // The name after the line's first double quote, up to the next one or the line's end; empty
 // without a double quote.

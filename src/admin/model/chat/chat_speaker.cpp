@@ -28,4 +28,21 @@ std::optional<Speaker> SpeakerOf(QStringView line, const QString& gameTag,
     return Speaker{*found, rest.mid(longest + end.size()).toString()};
 }
 
+QString ChatBoxText(QStringView line, const QString& gameTag,
+                    const std::optional<Speaker>& speaker) {
+    if (speaker)
+        return ChatBoxLine(line, gameTag, base::StripColorCodes(speaker->player.name),
+                           speaker->text);
+    switch (NameEndPlaces(line, gameTag)) {
+        case 0:
+            return ShownChatLine(line.toString(), gameTag);
+        case 1: {
+            const ChatFields fields = FieldsOf(line, gameTag);
+            return ChatBoxLine(line, gameTag, fields.name, fields.text);
+        }
+        default:
+            return kUnsureMark.toString() + ShownChatLine(line.toString(), gameTag);
+    }
+}
+
 }  // namespace admin::chat

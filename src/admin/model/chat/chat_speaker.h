@@ -25,4 +25,10 @@ struct Speaker {
 std::optional<Speaker> SpeakerOf(QStringView line, const QString& gameTag,
                                  const QList<StatusPlayer>& players);
 
+// A chat line (its colour codes already removed) as the chat box shows it: with the name the
+// status settled (speaker), or else the one the line alone names (ChatBoxLine); a line that
+// leaves its name open and that no listed name settles keeps the marked split of ShownChatLine.
+QString ChatBoxText(QStringView line, const QString& gameTag,
+                    const std::optional<Speaker>& speaker);
+
 }  // namespace admin::chat
