@@ -348,6 +348,7 @@ void frmDialogWarCenter::finishRun(Page& page) {
     page.step = 0;
     page.bar->setValue(0);
     page.set->setEnabled(true);
+    page.unanswered.reset();
 }
 
 void frmDialogWarCenter::runStep(Page& page) {
@@ -383,7 +384,9 @@ void frmDialogWarCenter::runStep(Page& page) {
     if (last)
         page.timer->setEnabled(false);
     page.pending = true;
-    m_sender.post(transport, command, [this, &page, last] {
+    if (step == 1 || !page.unanswered)
+        page.unanswered = transport.RunTally();
+    m_sender.post(transport, command, page.unanswered, [this, &page, last] {
         page.pending = false;
         if (last)
             finishRun(page);
@@ -408,6 +411,8 @@ void frmDialogWarCenter::unloadWindow() {
     // Both runs end here: neither a further step nor a queued command goes.
     tmrSetSD.setEnabled(false);
     tmrSetTDM.setEnabled(false);
+    for (Page& each : m_pages)
+        each.unanswered.reset();
     m_sender.dropQueued();
     forms().unload(formName());
 }
