@@ -434,4 +434,16 @@ TEST(RconTransport, OwnerGoneDuringTheWait) {
     EXPECT_TRUE(rig.replyBuffer.isEmpty());
 }
 
+TEST(RconTransport, ASendTheSocketRefusedIsSaidSoAndNotEchoed) {
+    Rig rig;
+    // The server's name resolves to nothing: the channel stays open, every send fails.
+    rig.channel->open(QStringLiteral("nowhere.example"), 28960);
+    rig.world.run(rig.world.network.lookupDelayMs() + 10);
+    rig.transport->SendCommand(QStringLiteral("g_password secret"));
+    rig.world.run(2000);
+    const QString console = rig.console.text();
+    EXPECT_EQ(console, "\r\nNot sent (the network refused it): g_password ********");
+    EXPECT_TRUE(rig.transport->queue().idle());
+}
+
 }  // namespace
