@@ -234,6 +234,31 @@ TEST(CommandRoad, ABatchCommandTheServerDroppedIsSentAgainAndHolds) {
     EXPECT_EQ(window.control<QProgressBar>("pbWeaponType")->value(), 0);
 }
 
+TEST(CommandRoad, ABatchNamesTheCommandItsSecondTryLostTooInOneLineAtItsEnd) {
+    GameRig rig("frmDialogCoD2");
+    SettingsWindow& window = rig.window();
+    rig.fresh();
+    SettingsRig::click(window, "cmdSniperOnly");
+    // Deaf for a moment, long enough for one step and its second try, far too short to count as
+    // a server that stopped answering.
+    rig.world.run(2300);
+    rig.server.setSilent(true);
+    rig.world.run(1300);
+    rig.server.setSilent(false);
+    rig.world.run(60000);
+    QStringList lost;
+    for (const auto& request : OwnRequests(rig)) {
+        if (!request.answered)
+            lost.append(request.command);
+    }
+    ASSERT_EQ(lost.size(), 2) << lost.join(", ").toStdString();
+    EXPECT_EQ(lost[0], lost[1]);
+    const QString console = rig.console.text();
+    EXPECT_EQ(console.count("The server did not answer: "), 1) << console.toStdString();
+    EXPECT_TRUE(console.contains("The server did not answer: 1 of 21, " + lost[0]))
+        << console.toStdString();
+}
+
 TEST(CommandRoad, ADroppedSayLineIsNamedNotRepeated) {
     GameRig rig("frmDialogCoD2");
     SettingsWindow& window = rig.window();
