@@ -37,6 +37,16 @@ std::vector<simserver::SimGameServer::Request> OwnRequests(const SettingsRig& ri
     return own;
 }
 
+// Their commands: all of them, or those the server dropped.
+QStringList OwnCommands(const SettingsRig& rig, bool droppedOnly) {
+    QStringList commands;
+    for (const auto& request : OwnRequests(rig)) {
+        if (!droppedOnly || !request.answered)
+            commands.append(request.command);
+    }
+    return commands;
+}
+
 TEST(CommandRoad, TwoAnnouncedClicksEndOnTheLastInEveryGame) {
     struct Case {
         const char* window;
@@ -215,13 +225,8 @@ TEST(CommandRoad, ABatchCommandTheServerDroppedIsSentAgainAndHolds) {
     rig.world.run(2300);
     AnotherClientAsks(rig);
     rig.world.run(60000);
-    QStringList dropped;
-    QStringList asked;
-    for (const auto& request : OwnRequests(rig)) {
-        asked.append(request.command);
-        if (!request.answered)
-            dropped.append(request.command);
-    }
+    const QStringList asked = OwnCommands(rig, false);
+    const QStringList dropped = OwnCommands(rig, true);
     ASSERT_EQ(dropped.size(), 1) << asked.join(", ").toStdString();
     EXPECT_EQ(asked.count(dropped.first()), 2);
     // Every cvar holds the batch's value, the dropped one included.
@@ -246,11 +251,7 @@ TEST(CommandRoad, ABatchNamesTheCommandItsSecondTryLostTooInOneLineAtItsEnd) {
     rig.world.run(1300);
     rig.server.setSilent(false);
     rig.world.run(60000);
-    QStringList lost;
-    for (const auto& request : OwnRequests(rig)) {
-        if (!request.answered)
-            lost.append(request.command);
-    }
+    const QStringList lost = OwnCommands(rig, true);
     ASSERT_EQ(lost.size(), 2) << lost.join(", ").toStdString();
     EXPECT_EQ(lost[0], lost[1]);
     const QString console = rig.console.text();
