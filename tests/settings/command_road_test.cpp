@@ -12,6 +12,8 @@
 
 #include <QProgressBar>
 
+#include <functional>
+
 namespace {
 
 using settings::SettingsWindow;
@@ -216,48 +218,56 @@ TEST(CommandRoad, ARetrieveIntoAStoppedServerEndsWithinOneQueryAfterTheSilenceSh
         << console.toStdString();
 }
 
-TEST(CommandRoad, ABatchCommandTheServerDroppedIsSentAgainAndHolds) {
-    GameRig rig("frmDialogCoD2");
-    SettingsWindow& window = rig.window();
-    rig.fresh();
-    SettingsRig::click(window, "cmdSniperOnly");
-    // Just before the third step reaches the server.
-    rig.world.run(2300);
-    AnotherClientAsks(rig);
-    rig.world.run(60000);
-    const QStringList asked = OwnCommands(rig, false);
-    const QStringList dropped = OwnCommands(rig, true);
-    ASSERT_EQ(dropped.size(), 1) << asked.join(", ").toStdString();
-    EXPECT_EQ(asked.count(dropped.first()), 2);
-    // Every cvar holds the batch's value, the dropped one included.
-    for (const QString& command : asked) {
-        const QStringList words = command.split(u' ');
-        ASSERT_EQ(words.size(), 2) << command.toStdString();
-        EXPECT_EQ(rig.server.cvar(words[0]), words[1]) << command.toStdString();
+TEST(CommandRoad, ABatchCommandTheServerDroppedGoesAgainAndIsNamedOnlyWhenThatWasLostToo) {
+    struct Case {
+        const char* name;
+        // What happens to the server just before the batch's third step reaches it.
+        std::function<void(GameRig&)> disturb;
+        int tries;
+        bool named;
+    };
+    const Case cases[] = {
+        {"another client asks", [](GameRig& rig) { AnotherClientAsks(rig); }, 1, false},
+        // Long enough for the step and its second try, far too short for a server that stopped
+        // answering.
+        {"deaf for a moment",
+         [](GameRig& rig) {
+             rig.server.setSilent(true);
+             rig.world.run(1300);
+             rig.server.setSilent(false);
+         },
+         2, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameRig rig("frmDialogCoD2");
+        SettingsWindow& window = rig.window();
+        rig.fresh();
+        SettingsRig::click(window, "cmdSniperOnly");
+        rig.world.run(2300);
+        c.disturb(rig);
+        rig.world.run(60000);
+        const QStringList asked = OwnCommands(rig, false);
+        const QStringList dropped = OwnCommands(rig, true);
+        ASSERT_EQ(dropped.size(), c.tries) << asked.join(", ").toStdString();
+        EXPECT_EQ(asked.count(dropped.first()), 2);
+        EXPECT_EQ(asked.size(), 22);
+        const QString console = rig.console.text();
+        if (c.named) {
+            EXPECT_EQ(console.count("The server did not answer: "), 1) << console.toStdString();
+            EXPECT_TRUE(console.contains("The server did not answer: 1 of 21, " + dropped[0]))
+                << console.toStdString();
+        } else {
+            EXPECT_FALSE(console.contains("did not answer")) << console.toStdString();
+            // Every cvar holds the batch's value, the dropped one included.
+            for (const QString& command : asked) {
+                const QStringList words = command.split(u' ');
+                ASSERT_EQ(words.size(), 2) << command.toStdString();
+                EXPECT_EQ(rig.server.cvar(words[0]), words[1]) << command.toStdString();
+            }
+        }
+        EXPECT_EQ(window.control<QProgressBar>("pbWeaponType")->value(), 0);
     }
-    EXPECT_FALSE(rig.console.text().contains("did not answer")) << rig.console.text().toStdString();
-    EXPECT_EQ(window.control<QProgressBar>("pbWeaponType")->value(), 0);
-}
-
-TEST(CommandRoad, ABatchNamesTheCommandItsSecondTryLostTooInOneLineAtItsEnd) {
-    GameRig rig("frmDialogCoD2");
-    SettingsWindow& window = rig.window();
-    rig.fresh();
-    SettingsRig::click(window, "cmdSniperOnly");
-    // Deaf for a moment, long enough for one step and its second try, far too short to count as
-    // a server that stopped answering.
-    rig.world.run(2300);
-    rig.server.setSilent(true);
-    rig.world.run(1300);
-    rig.server.setSilent(false);
-    rig.world.run(60000);
-    const QStringList lost = OwnCommands(rig, true);
-    ASSERT_EQ(lost.size(), 2) << lost.join(", ").toStdString();
-    EXPECT_EQ(lost[0], lost[1]);
-    const QString console = rig.console.text();
-    EXPECT_EQ(console.count("The server did not answer: "), 1) << console.toStdString();
-    EXPECT_TRUE(console.contains("The server did not answer: 1 of 21, " + lost[0]))
-        << console.toStdString();
 }
 
 TEST(CommandRoad, ADroppedSayLineIsNamedNotRepeated) {
