@@ -361,6 +361,7 @@ void frmDialogWarCenter::finishRun(Page& page) {
     page.step = 0;
     page.bar->setValue(0);
     page.set->setEnabled(true);
+    page.unanswered.reset();
 }
 
 void frmDialogWarCenter::runStep(Page& page) {
@@ -397,7 +398,9 @@ void frmDialogWarCenter::runStep(Page& page) {
     if (last)
         page.timer->setEnabled(false);
     page.pending = true;
-    m_sender.post(transport, command, [this, &page, last] {
+    if (step == 1 || !page.unanswered)
+        page.unanswered = transport.RunTally();
+    m_sender.post(transport, command, page.unanswered, [this, &page, last] {
         page.pending = false;
         if (last)
             finishRun(page);
@@ -422,6 +425,8 @@ void frmDialogWarCenter::unloadWindow() {
     // Both runs end here: neither a further step nor a queued command goes.
     tmrSetSD.setEnabled(false);
     tmrSetTDM.setEnabled(false);
+    for (Page& each : m_pages)
+        each.unanswered.reset();
     m_sender.dropQueued();
     forms().unload(formName());
 }

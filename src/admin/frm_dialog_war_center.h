@@ -110,6 +110,8 @@ private:
         int step = 0;
         // Its last command is still queued behind the other page's.
         bool pending = false;
+        // The run's commands the server did not answer, named once the run is over.
+        std::shared_ptr<base::Unanswered> unanswered;
     };
 
     void buildPage(Page& page, const WarPageDesign& design);

@@ -9,7 +9,8 @@ namespace admin {
 void CaptureTick(int& step, QProgressBar* counter, platform::Timer& timer,
                  base::CommandQueue::Capture& capture,
                  const std::function<void(const base::CaptureReply&)>& read) {
-    const base::CaptureReply* reply = capture.reply();
+    // Read at the tick after its query, though the query went a moment after its own tick.
+    const base::CaptureReply* reply = capture.readAtTick();
     if (capture.active() && !reply)
         return;
     counter->setValue(++step);

@@ -50,4 +50,16 @@ inline constexpr Text kNotReadFromServer{kSection, "NotReadFromServer",
                                          "Not read from the server: "};
 }  // namespace ReadBack
 
+// What the transport says of requests the server never saw or never answered.
+namespace Requests {
+inline constexpr Section kSection = OwnSection("RequestMessages");
+// Followed by the commands, separated by commas: one console line for a command, or for a run
+// (a batch, a set-up) at its end.
+inline constexpr Text kNotAnswered{kSection, "NotAnswered", "The server did not answer: "};
+// Between kNotAnswered and a run's commands: how many of how many it asked.
+inline constexpr Text kOfRun{kSection, "OfRun", "%1 of %2, "};
+// Followed by the command: the socket did not take the datagram.
+inline constexpr Text kNotSent{kSection, "NotSent", "Not sent (the network refused it): "};
+}  // namespace Requests
+
 }  // namespace lang

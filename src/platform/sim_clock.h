@@ -31,6 +31,11 @@ public:
     // The UI thread busy for ms: time moves on and nothing else runs meanwhile, as when a handler
     // computes; what fell due runs once the clock is pumped again.
     void spend(std::int64_t ms) { m_now += std::max<std::int64_t>(0, ms); }
+    // Every datagram a simulated socket sends takes ms of the UI thread before it goes, so a
+    // handler's send comes after its tick, as on a real machine where a handler takes time.
+    void setSendCost(std::int64_t ms) { m_sendCost = std::max<std::int64_t>(0, ms); }
+    // A simulated socket's send: the cost spent.
+    void chargeSend() { spend(m_sendCost); }
 
     std::size_t pendingTasks() const { return m_tasks.size(); }
     // Tasks run so far: each is one wake-up of a program on a real clock.
@@ -47,6 +52,7 @@ private:
     std::int64_t m_now = 0;
     TaskId m_nextId = 1;
     std::uint64_t m_tasksRun = 0;
+    std::int64_t m_sendCost = 0;
     std::map<std::pair<std::int64_t, TaskId>, std::function<void()>> m_tasks;
     std::map<TaskId, std::int64_t> m_dueOf;
 };

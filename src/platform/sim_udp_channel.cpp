@@ -64,6 +64,7 @@ bool SimUdpChannel::send(const QByteArray& datagram) {
     }
     if (m_peer.address.isNull())
         return false;
+    m_net.clock().chargeSend();
     m_net.send(m_local, m_peer, datagram);
     return true;
 }

@@ -30,6 +30,7 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <span>
 
 namespace settings {
@@ -61,18 +62,19 @@ SettingsWindow::SettingsWindow(const WindowTable& table, platform::Services& ser
              .shortRunGame = [this] { return IsCoD2OrCoD4(m_link.gameTag()); },
              .stepShown = [this](int step) { pbGetServerInfo->setValue(step); },
              .end = [this] { endOfRun(); },
-             .answered = [this] { return !m_query.active() || m_query.reply() != nullptr; },
+             .answered = [this] { return !m_query.active() || m_query.readAtTick() != nullptr; },
              .waiting = [this](bool waiting) { showWaiting(waiting); }},
             &link.transport().readBackTurns()),
-      m_batches(
-          *services.clock, table.batches,
-          {.connected = [this] { return transport().connected(); },
-           .send =
-               [this](const QString& command, std::function<void()> sent, base::Lifetime lifetime) {
-                   transport().SendCommand(command, base::Then(this, std::move(sent)),
-                                           std::move(lifetime));
-               },
-           .shown = [this](const QString& bar, int count) { showBatchCount(bar, count); }}) {
+      m_batches(*services.clock, table.batches,
+                {.connected = [this] { return transport().connected(); },
+                 .send =
+                     [this](const QString& command, std::function<void()> sent,
+                            base::Lifetime lifetime, std::shared_ptr<base::Unanswered> tally) {
+                         transport().SendCommand(command, base::Then(this, std::move(sent)),
+                                                 std::move(lifetime), std::move(tally));
+                     },
+                 .tally = [this] { return transport().RunTally(); },
+                 .shown = [this](const QString& bar, int count) { showBatchCount(bar, count); }}) {
     buildWindow();
     ShowSettingsTab(0);
     if (!m_pollerButtons.isEmpty()) {
@@ -270,12 +272,13 @@ void SettingsWindow::UpdateConnectedButtons() {
 
 void SettingsWindow::switchClicked(const FormRow& row, const ButtonSpec& spec,
                                    QPushButton* button) {
-    // Bold is the only display of what the server holds, so it follows the command when it goes
-    // out: the last click's, since the commands go in the order of the clicks.
+    // Bold is the only display of what the server holds, so it follows the server's answer to
+    // the command: the last click's, since the commands go in the order of the clicks. A command
+    // the server did not answer bolds nothing.
     const QPointer<QPushButton> marked(button);
     base::Then sent;
     if (row.markOnClick)
-        sent = base::Then(this, [this, marked] {
+        sent = base::Then::OnAnswer(this, [this, marked] {
             if (marked)
                 m_switches.mark(marked);
         });
@@ -383,8 +386,7 @@ void SettingsWindow::showWaiting(bool waiting) {
 }
 
 void SettingsWindow::queryStep(const ReadBackRow& row) {
-    m_queried =
-        text(row.queryCoD2CoD4 && IsCoD2OrCoD4(m_link.gameTag()) ? row.queryCoD2CoD4 : row.query);
+    m_queried = queryOf(row);
     base::RconTransport& rcon = transport();
     if (rcon.connected()) {
         m_query = rcon.CvarCapture(m_queried, RetrieveRun::kIntervalMs);
@@ -403,7 +405,10 @@ void SettingsWindow::parseStep(const ReadBackRow& row) {
     const std::optional<QString> value = base::RconTransport::cvarValue(m_query.reply(), m_queried);
     m_query.release();
     if (!value) {
-        notRead(row);
+        notRead(row, m_queried);
+        // A server that has stopped answering would leave every later query unanswered too.
+        if (transport().silent())
+            endSilentRun(row);
         return;
     }
     const ReadBackOutcome outcome = ReadBack(row.rule, value, row.tested);
@@ -438,9 +443,23 @@ void SettingsWindow::parseStep(const ReadBackRow& row) {
     }
 }
 
-void SettingsWindow::notRead(const ReadBackRow& row) {
-    if (!m_unread.contains(m_queried))
-        m_unread.append(m_queried);
+void SettingsWindow::endSilentRun(const ReadBackRow& row) {
+    const std::span<const ReadBackRow> rows = m_table.readBack;
+    const auto queries = static_cast<std::size_t>((m_run.lastStep() - 1) / 2);
+    for (std::size_t index = static_cast<std::size_t>(&row - rows.data()) + 1;
+         index < std::min(queries, rows.size()); ++index)
+        notRead(rows[index], queryOf(rows[index]));
+    m_run.finish();
+}
+
+QString SettingsWindow::queryOf(const ReadBackRow& row) const {
+    return text(row.queryCoD2CoD4 && IsCoD2OrCoD4(m_link.gameTag()) ? row.queryCoD2CoD4
+                                                                    : row.query);
+}
+
+void SettingsWindow::notRead(const ReadBackRow& row, const QString& queried) {
+    if (!m_unread.contains(queried))
+        m_unread.append(queried);
     // What was shown is not what the server holds now: no bold, no text, no position; the pair
     // the same value sets goes plain with the first.
     for (const auto& names :
@@ -490,12 +509,15 @@ void SettingsWindow::endOfRun() {
                               m_unread.join(QStringLiteral(", ")));
         m_unread.clear();
     }
-    // A run ended by a closed channel has shown its one box already.
-    if (rcon.connected())
+    // A run ended by a closed channel has shown its one box already; one ended by a silent
+    // server has nobody to ask.
+    if (rcon.connected() && !rcon.silent())
         rcon.SendCommand(QStringLiteral("status"));
     setEnabled(true);
     cmdOK->show();
     lblGetServerInfo->hide();
+    if (m_closeAsked)
+        unloadWindow();
 }
 
 void SettingsWindow::cmdOK_Click() {
@@ -510,9 +532,16 @@ void SettingsWindow::unloadWindow() {
 }
 
 void SettingsWindow::closeEvent(QCloseEvent* event) {
-    // Disabled during a read-back, but the desktop still delivers the close box.
+    // Disabled during a read-back, but the desktop still delivers the close box: the run ends
+    // at its next step, and the window with it.
     if (m_run.running()) {
         event->ignore();
+        m_closeAsked = true;
+        // A run still waiting for its turn has no step to come.
+        if (m_run.waitingTurn())
+            m_run.finish();
+        else
+            m_run.finishAtNextStep();
         return;
     }
     event->accept();

@@ -104,7 +104,10 @@ private:
     void queryStep(const ReadBackRow& row);
     void parseStep(const ReadBackRow& row);
     // The row's query got no answer: its controls show no state, and the end names it.
-    void notRead(const ReadBackRow& row);
+    void notRead(const ReadBackRow& row, const QString& queried);
+    // The server is silent: the rows after row are named as not read, and the run ends.
+    void endSilentRun(const ReadBackRow& row);
+    QString queryOf(const ReadBackRow& row) const;
     // The label beside slider: its position, or "(not read)".
     void showReading(const char* slider, std::optional<int> position);
     void endOfRun();
@@ -122,6 +125,8 @@ private:
     QString m_stateCaption;
     // The cvars of this run that were not read, in the order asked.
     QStringList m_unread;
+    // The close box came during a read-back: the window goes when the run has ended.
+    bool m_closeAsked = false;
     WeaponBatches m_batches;
 };
 

@@ -5,6 +5,7 @@
 #include "admin_rig.h"
 
 #include "admin/frm_dialog_war_center.h"
+#include "base/transport/rcon_text.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -198,6 +199,31 @@ TEST(WarCenterWindow, EachSequenceReachesTheServerOneCommandEvery700ms) {
             EXPECT_TRUE(war.rig.world.dialogs.shown().empty());
         }
     }
+}
+
+TEST(WarCenterWindow, ARunNamesWhatTheServerDidNotAnswerInOneLineAtItsEnd) {
+    War war(Game::CoD2, QStringLiteral("cod2"));
+    ASSERT_NE(war.window, nullptr);
+    war.fill(WarMatch::TeamDeathmatch);
+    war.window->cmdSetTDM->click();
+    // Another admin's request comes just before the first step, the say line: the throttle
+    // drops it, and a say line is never said twice.
+    war.rig.world.run(kStep - 10);
+    war.rig.server.handle(base::RconRequest(QStringLiteral("other"), QStringLiteral("status")),
+                          war.rig.world.clock.nowMs());
+    war.rig.world.clock.runUntil([&] { return war.window->cmdSetTDM->isEnabled(); }, 60000);
+    war.rig.world.run(3000);
+    QStringList own;
+    for (const auto& request : war.rig.server.requests()) {
+        if (request.password == QLatin1String("pw"))
+            own.append(request.command);
+    }
+    const QStringList expected = teamDeathmatch(kCoD2Names);
+    EXPECT_EQ(own, expected);
+    const QString console = war.rig.console.text();
+    EXPECT_EQ(console.count("The server did not answer: "), 1) << console.toStdString();
+    EXPECT_TRUE(console.contains("The server did not answer: 1 of 21, " + expected.first()))
+        << console.toStdString();
 }
 
 TEST(WarCenterWindow, SetChecksTheFieldsInOrderAndSendsNothingWhenOneIsEmpty) {

@@ -9,6 +9,7 @@
 #include "core/main/main_status_bar.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -68,11 +69,14 @@ TEST(CommandRoad, AServerThatStopsAnsweringIsShownUntilItAnswersAgain) {
     rig.world.run(1100);
     EXPECT_EQ(main->sb1->panelText(1), "No reply from the server! ");
     EXPECT_EQ(main->console().text().count(QStringLiteral("No reply from the server!")), 1);
+    // The connection word beside the picture says no more than panel 1.
+    EXPECT_EQ(main->lblServerStatus->text(), "No reply from the server!");
 
     server.setSilent(false);
     main->cmdStatus->click();
     rig.world.run(200);
     EXPECT_EQ(main->sb1->panelText(1), connected);
+    EXPECT_EQ(main->lblServerStatus->text(), "Connected!");
 }
 
 TEST(CommandRoad, AnAdminNameThatWouldAddACommandKeepsTheSayLineBack) {

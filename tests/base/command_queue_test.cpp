@@ -28,15 +28,33 @@ void PrintTo(const Sent& sent, std::ostream* out) {
     *out << sent.atMs << ":" << sent.command.toStdString();
 }
 
+// answers: the server answers every request 10 ms after it (an empty print), as the servers do
+// for every request they take, unless it is muted; otherwise only replyIn answers.
 struct Rig {
-    Rig()
-        : queue(clock, {.open = [this] { return open; },
-                        .send =
-                            [this](const QString& c) {
-                                sent.push_back({clock.nowMs(), c});
-                            },
-                        .clearReplies = [this] { ++clears; },
-                        .silent = [this] { return silent; }}) {}
+    explicit Rig(bool answers = false)
+        : answers(answers),
+          queue(clock,
+                {.open = [this] { return open; },
+                 .send =
+                     [this](const QString& c) {
+                         // A send takes the UI thread a while, as a system call does.
+                         clock.spend(sendCostMs);
+                         if (!sendable)
+                             return false;
+                         sent.push_back({clock.nowMs(), c});
+                         if (this->answers && !mute.contains(c))
+                             replyIn(10, "print\n");
+                         return true;
+                     },
+                 .clearReplies = [this] { ++clears; },
+                 .silent = [this] { return silent; },
+                 .unanswered =
+                     [this](const QString& c, const std::shared_ptr<base::Unanswered>& tally) {
+                         if (tally)
+                             tally->commands.append(c);
+                         else
+                             named.append(c);
+                     }}) {}
 
     QStringList commands() const {
         QStringList names;
@@ -50,6 +68,11 @@ struct Rig {
     }
 
     platform::SimClock clock;
+    bool answers;
+    QStringList mute;
+    QStringList named;
+    std::int64_t sendCostMs = 0;
+    bool sendable = true;
     bool open = true;
     bool silent = false;
     std::vector<Sent> sent;
@@ -58,7 +81,7 @@ struct Rig {
 };
 
 TEST(CommandQueue, CommandsGoInOrderAtLeastTheGapApart) {
-    Rig rig;
+    Rig rig(true);
     QStringList gone;
     rig.queue.command("a", [&] { gone.append("a"); });
     // Nothing was ahead: it went inside the call.
@@ -76,7 +99,7 @@ TEST(CommandQueue, CommandsGoInOrderAtLeastTheGapApart) {
 }
 
 TEST(CommandQueue, AnUnitHoldsTheWireUntilItsCommandAndTheLastClickWins) {
-    Rig rig;
+    Rig rig(true);
     auto first = rig.queue.unit("say On", "killcam 1");
     ASSERT_TRUE(first);
     rig.clock.advance(700);
@@ -197,7 +220,7 @@ TEST(CommandQueue, NothingGoesWhileTheChannelIsClosed) {
 }
 
 TEST(CommandQueue, WhatIsGivenUpOrOutlivedIsNeverSent) {
-    Rig rig;
+    Rig rig(true);
     rig.queue.command("first");
     auto lifetime = std::make_shared<int>(0);
     rig.queue.command("of a window", {}, base::Lifetime(lifetime));
@@ -224,6 +247,118 @@ TEST(CommandQueue, ResetDropsEverythingAndForgetsTheServer) {
     rig.clock.advance(2000);
     rig.queue.command("after");
     EXPECT_EQ(rig.commands(), QStringList({"x", "x", "after"}));
+}
+
+TEST(CommandQueue, ARequestWithoutADatagramGoesAgainOnlyWhenThatIsSafe) {
+    // The server dropped the first send of each (another client's request came just before):
+    // what a second send leaves as one would goes again, the rest is named.
+    struct Case {
+        const char* name;
+        QString command;
+        QStringList sent;
+        QStringList named;
+    };
+    const std::vector<Case> cases = {
+        {"cvar set", "scr_allow_ppsh 0", {"scr_allow_ppsh 0", "scr_allow_ppsh 0"}, {}},
+        {"kick by number", "clientkick 3", {"clientkick 3", "clientkick 3"}, {}},
+        {"map switch", "map mp_toujane", {"map mp_toujane", "map mp_toujane"}, {}},
+        {"say line", "say hello", {"say hello"}, {"say hello"}},
+        {"kick by name", "kick Bob", {"kick Bob"}, {"kick Bob"}},
+        {"restart", "map_restart", {"map_restart"}, {"map_restart"}},
+        {"a say inside a line",
+         "g_speed 190; say go",
+         {"g_speed 190; say go"},
+         {"g_speed 190; say go"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Rig rig(true);
+        rig.mute = {c.command};
+        bool answered = false;
+        rig.queue.command(c.command, base::Then::OnAnswer(nullptr, [&] { answered = true; }));
+        // The second try's answer: the server took it.
+        rig.clock.advance(700);
+        rig.mute.clear();
+        rig.clock.advance(5000);
+        EXPECT_EQ(rig.commands(), c.sent);
+        EXPECT_EQ(rig.named, c.named);
+        EXPECT_EQ(answered, c.named.isEmpty());
+        EXPECT_TRUE(rig.queue.idle());
+    }
+}
+
+TEST(CommandQueue, ACommandHoldsTheWireUntilItsDatagramOrTheGap) {
+    Rig rig(true);
+    QStringList order;
+    rig.queue.command("a", [&] { order.append("a went"); });
+    rig.queue.command("b", base::Then::OnAnswer(nullptr, [&] { order.append("b answered"); }));
+    // a's datagram came at 10 ms, yet b keeps the server's gap.
+    rig.clock.advance(599);
+    EXPECT_EQ(rig.commands(), QStringList({"a"}));
+    rig.clock.advance(20);
+    EXPECT_EQ(order, QStringList({"a went", "b answered"}));
+    EXPECT_EQ(rig.sent[1].atMs, 600);
+}
+
+TEST(CommandQueue, ARunsUnansweredCommandsAreTalliedUntilItsLastHasLeft) {
+    Rig rig(true);
+    rig.mute = {"say go"};
+    std::vector<int> ended;
+    auto tally = std::make_shared<base::Unanswered>();
+    tally->ended = [&](const base::Unanswered& run) {
+        ended = {run.asked, static_cast<int>(run.commands.size())};
+    };
+    for (const char* command : {"say go", "sv_cheats 0", "logfile 1"})
+        rig.queue.command(command, {}, {}, tally);
+    tally.reset();
+    rig.clock.advance(1300);
+    EXPECT_TRUE(ended.empty()) << "the last command still waits for its datagram";
+    rig.clock.advance(1000);
+    EXPECT_EQ(ended, std::vector<int>({3, 1}));
+    EXPECT_TRUE(rig.named.isEmpty());
+}
+
+TEST(CommandQueue, ASendTheSocketRefusedIsNeitherHeldNorTriedAgain) {
+    Rig rig(true);
+    rig.sendable = false;
+    bool went = false;
+    bool answered = false;
+    rig.queue.command("sv_cheats 0", [&] { went = true; });
+    rig.queue.command("g_speed 190", base::Then::OnAnswer(nullptr, [&] { answered = true; }));
+    EXPECT_TRUE(went) << "its turn came: what waited for it goes on";
+    rig.clock.advance(3000);
+    EXPECT_TRUE(rig.queue.idle());
+    EXPECT_FALSE(answered);
+    EXPECT_TRUE(rig.named.isEmpty());
+}
+
+TEST(CommandQueue, ATickReadsTheReplyOfAQueryThatWentAMomentAfterTheTickBefore) {
+    // The send takes a millisecond of the tick that asked, so the read's own hold would end a
+    // moment after the next tick: the tick reads what came all the same, and one that found
+    // nothing reads the missing reply as missing, at that tick.
+    for (const bool replies : {true, false}) {
+        SCOPED_TRACE(replies ? "a reply came" : "no reply");
+        Rig rig;
+        rig.sendCostMs = 1;
+        // Silent: the missing reply says nothing of a limit that would slow the next query.
+        rig.silent = !replies;
+        std::vector<std::int64_t> readAt;
+        platform::Timer tick(rig.clock, 300, true);
+        CommandQueue::Capture capture;
+        tick.setOnTick([&] {
+            if (capture.active()) {
+                if (capture.readAtTick())
+                    readAt.push_back(rig.clock.nowMs());
+                capture.release();
+            } else {
+                if (replies)
+                    rig.replyIn(40, "\"a\" is: \"1\"");
+                capture = rig.queue.capture("a", 300, {}, 0);
+            }
+        });
+        rig.clock.advance(1300);
+        EXPECT_EQ(readAt, std::vector<std::int64_t>({600, 1200}));
+    }
 }
 
 TEST(RequestBudget, AfterADropTheServersBucketIsKept) {

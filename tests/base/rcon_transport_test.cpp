@@ -567,4 +567,16 @@ TEST(RefusalBox, TitledForWhatHappened) {
     EXPECT_EQ(rig.world.dialogs.shown()[0].text, "You are not connected to a server!");
 }
 
+TEST(RconTransport, ASendTheSocketRefusedIsSaidSoAndNotEchoed) {
+    Rig rig;
+    // The server's name resolves to nothing: the channel stays open, every send fails.
+    rig.channel->open(QStringLiteral("nowhere.example"), 28960);
+    rig.world.run(rig.world.network.lookupDelayMs() + 10);
+    rig.transport->SendCommand(QStringLiteral("g_password secret"));
+    rig.world.run(2000);
+    const QString console = rig.console.text();
+    EXPECT_EQ(console, "\r\nNot sent (the network refused it): g_password ********");
+    EXPECT_TRUE(rig.transport->queue().idle());
+}
+
 }  // namespace

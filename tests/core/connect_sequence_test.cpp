@@ -149,6 +149,9 @@ TEST_P(ConnectOutcome, LeavesTheWindowAsTheReplySays) {
     rig.world.setPref("Console", "ConsoleStatusTime", "60");
     main.sb1->setPanelTag(2, "from before");
     c.server(rig);
+    // Each query goes a moment after its tick, as a handler takes time on a real machine: the
+    // steps keep their ticks all the same.
+    rig.world.clock.setSendCost(1);
 
     EXPECT_EQ(rig.connect(), c.endsAtMs);
 
@@ -245,6 +248,23 @@ TEST(ConnectSteps, OneStepATickWithTheirTexts) {
     rig.world.run(5600 - now);
     EXPECT_TRUE(rig.ended());
     EXPECT_EQ(main.sb1->panelText(1), kConnected);
+}
+
+TEST(ConnectSteps, TheQueriesGoATickAndAJudgementApartInEveryGame) {
+    // The send comes a millisecond after its tick: each judging step still reads its reply at
+    // the very next tick, so the next query goes at the tick after that.
+    for (const Game game : {Game::CoD, Game::CoDUO, Game::CoD2, Game::CoD4}) {
+        SCOPED_TRACE(static_cast<int>(game));
+        ConnectRig rig;
+        simserver::SimGameServer& server = rig.addServer(game);
+        rig.world.clock.setSendCost(1);
+        EXPECT_EQ(rig.connect(), 5600);
+        const auto& requests = server.requests();
+        ASSERT_GE(requests.size(), 3u);
+        EXPECT_EQ(requests[1].atMs - requests[0].atMs, 1600);
+        EXPECT_EQ(requests[2].atMs - requests[1].atMs, 1600);
+        EXPECT_EQ(rig.main()->lblServerStatus->text(), "Connected!");
+    }
 }
 
 TEST(ConnectSteps, AHostNameIsLookedUpWithoutHoldingTheWindowOrTheSteps) {

@@ -43,7 +43,7 @@ TEST(CoD4Window, EverySwitchButtonAnnouncesThenSendsAndTurnsBold) {
             EXPECT_EQ(got[0].command, sayLine(name(spec.announcement)));
             EXPECT_EQ(got[1].command, name(spec.command));
             EXPECT_EQ(got[1].atMs - got[0].atMs, 2000);
-            EXPECT_EQ(window.markedOf(name(spec.name))->objectName(), name(spec.name));
+            EXPECT_EQ(MarkedName(window, name(spec.name)), name(spec.name));
         }
     }
 }
@@ -142,7 +142,7 @@ TEST(CoD4Window, RefusedValuesSendNothingAndNameTheirField) {
         EXPECT_TRUE(box.contains("\"Time Out\"")) << box.toStdString();
 }
 
-TEST(CoD4Window, BoldOnlyAfterACommandWentOut) {
+TEST(CoD4Window, BoldOnlyOnceTheServerAnsweredTheCommand) {
     struct Case {
         const char* name;
         bool open;
@@ -162,9 +162,11 @@ TEST(CoD4Window, BoldOnlyAfterACommandWentOut) {
             rig.channel->close();
         SettingsRig::click(window, "cmdForceRespawnOFF");
         EXPECT_EQ(rig.world.dialogs.messages().size(), c.boxes) << c.name;
+        // The command went out as the click returned; its answer is on its way.
+        EXPECT_FALSE(window.control<QPushButton>("cmdForceRespawnOFF")->font().bold()) << c.name;
+        EXPECT_EQ(rig.received().size(), c.open ? 2 : 0) << c.name;
         EXPECT_EQ(window.control<QPushButton>("cmdForceRespawnOFF")->font().bold(), c.bold)
             << c.name;
-        EXPECT_EQ(rig.received().size(), c.open ? 2 : 0) << c.name;
     }
 }
 
@@ -242,8 +244,8 @@ TEST(CoD4Window, ReadBackKeepsWhatItCannotRead) {
         rig.server.setCvar("sv_voicequality", c.quality);
         SettingsRig::click(window, "cmdGetServerInfo");
         rig.world.run(300 * 85 + 10);
-        EXPECT_EQ(window.markedOf("cmdFriendlyFireON")->objectName(), c.friendlyFireBold);
-        EXPECT_EQ(window.markedOf("cmdSpectateTypeFree")->objectName(), c.spectateBold);
+        EXPECT_EQ(MarkedName(window, "cmdFriendlyFireON"), c.friendlyFireBold);
+        EXPECT_EQ(MarkedName(window, "cmdSpectateTypeFree"), c.spectateBold);
         EXPECT_EQ(window.control<QSlider>("slrVoiceChatQuality")->value(), c.slider);
     }
 }
@@ -278,21 +280,25 @@ TEST(CoD4Window, AClosedChannelEndsTheRunWithOneBox) {
     EXPECT_TRUE(window.cmdOK->isVisible());
 }
 
-TEST(CoD4Window, CloseBoxDoesNothingDuringARun) {
+TEST(CoD4Window, TheCloseBoxDuringARunEndsItAtTheNextStep) {
     CoD4Rig rig;
     frmDialogCoD4& window = rig.window();
     QPointer<frmDialogCoD4> alive(&window);
     SettingsRig::click(window, "cmdGetServerInfo");
     rig.world.run(1000);
+    rig.fresh();
     window.close();
-    QTest::keyClick(&window, Qt::Key_Escape);
     rig.world.clock.flushEvents();
+    // The run stands until its next step.
     EXPECT_EQ(rig.forms.find("frmDialogCoD4"), &window);
-    EXPECT_TRUE(window.isVisible());
-
-    rig.world.run(300 * 85);
-    window.close();
+    rig.world.run(300);
     EXPECT_EQ(rig.forms.find("frmDialogCoD4"), nullptr);
+    EXPECT_TRUE(alive.isNull());
+    rig.world.run(5000);
+    // No query of the run went after it: the query under way at the close, and the end's status.
+    const QStringList after = rig.received();
+    EXPECT_LE(after.size(), 2) << after.join(", ").toStdString();
+    EXPECT_EQ(after.count("status"), 1) << after.join(", ").toStdString();
 }
 
 TEST(CoD4Window, OpeningReadsBackOnlyWhenConnectedAndAsked) {

@@ -8,10 +8,13 @@
 
 #include "settings/frm_dialog_general.h"
 
+#include "base/transport/rcon_text.h"
+
 #include <QLabel>
 #include <QProgressBar>
 #include <QSlider>
 
+#include <functional>
 #include <vector>
 
 namespace {
@@ -21,6 +24,32 @@ using settings::SettingsWindow;
 // Runs until the window's read-back has ended (at most a minute of virtual time).
 bool RunRetrieve(SettingsRig& rig, const SettingsWindow& window) {
     return rig.world.clock.runUntil([&] { return !window.retrieving(); }, 60000);
+}
+
+// Another admin's request reaches the server now: the throttle drops what comes within 500 ms.
+void AnotherClientAsks(SettingsRig& rig) {
+    rig.server.handle(base::RconRequest(QStringLiteral("other"), QStringLiteral("status")),
+                      rig.world.clock.nowMs());
+}
+
+// The program's requests the server received, in order (another client's left out).
+std::vector<simserver::SimGameServer::Request> OwnRequests(const SettingsRig& rig) {
+    std::vector<simserver::SimGameServer::Request> own;
+    for (const auto& request : rig.server.requests()) {
+        if (request.password != QLatin1String("other"))
+            own.push_back(request);
+    }
+    return own;
+}
+
+// Their commands: all of them, or those the server dropped.
+QStringList OwnCommands(const SettingsRig& rig, bool droppedOnly) {
+    QStringList commands;
+    for (const auto& request : OwnRequests(rig)) {
+        if (!droppedOnly || !request.answered)
+            commands.append(request.command);
+    }
+    return commands;
 }
 
 TEST(CommandRoad, TwoAnnouncedClicksEndOnTheLastInEveryGame) {
@@ -47,7 +76,7 @@ TEST(CommandRoad, TwoAnnouncedClicksEndOnTheLastInEveryGame) {
                                sayLine("Killcam set to OFF"), QString::fromLatin1(c.cvar) + " 0"}));
         EXPECT_TRUE(AllAnswered(rig.server));
         EXPECT_EQ(rig.server.cvar(name(c.cvar)), "0");
-        EXPECT_EQ(window.markedOf("cmdKillcamON")->objectName(), "cmdKillcamOFF");
+        EXPECT_EQ(MarkedName(window, "cmdKillcamON"), "cmdKillcamOFF");
     }
 }
 
@@ -138,7 +167,7 @@ TEST(CommandRoad, ARetrieveOfASilentServerNamesWhatItCouldNotRead) {
     SettingsWindow& window = rig.window();
     SettingsRig::click(window, "cmdKillcamON");
     rig.world.run(3000);
-    ASSERT_EQ(window.markedOf("cmdKillcamON")->objectName(), "cmdKillcamON");
+    ASSERT_EQ(MarkedName(window, "cmdKillcamON"), "cmdKillcamON");
     window.control<QLineEdit>("txtTimeOut")->setText("241");
     rig.server.setSilent(true);
     SettingsRig::click(window, "cmdGetServerInfo");
@@ -275,6 +304,132 @@ TEST(CommandRoad, ASliderSaysWhatItsPositionIs) {
         EXPECT_EQ(reading->text(), "(not read)") << value;
         rig.world.run(600);
     }
+}
+
+TEST(CommandRoad, ARetrieveAsksEvery600MsInEveryGameThoughEachSendComesAfterItsTick) {
+    // A query at each odd 300 ms tick, read at the next: the send a millisecond late must not
+    // make the read wait a whole tick more.
+    for (const GameWindow& game : GameWindows()) {
+        SCOPED_TRACE(game.window);
+        GameRig rig(game);
+        rig.world.clock.setSendCost(1);
+        SettingsWindow& window = rig.window();
+        rig.fresh();
+        SettingsRig::click(window, "cmdGetServerInfo");
+        ASSERT_TRUE(RunRetrieve(rig, window));
+        const auto requests = rig.fresh();
+        // The queries, and the end's status.
+        ASSERT_GT(requests.size(), 2u);
+        EXPECT_EQ(requests.back().command, "status");
+        for (std::size_t i = 1; i + 1 < requests.size(); ++i)
+            EXPECT_EQ(requests[i].atMs - requests[i - 1].atMs, 600)
+                << requests[i].command.toStdString();
+        EXPECT_TRUE(AllAnswered(rig.server));
+    }
+}
+
+TEST(CommandRoad, ARetrieveIntoAStoppedServerEndsWithinOneQueryAfterTheSilenceShows) {
+    GameRig rig("frmDialogCoD4");
+    SettingsWindow& window = rig.window();
+    SettingsRig::click(window, "cmdGetServerInfo");
+    rig.world.run(3000);
+    rig.server.setSilent(true);
+    ASSERT_TRUE(rig.world.clock.runUntil([&] { return rig.transport().silent(); }, 60000));
+    const std::size_t before = rig.server.requests().size();
+    ASSERT_TRUE(RunRetrieve(rig, window));
+    rig.world.run(5000);
+    EXPECT_LE(rig.server.requests().size(), before + 1);
+    const QString console = rig.console.text();
+    ASSERT_TRUE(console.contains("Not read from the server: ")) << console.toStdString();
+    // The rest of the table is named too, down to its last query.
+    const auto rows = rig.table().readBack;
+    EXPECT_TRUE(console.contains(QLatin1String(rows[rows.size() - 1].query)))
+        << console.toStdString();
+}
+
+TEST(CommandRoad, ABatchCommandTheServerDroppedGoesAgainAndIsNamedOnlyWhenThatWasLostToo) {
+    struct Case {
+        const char* name;
+        // What happens to the server just before the batch's third step reaches it.
+        std::function<void(GameRig&)> disturb;
+        int tries;
+        bool named;
+    };
+    const Case cases[] = {
+        {"another client asks", [](GameRig& rig) { AnotherClientAsks(rig); }, 1, false},
+        // Long enough for the step and its second try, far too short for a server that stopped
+        // answering.
+        {"deaf for a moment",
+         [](GameRig& rig) {
+             rig.server.setSilent(true);
+             rig.world.run(1300);
+             rig.server.setSilent(false);
+         },
+         2, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameRig rig("frmDialogCoD2");
+        SettingsWindow& window = rig.window();
+        rig.fresh();
+        SettingsRig::click(window, "cmdSniperOnly");
+        rig.world.run(2300);
+        c.disturb(rig);
+        rig.world.run(60000);
+        const QStringList asked = OwnCommands(rig, false);
+        const QStringList dropped = OwnCommands(rig, true);
+        ASSERT_EQ(dropped.size(), c.tries) << asked.join(", ").toStdString();
+        EXPECT_EQ(asked.count(dropped.first()), 2);
+        EXPECT_EQ(asked.size(), 22);
+        const QString console = rig.console.text();
+        if (c.named) {
+            EXPECT_EQ(console.count("The server did not answer: "), 1) << console.toStdString();
+            EXPECT_TRUE(console.contains("The server did not answer: 1 of 21, " + dropped[0]))
+                << console.toStdString();
+        } else {
+            EXPECT_FALSE(console.contains("did not answer")) << console.toStdString();
+            // Every cvar holds the batch's value, the dropped one included.
+            for (const QString& command : asked) {
+                const QStringList words = command.split(u' ');
+                ASSERT_EQ(words.size(), 2) << command.toStdString();
+                EXPECT_EQ(rig.server.cvar(words[0]), words[1]) << command.toStdString();
+            }
+        }
+        EXPECT_EQ(window.control<QProgressBar>("pbWeaponType")->value(), 0);
+    }
+}
+
+TEST(CommandRoad, ADroppedSayLineIsNamedNotRepeated) {
+    GameRig rig("frmDialogCoD2");
+    SettingsWindow& window = rig.window();
+    rig.fresh();
+    AnotherClientAsks(rig);
+    SettingsRig::click(window, "cmdKillcamON");
+    rig.world.run(5000);
+    const auto own = OwnRequests(rig);
+    ASSERT_EQ(own.size(), 2u);
+    EXPECT_TRUE(own[0].command.startsWith("Say ")) << own[0].command.toStdString();
+    EXPECT_FALSE(own[0].answered);
+    EXPECT_EQ(own[1].command, "scr_killcam 1");
+    EXPECT_TRUE(own[1].answered);
+    const QString console = rig.console.text();
+    EXPECT_TRUE(console.contains("The server did not answer: " + own[0].command))
+        << console.toStdString();
+    // The command itself was answered: its button shows what the server now holds.
+    EXPECT_EQ(MarkedName(window, "cmdKillcamON"), "cmdKillcamON");
+}
+
+TEST(CommandRoad, AClickIntoASilentServerBoldsNothing) {
+    GameRig rig("frmDialogCoD2");
+    rig.world.setPref("Messages", "IngameMess", "1");
+    SettingsWindow& window = rig.window();
+    rig.server.setSilent(true);
+    SettingsRig::click(window, "cmdKillcamON");
+    rig.world.run(5000);
+    EXPECT_EQ(window.markedOf("cmdKillcamON"), nullptr);
+    // Asked twice: a cvar set leaves the server as one would.
+    EXPECT_EQ(rig.received().count("scr_killcam 1"), 2);
+    EXPECT_TRUE(rig.console.text().contains("The server did not answer: scr_killcam 1"));
 }
 
 }  // namespace

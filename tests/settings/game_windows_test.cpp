@@ -166,10 +166,10 @@ TEST(GameWindows, TheNightTimePairIsPlainAndBoldOnlyFromTheReadBack) {
     rig.server.setCvar("sv_night", "1");
     SettingsRig::click(window, "cmdGetServerInfo");
     rig.world.run(300 * 37 + 10);
-    EXPECT_EQ(window.markedOf("cmdNightTimeDISABLE")->objectName(), "cmdNightTimeENABLE");
+    EXPECT_EQ(MarkedName(window, "cmdNightTimeDISABLE"), "cmdNightTimeENABLE");
     // A click after the read-back leaves what the server reported.
     SettingsRig::click(window, "cmdNightTimeDISABLE");
-    EXPECT_EQ(window.markedOf("cmdNightTimeDISABLE")->objectName(), "cmdNightTimeENABLE");
+    EXPECT_EQ(MarkedName(window, "cmdNightTimeDISABLE"), "cmdNightTimeENABLE");
 }
 
 TEST(GameWindows, BattleRankSymbolsSetTeamIconsButBoldOnlyTheirOwnPair) {
@@ -180,8 +180,8 @@ TEST(GameWindows, BattleRankSymbolsSetTeamIconsButBoldOnlyTheirOwnPair) {
     SettingsRig::click(window, "cmdRankSymbolsENABLE");
     rig.world.run(600);
     EXPECT_EQ(rig.received(), QStringList({"setdrawfriend 0", "setdrawfriend 1"}));
-    EXPECT_EQ(window.markedOf("cmdRankSymbolsDISABLE")->objectName(), "cmdRankSymbolsENABLE");
-    EXPECT_EQ(window.markedOf("cmdDrawFriendON")->objectName(), "cmdDrawFriendOFF");
+    EXPECT_EQ(MarkedName(window, "cmdRankSymbolsDISABLE"), "cmdRankSymbolsENABLE");
+    EXPECT_EQ(MarkedName(window, "cmdDrawFriendON"), "cmdDrawFriendOFF");
 }
 
 TEST(GameWindows, FullReadBackOnEachGamesOwnReplies) {

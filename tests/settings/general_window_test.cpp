@@ -1,5 +1,6 @@
 // frmDialogGeneral against simulated servers of the four games: its setters and their checks,
 // the team names, Kill server, its pages by game, and the long and the short read-back.
+#include "marked_name.h"
 #include "settings_rig.h"
 
 #include "settings/frm_dialog_general.h"
@@ -130,11 +131,14 @@ TEST(GeneralWindow, SwitchesAnnounceExceptConsoleChat) {
 TEST(GeneralWindow, TheTwoVotePairsAreSeparate) {
     GeneralRig rig;
     frmDialogGeneral& window = rig.window();
+    // Each bolds once the server has answered its command.
     SettingsRig::click(window, "cmdVoteON");
-    EXPECT_EQ(window.markedOf("cmdVoteOFF")->objectName(), "cmdVoteON");
+    rig.world.run(100);
+    EXPECT_EQ(MarkedName(window, "cmdVoteOFF"), "cmdVoteON");
     EXPECT_EQ(window.markedOf("cmdAllowVoteON"), nullptr);
     SettingsRig::click(window, "cmdAllowVoteOFF");
-    EXPECT_EQ(window.markedOf("cmdVoteOFF")->objectName(), "cmdVoteON");
+    rig.world.run(100);
+    EXPECT_EQ(MarkedName(window, "cmdVoteOFF"), "cmdVoteON");
     EXPECT_EQ(rig.received(), QStringList({sayLine("Vote set to ON"), "g_allowvote 1",
                                            sayLine("Vote set to OFF"), "g_allowvote 0"}));
 }
@@ -274,8 +278,7 @@ void checkFilled(frmDialogGeneral& window, std::span<const ReadBackRow> rows, in
             ASSERT_NE(marked, nullptr);
             EXPECT_EQ(marked->objectName(), name(row.controls[k % 2 ? 0 : 1]));
             if (row.also[0]) {
-                EXPECT_EQ(window.markedOf(name(row.also[0]))->objectName(),
-                          name(row.also[k % 2 ? 0 : 1]));
+                EXPECT_EQ(MarkedName(window, name(row.also[0])), name(row.also[k % 2 ? 0 : 1]));
             }
         } else if (k < filled) {
             EXPECT_EQ(window.control<QLineEdit>(name(row.controls[0]))->text(),

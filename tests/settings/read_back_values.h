@@ -2,6 +2,7 @@
 // A full read-back of a game window against values that tell its steps apart: what the server
 // is given, what it must have been asked and when, and what each control must then show.
 
+#include "marked_name.h"
 #include "settings_rig.h"
 
 #include <QSlider>
@@ -57,13 +58,13 @@ inline void ExpectDistinctValuesShown(const settings::SettingsWindow& window,
         const QString first = name(row.controls[0]);
         switch (row.rule) {
             case ReadBackRule::OnOff:
-                EXPECT_EQ(window.markedOf(first)->objectName(), name(row.controls[k % 2 ? 0 : 1]));
+                EXPECT_EQ(MarkedName(window, first), name(row.controls[k % 2 ? 0 : 1]));
                 break;
             case ReadBackRule::FourWay:
-                EXPECT_EQ(window.markedOf(first)->objectName(), name(row.controls[3]));
+                EXPECT_EQ(MarkedName(window, first), name(row.controls[3]));
                 break;
             case ReadBackRule::ThreeWay:
-                EXPECT_EQ(window.markedOf(first)->objectName(), name(row.controls[1]));
+                EXPECT_EQ(MarkedName(window, first), name(row.controls[1]));
                 break;
             case ReadBackRule::Slider:
                 EXPECT_EQ(window.control<QSlider>(first)->value(), 5);

@@ -230,8 +230,10 @@ TEST(WindowTables, ReadBackButtonsOfOneStepAreOneSwitch) {
             if (row.rule == ReadBackRule::Text || row.rule == ReadBackRule::Slider ||
                 readBackOnly.contains(name(row.controls[0])))
                 continue;
-            // Clicking the first marks it; the step's other buttons must then be its partners.
+            // Clicking the first marks it, once the server answered; the step's other buttons
+            // must then be its partners.
             SettingsRig::click(window, name(row.controls[0]));
+            opened.rig.world.run(600);
             for (const char* partner : row.controls) {
                 if (partner) {
                     EXPECT_EQ(window.markedOf(name(partner)),
@@ -239,7 +241,6 @@ TEST(WindowTables, ReadBackButtonsOfOneStepAreOneSwitch) {
                         << partner;
                 }
             }
-            opened.rig.world.run(600);
         }
     }
 }

@@ -6,6 +6,11 @@ namespace admin {
 
 void QueuedCommands::post(base::RconTransport& transport, const QString& command,
                           std::function<void()> onSent) {
+    post(transport, command, nullptr, std::move(onSent));
+}
+
+void QueuedCommands::post(base::RconTransport& transport, const QString& command,
+                          std::shared_ptr<base::Unanswered> tally, std::function<void()> onSent) {
     if (!transport.connected()) {
         // The not-connected box.
         transport.SendCommand(command);
@@ -22,7 +27,7 @@ void QueuedCommands::post(base::RconTransport& transport, const QString& command
             if (!lifetime.expired() && onSent)
                 onSent();
         },
-        base::Lifetime(m_lifetime));
+        base::Lifetime(m_lifetime), std::move(tally));
 }
 
 void QueuedCommands::dropQueued() {

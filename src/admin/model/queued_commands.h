@@ -32,6 +32,9 @@ public:
     // queue); a dropped command never runs it.
     void post(base::RconTransport& transport, const QString& command,
               std::function<void()> onSent = {});
+    // The same, counted in a run's tally when the server does not answer it.
+    void post(base::RconTransport& transport, const QString& command,
+              std::shared_ptr<base::Unanswered> tally, std::function<void()> onSent);
     bool queued() const { return *m_count > 0; }
     // Drops the commands still queued: none of them goes.
     void dropQueued();

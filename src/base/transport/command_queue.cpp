@@ -1,6 +1,7 @@
 #include "command_queue.h"
 
 #include "base/transport/console_buffer.h"
+#include "base/transport/repeat_rule.h"
 #include "platform/clock.h"
 
 #include <algorithm>
@@ -35,11 +36,14 @@ struct CommandQueue::Entry {
     // Read no sooner than this (captures asked for a time from when they were asked).
     std::int64_t readAt = 0;
     int resendsLeft = kResends;
+    std::shared_ptr<Unanswered> tally;
 
     Stage stage = Stage::Start;
     std::int64_t holdUntil = 0;
+    // A command waits no longer for its datagram than this (the server's gap after it went).
+    std::int64_t answerBy = 0;
     std::int64_t sentAt = 0;
-    // Captures: the replies that came since it first went.
+    // The datagrams that came since it first went.
     int replies = 0;
     ConsoleBuffer text;
 };
@@ -66,6 +70,12 @@ const CaptureReply* CommandQueue::Capture::reply() const {
     if (m_state->queue && !m_state->reply.done)
         m_state->queue->pump();
     return m_state->reply.done ? &m_state->reply : nullptr;
+}
+
+const CaptureReply* CommandQueue::Capture::readAtTick() const {
+    if (m_state && m_state->queue && !m_state->reply.done)
+        m_state->queue->tickRead(*m_state);
+    return reply();
 }
 
 void CommandQueue::Capture::release() {
@@ -101,11 +111,16 @@ void CommandQueue::push(std::unique_ptr<Entry> entry) {
     pump();
 }
 
-void CommandQueue::command(const QString& command, Then sent, std::optional<Lifetime> lifetime) {
+void CommandQueue::command(const QString& command, Then sent, std::optional<Lifetime> lifetime,
+                           std::shared_ptr<Unanswered> tally) {
     auto entry = std::make_unique<Entry>();
     entry->command = command;
     entry->sent = std::move(sent);
     entry->lifetime = std::move(lifetime);
+    entry->resendsLeft = RepeatsSafely(command) ? kResends : 0;
+    if (tally)
+        ++tally->asked;
+    entry->tally = std::move(tally);
     push(std::move(entry));
 }
 
@@ -119,6 +134,7 @@ std::shared_ptr<const bool> CommandQueue::pushUnit(const QString& sayLine, std::
     auto say = std::make_unique<Entry>();
     say->command = sayLine;
     say->holdAfterMs = holdMs;
+    say->resendsLeft = RepeatsSafely(sayLine) ? kResends : 0;
     // Both at once: nothing asked later can come between the say line and its command.
     m_entries.push_back(std::move(say));
     m_entries.push_back(std::move(tail));
@@ -131,6 +147,7 @@ std::shared_ptr<const bool> CommandQueue::unit(const QString& sayLine, const QSt
     auto tail = std::make_unique<Entry>();
     tail->command = command;
     tail->sent = std::move(sent);
+    tail->resendsLeft = RepeatsSafely(command) ? kResends : 0;
     return pushUnit(sayLine, holdMs, std::move(tail));
 }
 
@@ -232,21 +249,30 @@ CommandQueue::Outcome CommandQueue::step(Afters& after) {
         return Outcome::Again;
     }
     if (head.stage == Entry::Stage::Hold) {
-        if (now < head.holdUntil && !(head.capture && head.capture->givenUp)) {
-            arm(head.holdUntil);
+        const bool givenUp = head.capture && head.capture->givenUp;
+        const bool answered = head.replies > 0;
+        // A command is done with its datagram once its own hold (an announcement's wait) is
+        // over, and waits for one no longer than the server's gap.
+        const std::int64_t until = head.kind == Entry::Kind::Capture || answered
+                                       ? head.holdUntil
+                                       : std::max(head.holdUntil, head.answerBy);
+        if (now < until && !givenUp) {
+            arm(until);
             return Outcome::Waiting;
         }
-        if (head.kind == Entry::Kind::Command || head.replies > 0 || head.capture->givenUp) {
+        if (answered || givenUp) {
             finish(true, after);
             return Outcome::Again;
         }
         // No reply: the server drops requests, so from now on they keep within the limit such a
-        // server keeps; the query is asked once more. A server known to be silent tells nothing
-        // by it.
+        // server keeps; the request is asked once more when that is safe. A server known to be
+        // silent tells nothing by it.
         const bool silent = m_wire.silent();
         if (!silent)
             m_budget.dropped(head.sentAt);
         if (head.resendsLeft == 0 || silent) {
+            if (head.kind == Entry::Kind::Command)
+                m_wire.unanswered(head.command, head.tally);
             finish(true, after);
             return Outcome::Again;
         }
@@ -259,27 +285,53 @@ CommandQueue::Outcome CommandQueue::step(Afters& after) {
         arm(at);
         return Outcome::Waiting;
     }
-    if (head.kind == Entry::Kind::Capture) {
-        if (head.stage == Entry::Stage::Start) {
-            m_wire.clearReplies();
-            head.capture->reply.sent = true;
-        } else if (head.replies > 0) {
-            // The reply came late, while the second try waited for its turn.
-            finish(true, after);
-            return Outcome::Again;
-        }
-    }
-    m_wire.send(head.command);
-    m_budget.sent(now);
-    head.sentAt = now;
-    const std::int64_t hold = head.kind == Entry::Kind::Capture ? head.settleMs : head.holdAfterMs;
-    if (hold <= 0 && head.kind == Entry::Kind::Command) {
+    if (head.stage == Entry::Stage::Second && head.replies > 0) {
+        // The reply came late, while the second try waited for its turn.
         finish(true, after);
         return Outcome::Again;
     }
+    const bool first = head.stage == Entry::Stage::Start;
+    if (head.kind == Entry::Kind::Capture && first) {
+        m_wire.clearReplies();
+        head.capture->reply.sent = true;
+    }
+    // The server's gap counts from when the datagram was handed over; the hold from when the
+    // send has returned, which a busy machine makes a moment later.
+    m_budget.sent(now);
+    const bool went = m_wire.send(head.command);
+    const std::int64_t gone = m_clock.nowMs();
+    // What waited for its turn follows: its turn has come, whether or not the socket took it.
+    // The caller of a unit is held until its command went, not for its answer.
+    if (first && head.ended)
+        *head.ended = true;
+    if (first && head.kind == Entry::Kind::Command && !head.sent.onAnswer && head.sent.live())
+        after.push_back([then = std::move(head.sent)] {
+            if (then.live())
+                then.run();
+        });
+    if (!went) {
+        // Told once by the transport; nothing reached the server to wait for.
+        finish(false, after);
+        return Outcome::Again;
+    }
+    head.sentAt = gone;
+    const std::int64_t hold = head.kind == Entry::Kind::Capture ? head.settleMs : head.holdAfterMs;
     head.stage = Entry::Stage::Hold;
-    head.holdUntil = std::max(now + hold, head.readAt);
+    head.holdUntil = std::max(gone + hold, head.readAt);
+    head.answerBy = gone + RequestBudget::kGapMs;
     return Outcome::Again;
+}
+
+void CommandQueue::tickRead(const Capture::State& state) {
+    if (m_entries.empty())
+        return;
+    Entry& head = *m_entries.front();
+    if (head.capture.get() != &state || head.stage != Entry::Stage::Hold)
+        return;
+    const std::int64_t now = m_clock.nowMs();
+    if (head.replies > 0 || head.holdUntil - now <= kTickSlackMs)
+        head.holdUntil = std::min(head.holdUntil, now);
+    pump();
 }
 
 void CommandQueue::finish(bool sent, Afters& after) {
@@ -288,7 +340,7 @@ void CommandQueue::finish(bool sent, Afters& after) {
     if (entry->ended)
         *entry->ended = true;
     if (entry->kind != Entry::Kind::Capture) {
-        if (sent && entry->sent.live())
+        if (sent && entry->sent.onAnswer && entry->replies > 0 && entry->sent.live())
             after.push_back([then = std::move(entry->sent)] {
                 if (then.live())
                     then.run();
@@ -318,10 +370,16 @@ void CommandQueue::replyArrived(QByteArrayView cleaned) {
     if (m_entries.empty())
         return;
     Entry& head = *m_entries.front();
-    if (head.kind != Entry::Kind::Capture || head.stage == Entry::Stage::Start)
+    if (head.stage == Entry::Stage::Start)
         return;
     ++head.replies;
-    head.text.appendReplyAnsi(cleaned);
+    if (head.kind == Entry::Kind::Capture) {
+        head.text.appendReplyAnsi(cleaned);
+        return;
+    }
+    // A command's datagram ends its wait at once (its announcement's hold aside).
+    if (head.stage == Entry::Stage::Hold && m_clock.nowMs() >= head.holdUntil)
+        pump();
 }
 
 void CommandQueue::arm(std::int64_t at) {

@@ -10,11 +10,17 @@
 // - a capture is a query whose reply is read: from the moment it goes until its reply was read,
 //   settle milliseconds later, nothing else goes, so every datagram in that time is its reply. A
 //   query that got no reply is sent once more before it is given up.
+// The servers answer every request they take, a cvar set with an empty print, and drop unseen
+// what comes too soon after another request (from anyone). So every request holds the wire until
+// a datagram comes back or the server's gap has passed; one without a datagram goes once more when
+// a second send leaves the server as one would (RepeatsSafely), and is otherwise told to the
+// transport as unanswered, which names it.
 
 #include "base/transport/request_budget.h"
 
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <deque>
@@ -39,12 +45,40 @@ struct Then {
         : run(std::forward<F>(run)) {}  // NOLINT(google-explicit-constructor)
     Then(const QObject* owner, std::function<void()> run)
         : owner(owner), hasOwner(true), run(std::move(run)) {}
+    // Runs only once the server has answered the command (a datagram came back for it), never
+    // when it got no answer: what shows a server's state must not follow a command the server may
+    // not have taken.
+    // A null owner: it runs whoever is left.
+    static Then OnAnswer(const QObject* owner, std::function<void()> run) {
+        Then then = owner ? Then(owner, std::move(run)) : Then(std::move(run));
+        then.onAnswer = true;
+        return then;
+    }
 
     bool live() const { return run && (!hasOwner || owner); }
 
     QPointer<const QObject> owner;
     bool hasOwner = false;
+    bool onAnswer = false;
     std::function<void()> run;
+};
+
+// The commands of one run (a batch, a set-up) that got no answer from the server, named together
+// when the run ends: ended runs once the run has let its tally go and every request that carried
+// it has left the queue.
+struct Unanswered {
+    Unanswered() = default;
+    ~Unanswered() {
+        if (ended)
+            ended(*this);
+    }
+    Unanswered(const Unanswered&) = delete;
+    Unanswered& operator=(const Unanswered&) = delete;
+
+    // The run's commands, asked for, and those that got no answer.
+    int asked = 0;
+    QStringList commands;
+    std::function<void(const Unanswered&)> ended;
 };
 
 // Requests a window queued go only while the window wants them: a request asked for with a
@@ -68,13 +102,17 @@ public:
     struct Wire {
         // The channel is open: while it is closed nothing goes, and what is queued is dropped.
         std::function<bool()> open;
-        // One datagram and its echo, at once.
-        std::function<void(const QString& command)> send;
+        // One datagram and its echo, at once; false when the socket did not take it.
+        std::function<bool(const QString& command)> send;
         // A capture starts: ReplyBuffer emptied, as the windows that query have always done.
         std::function<void()> clearReplies;
         // The server has stopped answering: a query without a reply is not asked again, and
         // tells nothing of a limit.
         std::function<bool()> silent = [] { return false; };
+        // A command got no datagram back, also after its second try, or could not be tried
+        // again; tally is its run's, when it was asked for in one.
+        std::function<void(const QString& command, const std::shared_ptr<Unanswered>& tally)>
+            unanswered = [](const QString&, const std::shared_ptr<Unanswered>&) {};
     };
 
     // The ticket of a capture; destroying it (or its owner) gives the capture up, and a capture
@@ -91,6 +129,10 @@ public:
         bool active() const { return m_state != nullptr; }
         // The reply, once read; a tick may ask for it: the queue reads what is due first.
         const CaptureReply* reply() const;
+        // The same, asked by the step machine's tick that reads it: a reply that came is read
+        // now, and a hold that ends a moment after the tick counts as ended (the query went a
+        // little after its own tick, as a handler takes time).
+        const CaptureReply* readAtTick() const;
         void release();
 
     private:
@@ -101,6 +143,9 @@ public:
     };
 
     static constexpr int kResends = 1;
+    // How much later than a tick a hold may end and still be read at that tick: the time a
+    // handler may take before its send goes.
+    static constexpr std::int64_t kTickSlackMs = 50;
     static constexpr std::int64_t kAnnouncementMs = 2000;
 
     CommandQueue(platform::Clock& clock, Wire wire);
@@ -109,7 +154,8 @@ public:
     CommandQueue& operator=(const CommandQueue&) = delete;
 
     // A command; sent runs once it has gone out.
-    void command(const QString& command, Then sent = {}, std::optional<Lifetime> lifetime = {});
+    void command(const QString& command, Then sent = {}, std::optional<Lifetime> lifetime = {},
+                 std::shared_ptr<Unanswered> tally = {});
     // An announced unit: the say line, the wire held holdMs, then the command. What it gives
     // becomes true when the unit has left the queue (its command went, or it was dropped). Null,
     // adding nothing, when the same unit is the last one asked for and has not ended yet (a double
@@ -159,6 +205,8 @@ private:
                                          std::unique_ptr<Entry> tail);
     std::unique_ptr<Entry> captureEntry(const QString& command, std::int64_t settleMs, int resends,
                                         Capture* ticket);
+    // The step machine's tick reads the capture of state.
+    void tickRead(const Capture::State& state);
 
     platform::Clock& m_clock;
     Wire m_wire;

@@ -1,10 +1,12 @@
 #include "rcon_transport.h"
 
 #include "base/transport/admin_name.h"
+#include "base/transport/password_mask.h"
 #include "base/transport/rcon_text.h"
 #include "base/transport/refusal_box.h"
 #include "base/transport/transport_texts.h"
 #include "catalogue/prefs.h"
+#include "lang/texts.h"
 #include "platform/ansi.h"
 #include "platform/clock.h"
 #include "platform/ini.h"
@@ -30,10 +32,15 @@ RconTransport::RconTransport(const platform::Services& services, platform::UdpCh
                     if (m_onSilence)
                         m_onSilence(silent);
                 }),
-      m_queue(*services.clock, {.open = [this] { return connected(); },
-                                .send = [this](const QString& command) { sendNow(command); },
-                                .clearReplies = [this] { m_replyBuffer.clear(); },
-                                .silent = [this] { return m_silence.silent(); }}) {
+      m_queue(*services.clock,
+              {.open = [this] { return connected(); },
+               .send = [this](const QString& command) { return sendNow(command); },
+               .clearReplies = [this] { m_replyBuffer.clear(); },
+               .silent = [this] { return m_silence.silent(); },
+               .unanswered =
+                   [this](const QString& command, const std::shared_ptr<Unanswered>& tally) {
+                       unanswered(command, tally);
+                   }}) {
     m_udp.setOnDatagram([this](const QByteArray& datagram, const platform::Endpoint& from) {
         onDatagram(datagram, from);
     });
@@ -48,20 +55,59 @@ void RconTransport::showNotConnected() const {
     ShowRefused(m_services, Refusal::NotConnected, texts::StatusMessages::NotConnectedError);
 }
 
-void RconTransport::sendNow(const QString& command) {
-    // A failed send is not reported: the echo stands as if it had gone out.
-    m_udp.send(RconRequest(m_fields.password(), command));
+bool RconTransport::sendNow(const QString& command) {
+    if (!m_udp.send(RconRequest(m_fields.password(), command))) {
+        // An echo would say it went out.
+        m_console.append(QLatin1String("\r\n") +
+                         lang::Tr(m_services.folder, lang::Requests::kNotSent) +
+                         MaskPasswordCommand(command));
+        return false;
+    }
     m_console.append(CommandEcho(command, m_services.clock->wallClock().time()));
     m_silence.requestSent();
+    return true;
 }
 
-void RconTransport::SendCommand(const QString& command, Then sent,
-                                std::optional<Lifetime> lifetime) {
+void RconTransport::unanswered(const QString& command, const std::shared_ptr<Unanswered>& tally) {
+    if (tally) {
+        tally->commands.append(command);
+        return;
+    }
+    nameUnanswered({command}, 1);
+}
+
+std::shared_ptr<Unanswered> RconTransport::RunTally() {
+    auto tally = std::make_shared<Unanswered>();
+    // The run may end after the transport (a window closed with the program).
+    tally->ended = [this, alive = std::weak_ptr<bool>(m_alive)](const Unanswered& ended) {
+        const std::shared_ptr<bool> live = alive.lock();
+        if (live && *live)
+            nameUnanswered(ended.commands, ended.asked);
+    };
+    return tally;
+}
+
+void RconTransport::nameUnanswered(const QStringList& commands, int asked) {
+    if (commands.isEmpty())
+        return;
+    QStringList shown;
+    for (const QString& command : commands)
+        shown.append(MaskPasswordCommand(command));
+    const lang::LangTexts texts(m_services.folder);
+    const QString count =
+        asked > 1 ? lang::Tr(texts, lang::Requests::kOfRun).arg(commands.size()).arg(asked)
+                  : QString();
+    m_console.append(QLatin1String("\r\n") + lang::Tr(texts, lang::Requests::kNotAnswered) + count +
+                     shown.join(QLatin1String(", ")));
+}
+
+void RconTransport::SendCommand(const QString& command, Then sent, std::optional<Lifetime> lifetime,
+                                std::shared_ptr<Unanswered> tally) {
     if (!connected()) {
         showNotConnected();
         return;
     }
-    m_queue.command(command, std::move(sent), std::move(lifetime));
+    m_queue.command(command, std::move(sent), std::move(lifetime), std::move(tally));
 }
 
 void RconTransport::SendCommandWithMessage(const QString& command, const QString& announcement,

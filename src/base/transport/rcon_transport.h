@@ -50,8 +50,14 @@ public:
     bool connected() const { return m_udp.state() == platform::UdpChannel::State::Open; }
 
     // One datagram and its echo, in its turn (at once when nothing is ahead of it); sent runs
-    // once it went. The not-connected box when the channel is closed, and nothing is queued.
-    void SendCommand(const QString& command, Then sent = {}, std::optional<Lifetime> lifetime = {});
+    // once it went (a Then::OnAnswer once the server answered it). The not-connected box when the
+    // channel is closed, and nothing is queued. Without an answer it is named in the console,
+    // or, with a tally, counted there for its run to name.
+    void SendCommand(const QString& command, Then sent = {}, std::optional<Lifetime> lifetime = {},
+                     std::shared_ptr<Unanswered> tally = {});
+    // A run's tally: when the run has let it go and its last command has had its answer or none,
+    // the commands without one are named in one console line, with their number.
+    std::shared_ptr<Unanswered> RunTally();
     // The announcement, 2 s, then the command, as one unit (just the command with [Messages]
     // IngameMess=1); sent runs once the command went. Returns when the unit has ended. A unit
     // that is the same as the last one asked for, still under way, adds nothing.
@@ -121,8 +127,11 @@ private:
     static constexpr std::int64_t kSettingEveryMs = 100;
     bool colorNamesSetting();
     void showNotConnected() const;
-    // The datagram and its echo, now.
-    void sendNow(const QString& command);
+    // The datagram and its echo, now; false, with a line that says so, when the socket did not
+    // take it.
+    bool sendNow(const QString& command);
+    void unanswered(const QString& command, const std::shared_ptr<Unanswered>& tally);
+    void nameUnanswered(const QStringList& commands, int asked);
 
     const platform::Services& m_services;
     platform::UdpChannel& m_udp;

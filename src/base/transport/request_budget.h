@@ -11,7 +11,10 @@ namespace base {
 
 class RequestBudget {
 public:
-    // Above the servers' 500 ms, with room for the datagrams' own travel.
+    // Above the servers' 500 ms, with room for the datagrams' own travel. It is also the largest
+    // gap that keeps the settings windows' read-back rhythm: a query at every other 300 ms tick.
+    // A wider one makes every query wait a tick for its turn, so the read-backs run slower than
+    // their steps and the windows' timings break.
     static constexpr std::int64_t kGapMs = 600;
     // The Quake-3 limit, a period a little longer than the server's second for the same reason.
     static constexpr int kBurst = 10;

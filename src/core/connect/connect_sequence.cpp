@@ -112,7 +112,8 @@ void ConnectSequence::Disconnect() {
 // --- The step table ------------------------------------------------------------------------
 
 bool ConnectSequence::queryRead() const {
-    return !m_query.active() || m_query.reply() != nullptr;
+    // Judged at the tick after the one that asked: the query goes a moment after its own tick.
+    return !m_query.active() || m_query.readAtTick() != nullptr;
 }
 
 void ConnectSequence::tmrConnectProcess_Timer() {
@@ -282,13 +283,18 @@ void ConnectSequence::serverSilence(bool silent) {
     if (m_step != 0 || !m_main.transport.connected())
         return;
     const lang::LangTexts texts(m_main.window.services().folder);
+    // The connection word beside the picture says what panel 1 says: "Connected!" is not so
+    // while nothing comes back.
     if (silent) {
         const QString text = lang::Tr(texts, core::texts::ConnectMessages::kNoReply);
+        m_statusWord = m_main.lblServerStatus->text();
         m_main.sb1->setPanelText(1, text + u' ');
+        m_main.lblServerStatus->setText(text);
         m_main.console.append(kCrLf + text);
         return;
     }
     m_main.sb1->setPanelText(1, m_outcome);
+    m_main.lblServerStatus->setText(m_statusWord);
 }
 
 void ConnectSequence::finish() {

@@ -53,6 +53,8 @@ private:
     // Written by the login step, shown in panel 1 by the last step and again when a silent server
     // answers.
     QString m_outcome;
+    // The connection word the silence covered, shown again when the server answers.
+    QString m_statusWord;
     base::CommandQueue::Capture m_query;
 };
 

@@ -21,6 +21,7 @@ void RetrieveRun::begin() {
     m_lastStep = 2 * queries + 1;
     m_running = true;
     m_endAtNextTick = false;
+    m_finishAsked = false;
     show(0);
     if (!m_turns) {
         start();
@@ -53,6 +54,10 @@ void RetrieveRun::finish() {
 void RetrieveRun::tick() {
     if (!m_running)
         return;
+    if (m_finishAsked) {
+        finish();
+        return;
+    }
     // A step that reads an answer holds until there is one to read.
     const int next = m_step + 1;
     if (next % 2 == 0 && !m_endAtNextTick && next <= 2 * static_cast<int>(m_rows.size()) &&

@@ -44,6 +44,9 @@ public:
     void begin();
     // Ends the run now (a query met a closed channel).
     void finish();
+    // Ends the run at its next step, whatever that step would have waited for (the window's
+    // close box).
+    void finishAtNextStep() { m_finishAsked = m_running; }
 
     bool running() const { return m_running; }
     bool waitingTurn() const { return m_running && m_turn.active() && !m_turn.granted(); }
@@ -64,6 +67,7 @@ private:
     bool m_running = false;
     // The short run has had its last step: the next tick only ends it.
     bool m_endAtNextTick = false;
+    bool m_finishAsked = false;
     int m_step = 0;
     int m_lastStep = 0;
 };

@@ -12,7 +12,8 @@ WeaponBatches::WeaponBatches(platform::Clock& clock, std::span<const WeaponBatch
             m_bars.push_back(std::make_unique<Bar>(Bar{barName, 0, StepCount(row)}));
             bar = m_bars.back().get();
         }
-        m_batches.push_back({&row, bar, std::make_unique<platform::Timer>(clock, row.intervalMs)});
+        m_batches.push_back(
+            {&row, bar, std::make_unique<platform::Timer>(clock, row.intervalMs), false, nullptr});
     }
     // The batches stand still from here on, so each tick handler may hold its own.
     for (Batch& batch : m_batches)
@@ -38,6 +39,7 @@ void WeaponBatches::stopAll() {
     for (Batch& batch : m_batches) {
         batch.timer->setEnabled(false);
         batch.waiting = false;
+        batch.tally.reset();
     }
     // Steps still waiting for their turn on the wire stop too.
     m_steps = std::make_shared<int>(0);
@@ -80,6 +82,8 @@ void WeaponBatches::tick(Batch& batch) {
     }
     show(*batch.bar, step);
     batch.waiting = true;
+    if (step == 1 || !batch.tally)
+        batch.tally = m_link.tally();
     const std::shared_ptr<bool> alive = m_alive;
     Batch* sending = &batch;
     m_link.send(
@@ -88,10 +92,11 @@ void WeaponBatches::tick(Batch& batch) {
             if (*alive)
                 sending->waiting = false;
         },
-        m_steps);
+        m_steps, batch.tally);
     if (*alive && step == steps) {
         show(*batch.bar, 0);
         batch.timer->setEnabled(false);
+        batch.tally.reset();
     }
 }
 
@@ -100,11 +105,12 @@ void WeaponBatches::refuse(Batch& batch, int step) {
     // The timer stops first, for its ticks go on while the box is open.
     batch.timer->setEnabled(false);
     show(*batch.bar, 0);
+    batch.tally.reset();
     if (m_boxOpen)
         return;
     m_boxOpen = true;
     const std::shared_ptr<bool> alive = m_alive;
-    m_link.send(Command(*batch.row, step), {}, m_steps);
+    m_link.send(Command(*batch.row, step), {}, m_steps, nullptr);
     if (*alive)
         m_boxOpen = false;
 }

@@ -22,10 +22,13 @@ public:
     struct Link {
         std::function<bool()> connected;
         // SendCommand: while not connected it sends nothing and shows its box; sent runs once
-        // the command went out; a command still queued when lifetime ends is dropped.
+        // the command went out; a command still queued when lifetime ends is dropped; one the
+        // server does not answer is counted in the batch's tally.
         std::function<void(const QString& command, std::function<void()> sent,
-                           base::Lifetime lifetime)>
+                           base::Lifetime lifetime, std::shared_ptr<base::Unanswered> tally)>
             send;
+        // A batch begins: the tally its commands are counted in (none: each is named alone).
+        std::function<std::shared_ptr<base::Unanswered>()> tally = [] { return nullptr; };
         // A bar's count changed.
         std::function<void(const QString& bar, int count)> shown;
     };
@@ -62,6 +65,8 @@ private:
         // The last step's command waits for its turn on the wire: the next step holds, so the
         // bar counts what went out.
         bool waiting = false;
+        // Let go at the batch's end, so its unanswered commands are named once they are known.
+        std::shared_ptr<base::Unanswered> tally;
     };
 
     void tick(Batch& batch);
