@@ -94,8 +94,9 @@ void frmDialogExecConfig::cmdGetConfigs_Click() {
 }
 
 void frmDialogExecConfig::tmrSet_Timer() {
-    // The listing waited its turn on the wire: read at the first tick after its reply.
-    const base::CaptureReply* reply = m_listing.reply();
+    // The listing waited its turn on the wire: read at the first tick after its reply, though
+    // it went a moment after its own tick.
+    const base::CaptureReply* reply = m_listing.readAtTick();
     if (m_listing.active() && !reply)
         return;
     base::RconTransport& transport = m_link.transport();
