@@ -6,7 +6,9 @@
 #include "admin/model/punkbuster_lists.h"
 #include "admin/reply_capture.h"
 
+#include "base/transport/rcon_text.h"
 #include "base/transport/rcon_transport.h"
+#include "catalogue/prefs.h"
 #include "platform/dialogs.h"
 #include "platform/services.h"
 
@@ -65,6 +67,9 @@ void frmDialogPunkbuster::tmrGetPlayerlist_Timer() {
 
 void frmDialogPunkbuster::ParsePBPlayerList(const QString& reply) {
     m_listed = ParsePunkBusterPlayers(reply);
+    // The reply keeps the names' colour codes; the list hides them when the admin asks to. The
+    // buttons go by slot, so what is shown is never what is sent.
+    const bool hideColours = catalogue::GlobalOn(services().folder, catalogue::keys::ColorNames);
     for (const PunkBusterPlayer& player : m_listed) {
         auto* row = new QTreeWidgetItem(lv1);
         row->setText(kSlot, player.slot);
@@ -74,7 +79,7 @@ void frmDialogPunkbuster::ParsePBPlayerList(const QString& reply) {
         row->setText(kPower, player.power);
         row->setText(kAuthRate, player.authRate);
         row->setText(kRecentSS, player.recentSS);
-        row->setText(kPlayerName, player.name);
+        row->setText(kPlayerName, hideColours ? base::StripColorCodes(player.name) : player.name);
     }
 }
 

@@ -121,6 +121,26 @@ TEST(PunkbusterWindow, ListsThePlayersASecondAfterTheListInEitherLayout) {
     }
 }
 
+TEST(PunkbusterWindow, ColourCodesAreHiddenInTheListAloneWhenTheAdminAsks) {
+    for (const bool hide : {false, true}) {
+        SCOPED_TRACE(hide);
+        PunkbusterRig p;
+        p.rig.world.setPref("Console", "ColorNames", hide ? "1" : "0");
+        p.rig.server.setPlayers(
+            {SimPlayer(0, QStringLiteral("^1Bob")), SimPlayer(1, QStringLiteral("Bob"))});
+        p.listPlayers();
+        frmDialogPunkbuster& w = *p.window;
+        ASSERT_EQ(w.lv1->topLevelItemCount(), 2);
+        EXPECT_EQ(RowTexts(*w.lv1->topLevelItem(0)).last(), hide ? "Bob" : "^1Bob");
+        // The row's slot is what goes: the coloured one is kicked, not its look-alike.
+        clickRow(w.lv1, 0);
+        w.txtKickTime->setText(QStringLiteral("10"));
+        EXPECT_EQ(p.rig.sentBy(w.cmdKick).size(), 1);
+        ASSERT_EQ(p.rig.server.players().size(), 1);
+        EXPECT_EQ(p.rig.server.players()[0].name, "Bob");
+    }
+}
+
 TEST(PunkbusterWindow, ASecondListBeforeTheParseEmptiesAndSendsAgain) {
     PunkbusterRig p;
     p.listPlayers();
