@@ -210,6 +210,14 @@ TEST(ReplyMasker, RowsMaskedWholeWhereverTheyAreCut) {
         {"a cvar reply between",
          {head + "Sec", "\"sv_hostname\" is: \"x\"\r\n", "ret^7\" default: \"^7\"\r\n"},
          head + "********\"sv_hostname\" is: \"x\"\r\n\" default: \"^7\"\r\n"},
+        // A datagram of a lone quote could close the value or be another reply's: the rest that
+        // may follow stays hidden up to its own quote.
+        {"a lone quote between",
+         {head + "Sec", "\"", "ret^7\" default: \"^7\"\r\n"},
+         head + "********\"\" default: \"^7\"\r\n"},
+        {"a lone quote that closed the value",
+         {head + "Sec", "ret^7\"", " default: \"^7\"\r\n"},
+         head + "********\" default: \"^7\"\r\n"},
         // The same where the row is cut inside the password cvar's name.
         {"a cvar reply between the halves of the name",
          {"\"rcon_pa", "\"sv_hostname\" is: \"x\"\r\n",

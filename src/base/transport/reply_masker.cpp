@@ -120,6 +120,9 @@ QByteArray ReplyMasker::maskAnsi(const QByteArray& cleaned) {
             }
         }
     }
+    // A datagram that goes on with the cut value and ends on the quote that closes it may as well
+    // be another reply's lone quote: the value's rest may still come.
+    const bool mayBeLoneQuote = mayWaitAtRowEnd && firstEnd < 0 && cleaned.endsWith('"');
     if (pos == 0 && !mayWaitAtRowEnd && m_head.isEmpty() && !m_hiding && !cleaned.contains('"')) {
         // Nothing to hide: the datagram as it came; a row it leaves open keeps its head.
         const qsizetype lastEnd = cleaned.lastIndexOf('\n');
@@ -157,6 +160,8 @@ QByteArray ReplyMasker::maskAnsi(const QByteArray& cleaned) {
         pos = lf + 1;
     }
     m_valueCut = valueOpen();
+    if (mayBeLoneQuote && !m_valueCut)
+        m_waiting = kWaitingDatagrams;
     noteCut();
     return shown;
 }

@@ -9,7 +9,9 @@
 // halves. The next datagram continues the value when the row it starts has no double quote, or
 // one that could close the value (followed by a blank, a line end or nothing); otherwise it is
 // another reply's, and the cut row waits, for kWaitingDatagrams datagrams at most, for the
-// datagram that starts with its rest: that one is hidden up to the value's closing quote.
+// datagram that starts with its rest: that one is hidden up to the value's closing quote. A
+// datagram that goes on with the value and ends on a quote that would close it waits the same
+// way, since it may be another reply's lone quote.
 //
 // A row cut before its value (inside the cvar's name, say) that could still be a password row
 // waits the same way when the next datagram does not make it one: the later datagram whose first
