@@ -7,152 +7,163 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include <cstring>
+#include <span>
+
 namespace core {
 
-using ui::MenuBuilder;
+namespace {
+
+enum class MenuKind { Item, Checkable, Submenu, Separator };
+
+// One item of the menu bar. parent names the submenu it is in (none: the bar itself) and comes
+// before it; a separator without a name has no member.
+struct MenuRow {
+    QAction* frmMain::*item;
+    const char* name;
+    MenuKind kind;
+    const char* caption;
+    const char* parent;
+};
+
+using K = MenuKind;
+
+// clang-format off
+constexpr MenuRow kMenus[] = {
+    {&frmMain::mnuFile, "mnuFile", K::Submenu, "File", nullptr},
+    {&frmMain::mnuFileConnect, "mnuFileConnect", K::Item, "Connect", "mnuFile"},
+    {&frmMain::mnuFileDisconnect, "mnuFileDisconnect", K::Item, "Disconnect", "mnuFile"},
+    {nullptr, nullptr, K::Separator, nullptr, "mnuFile"},
+    {&frmMain::mnuFileProfilesList, "mnuFileProfilesList", K::Item, "Profiles List", "mnuFile"},
+    {nullptr, nullptr, K::Separator, nullptr, "mnuFile"},
+    {&frmMain::mnuFileExit, "mnuFileExit", K::Item, "Exit", "mnuFile"},
+
+    {&frmMain::mnuJoinGame, "mnuJoinGame", K::Submenu, "Join game", nullptr},
+    {&frmMain::mnuJoinGameJoinServer, "mnuJoinGameJoinServer", K::Item, "Join Server", "mnuJoinGame"},
+    {nullptr, nullptr, K::Separator, nullptr, "mnuJoinGame"},
+    {&frmMain::mnuJoinGameDirectorys, "mnuJoinGameDirectorys", K::Submenu, "Directory's", "mnuJoinGame"},
+    {&frmMain::mnuJoinGameDirectorysCoD, "mnuJoinGameDirectorysCoD", K::Item, nullptr, "mnuJoinGameDirectorys"},
+    {&frmMain::mnuJoinGameDirectorysCoDUO, "mnuJoinGameDirectorysCoDUO", K::Item, nullptr, "mnuJoinGameDirectorys"},
+    {&frmMain::mnuJoinGameDirectorysCoD2, "mnuJoinGameDirectorysCoD2", K::Item, nullptr, "mnuJoinGameDirectorys"},
+    {&frmMain::mnuJoinGameDirectorysCoD4, "mnuJoinGameDirectorysCoD4", K::Item, nullptr, "mnuJoinGameDirectorys"},
+    {&frmMain::mnuJoinGameSep2, "mnuJoinGameSep2", K::Separator, nullptr, "mnuJoinGameDirectorys"},
+    {&frmMain::mnuJoinGameDirectorysSetDirectorys, "mnuJoinGameDirectorysSetDirectorys", K::Item, "Set Directory's", "mnuJoinGameDirectorys"},
+
+    {&frmMain::mnuConsole, "mnuConsole", K::Submenu, "Console", nullptr},
+    {&frmMain::mnuConsoleColor, "mnuConsoleColor", K::Submenu, "Color", "mnuConsole"},
+    {&frmMain::mnuConsoleColorChange, "mnuConsoleColorChange", K::Item, "Change color...", "mnuConsoleColor"},
+    {&frmMain::mnuConsoleColorDefault, "mnuConsoleColorDefault", K::Item, "Default", "mnuConsoleColor"},
+    {nullptr, nullptr, K::Separator, nullptr, "mnuConsole"},
+    {&frmMain::mnuConsoleCopy, "mnuConsoleCopy", K::Item, "Copy", "mnuConsole"},
+    {&frmMain::mnuConsoleClear, "mnuConsoleClear", K::Item, "Clear", "mnuConsole"},
+    {nullptr, nullptr, K::Separator, nullptr, "mnuConsole"},
+    {&frmMain::mnuConsoleSearch, "mnuConsoleSearch", K::Item, "Search...", "mnuConsole"},
+    {nullptr, nullptr, K::Separator, nullptr, "mnuConsole"},
+    {&frmMain::mnuConsoleSelectAll, "mnuConsoleSelectAll", K::Item, "Select All", "mnuConsole"},
+
+    {&frmMain::mnuOptions, "mnuOptions", K::Submenu, "Options", nullptr},
+    {&frmMain::mnuOptionsGeneral, "mnuOptionsGeneral", K::Item, "General", "mnuOptions"},
+    {nullptr, nullptr, K::Separator, nullptr, "mnuOptions"},
+    {&frmMain::mnuOptionsCoD, "mnuOptionsCoD", K::Submenu, "CoD", "mnuOptions"},
+    {&frmMain::mnuOptionsCoDSettings, "mnuOptionsCoDSettings", K::Item, "Settings", "mnuOptionsCoD"},
+    {&frmMain::mnuOptionsCoDMaps, "mnuOptionsCoDMaps", K::Item, "Maps", "mnuOptionsCoD"},
+    {&frmMain::mnuOptionsCoDGametype, "mnuOptionsCoDGametype", K::Item, "Gametype", "mnuOptionsCoD"},
+    {&frmMain::mnuOptionsCoDUO, "mnuOptionsCoDUO", K::Submenu, "CoD:UO", "mnuOptions"},
+    {&frmMain::mnuOptionsCoDUOSettings, "mnuOptionsCoDUOSettings", K::Item, "Settings", "mnuOptionsCoDUO"},
+    {&frmMain::mnuOptionsCoDUOMaps, "mnuOptionsCoDUOMaps", K::Item, "Maps", "mnuOptionsCoDUO"},
+    {&frmMain::mnuOptionsCoDUOGametype, "mnuOptionsCoDUOGametype", K::Item, "Gametype", "mnuOptionsCoDUO"},
+    {&frmMain::mnuOptionsCoD2, "mnuOptionsCoD2", K::Submenu, "CoD 2", "mnuOptions"},
+    {&frmMain::mnuOptionsCoD2Settings, "mnuOptionsCoD2Settings", K::Item, "Settings", "mnuOptionsCoD2"},
+    {&frmMain::mnuOptionsCoD2Maps, "mnuOptionsCoD2Maps", K::Item, "Maps", "mnuOptionsCoD2"},
+    {&frmMain::mnuOptionsCoD2Gametype, "mnuOptionsCoD2Gametype", K::Item, "Gametype", "mnuOptionsCoD2"},
+    {&frmMain::mnuOptionsCoD4, "mnuOptionsCoD4", K::Submenu, "CoD 4", "mnuOptions"},
+    {&frmMain::mnuOptionsCoD4Settings, "mnuOptionsCoD4Settings", K::Item, "Settings", "mnuOptionsCoD4"},
+    {&frmMain::mnuOptionsCoD4Maps, "mnuOptionsCoD4Maps", K::Item, "Maps", "mnuOptionsCoD4"},
+    {&frmMain::mnuOptionsCoD4Gametype, "mnuOptionsCoD4Gametype", K::Item, "Gametype", "mnuOptionsCoD4"},
+    {nullptr, nullptr, K::Separator, nullptr, "mnuOptions"},
+    {&frmMain::mnuOptionsPunkbuster, "mnuOptionsPunkbuster", K::Item, "Punkbuster", "mnuOptions"},
+    {nullptr, nullptr, K::Separator, nullptr, "mnuOptions"},
+    {&frmMain::mnuOptionsKickCenter, "mnuOptionsKickCenter", K::Item, "Kick Center", "mnuOptions"},
+    {&frmMain::mnuOptionsMessagingCenter, "mnuOptionsMessagingCenter", K::Checkable, "Messaging Center", "mnuOptions"},
+    {&frmMain::mnuOptionsWarCenter, "mnuOptionsWarCenter", K::Item, "War Center", "mnuOptions"},
+    {nullptr, nullptr, K::Separator, nullptr, "mnuOptions"},
+    {&frmMain::mnuOptionsExecConfig, "mnuOptionsExecConfig", K::Item, "Config Executer", "mnuOptions"},
+
+    {&frmMain::mnuExtra, "mnuExtra", K::Submenu, "Extra", nullptr},
+    {&frmMain::mnuExtraAlwaysOnTop, "mnuExtraAlwaysOnTop", K::Checkable, "Always on top", "mnuExtra"},
+    {nullptr, nullptr, K::Separator, nullptr, "mnuExtra"},
+    {&frmMain::mnuExtraServerStatus, "mnuExtraServerStatus", K::Item, "Server Status", "mnuExtra"},
+    {&frmMain::mnuExtraLogger, "mnuExtraLogger", K::Item, "Logger", "mnuExtra"},
+    {nullptr, nullptr, K::Separator, nullptr, "mnuExtra"},
+    {&frmMain::mnuExtraShortkeys, "mnuExtraShortkeys", K::Submenu, "Shortkeys", "mnuExtra"},
+    {&frmMain::mnuExtraShortkeysEnable, "mnuExtraShortkeysEnable", K::Checkable, "Enable", "mnuExtraShortkeys"},
+    {&frmMain::mnuExtraShortkeysDisable, "mnuExtraShortkeysDisable", K::Checkable, "Disable", "mnuExtraShortkeys"},
+    {nullptr, nullptr, K::Separator, nullptr, "mnuExtraShortkeys"},
+    {&frmMain::mnuExtraShortkeysPreferences, "mnuExtraShortkeysPreferences", K::Item, "Setup", "mnuExtraShortkeys"},
+    {nullptr, nullptr, K::Separator, nullptr, "mnuExtra"},
+    {&frmMain::mnuExtraPreferences, "mnuExtraPreferences", K::Item, "Preferences", "mnuExtra"},
+
+    {&frmMain::mnuHelp, "mnuHelp", K::Submenu, "Help", nullptr},
+    {&frmMain::mnuHelpVisitWebsite, "mnuHelpVisitWebsite", K::Item, nullptr, "mnuHelp"},
+    {&frmMain::mnuHelpVisitForum, "mnuHelpVisitForum", K::Item, nullptr, "mnuHelp"},
+    {nullptr, nullptr, K::Separator, nullptr, "mnuHelp"},
+    {&frmMain::mnuHelpDonate, "mnuHelpDonate", K::Item, nullptr, "mnuHelp"},
+    {nullptr, nullptr, K::Separator, nullptr, "mnuHelp"},
+    {&frmMain::mnuHelpFMR, "mnuHelpFMR", K::Item, nullptr, "mnuHelp"},
+    {nullptr, nullptr, K::Separator, nullptr, "mnuHelp"},
+    {&frmMain::mnuHelpBugReport, "mnuHelpBugReport", K::Item, "Bug report", "mnuHelp"},
+    {&frmMain::mnuHelpManual, "mnuHelpManual", K::Item, "Manual", "mnuHelp"},
+    {nullptr, nullptr, K::Separator, nullptr, "mnuHelp"},
+    {&frmMain::mnuHelpUpdater, "mnuHelpUpdater", K::Item, "Check for updates", "mnuHelp"},
+    {nullptr, nullptr, K::Separator, nullptr, "mnuHelp"},
+    {&frmMain::mnuHelpInfo, "mnuHelpInfo", K::Item, "About", "mnuHelp"},
+
+    {&frmMain::mnuSeperator, "mnuSeperator", K::Item, nullptr, nullptr},
+    {&frmMain::mnuMainSponsor, "mnuMainSponsor", K::Item, "Powered by: Farrowmoor", nullptr},
+    {&frmMain::mnuCheckUpdate, "mnuCheckUpdate", K::Item, "Update available!", nullptr},
+};
+// clang-format on
+
+// The submenu a row names as its parent; the rows before it made it.
+QWidget* parentMenu(const frmMain& main, QMenuBar* bar, const char* parent) {
+    if (!parent)
+        return bar;
+    for (const MenuRow& row : kMenus)
+        if (row.kind == K::Submenu && std::strcmp(row.name, parent) == 0)
+            return (main.*row.item)->menu();
+    return bar;
+}
+
+QAction* makeItem(ui::MenuBuilder& menu, const MenuRow& row) {
+    const QString caption = row.caption ? QString::fromUtf8(row.caption) : QString();
+    switch (row.kind) {
+        case K::Checkable:
+            return menu.checkable(row.name, caption);
+        case K::Submenu: {
+            QMenu* sub = nullptr;
+            return menu.submenu(row.name, caption, &sub);
+        }
+        case K::Separator:
+            return menu.separator(row.name);
+        case K::Item:
+            break;
+    }
+    return menu.item(row.name, caption);
+}
+
+}  // namespace
 
 void frmMain::createMenus() {
     menuBar = new QMenuBar(this);
     // The menu lives in the window, as on the desktop the program was made for.
     menuBar->setNativeMenuBar(false);
-    MenuBuilder bar(menuBar);
-    QMenu* menu = nullptr;
-    QMenu* sub = nullptr;
-
-    mnuFile = bar.submenu("mnuFile", QStringLiteral("File"), &menu);
-    {
-        MenuBuilder m(menu);
-        mnuFileConnect = m.item("mnuFileConnect", QStringLiteral("Connect"));
-        mnuFileDisconnect = m.item("mnuFileDisconnect", QStringLiteral("Disconnect"));
-        m.separator();
-        mnuFileProfilesList = m.item("mnuFileProfilesList", QStringLiteral("Profiles List"));
-        m.separator();
-        mnuFileExit = m.item("mnuFileExit", QStringLiteral("Exit"));
+    for (const MenuRow& row : kMenus) {
+        ui::MenuBuilder menu(parentMenu(*this, menuBar, row.parent));
+        QAction* action = makeItem(menu, row);
+        if (row.item)
+            this->*row.item = action;
     }
-
-    mnuJoinGame = bar.submenu("mnuJoinGame", QStringLiteral("Join game"), &menu);
-    {
-        MenuBuilder m(menu);
-        mnuJoinGameJoinServer = m.item("mnuJoinGameJoinServer", QStringLiteral("Join Server"));
-        m.separator();
-        mnuJoinGameDirectorys =
-            m.submenu("mnuJoinGameDirectorys", QStringLiteral("Directory's"), &sub);
-        MenuBuilder d(sub);
-        mnuJoinGameDirectorysCoD = d.item("mnuJoinGameDirectorysCoD", QString());
-        mnuJoinGameDirectorysCoDUO = d.item("mnuJoinGameDirectorysCoDUO", QString());
-        mnuJoinGameDirectorysCoD2 = d.item("mnuJoinGameDirectorysCoD2", QString());
-        mnuJoinGameDirectorysCoD4 = d.item("mnuJoinGameDirectorysCoD4", QString());
-        mnuJoinGameSep2 = d.separator("mnuJoinGameSep2");
-        mnuJoinGameDirectorysSetDirectorys =
-            d.item("mnuJoinGameDirectorysSetDirectorys", QStringLiteral("Set Directory's"));
-    }
-
-    mnuConsole = bar.submenu("mnuConsole", QStringLiteral("Console"), &menu);
-    {
-        MenuBuilder m(menu);
-        mnuConsoleColor = m.submenu("mnuConsoleColor", QStringLiteral("Color"), &sub);
-        MenuBuilder c(sub);
-        mnuConsoleColorChange = c.item("mnuConsoleColorChange", QStringLiteral("Change color..."));
-        mnuConsoleColorDefault = c.item("mnuConsoleColorDefault", QStringLiteral("Default"));
-        m.separator();
-        mnuConsoleCopy = m.item("mnuConsoleCopy", QStringLiteral("Copy"));
-        mnuConsoleClear = m.item("mnuConsoleClear", QStringLiteral("Clear"));
-        m.separator();
-        mnuConsoleSearch = m.item("mnuConsoleSearch", QStringLiteral("Search..."));
-        m.separator();
-        mnuConsoleSelectAll = m.item("mnuConsoleSelectAll", QStringLiteral("Select All"));
-    }
-
-    mnuOptions = bar.submenu("mnuOptions", QStringLiteral("Options"), &menu);
-    {
-        MenuBuilder m(menu);
-        mnuOptionsGeneral = m.item("mnuOptionsGeneral", QStringLiteral("General"));
-        m.separator();
-        struct Game {
-            const char* menu;
-            const char* caption;
-            const char* settings;
-            const char* maps;
-            const char* gametype;
-            QAction** menuItem;
-            QAction** settingsItem;
-            QAction** mapsItem;
-            QAction** gametypeItem;
-        };
-        const Game games[] = {
-            {"mnuOptionsCoD", "CoD", "mnuOptionsCoDSettings", "mnuOptionsCoDMaps",
-             "mnuOptionsCoDGametype", &mnuOptionsCoD, &mnuOptionsCoDSettings, &mnuOptionsCoDMaps,
-             &mnuOptionsCoDGametype},
-            {"mnuOptionsCoDUO", "CoD:UO", "mnuOptionsCoDUOSettings", "mnuOptionsCoDUOMaps",
-             "mnuOptionsCoDUOGametype", &mnuOptionsCoDUO, &mnuOptionsCoDUOSettings,
-             &mnuOptionsCoDUOMaps, &mnuOptionsCoDUOGametype},
-            {"mnuOptionsCoD2", "CoD 2", "mnuOptionsCoD2Settings", "mnuOptionsCoD2Maps",
-             "mnuOptionsCoD2Gametype", &mnuOptionsCoD2, &mnuOptionsCoD2Settings,
-             &mnuOptionsCoD2Maps, &mnuOptionsCoD2Gametype},
-            {"mnuOptionsCoD4", "CoD 4", "mnuOptionsCoD4Settings", "mnuOptionsCoD4Maps",
-             "mnuOptionsCoD4Gametype", &mnuOptionsCoD4, &mnuOptionsCoD4Settings,
-             &mnuOptionsCoD4Maps, &mnuOptionsCoD4Gametype},
-        };
-        for (const Game& game : games) {
-            *game.menuItem = m.submenu(game.menu, QLatin1String(game.caption), &sub);
-            MenuBuilder g(sub);
-            *game.settingsItem = g.item(game.settings, QStringLiteral("Settings"));
-            *game.mapsItem = g.item(game.maps, QStringLiteral("Maps"));
-            *game.gametypeItem = g.item(game.gametype, QStringLiteral("Gametype"));
-        }
-        m.separator();
-        mnuOptionsPunkbuster = m.item("mnuOptionsPunkbuster", QStringLiteral("Punkbuster"));
-        m.separator();
-        mnuOptionsKickCenter = m.item("mnuOptionsKickCenter", QStringLiteral("Kick Center"));
-        mnuOptionsMessagingCenter =
-            m.checkable("mnuOptionsMessagingCenter", QStringLiteral("Messaging Center"));
-        mnuOptionsWarCenter = m.item("mnuOptionsWarCenter", QStringLiteral("War Center"));
-        m.separator();
-        mnuOptionsExecConfig = m.item("mnuOptionsExecConfig", QStringLiteral("Config Executer"));
-    }
-
-    mnuExtra = bar.submenu("mnuExtra", QStringLiteral("Extra"), &menu);
-    {
-        MenuBuilder m(menu);
-        mnuExtraAlwaysOnTop = m.checkable("mnuExtraAlwaysOnTop", QStringLiteral("Always on top"));
-        m.separator();
-        mnuExtraServerStatus = m.item("mnuExtraServerStatus", QStringLiteral("Server Status"));
-        mnuExtraLogger = m.item("mnuExtraLogger", QStringLiteral("Logger"));
-        m.separator();
-        mnuExtraShortkeys = m.submenu("mnuExtraShortkeys", QStringLiteral("Shortkeys"), &sub);
-        MenuBuilder k(sub);
-        mnuExtraShortkeysEnable = k.checkable("mnuExtraShortkeysEnable", QStringLiteral("Enable"));
-        mnuExtraShortkeysDisable =
-            k.checkable("mnuExtraShortkeysDisable", QStringLiteral("Disable"));
-        k.separator();
-        mnuExtraShortkeysPreferences =
-            k.item("mnuExtraShortkeysPreferences", QStringLiteral("Setup"));
-        m.separator();
-        mnuExtraPreferences = m.item("mnuExtraPreferences", QStringLiteral("Preferences"));
-    }
-
-    mnuHelp = bar.submenu("mnuHelp", QStringLiteral("Help"), &menu);
-    {
-        MenuBuilder m(menu);
-        mnuHelpVisitWebsite = m.item("mnuHelpVisitWebsite", QString());
-        mnuHelpVisitForum = m.item("mnuHelpVisitForum", QString());
-        m.separator();
-        mnuHelpDonate = m.item("mnuHelpDonate", QString());
-        m.separator();
-        mnuHelpFMR = m.item("mnuHelpFMR", QString());
-        m.separator();
-        mnuHelpBugReport = m.item("mnuHelpBugReport", QStringLiteral("Bug report"));
-        mnuHelpManual = m.item("mnuHelpManual", QStringLiteral("Manual"));
-        m.separator();
-        mnuHelpUpdater = m.item("mnuHelpUpdater", QStringLiteral("Check for updates"));
-        m.separator();
-        mnuHelpInfo = m.item("mnuHelpInfo", QStringLiteral("About"));
-    }
-
-    mnuSeperator = bar.item("mnuSeperator", QString());
     mnuSeperator->setEnabled(false);
-    mnuMainSponsor = bar.item("mnuMainSponsor", QStringLiteral("Powered by: Farrowmoor"));
-    mnuCheckUpdate = bar.item("mnuCheckUpdate", QStringLiteral("Update available!"));
     mnuCheckUpdate->setVisible(false);
 }
 
