@@ -41,14 +41,6 @@ constexpr int kClientWidth = 3885;
 // Under the menu bar.
 constexpr int kClientHeight = 3360;
 
-const KickAction& kickAction(const char* button) {
-    for (const KickAction& action : KickActions()) {
-        if (qstrcmp(action.button, button) == 0)
-            return action;
-    }
-    Q_UNREACHABLE();
-}
-
 }  // namespace
 
 frmIngame::frmIngame(platform::Services& services, ui::Forms& forms, AdminLink& link)
@@ -223,7 +215,7 @@ void frmIngame::kickOrBan(const char* button) {
         return;
     }
     SendPlanned(m_link.transport(), services(),
-                PlanKick(kickAction(button), {player->num, player->name, QString()}));
+                PlanKick(KickActionOf(button), {player->num, player->name, QString()}));
 }
 
 void frmIngame::cmdQuit_Click() {
