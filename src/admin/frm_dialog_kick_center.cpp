@@ -1,11 +1,11 @@
 #include "frm_dialog_kick_center.h"
 
-#include "admin/design.h"
 #include "admin/report_view.h"
 
 #include "platform/services.h"
 #include "ui/anchors.h"
 #include "ui/apply_language.h"
+#include "ui/control_rows.h"
 #include "ui/controls.h"
 #include "ui/forms.h"
 #include "ui/history_field.h"
@@ -30,7 +30,7 @@ namespace {
 constexpr int kWidth = 9840;
 constexpr int kHeight = 6915;
 // Both panels lie on this spot, below the tab strip.
-constexpr QRect kPanel{120, 480, 9600, 5760};
+constexpr ui::DesignPlace kPanel{120, 480, 9600, 5760};
 
 // Shares of the list's width.
 constexpr std::array<ReportColumn, 9> kColumns = {{
@@ -53,10 +53,67 @@ constexpr int kButtonStep = 480;
 constexpr int kButtonWidth = 1935;
 constexpr int kButtonHeight = 375;
 
-QRect actionPlace(int index) {
+constexpr ui::DesignPlace actionPlace(int index) {
     return {kButtonLeft[index % 3], kButtonTop + kButtonStep * (index / 3), kButtonWidth,
             kButtonHeight};
 }
+
+using K = ui::ControlKind;
+using ui::BindTo;
+using W = frmDialogKickCenter;
+
+// The seven action buttons are of kind Own: each takes its caption from its KickAction.
+constexpr ui::ControlRow<W> kControls[] = {
+    {BindTo<&W::ts1>, "ts1", K::TabBar, nullptr, nullptr,
+     ui::DesignPlace{120, 120, kPanel.width, 360}},
+    {BindTo<&W::frameKickBan>, "frameKickBan", K::Container, nullptr, nullptr, kPanel},
+    {BindTo<&W::frameUnban>, "frameUnban", K::Container, nullptr, nullptr, kPanel},
+
+    {BindTo<&W::lv1>, "lv1", K::Report, "frameKickBan", nullptr,
+     ui::DesignPlace{120, 120, 9360, 3480}},
+    {BindTo<&W::cmdGetPlayerInfo>, "cmdGetPlayerInfo", K::Button, "frameKickBan", "Get Player Info",
+     ui::DesignPlace{120, 3720, 1935, 375}},
+    {BindTo<&W::pbGetPlayerInfo>, "pbGetPlayerInfo", K::Progress, "frameKickBan", nullptr,
+     ui::DesignPlace{120, 3720, 1935, 375}},
+    {BindTo<&W::lblReason>, "lblReason", K::Label, "frameKickBan",
+     "Reason:", ui::DesignPlace{2280, 3780, 735, 255}},
+    {BindTo<&W::cbReason>, "cbReason", K::Combo, "frameKickBan", nullptr,
+     ui::DesignPlace{3060, 3720, 4455, 315}},
+    {BindTo<&W::ckNoReason>, "ckNoReason", K::Check, "frameKickBan", "No reason",
+     ui::DesignPlace{7680, 3750, 1695, 255}},
+    {BindTo<&W::cmdClientKick>, "cmdClientKick", K::Own, "frameKickBan", nullptr, actionPlace(0)},
+    {BindTo<&W::cmdClientBan>, "cmdClientBan", K::Own, "frameKickBan", nullptr, actionPlace(1)},
+    {BindTo<&W::cmdClientTempBan>, "cmdClientTempBan", K::Own, "frameKickBan", nullptr,
+     actionPlace(2)},
+    {BindTo<&W::cmdNameKick>, "cmdNameKick", K::Own, "frameKickBan", nullptr, actionPlace(3)},
+    {BindTo<&W::cmdNameBan>, "cmdNameBan", K::Own, "frameKickBan", nullptr, actionPlace(4)},
+    {BindTo<&W::cmdNameTempBan>, "cmdNameTempBan", K::Own, "frameKickBan", nullptr, actionPlace(5)},
+    {BindTo<&W::cmdIPBan>, "cmdIPBan", K::Own, "frameKickBan", nullptr, actionPlace(6)},
+    {BindTo<&W::cmdKickAll>, "cmdKickAll", K::Button, "frameKickBan", "Kick All", actionPlace(7)},
+    {BindTo<&W::frameKickBanTime>, "frameKickBanTime", K::Frame, "frameKickBan",
+     "Temporary Ban Time", ui::DesignPlace{6360, 4200, 3120, 1395}},
+    {BindTo<&W::lblKickBanTime>, "lblKickBanTime", K::Label, "frameKickBanTime",
+     "Temporary Ban Time:", ui::DesignPlace{120, 360, 2880, 255}},
+    {BindTo<&W::txtKickBanTime>, "txtKickBanTime", K::Edit, "frameKickBanTime", "300",
+     ui::DesignPlace{120, 750, 1335, 315}},
+    {BindTo<&W::cmdKickBanTime>, "cmdKickBanTime", K::Button, "frameKickBanTime", "Set",
+     ui::DesignPlace{1560, 720, 1335, 375}},
+
+    {BindTo<&W::Label1>, "Label1", K::Label, "frameUnban",
+     "This list contains the people you banned when using this tool.",
+     ui::DesignPlace{120, 120, 9360, 255}},
+    {BindTo<&W::lstLocalBans>, "lstLocalBans", K::List, "frameUnban", nullptr,
+     ui::DesignPlace{120, 480, 4935, 5160}},
+    {BindTo<&W::cmdLocalUnban>, "cmdLocalUnban", K::Button, "frameUnban", "Unban",
+     ui::DesignPlace{5280, 480, 1935, 375}},
+    {BindTo<&W::txtUnbanName>, "txtUnbanName", K::Edit, "frameUnban", nullptr,
+     ui::DesignPlace{5280, 1200, 3015, 315}},
+    {BindTo<&W::cmdUnbanName>, "cmdUnbanName", K::Button, "frameUnban", "Unban name",
+     ui::DesignPlace{5280, 1620, 1935, 375}},
+
+    {BindTo<&W::cmdClose>, "cmdClose", K::Button, nullptr, "Close",
+     ui::DesignPlace{kWidth - 1575, kHeight - 495, 1455, 375}},
+};
 
 // As the window grows, the lists take the room; what stands under or beside them keeps its
 // distance from the edge it stands at.
@@ -119,20 +176,36 @@ frmDialogKickCenter::frmDialogKickCenter(platform::Services& services, ui::Forms
       tmrGetPlayerInfo(*services.clock, kGetPlayerInfoMs),
       m_link(link),
       m_bans(services.folder.path(QStringLiteral("Bans.lst"))) {
-    ts1 = named<QTabBar>("ts1", this, {120, 120, kPanel.width(), 360});
+    const QHash<QString, QWidget*> made =
+        ui::MakeControls(*this, this, kControls, [](const ui::ControlRow<W>& row, QWidget* parent) {
+            return ui::Button(parent, row.name, QLatin1String(KickActionOf(row.name).caption));
+        });
+    ui::PlaceControls<W>(*this, kControls);
+    ui::NameInputs(*this, kInputNames);
+
     ts1->setExpanding(false);
-    frameKickBan = named<QWidget>("frameKickBan", this, kPanel);
-    frameUnban = named<QWidget>("frameUnban", this, kPanel);
     frameUnban->hide();
     ts1->addTab(QStringLiteral("Kick/Ban"));
     ts1->addTab(QStringLiteral("Unban"));
     connect(ts1, &QTabBar::currentChanged, this, [this](int index) { ts1_Click(index + 1); });
-    buildKickBanPanel();
-    buildUnbanPanel();
-    ui::NameInputs(*this, kInputNames);
 
-    cmdClose = named<QPushButton>("cmdClose", this, {kWidth - 1575, kHeight - 495, 1455, 375},
-                                  QStringLiteral("Close"));
+    connect(cmdGetPlayerInfo, &QPushButton::clicked, this,
+            &frmDialogKickCenter::cmdGetPlayerInfo_Click);
+    pbGetPlayerInfo->setValue(0);
+    pbGetPlayerInfo->hide();
+    cbReason->setEditable(true);
+    // The reason goes out as typed: no completion from the history, no entry added by Enter.
+    cbReason->setCompleter(nullptr);
+    cbReason->setInsertPolicy(QComboBox::NoInsert);
+    for (const KickAction& action : KickActions()) {
+        connect(static_cast<QPushButton*>(made.value(QLatin1String(action.button))),
+                &QPushButton::clicked, this, [this, &action] { RunKickAction(action); });
+    }
+    connect(cmdKickAll, &QPushButton::clicked, this, &frmDialogKickCenter::cmdKickAll_Click);
+    connect(cmdKickBanTime, &QPushButton::clicked, this,
+            &frmDialogKickCenter::cmdKickBanTime_Click);
+    connect(cmdLocalUnban, &QPushButton::clicked, this, &frmDialogKickCenter::cmdLocalUnban_Click);
+    connect(cmdUnbanName, &QPushButton::clicked, this, &frmDialogKickCenter::cmdUnbanName_Click);
     connect(cmdClose, &QPushButton::clicked, this, &frmDialogKickCenter::cmdClose_Click);
 
     anchorControls(*this);
@@ -143,70 +216,6 @@ frmDialogKickCenter::frmDialogKickCenter(platform::Services& services, ui::Forms
 }
 
 frmDialogKickCenter::~frmDialogKickCenter() = default;
-
-void frmDialogKickCenter::buildKickBanPanel() {
-    QWidget* panel = frameKickBan;
-    lv1 = named<QTreeWidget>("lv1", panel, {120, 120, 9360, 3480});
-    cmdGetPlayerInfo = named<QPushButton>("cmdGetPlayerInfo", panel, {120, 3720, 1935, 375},
-                                          QStringLiteral("Get Player Info"));
-    connect(cmdGetPlayerInfo, &QPushButton::clicked, this,
-            &frmDialogKickCenter::cmdGetPlayerInfo_Click);
-    pbGetPlayerInfo = named<QProgressBar>("pbGetPlayerInfo", panel, {120, 3720, 1935, 375});
-    pbGetPlayerInfo->setValue(0);
-    pbGetPlayerInfo->hide();
-
-    lblReason = plainLabel("lblReason", panel, {2280, 3780, 735, 255}, "Reason:");
-    cbReason = named<QComboBox>("cbReason", panel, {3060, 3720, 4455, 315});
-    cbReason->setEditable(true);
-    // The reason goes out as typed: no completion from the history, no entry added by Enter.
-    cbReason->setCompleter(nullptr);
-    cbReason->setInsertPolicy(QComboBox::NoInsert);
-    ckNoReason =
-        named<QCheckBox>("ckNoReason", panel, {7680, 3750, 1695, 255}, QStringLiteral("No reason"));
-
-    const std::span<const KickAction> actions = KickActions();
-    for (qsizetype i = 0; i < qsizetype(actions.size()); ++i) {
-        const KickAction& action = actions[i];
-        auto* button = named<QPushButton>(action.button, panel, actionPlace(int(i)),
-                                          QLatin1String(action.caption));
-        connect(button, &QPushButton::clicked, this, [this, &action] { RunKickAction(action); });
-    }
-    cmdClientKick = panel->findChild<QPushButton*>(QStringLiteral("cmdClientKick"));
-    cmdClientBan = panel->findChild<QPushButton*>(QStringLiteral("cmdClientBan"));
-    cmdClientTempBan = panel->findChild<QPushButton*>(QStringLiteral("cmdClientTempBan"));
-    cmdNameKick = panel->findChild<QPushButton*>(QStringLiteral("cmdNameKick"));
-    cmdNameBan = panel->findChild<QPushButton*>(QStringLiteral("cmdNameBan"));
-    cmdNameTempBan = panel->findChild<QPushButton*>(QStringLiteral("cmdNameTempBan"));
-    cmdIPBan = panel->findChild<QPushButton*>(QStringLiteral("cmdIPBan"));
-    cmdKickAll = named<QPushButton>("cmdKickAll", panel, actionPlace(int(actions.size())),
-                                    QStringLiteral("Kick All"));
-    connect(cmdKickAll, &QPushButton::clicked, this, &frmDialogKickCenter::cmdKickAll_Click);
-
-    frameKickBanTime = named<QGroupBox>("frameKickBanTime", panel, {6360, 4200, 3120, 1395},
-                                        QStringLiteral("Temporary Ban Time"));
-    lblKickBanTime = plainLabel("lblKickBanTime", frameKickBanTime, {120, 360, 2880, 255},
-                                "Temporary Ban Time:");
-    txtKickBanTime = named<QLineEdit>("txtKickBanTime", frameKickBanTime, {120, 750, 1335, 315},
-                                      QStringLiteral("300"));
-    cmdKickBanTime = named<QPushButton>("cmdKickBanTime", frameKickBanTime, {1560, 720, 1335, 375},
-                                        QStringLiteral("Set"));
-    connect(cmdKickBanTime, &QPushButton::clicked, this,
-            &frmDialogKickCenter::cmdKickBanTime_Click);
-}
-
-void frmDialogKickCenter::buildUnbanPanel() {
-    QWidget* panel = frameUnban;
-    Label1 = plainLabel("Label1", panel, {120, 120, 9360, 255},
-                        "This list contains the people you banned when using this tool.");
-    lstLocalBans = named<QListWidget>("lstLocalBans", panel, {120, 480, 4935, 5160});
-    cmdLocalUnban =
-        named<QPushButton>("cmdLocalUnban", panel, {5280, 480, 1935, 375}, QStringLiteral("Unban"));
-    connect(cmdLocalUnban, &QPushButton::clicked, this, &frmDialogKickCenter::cmdLocalUnban_Click);
-    txtUnbanName = named<QLineEdit>("txtUnbanName", panel, {5280, 1200, 3015, 315});
-    cmdUnbanName = named<QPushButton>("cmdUnbanName", panel, {5280, 1620, 1935, 375},
-                                      QStringLiteral("Unban name"));
-    connect(cmdUnbanName, &QPushButton::clicked, this, &frmDialogKickCenter::cmdUnbanName_Click);
-}
 
 void frmDialogKickCenter::Form_Load() {
     ui::ApplyLanguage(*this);

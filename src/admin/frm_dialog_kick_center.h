@@ -115,8 +115,6 @@ private:
         frmDialogKickCenter& m_window;
     };
 
-    void buildKickBanPanel();
-    void buildUnbanPanel();
     void requestUnload();
 
     std::optional<KickedPlayer> selectedPlayer() const;

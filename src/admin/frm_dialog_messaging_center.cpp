@@ -1,6 +1,5 @@
 #include "frm_dialog_messaging_center.h"
 
-#include "admin/design.h"
 #include "admin/model/admin_texts.h"
 #include "admin/model/message_list_file.h"
 
@@ -12,6 +11,7 @@
 #include "platform/services.h"
 #include "ui/anchors.h"
 #include "ui/colour_names.h"
+#include "ui/control_rows.h"
 #include "ui/forms.h"
 
 #include <QFile>
@@ -54,9 +54,82 @@ QIcon swatch(QRgb rgb) {
     return QIcon(picture);
 }
 
-QPushButton* button(const char* name, QWidget* parent, const QRect& twips, const char* caption) {
-    return named<QPushButton>(name, parent, twips, QLatin1String(caption));
+using K = ui::ControlKind;
+using ui::BindTo;
+using W = frmDialogMessagingCenter;
+
+// The colour buttons are made by the window: kind Own.
+constexpr ui::ControlRow<W> colourButton(const char* name, int index) {
+    const ui::DesignPlace place{3660 + index * 300, 840, 270, 285};
+    return {nullptr, name, K::Own, "frameAdd", nullptr, place};
 }
+
+constexpr ui::ControlRow<W> kControls[] = {
+    {BindTo<&W::lblMessage>, "lblMessage", K::Label, nullptr,
+     "Message:", ui::DesignPlace{120, 120, 1500, 255}},
+    {BindTo<&W::lstMessage>, "lstMessage", K::List, nullptr, nullptr,
+     ui::DesignPlace{120, 375, 5295, 2235}},
+    {BindTo<&W::lblTime>, "lblTime", K::Label, nullptr,
+     "Secs till next:", ui::DesignPlace{5520, 120, 1335, 255}},
+    {BindTo<&W::lstTime>, "lstTime", K::List, nullptr, nullptr,
+     ui::DesignPlace{5520, 375, 1215, 2235}},
+    {BindTo<&W::cmdStart>, "cmdStart", K::Button, nullptr, "Start",
+     ui::DesignPlace{6840, 375, 1095, 375}},
+    {BindTo<&W::cmdStop>, "cmdStop", K::Button, nullptr, "Stop",
+     ui::DesignPlace{6840, 795, 1095, 375}},
+    {BindTo<&W::cmdRemoveRule>, "cmdRemoveRule", K::Button, nullptr, "Remove",
+     ui::DesignPlace{6840, 1815, 1095, 375}},
+    {BindTo<&W::cmdClear>, "cmdClear", K::Button, nullptr, "Clear",
+     ui::DesignPlace{6840, 2235, 1095, 375}},
+    {BindTo<&W::pb1>, "pb1", K::Progress, nullptr, nullptr, ui::DesignPlace{120, 2730, 7815, 255}},
+    {BindTo<&W::frameAdd>, "frameAdd", K::Frame, nullptr, "Add Message",
+     ui::DesignPlace{120, 3105, 7815, 1680}},
+    {BindTo<&W::lblAddMessage>, "lblAddMessage", K::Label, "frameAdd",
+     "Message:", ui::DesignPlace{120, 375, 855, 255}},
+    {BindTo<&W::txtMessage>, "txtMessage", K::Edit, "frameAdd", nullptr,
+     ui::DesignPlace{1020, 330, 4950, 315}},
+    {BindTo<&W::lblAddTime>, "lblAddTime", K::Label, "frameAdd",
+     "Time:", ui::DesignPlace{6090, 375, 555, 255}},
+    {BindTo<&W::txtTime>, "txtTime", K::Edit, "frameAdd", nullptr,
+     ui::DesignPlace{6660, 330, 1020, 315}},
+    {BindTo<&W::lblColorize>, "lblColorize", K::Label, "frameAdd",
+     "Colorize text by clicking the buttons.", ui::DesignPlace{120, 870, 3495, 255}},
+    // Shown by their colours alone, left to right as kColorButtons.
+    colourButton("cmdMessagesPMColor1", 0),
+    colourButton("cmdMessagesPMColor2", 1),
+    colourButton("cmdMessagesPMColor3", 2),
+    colourButton("cmdMessagesPMColor4", 3),
+    colourButton("cmdMessagesPMColor5", 4),
+    colourButton("cmdMessagesPMColor6", 5),
+    colourButton("cmdMessagesPMColor7", 6),
+    colourButton("cmdMessagesPMColor8", 7),
+    colourButton("cmdMessagesPMColor9", 8),
+    colourButton("cmdMessagesPMColor0", 9),
+    {BindTo<&W::cmdAdd>, "cmdAdd", K::Button, "frameAdd", "Add",
+     ui::DesignPlace{6660, 1170, 1020, 375}},
+    {BindTo<&W::frameSave>, "frameSave", K::Frame, nullptr, "Save",
+     ui::DesignPlace{120, 4905, 3840, 1215}},
+    {BindTo<&W::lblSaveName>, "lblSaveName", K::Label, "frameSave",
+     "File name:", ui::DesignPlace{120, 330, 1500, 255}},
+    {BindTo<&W::txtFileName>, "txtFileName", K::Edit, "frameSave", nullptr,
+     ui::DesignPlace{120, 630, 2415, 315}},
+    {BindTo<&W::cmdSave>, "cmdSave", K::Button, "frameSave", "Save",
+     ui::DesignPlace{2640, 600, 1095, 375}},
+    {BindTo<&W::frameLoad>, "frameLoad", K::Frame, nullptr, "Load",
+     ui::DesignPlace{4095, 4905, 3840, 2055}},
+    {BindTo<&W::lblLoadName>, "lblLoadName", K::Label, "frameLoad",
+     "File name:", ui::DesignPlace{120, 330, 1500, 255}},
+    {BindTo<&W::lstFiles>, "lstFiles", K::List, "frameLoad", nullptr,
+     ui::DesignPlace{120, 630, 2415, 1290}},
+    {BindTo<&W::cmdLoad>, "cmdLoad", K::Button, "frameLoad", "Load",
+     ui::DesignPlace{2640, 630, 1095, 375}},
+    {BindTo<&W::cmdDelFile>, "cmdDelFile", K::Button, "frameLoad", "Delete",
+     ui::DesignPlace{2640, 1050, 1095, 375}},
+    {BindTo<&W::cmdHide>, "cmdHide", K::Button, nullptr, "Hide me",
+     ui::DesignPlace{120, 6540, 1455, 375}},
+    {BindTo<&W::cmdClose>, "cmdClose", K::Button, nullptr, "Close",
+     ui::DesignPlace{1680, 6540, 1455, 375}},
+};
 
 constexpr ui::InputName kInputNames[] = {
     {"lstMessage", "lblMessage"}, {"lstTime", "lblTime"},         {"txtMessage", "lblAddMessage"},
@@ -73,11 +146,14 @@ frmDialogMessagingCenter::frmDialogMessagingCenter(platform::Services& services,
       tmrProcessBar(*services.clock, kProcessBarMs),
       tmrCheckList(*services.clock, kCheckListMs),
       m_link(link) {
-    buildLists();
-    buildAddFrame();
-    buildFileFrames();
-    cmdHide = button("cmdHide", this, {120, 6540, 1455, 375}, "Hide me");
-    cmdClose = button("cmdClose", this, {1680, 6540, 1455, 375}, "Close");
+    const QHash<QString, QWidget*> made =
+        ui::MakeControls(*this, this, kControls, [](const ui::ControlRow<W>& row, QWidget* parent) {
+            return ui::Named<QPushButton>(parent, row.name);
+        });
+    ui::PlaceControls<W>(*this, kControls);
+    setUpLists();
+    setUpAddFrame(made);
+    setUpFileFrames();
     connect(cmdHide, &QPushButton::clicked, this, &frmDialogMessagingCenter::cmdHide_Click);
     connect(cmdClose, &QPushButton::clicked, this, &frmDialogMessagingCenter::cmdClose_Click);
     // The message list takes the room the window grows by; the times and the buttons beside it
@@ -111,22 +187,13 @@ frmDialogMessagingCenter::frmDialogMessagingCenter(platform::Services& services,
 
 frmDialogMessagingCenter::~frmDialogMessagingCenter() = default;
 
-void frmDialogMessagingCenter::buildLists() {
-    lblMessage = plainLabel("lblMessage", this, {120, 120, 1500, 255}, "Message:");
-    lstMessage = named<QListWidget>("lstMessage", this, {120, 375, 5295, 2235});
-    lblTime = plainLabel("lblTime", this, {5520, 120, 1335, 255}, "Secs till next:");
-    lstTime = named<QListWidget>("lstTime", this, {5520, 375, 1215, 2235});
+void frmDialogMessagingCenter::setUpLists() {
     // The times follow the messages' selection; the admin selects only in the messages.
     lstTime->setEnabled(false);
     connect(lstMessage, &QListWidget::currentRowChanged, lstTime,
             [this](int row) { lstTime->setCurrentRow(row); });
 
-    cmdStart = button("cmdStart", this, {6840, 375, 1095, 375}, "Start");
-    cmdStop = button("cmdStop", this, {6840, 795, 1095, 375}, "Stop");
     cmdStop->setEnabled(false);
-    cmdRemoveRule = button("cmdRemoveRule", this, {6840, 1815, 1095, 375}, "Remove");
-    cmdClear = button("cmdClear", this, {6840, 2235, 1095, 375}, "Clear");
-    pb1 = named<QProgressBar>("pb1", this, {120, 2730, 7815, 255});
     pb1->setRange(0, 1);
     pb1->setValue(0);
     pb1->setTextVisible(false);
@@ -137,23 +204,13 @@ void frmDialogMessagingCenter::buildLists() {
     connect(cmdClear, &QPushButton::clicked, this, &frmDialogMessagingCenter::cmdClear_Click);
 }
 
-void frmDialogMessagingCenter::buildAddFrame() {
-    frameAdd =
-        named<QGroupBox>("frameAdd", this, {120, 3105, 7815, 1680}, QStringLiteral("Add Message"));
-    lblAddMessage = plainLabel("lblAddMessage", frameAdd, {120, 375, 855, 255}, "Message:");
-    txtMessage = named<QLineEdit>("txtMessage", frameAdd, {1020, 330, 4950, 315});
-    lblAddTime = plainLabel("lblAddTime", frameAdd, {6090, 375, 555, 255}, "Time:");
-    txtTime = named<QLineEdit>("txtTime", frameAdd, {6660, 330, 1020, 315});
+void frmDialogMessagingCenter::setUpAddFrame(const QHash<QString, QWidget*>& made) {
     // Digits and the point only; a paste with anything else is refused whole.
     txtTime->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.]*")), txtTime));
-    lblColorize = plainLabel("lblColorize", frameAdd, {120, 870, 3495, 255},
-                             "Colorize text by clicking the buttons.");
-    for (qsizetype i = 0; i < qsizetype(std::size(kColorButtons)); ++i) {
-        const ColorButton& entry = kColorButtons[i];
-        const QByteArray name = "cmdMessagesPMColor" + QByteArray::number(entry.digit);
-        auto* colour =
-            named<QPushButton>(name.constData(), frameAdd, {3660 + int(i) * 300, 840, 270, 285});
+    for (const ColorButton& entry : kColorButtons) {
+        auto* colour = static_cast<QPushButton*>(
+            made.value(QStringLiteral("cmdMessagesPMColor%1").arg(entry.digit)));
         colour->setIcon(swatch(entry.swatch));
         colour->setToolTip(QStringLiteral("^%1").arg(entry.digit));
         // A button shown by its colour alone: read by the colour's name, not the frame's.
@@ -164,26 +221,14 @@ void frmDialogMessagingCenter::buildAddFrame() {
         connect(colour, &QPushButton::clicked, this,
                 [this, digit] { cmdMessagesPMColor_Click(digit); });
     }
-    cmdAdd = button("cmdAdd", frameAdd, {6660, 1170, 1020, 375}, "Add");
     connect(cmdAdd, &QPushButton::clicked, this, &frmDialogMessagingCenter::cmdAdd_Click);
 }
 
-void frmDialogMessagingCenter::buildFileFrames() {
-    frameSave =
-        named<QGroupBox>("frameSave", this, {120, 4905, 3840, 1215}, QStringLiteral("Save"));
-    lblSaveName = plainLabel("lblSaveName", frameSave, {120, 330, 1500, 255}, "File name:");
-    txtFileName = named<QLineEdit>("txtFileName", frameSave, {120, 630, 2415, 315});
+void frmDialogMessagingCenter::setUpFileFrames() {
     txtFileName->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("[0-9A-Za-z .]*")), txtFileName));
-    cmdSave = button("cmdSave", frameSave, {2640, 600, 1095, 375}, "Save");
     connect(cmdSave, &QPushButton::clicked, this, &frmDialogMessagingCenter::cmdSave_Click);
 
-    frameLoad =
-        named<QGroupBox>("frameLoad", this, {4095, 4905, 3840, 2055}, QStringLiteral("Load"));
-    lblLoadName = plainLabel("lblLoadName", frameLoad, {120, 330, 1500, 255}, "File name:");
-    lstFiles = named<QListWidget>("lstFiles", frameLoad, {120, 630, 2415, 1290});
-    cmdLoad = button("cmdLoad", frameLoad, {2640, 630, 1095, 375}, "Load");
-    cmdDelFile = button("cmdDelFile", frameLoad, {2640, 1050, 1095, 375}, "Delete");
     connect(cmdLoad, &QPushButton::clicked, this, &frmDialogMessagingCenter::cmdLoad_Click);
     connect(lstFiles, &QListWidget::itemDoubleClicked, this,
             &frmDialogMessagingCenter::lstFiles_DblClick);

@@ -9,6 +9,7 @@
 
 #include "platform/clock.h"
 
+#include <QHash>
 #include <QList>
 
 #include <array>
@@ -102,9 +103,9 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    void buildLists();
-    void buildAddFrame();
-    void buildFileFrames();
+    void setUpLists();
+    void setUpAddFrame(const QHash<QString, QWidget*>& made);
+    void setUpFileFrames();
     void FillSavedMessageFiles();
     void appendPair(const TimedMessage& pair);
     // The say line of message as the next tick would send it.

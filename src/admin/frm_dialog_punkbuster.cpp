@@ -1,11 +1,11 @@
 #include "frm_dialog_punkbuster.h"
 
-#include "admin/design.h"
 #include "admin/report_view.h"
 
 #include "platform/services.h"
 #include "ui/anchors.h"
 #include "ui/apply_language.h"
+#include "ui/control_rows.h"
 #include "ui/forms.h"
 #include "ui/twips.h"
 #include "ui/window_frame.h"
@@ -29,7 +29,7 @@ namespace {
 constexpr int kWidth = 11055;
 constexpr int kHeight = 10455;
 // The four panels lie on this spot, below the tab strip.
-constexpr QRect kPanel{240, 1320, 10575, 8400};
+constexpr ui::DesignPlace kPanel{240, 1320, 10575, 8400};
 
 // Shares of lv1's width, for both lists.
 constexpr std::array<ReportColumn, 8> kPlayerColumns = {{
@@ -54,34 +54,187 @@ void numberFilter(QLineEdit* box) {
     box->setValidator(new QRegularExpressionValidator(kNumberText, box));
 }
 
-QPushButton* button(const char* name, QWidget* parent, const QRect& twips, const char* caption) {
-    return named<QPushButton>(name, parent, twips, QLatin1String(caption));
-}
-
-QLabel* note(const char* name, QWidget* parent, const QRect& twips, const char* caption) {
-    QLabel* label = plainLabel(name, parent, twips, caption);
+// A note under what it tells about, in grey.
+void greyNote(QLabel* label) {
     label->setWordWrap(true);
     QPalette grey = label->palette();
     grey.setColor(QPalette::WindowText, Qt::gray);
     label->setPalette(grey);
-    return label;
 }
 
-// A caption above its box, as the three kick and ban groups stack them.
-QLineEdit* labelledBox(QWidget* parent, int row, const char* label, const char* labelText,
-                       const char* box, int boxWidth = 3180) {
-    const int top = 240 + row * 570;
-    const int width = ui::PixelsToTwips(parent->width()) - 240;
-    QLabel* caption = plainLabel(label, parent, {120, top, width, 255}, labelText);
-    auto* edit = named<QLineEdit>(box, parent, {120, top + 210, boxWidth, 315});
-    caption->setBuddy(edit);
-    return edit;
+using K = ui::ControlKind;
+using ui::BindTo;
+using W = frmDialogPunkbuster;
+
+constexpr int kGroupTop = 4980;
+constexpr int kGroupWidth = 3420;
+constexpr int kGroupHeight = 2880;
+constexpr int kGuidLeft = 2 * (kGroupWidth + 150);
+
+// A caption above its box, as the kick, ban and bad-name groups stack them.
+constexpr ui::DesignPlace captionPlace(int row, int frameWidth) {
+    return {120, 240 + row * 570, frameWidth - 240, 255};
 }
 
-// The boxes beside their labels (those above theirs name themselves) and the two lists, by the
-// tab and the frame they fill.
+constexpr ui::DesignPlace boxPlace(int row, int width = 3180) {
+    return {120, 240 + row * 570 + 210, width, 315};
+}
+
+constexpr ui::ControlRow<W> kControls[] = {
+    {BindTo<&W::lblWindowTitle>, "lblWindowTitle", K::Label, nullptr, "Punkbuster",
+     ui::DesignPlace{240, 120, 6000, 600}},
+    {BindTo<&W::ts1>, "ts1", K::TabBar, nullptr, nullptr,
+     ui::DesignPlace{240, 840, kPanel.width, 420}},
+    {BindTo<&W::framePlayerlist>, "framePlayerlist", K::Container, nullptr, nullptr, kPanel},
+    {BindTo<&W::frameUnban>, "frameUnban", K::Container, nullptr, nullptr, kPanel},
+    {BindTo<&W::frameBadNames>, "frameBadNames", K::Container, nullptr, nullptr, kPanel},
+    {BindTo<&W::frameAdvanced>, "frameAdvanced", K::Container, nullptr, nullptr, kPanel},
+    {BindTo<&W::lv1>, "lv1", K::Report, "framePlayerlist", nullptr,
+     ui::DesignPlace{0, 0, kPanel.width, 4320}},
+    {BindTo<&W::cmdGetPBList>, "cmdGetPBList", K::Button, "framePlayerlist", "Get Player Info",
+     ui::DesignPlace{0, 4440, 2175, 375}},
+    {BindTo<&W::cmdTakeScreenshot>, "cmdTakeScreenshot", K::Button, "framePlayerlist",
+     "Take Screenshot", ui::DesignPlace{2280, 4440, 2175, 375}},
+    {BindTo<&W::frameKick>, "frameKick", K::Frame, "framePlayerlist", "Kick",
+     ui::DesignPlace{0, kGroupTop, kGroupWidth, kGroupHeight}},
+    {nullptr, "lblKickName", K::Label, "frameKick",
+     "Name or Slotnumber:", captionPlace(0, kGroupWidth)},
+    {BindTo<&W::txtKickName>, "txtKickName", K::Edit, "frameKick", nullptr, boxPlace(0)},
+    {nullptr, "lblKickReason", K::Label, "frameKick", "Reason:", captionPlace(1, kGroupWidth)},
+    {BindTo<&W::txtKickReason>, "txtKickReason", K::Edit, "frameKick", nullptr, boxPlace(1)},
+    {nullptr, "lblKickPrivateReason", K::Label, "frameKick",
+     "Private Reason:", captionPlace(2, kGroupWidth)},
+    {BindTo<&W::txtKickPrivateReason>, "txtKickPrivateReason", K::Edit, "frameKick", nullptr,
+     boxPlace(2)},
+    {nullptr, "lblKickTime", K::Label, "frameKick", "Minutes:", captionPlace(3, kGroupWidth)},
+    {BindTo<&W::txtKickTime>, "txtKickTime", K::Edit, "frameKick", nullptr, boxPlace(3, 1095)},
+    {BindTo<&W::cmdKick>, "cmdKick", K::Button, "frameKick", "Kick",
+     ui::DesignPlace{2160, 2370, 1140, 375}},
+    {BindTo<&W::frameBan>, "frameBan", K::Frame, "framePlayerlist", "Ban",
+     ui::DesignPlace{kGroupWidth + 150, kGroupTop, kGroupWidth, kGroupHeight}},
+    {nullptr, "lblBanName", K::Label, "frameBan",
+     "Name or Slotnumber:", captionPlace(0, kGroupWidth)},
+    {BindTo<&W::txtBanName>, "txtBanName", K::Edit, "frameBan", nullptr, boxPlace(0)},
+    {nullptr, "lblBanReason", K::Label, "frameBan", "Reason:", captionPlace(1, kGroupWidth)},
+    {BindTo<&W::txtBanReason>, "txtBanReason", K::Edit, "frameBan", nullptr, boxPlace(1)},
+    {nullptr, "lblBanPrivateReason", K::Label, "frameBan",
+     "Private Reason:", captionPlace(2, kGroupWidth)},
+    {BindTo<&W::txtBanPrivateReason>, "txtBanPrivateReason", K::Edit, "frameBan", nullptr,
+     boxPlace(2)},
+    {BindTo<&W::cmdBan>, "cmdBan", K::Button, "frameBan", "Ban",
+     ui::DesignPlace{2160, 2370, 1140, 375}},
+    {BindTo<&W::frameBanGuid>, "frameBanGuid", K::Frame, "framePlayerlist", "Ban GUID",
+     ui::DesignPlace{kGuidLeft, kGroupTop, kPanel.width - kGuidLeft, kGroupHeight}},
+    {nullptr, "lblGuidBanGuid", K::Label, "frameBanGuid",
+     "GUID:", captionPlace(0, kPanel.width - kGuidLeft)},
+    {BindTo<&W::txtGuidBanGuid>, "txtGuidBanGuid", K::Edit, "frameBanGuid", nullptr, boxPlace(0)},
+    {nullptr, "lblGuidBanName", K::Label, "frameBanGuid",
+     "Playername:", captionPlace(1, kPanel.width - kGuidLeft)},
+    {BindTo<&W::txtGuidBanName>, "txtGuidBanName", K::Edit, "frameBanGuid", nullptr, boxPlace(1)},
+    {nullptr, "lblGuidBanIP", K::Label, "frameBanGuid",
+     "IP:", captionPlace(2, kPanel.width - kGuidLeft)},
+    {BindTo<&W::txtGuidBanIP>, "txtGuidBanIP", K::Edit, "frameBanGuid", nullptr, boxPlace(2)},
+    {nullptr, "lblGuidBanReason", K::Label, "frameBanGuid",
+     "Reason:", captionPlace(3, kPanel.width - kGuidLeft)},
+    {BindTo<&W::txtGuidBanReason>, "txtGuidBanReason", K::Edit, "frameBanGuid", nullptr,
+     boxPlace(3, 1935)},
+    {BindTo<&W::cmdBanGuid>, "cmdBanGuid", K::Button, "frameBanGuid", "Ban",
+     ui::DesignPlace{2160, 2370, 1140, 375}},
+    {BindTo<&W::lblGuidBanNote>, "lblGuidBanNote", K::Label, "framePlayerlist",
+     "If you don't know the Playername and/or the IP than fill in ???.",
+     ui::DesignPlace{kGuidLeft, kGroupTop + kGroupHeight + 60, 3435, 480}},
+    {nullptr, "lblUnbanGuid", K::Label, "frameUnban", "GUID:", ui::DesignPlace{0, 180, 1440, 255}},
+    {BindTo<&W::txtUnbanGuid>, "txtUnbanGuid", K::Edit, "frameUnban", nullptr,
+     ui::DesignPlace{1560, 120, 4500, 315}},
+    {BindTo<&W::cmdUnbanGuid>, "cmdUnbanGuid", K::Button, "frameUnban", "Unban",
+     ui::DesignPlace{6180, 90, 1335, 375}},
+    {nullptr, "lblUnbanSlotNumber", K::Label, "frameUnban",
+     "Slotnumber:", ui::DesignPlace{0, 720, 1440, 255}},
+    {BindTo<&W::txtUnbanSlotNumber>, "txtUnbanSlotNumber", K::Edit, "frameUnban", nullptr,
+     ui::DesignPlace{1560, 660, 1335, 315}},
+    {BindTo<&W::cmdUnbanSlotNumber>, "cmdUnbanSlotNumber", K::Button, "frameUnban", "Unban",
+     ui::DesignPlace{6180, 630, 1335, 375}},
+    {BindTo<&W::cmdUpdateBanFile>, "cmdUpdateBanFile", K::Button, "frameUnban", "Update ban file",
+     ui::DesignPlace{0, 1320, 2175, 375}},
+    {BindTo<&W::lblUpdateBanFileNote>, "lblUpdateBanFileNote", K::Label, "frameUnban",
+     "Press this button after you unbanned someone.", ui::DesignPlace{2280, 1380, 5235, 255}},
+    {nullptr, "lblBadNamesMinimumCharacters", K::Label, "frameBadNames",
+     "Minimum name characters:", ui::DesignPlace{0, 180, 2640, 255}},
+    {BindTo<&W::txtBadNamesMinimumCharacters>, "txtBadNamesMinimumCharacters", K::Edit,
+     "frameBadNames", nullptr, ui::DesignPlace{2700, 120, 720, 315}},
+    {BindTo<&W::cmdBadNamesMinimumCharacters>, "cmdBadNamesMinimumCharacters", K::Button,
+     "frameBadNames", "Set", ui::DesignPlace{3480, 90, 1095, 375}},
+    {BindTo<&W::frameBadNameAdd>, "frameBadNameAdd", K::Frame, "frameBadNames", "Add bad name",
+     ui::DesignPlace{0, 720, 4575, 2040}},
+    {nullptr, "lblBadNameAddName", K::Label, "frameBadNameAdd", "Name:", captionPlace(0, 4575)},
+    {BindTo<&W::txtBadNameAddName>, "txtBadNameAddName", K::Edit, "frameBadNameAdd", nullptr,
+     boxPlace(0, 4335)},
+    {nullptr, "lblBadNameAddTime", K::Label, "frameBadNameAdd",
+     "Amount of seconds to change name:", captionPlace(1, 4575)},
+    {BindTo<&W::txtBadNameAddTime>, "txtBadNameAddTime", K::Edit, "frameBadNameAdd", nullptr,
+     boxPlace(1, 1095)},
+    {BindTo<&W::cmdBadNameAdd>, "cmdBadNameAdd", K::Button, "frameBadNameAdd", "Add",
+     ui::DesignPlace{3360, 1500, 1095, 375}},
+    // About half as wide as the player list: its columns, measured on lv1, fill most of it.
+    {BindTo<&W::frameBadNameDelete>, "frameBadNameDelete", K::Frame, "frameBadNames",
+     "Delete bad name", ui::DesignPlace{4800, 0, 5775, 6240}},
+    {BindTo<&W::lv2>, "lv2", K::Report, "frameBadNameDelete", nullptr,
+     ui::DesignPlace{120, 300, 5535, 5280}},
+    {BindTo<&W::cmdBadNamesRemove>, "cmdBadNamesRemove", K::Button, "frameBadNameDelete", "Remove",
+     ui::DesignPlace{120, 5700, 1335, 375}},
+    {BindTo<&W::cmdBadNamesList>, "cmdBadNamesList", K::Button, "frameBadNameDelete", "Get List",
+     ui::DesignPlace{1560, 5700, 1335, 375}},
+    {nullptr, "lblGuidRelax", K::Label, "frameAdvanced",
+     "If people get kicked from the server for unknown GUID. Press this button:",
+     ui::DesignPlace{0, 180, 6600, 255}},
+    {BindTo<&W::cmdGuidRelax>, "cmdGuidRelax", K::Button, "frameAdvanced", "PB GuidRelax",
+     ui::DesignPlace{6720, 120, 1815, 375}},
+    {nullptr, "lblAutoPBSS", K::Label, "frameAdvanced", "Auto-PB Screenshots",
+     ui::DesignPlace{0, 900, 4500, 255}},
+    {BindTo<&W::cmdAutoPBSSEnable>, "cmdAutoPBSSEnable", K::Button, "frameAdvanced", "Enable",
+     ui::DesignPlace{0, 1260, 1335, 375}},
+    {BindTo<&W::cmdAutoPBSSDisable>, "cmdAutoPBSSDisable", K::Button, "frameAdvanced", "Disable",
+     ui::DesignPlace{1440, 1260, 1335, 375}},
+    {nullptr, "lblPBAutoSSMin", K::Label, "frameAdvanced",
+     "Minimum number of seconds (default is 60) PB will wait before requesting a screen shot "
+     "after the previous request from each player.",
+     ui::DesignPlace{0, 1860, 7500, 495}},
+    {BindTo<&W::txtPBAutoSSMin>, "txtPBAutoSSMin", K::Edit, "frameAdvanced", nullptr,
+     ui::DesignPlace{7620, 1890, 1200, 315}},
+    {BindTo<&W::cmdPBAutoSSMin>, "cmdPBAutoSSMin", K::Button, "frameAdvanced", "Set",
+     ui::DesignPlace{8940, 1860, 1095, 375}},
+    {nullptr, "lblPBAutoSSMax", K::Label, "frameAdvanced",
+     "Maximum number of seconds (default is 1200 = 20 minutes) PB will wait before requesting "
+     "a screen shot after the previous request from each player",
+     ui::DesignPlace{0, 2580, 7500, 495}},
+    {BindTo<&W::txtPBAutoSSMax>, "txtPBAutoSSMax", K::Edit, "frameAdvanced", nullptr,
+     ui::DesignPlace{7620, 2610, 1200, 315}},
+    {BindTo<&W::cmdPBAutoSSMax>, "cmdPBAutoSSMax", K::Button, "frameAdvanced", "Set",
+     ui::DesignPlace{8940, 2580, 1095, 375}},
+    {BindTo<&W::cmdOK>, "cmdOK", K::Button, nullptr, "OK",
+     ui::DesignPlace{kWidth - 1575, kHeight - 555, 1335, 375}},
+    {BindTo<&W::pbGetPlayerlist>, "pbGetPlayerlist", K::Progress, nullptr, nullptr,
+     ui::DesignPlace{0, 0, 0, 0}},
+    {BindTo<&W::pbBadNamesList>, "pbBadNamesList", K::Progress, nullptr, nullptr,
+     ui::DesignPlace{0, 0, 0, 0}},
+};
+
+// The boxes by their labels and the two lists by the tab and the frame they fill.
 constexpr ui::InputName kInputNames[] = {
     {"lv1", nullptr, "Playerlist"},
+    {"txtKickName", "lblKickName"},
+    {"txtKickReason", "lblKickReason"},
+    {"txtKickPrivateReason", "lblKickPrivateReason"},
+    {"txtKickTime", "lblKickTime"},
+    {"txtBanName", "lblBanName"},
+    {"txtBanReason", "lblBanReason"},
+    {"txtBanPrivateReason", "lblBanPrivateReason"},
+    {"txtGuidBanGuid", "lblGuidBanGuid"},
+    {"txtGuidBanName", "lblGuidBanName"},
+    {"txtGuidBanIP", "lblGuidBanIP"},
+    {"txtGuidBanReason", "lblGuidBanReason"},
+    {"txtBadNameAddName", "lblBadNameAddName"},
+    {"txtBadNameAddTime", "lblBadNameAddTime"},
     {"txtUnbanGuid", "lblUnbanGuid"},
     {"txtUnbanSlotNumber", "lblUnbanSlotNumber"},
     {"txtBadNamesMinimumCharacters", "lblBadNamesMinimumCharacters"},
@@ -109,33 +262,31 @@ frmDialogPunkbuster::frmDialogPunkbuster(platform::Services& services, ui::Forms
                          .widthTwips = kWidth,
                          .heightTwips = kHeight});
 
-    lblWindowTitle = plainLabel("lblWindowTitle", this, {240, 120, 6000, 600}, "Punkbuster");
+    const QHash<QString, QWidget*> made = ui::MakeControls(*this, this, kControls);
     QFont title = lblWindowTitle->font();
     title.setPointSizeF(18);
     title.setBold(true);
     lblWindowTitle->setFont(title);
+    auto* heading = static_cast<QLabel*>(made.value(QStringLiteral("lblAutoPBSS")));
+    QFont bold = heading->font();
+    bold.setBold(true);
+    heading->setFont(bold);
+    ui::PlaceControls<W>(*this, kControls);
+    ui::NameInputs(*this, kInputNames);
 
-    ts1 = named<QTabBar>("ts1", this, {240, 840, kPanel.width(), 420});
     ts1->setExpanding(false);
     for (const char* tab : {"Playerlist", "Unban", "Bad Names", "Other"})
         ts1->addTab(QLatin1String(tab));
     connect(ts1, &QTabBar::currentChanged, this, [this](int index) { ts1_Click(index + 1); });
-    framePlayerlist = named<QWidget>("framePlayerlist", this, kPanel);
-    frameUnban = named<QWidget>("frameUnban", this, kPanel);
-    frameBadNames = named<QWidget>("frameBadNames", this, kPanel);
-    frameAdvanced = named<QWidget>("frameAdvanced", this, kPanel);
-    buildPlayerlistPanel();
-    buildUnbanPanel();
-    buildBadNamesPanel();
-    buildAdvancedPanel();
-    ui::NameInputs(*this, kInputNames);
+    setUpPlayerlistPanel();
+    setUpUnbanPanel();
+    setUpBadNamesPanel();
+    for (const char* name : {"lblPBAutoSSMin", "lblPBAutoSSMax"})
+        static_cast<QLabel*>(made.value(QLatin1String(name)))->setWordWrap(true);
+    connectAdvancedPanel();
     ts1_Click(1);
 
-    cmdOK = button("cmdOK", this, {kWidth - 1575, kHeight - 555, 1335, 375}, "OK");
     connect(cmdOK, &QPushButton::clicked, this, &frmDialogPunkbuster::cmdOK_Click);
-
-    pbGetPlayerlist = named<QProgressBar>("pbGetPlayerlist", this, {0, 0, 0, 0});
-    pbBadNamesList = named<QProgressBar>("pbBadNamesList", this, {0, 0, 0, 0});
     for (QProgressBar* counter : {pbGetPlayerlist, pbBadNamesList}) {
         counter->setMinimum(0);
         counter->setValue(0);
@@ -174,52 +325,12 @@ void frmDialogPunkbuster::anchorControls() {
     });
 }
 
-void frmDialogPunkbuster::buildPlayerlistPanel() {
-    QWidget* panel = framePlayerlist;
-    lv1 = named<QTreeWidget>("lv1", panel, {0, 0, kPanel.width(), 4320});
+void frmDialogPunkbuster::setUpPlayerlistPanel() {
     connect(lv1, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* row) { lv1_Click(row); });
-    cmdGetPBList = button("cmdGetPBList", panel, {0, 4440, 2175, 375}, "Get Player Info");
-    cmdTakeScreenshot =
-        button("cmdTakeScreenshot", panel, {2280, 4440, 2175, 375}, "Take Screenshot");
-
-    constexpr int groupTop = 4980;
-    constexpr int groupWidth = 3420;
-    constexpr int groupHeight = 2880;
-    frameKick = named<QGroupBox>("frameKick", panel, {0, groupTop, groupWidth, groupHeight},
-                                 QStringLiteral("Kick"));
-    txtKickName = labelledBox(frameKick, 0, "lblKickName", "Name or Slotnumber:", "txtKickName");
-    txtKickReason = labelledBox(frameKick, 1, "lblKickReason", "Reason:", "txtKickReason");
-    txtKickPrivateReason = labelledBox(frameKick, 2, "lblKickPrivateReason",
-                                       "Private Reason:", "txtKickPrivateReason");
-    txtKickTime = labelledBox(frameKick, 3, "lblKickTime", "Minutes:", "txtKickTime", 1095);
     numberFilter(txtKickTime);
-    cmdKick = button("cmdKick", frameKick, {2160, 2370, 1140, 375}, "Kick");
-
-    frameBan =
-        named<QGroupBox>("frameBan", panel, {groupWidth + 150, groupTop, groupWidth, groupHeight},
-                         QStringLiteral("Ban"));
-    txtBanName = labelledBox(frameBan, 0, "lblBanName", "Name or Slotnumber:", "txtBanName");
-    txtBanReason = labelledBox(frameBan, 1, "lblBanReason", "Reason:", "txtBanReason");
-    txtBanPrivateReason =
-        labelledBox(frameBan, 2, "lblBanPrivateReason", "Private Reason:", "txtBanPrivateReason");
-    cmdBan = button("cmdBan", frameBan, {2160, 2370, 1140, 375}, "Ban");
-
-    frameBanGuid = named<QGroupBox>(
-        "frameBanGuid", panel,
-        {2 * (groupWidth + 150), groupTop, kPanel.width() - 2 * (groupWidth + 150), groupHeight},
-        QStringLiteral("Ban GUID"));
-    txtGuidBanGuid = labelledBox(frameBanGuid, 0, "lblGuidBanGuid", "GUID:", "txtGuidBanGuid");
-    txtGuidBanName =
-        labelledBox(frameBanGuid, 1, "lblGuidBanName", "Playername:", "txtGuidBanName");
-    txtGuidBanIP = labelledBox(frameBanGuid, 2, "lblGuidBanIP", "IP:", "txtGuidBanIP");
-    txtGuidBanReason =
-        labelledBox(frameBanGuid, 3, "lblGuidBanReason", "Reason:", "txtGuidBanReason", 1935);
     txtGuidBanName->setText(QStringLiteral("???"));
     txtGuidBanIP->setText(QStringLiteral("???"));
-    cmdBanGuid = button("cmdBanGuid", frameBanGuid, {2160, 2370, 1140, 375}, "Ban");
-    lblGuidBanNote = note("lblGuidBanNote", panel,
-                          {2 * (groupWidth + 150), groupTop + groupHeight + 60, 3435, 480},
-                          "If you don't know the Playername and/or the IP than fill in ???.");
+    greyNote(lblGuidBanNote);
 
     connect(cmdGetPBList, &QPushButton::clicked, this, &frmDialogPunkbuster::cmdGetPBList_Click);
     connect(cmdTakeScreenshot, &QPushButton::clicked, this,
@@ -229,18 +340,9 @@ void frmDialogPunkbuster::buildPlayerlistPanel() {
     connect(cmdBanGuid, &QPushButton::clicked, this, &frmDialogPunkbuster::cmdBanGuid_Click);
 }
 
-void frmDialogPunkbuster::buildUnbanPanel() {
-    QWidget* panel = frameUnban;
-    plainLabel("lblUnbanGuid", panel, {0, 180, 1440, 255}, "GUID:");
-    txtUnbanGuid = named<QLineEdit>("txtUnbanGuid", panel, {1560, 120, 4500, 315});
-    cmdUnbanGuid = button("cmdUnbanGuid", panel, {6180, 90, 1335, 375}, "Unban");
-    plainLabel("lblUnbanSlotNumber", panel, {0, 720, 1440, 255}, "Slotnumber:");
-    txtUnbanSlotNumber = named<QLineEdit>("txtUnbanSlotNumber", panel, {1560, 660, 1335, 315});
+void frmDialogPunkbuster::setUpUnbanPanel() {
     numberFilter(txtUnbanSlotNumber);
-    cmdUnbanSlotNumber = button("cmdUnbanSlotNumber", panel, {6180, 630, 1335, 375}, "Unban");
-    cmdUpdateBanFile = button("cmdUpdateBanFile", panel, {0, 1320, 2175, 375}, "Update ban file");
-    lblUpdateBanFileNote = note("lblUpdateBanFileNote", panel, {2280, 1380, 5235, 255},
-                                "Press this button after you unbanned someone.");
+    greyNote(lblUpdateBanFileNote);
 
     connect(cmdUnbanGuid, &QPushButton::clicked, this, &frmDialogPunkbuster::cmdUnbanGuid_Click);
     connect(cmdUnbanSlotNumber, &QPushButton::clicked, this,
@@ -249,32 +351,8 @@ void frmDialogPunkbuster::buildUnbanPanel() {
             &frmDialogPunkbuster::cmdUpdateBanFile_Click);
 }
 
-void frmDialogPunkbuster::buildBadNamesPanel() {
-    QWidget* panel = frameBadNames;
-    plainLabel("lblBadNamesMinimumCharacters", panel, {0, 180, 2640, 255},
-               "Minimum name characters:");
-    txtBadNamesMinimumCharacters =
-        named<QLineEdit>("txtBadNamesMinimumCharacters", panel, {2700, 120, 720, 315});
-    cmdBadNamesMinimumCharacters =
-        button("cmdBadNamesMinimumCharacters", panel, {3480, 90, 1095, 375}, "Set");
-
-    frameBadNameAdd = named<QGroupBox>("frameBadNameAdd", panel, {0, 720, 4575, 2040},
-                                       QStringLiteral("Add bad name"));
-    txtBadNameAddName =
-        labelledBox(frameBadNameAdd, 0, "lblBadNameAddName", "Name:", "txtBadNameAddName", 4335);
-    txtBadNameAddTime = labelledBox(frameBadNameAdd, 1, "lblBadNameAddTime",
-                                    "Amount of seconds to change name:", "txtBadNameAddTime", 1095);
+void frmDialogPunkbuster::setUpBadNamesPanel() {
     numberFilter(txtBadNameAddTime);
-    cmdBadNameAdd = button("cmdBadNameAdd", frameBadNameAdd, {3360, 1500, 1095, 375}, "Add");
-
-    // About half as wide as the player list: its columns, measured on lv1, fill most of it.
-    frameBadNameDelete = named<QGroupBox>("frameBadNameDelete", panel, {4800, 0, 5775, 6240},
-                                          QStringLiteral("Delete bad name"));
-    lv2 = named<QTreeWidget>("lv2", frameBadNameDelete, {120, 300, 5535, 5280});
-    cmdBadNamesRemove =
-        button("cmdBadNamesRemove", frameBadNameDelete, {120, 5700, 1335, 375}, "Remove");
-    cmdBadNamesList =
-        button("cmdBadNamesList", frameBadNameDelete, {1560, 5700, 1335, 375}, "Get List");
 
     connect(cmdBadNamesMinimumCharacters, &QPushButton::clicked, this,
             &frmDialogPunkbuster::cmdBadNamesMinimumCharacters_Click);
@@ -285,34 +363,7 @@ void frmDialogPunkbuster::buildBadNamesPanel() {
             &frmDialogPunkbuster::cmdBadNamesList_Click);
 }
 
-void frmDialogPunkbuster::buildAdvancedPanel() {
-    QWidget* panel = frameAdvanced;
-    plainLabel("lblGuidRelax", panel, {0, 180, 6600, 255},
-               "If people get kicked from the server for unknown GUID. Press this button:");
-    cmdGuidRelax = button("cmdGuidRelax", panel, {6720, 120, 1815, 375}, "PB GuidRelax");
-
-    QLabel* heading = plainLabel("lblAutoPBSS", panel, {0, 900, 4500, 255}, "Auto-PB Screenshots");
-    QFont bold = heading->font();
-    bold.setBold(true);
-    heading->setFont(bold);
-    cmdAutoPBSSEnable = button("cmdAutoPBSSEnable", panel, {0, 1260, 1335, 375}, "Enable");
-    cmdAutoPBSSDisable = button("cmdAutoPBSSDisable", panel, {1440, 1260, 1335, 375}, "Disable");
-
-    QLabel* least = plainLabel(
-        "lblPBAutoSSMin", panel, {0, 1860, 7500, 495},
-        "Minimum number of seconds (default is 60) PB will wait before requesting a screen shot "
-        "after the previous request from each player.");
-    txtPBAutoSSMin = named<QLineEdit>("txtPBAutoSSMin", panel, {7620, 1890, 1200, 315});
-    cmdPBAutoSSMin = button("cmdPBAutoSSMin", panel, {8940, 1860, 1095, 375}, "Set");
-    QLabel* greatest = plainLabel(
-        "lblPBAutoSSMax", panel, {0, 2580, 7500, 495},
-        "Maximum number of seconds (default is 1200 = 20 minutes) PB will wait before requesting "
-        "a screen shot after the previous request from each player");
-    txtPBAutoSSMax = named<QLineEdit>("txtPBAutoSSMax", panel, {7620, 2610, 1200, 315});
-    cmdPBAutoSSMax = button("cmdPBAutoSSMax", panel, {8940, 2580, 1095, 375}, "Set");
-    least->setWordWrap(true);
-    greatest->setWordWrap(true);
-
+void frmDialogPunkbuster::connectAdvancedPanel() {
     connect(cmdGuidRelax, &QPushButton::clicked, this, &frmDialogPunkbuster::cmdGuidRelax_Click);
     connect(cmdAutoPBSSEnable, &QPushButton::clicked, this,
             &frmDialogPunkbuster::cmdAutoPBSSEnable_Click);

@@ -143,10 +143,10 @@ protected:
 
 private:
     void anchorControls();
-    void buildPlayerlistPanel();
-    void buildUnbanPanel();
-    void buildBadNamesPanel();
-    void buildAdvancedPanel();
+    void setUpPlayerlistPanel();
+    void setUpUnbanPanel();
+    void setUpBadNamesPanel();
+    void connectAdvancedPanel();
     void setUpLists();
 
     void send(const QString& command);

@@ -1,6 +1,5 @@
 #include "frm_ingame.h"
 
-#include "admin/design.h"
 #include "admin/enter_key.h"
 #include "admin/model/communication_lines.h"
 #include "admin/model/kick_actions.h"
@@ -16,6 +15,7 @@
 #include "platform/dialogs.h"
 #include "platform/services.h"
 #include "ui/always_on_top.h"
+#include "ui/control_rows.h"
 #include "ui/controls.h"
 #include "ui/forms.h"
 #include "ui/twips.h"
@@ -41,13 +41,45 @@ constexpr int kClientWidth = 3885;
 // Under the menu bar.
 constexpr int kClientHeight = 3360;
 
-const KickAction& kickAction(const char* button) {
-    for (const KickAction& action : KickActions()) {
-        if (qstrcmp(action.button, button) == 0)
-            return action;
-    }
-    Q_UNREACHABLE();
-}
+using K = ui::ControlKind;
+using ui::BindTo;
+
+constexpr ui::ControlRow<frmIngame> kControls[] = {
+    {BindTo<&frmIngame::frameCommunication>, "frameCommunication", K::BoldFrame, nullptr,
+     "Communication", ui::DesignPlace{120, 60, 3645, 2760}},
+    // Fills the frame.
+    {nullptr, "frameCommunicationBox", K::FrameBox, "frameCommunication", nullptr,
+     ui::DesignPlace{0, 0, 3645, 2760}},
+    {BindTo<&frmIngame::txtSay>, "txtSay", K::Combo, "frameCommunicationBox", nullptr,
+     ui::DesignPlace{120, 300, 3405, 315}},
+    {BindTo<&frmIngame::Command4>, "Command4", K::Button, "frameCommunicationBox", "Send",
+     ui::DesignPlace{120, 720, 1650, 375}},
+    {BindTo<&frmIngame::cmdSendPM>, "cmdSendPM", K::Button, "frameCommunicationBox", "Send PM",
+     ui::DesignPlace{1875, 720, 1650, 375}},
+    {nullptr, "Line1", K::Line, "frameCommunicationBox", nullptr,
+     ui::DesignPlace{120, 1200, 3405, 30}},
+    {BindTo<&frmIngame::cbAddNick>, "cbAddNick", K::Combo, "frameCommunicationBox", nullptr,
+     ui::DesignPlace{120, 1320, 3405, 315}},
+    {BindTo<&frmIngame::cmdLoadPList>, "cmdLoadPList", K::Button, "frameCommunicationBox",
+     "Load player list", ui::DesignPlace{120, 1740, 1650, 375}},
+    {BindTo<&frmIngame::cmdAddNick>, "cmdAddNick", K::Button, "frameCommunicationBox", "Add",
+     ui::DesignPlace{1875, 1740, 1650, 375}},
+    {BindTo<&frmIngame::cmdKickPL>, "cmdKickPL", K::Button, "frameCommunicationBox", "Kick",
+     ui::DesignPlace{120, 2220, 1650, 375}},
+    {BindTo<&frmIngame::cmdBanPL>, "cmdBanPL", K::Button, "frameCommunicationBox", "Ban",
+     ui::DesignPlace{1875, 2220, 1650, 375}},
+    {BindTo<&frmIngame::Label1>, "Label1", K::Label, nullptr, "Press ESC to exit.",
+     ui::DesignPlace{120, 2970, 2280, 255}},
+    {BindTo<&frmIngame::cmdQuit>, "cmdQuit", K::Button, nullptr, "Hide",
+     ui::DesignPlace{2490, 2910, 1275, 375}},
+    {BindTo<&frmIngame::pbLoadList>, "pbLoadList", K::Progress, nullptr, nullptr,
+     ui::DesignPlace{0, 0, 0, 0}},
+};
+
+constexpr ui::InputName kInputNames[] = {
+    {"txtSay", nullptr, "Say"},
+    {"cbAddNick", nullptr, "Player"},
+};
 
 }  // namespace
 
@@ -88,45 +120,21 @@ frmIngame::frmIngame(platform::Services& services, ui::Forms& forms, AdminLink& 
 frmIngame::~frmIngame() = default;
 
 void frmIngame::buildControls(QWidget* client) {
-    frameCommunication = named<QGroupBox>("frameCommunication", client, {120, 60, 3645, 2760},
-                                          QStringLiteral("Communication"));
+    ui::MakeControls(*this, client, kControls);
+    // The frame's caption is larger than the bold of the window's font.
     frameCommunication->setFont(ui::Verdana(9, true));
-    auto* box = new QWidget(frameCommunication);
-    box->setGeometry(frameCommunication->rect());
-    box->setFont(font());
+    QFont bold = font();
+    bold.setBold(true);
+    Label1->setFont(bold);
+    ui::PlaceControls<frmIngame>(*client, kControls);
+    ui::NameInputs(*client, kInputNames);
 
-    txtSay = named<QComboBox>("txtSay", box, {120, 300, 3405, 315});
     txtSay->setEditable(true);
     // What is typed is what is said: no completion from the lines said before.
     txtSay->setCompleter(nullptr);
     txtSay->setInsertPolicy(QComboBox::NoInsert);
-    txtSay->setAccessibleName(QStringLiteral("Say"));
     OnEnter(txtSay, [this] { Command4_Click(); });
-    Command4 = named<QPushButton>("Command4", box, {120, 720, 1650, 375}, QStringLiteral("Send"));
-    cmdSendPM =
-        named<QPushButton>("cmdSendPM", box, {1875, 720, 1650, 375}, QStringLiteral("Send PM"));
-    auto* line = named<QFrame>("Line1", box, {120, 1200, 3405, 30});
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    cbAddNick = named<QComboBox>("cbAddNick", box, {120, 1320, 3405, 315});
-    cbAddNick->setAccessibleName(QStringLiteral("Player"));
-    cmdLoadPList = named<QPushButton>("cmdLoadPList", box, {120, 1740, 1650, 375},
-                                      QStringLiteral("Load player list"));
-    cmdAddNick =
-        named<QPushButton>("cmdAddNick", box, {1875, 1740, 1650, 375}, QStringLiteral("Add"));
     cmdAddNick->setToolTip(QStringLiteral("This will add the selected name to the say rule"));
-    cmdKickPL =
-        named<QPushButton>("cmdKickPL", box, {120, 2220, 1650, 375}, QStringLiteral("Kick"));
-    cmdBanPL = named<QPushButton>("cmdBanPL", box, {1875, 2220, 1650, 375}, QStringLiteral("Ban"));
-
-    Label1 = plainLabel("Label1", client, {120, 2970, 2280, 255}, "Press ESC to exit.");
-    QFont bold = font();
-    bold.setBold(true);
-    Label1->setFont(bold);
-    cmdQuit =
-        named<QPushButton>("cmdQuit", client, {2490, 2910, 1275, 375}, QStringLiteral("Hide"));
-
-    pbLoadList = named<QProgressBar>("pbLoadList", client, {0, 0, 0, 0});
     pbLoadList->setValue(0);
     pbLoadList->hide();
 
@@ -223,7 +231,7 @@ void frmIngame::kickOrBan(const char* button) {
         return;
     }
     SendPlanned(m_link.transport(), services(),
-                PlanKick(kickAction(button), {player->num, player->name, QString()}));
+                PlanKick(KickActionOf(button), {player->num, player->name, QString()}));
 }
 
 void frmIngame::cmdQuit_Click() {

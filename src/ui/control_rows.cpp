@@ -2,6 +2,7 @@
 
 #include "ui/history_field.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
@@ -12,6 +13,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTreeWidget>
 
 namespace ui {
 
@@ -19,8 +21,11 @@ QWidget* MakeControl(ControlKind kind, QWidget* parent, const char* name, const 
     switch (kind) {
         case ControlKind::Label:
             return Label(parent, name, caption);
-        case ControlKind::Edit:
-            return Named<QLineEdit>(parent, name);
+        case ControlKind::Edit: {
+            auto* edit = Named<QLineEdit>(parent, name);
+            edit->setText(caption);
+            return edit;
+        }
         case ControlKind::Field: {
             auto* edit = Named<QLineEdit>(parent, name);
             edit->setFont(MsSansSerif());
@@ -35,6 +40,8 @@ QWidget* MakeControl(ControlKind kind, QWidget* parent, const char* name, const 
         }
         case ControlKind::BoldFrame:
             return BoldFrame(parent, name, caption);
+        case ControlKind::Frame:
+            return Named<QGroupBox>(parent, name, caption);
         case ControlKind::FrameBox:
             return FrameBox(static_cast<QGroupBox*>(parent), name);
         case ControlKind::Panel: {
@@ -49,6 +56,8 @@ QWidget* MakeControl(ControlKind kind, QWidget* parent, const char* name, const 
             page->setAutoFillBackground(true);
             return page;
         }
+        case ControlKind::Container:
+            return Named<QWidget>(parent, name);
         case ControlKind::Line: {
             auto* line = Named<QFrame>(parent, name);
             line->setFrameShape(QFrame::HLine);
@@ -66,6 +75,10 @@ QWidget* MakeControl(ControlKind kind, QWidget* parent, const char* name, const 
             return Named<QProgressBar>(parent, name);
         case ControlKind::List:
             return Named<QListWidget>(parent, name);
+        case ControlKind::Report:
+            return Named<QTreeWidget>(parent, name);
+        case ControlKind::Check:
+            return Named<QCheckBox>(parent, name, caption);
         case ControlKind::TextBox:
             return Named<QPlainTextEdit>(parent, name);
         case ControlKind::Picture:

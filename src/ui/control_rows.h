@@ -19,19 +19,23 @@ namespace ui {
 
 enum class ControlKind {
     Label,
-    Edit,
+    Edit,   // its caption, where it has one, is the text it starts with
     Field,  // an edit in MS Sans Serif, the font of what the admin types
     Button,
     SmallButton,  // the option buttons' small font
     BoldFrame,    // a frame with a bold caption
+    Frame,        // a frame with a caption in the window's font
     FrameBox,     // the borderless box in a bold frame that holds its controls
     Panel,        // a plain framed page that holds controls
     Page,         // a borderless opaque page that holds controls
+    Container,    // a bare widget that holds controls, shown or hidden as one
     Line,         // a sunken horizontal line
     Combo,
     HistoryCombo,  // a field with a history: only what the admin typed or picked
     Progress,
     List,
+    Report,  // a list of rows in columns
+    Check,
     TextBox,  // a multi-line plain-text box
     Picture,
     TabBar,

@@ -3,6 +3,7 @@
 #include "admin/model/admin_texts.h"
 #include "admin/model/player_checks.h"
 
+#include <QByteArray>
 #include <QStringList>
 
 namespace admin {
@@ -41,6 +42,14 @@ QString reasonPart(const std::optional<QString>& reason) {
 
 std::span<const KickAction> KickActions() {
     return kActions;
+}
+
+const KickAction& KickActionOf(const char* button) {
+    for (const KickAction& action : kActions) {
+        if (qstrcmp(action.button, button) == 0)
+            return action;
+    }
+    Q_UNREACHABLE();
 }
 
 KickPlan PlanKick(const KickAction& action, const KickedPlayer& player) {

@@ -27,6 +27,8 @@ struct KickAction {
 
 // In the order the window shows them.
 std::span<const KickAction> KickActions();
+// The action of one of those buttons, by its name.
+const KickAction& KickActionOf(const char* button);
 
 // The selected row's columns an action reads.
 struct KickedPlayer {
