@@ -206,7 +206,7 @@ def console_text(console):
     return text.getText(0, -1)
 
 
-def run_console(pyatspi, app, processes):
+def pick_demo(app):
     demo = wait_for("the profile Demo in the list",
                     lambda: find(app, lambda n: name(n) == "Demo" and "item" in role(n)))
     # A list item is selected by its Toggle action where its list offers no selection.
@@ -214,6 +214,11 @@ def run_console(pyatspi, app, processes):
         demo.parent.querySelection().selectChild(demo.getIndexInParent())
     except Exception:
         press(demo, "the profile Demo")
+    return demo
+
+
+def run_console(pyatspi, app, processes):
+    demo = pick_demo(app)
     wait_for("the profile Demo selected",
              lambda: demo.getState().contains(pyatspi.STATE_SELECTED), seconds=10)
     ok = wait_for("the profile window's OK",
@@ -332,12 +337,7 @@ def showing(pyatspi, node):
 
 
 def run_names(pyatspi, app, display):
-    demo = wait_for("the profile Demo in the list",
-                    lambda: find(app, lambda n: name(n) == "Demo" and "item" in role(n)))
-    try:
-        demo.parent.querySelection().selectChild(demo.getIndexInParent())
-    except Exception:
-        press(demo, "the profile Demo")
+    demo = pick_demo(app)
     ok = wait_for("the profile window's OK",
                   lambda: find(app, lambda n: role(n) == "push button" and name(n) == "OK"))
     press(ok, "OK")
