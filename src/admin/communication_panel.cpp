@@ -59,13 +59,15 @@ void CommunicationPanel::LoadPlayerList() {
 
     m_loading = true;
     const QPointer<CommunicationPanel> alive(this);
-    const std::optional<base::CaptureReply> reply =
-        transport.WaitForReply(QStringLiteral("status"), kReplyWait);
+    const base::Ticket status = transport.SendCommand({.command = QStringLiteral("status"),
+                                                       .settleMs = base::Request::kReplyWaitMs,
+                                                       .fromAsked = true});
+    status.wait([&alive] { return !alive.isNull(); });
     // The main window may have gone during the wait, and the transport with it.
     if (!alive)
         return;
     m_loading = false;
-    if (reply)
+    if (const base::CaptureReply* reply = status.reply())
         ListPlayers(m_controls.cbCommunicationPlayerList, ParseStatusReply(reply->text),
                     catalogue::GlobalOn(m_services.folder, catalogue::keys::ColorNames));
 }

@@ -33,8 +33,6 @@ struct CommunicationControls {
 
 class CommunicationPanel : public QObject {
 public:
-    static constexpr double kReplyWait = 1.0;
-
     // A child of owner (the main window); connects to the controls' events.
     CommunicationPanel(const CommunicationControls& controls, AdminLink& link,
                        platform::Services& services, QObject* owner);

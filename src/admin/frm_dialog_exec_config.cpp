@@ -86,7 +86,8 @@ void frmDialogExecConfig::resetList() {
 void frmDialogExecConfig::cmdGetConfigs_Click() {
     base::RconTransport& transport = m_link.transport();
     const Loaded self = loadedGuard();
-    m_listing = transport.ReplyCapture(QLatin1String(kListCommand), tmrSet.interval());
+    m_listing = transport.SendCommand(
+        {.command = QLatin1String(kListCommand), .settleMs = tmrSet.interval()});
     // A not-connected box lets the admin close the window meanwhile.
     if (!self)
         return;
@@ -132,8 +133,14 @@ void frmDialogExecConfig::cmdSetConfig_Click() {
         return;
     // Read as an answer: "executing" only once the server has not said otherwise. Not sent again
     // when the reply is late: a config run twice may do its work twice.
-    const std::optional<base::CaptureReply> reply = transport.WaitForReply(*command, kReplyWait, 0);
-    if (!self || !reply || !reply->sent)
+    const base::Ticket exec = transport.SendCommand({.command = *command,
+                                                     .settleMs = base::Request::kReplyWaitMs,
+                                                     .fromAsked = true,
+                                                     .resends = 0});
+    if (!waitFor(exec))
+        return;
+    const base::CaptureReply* reply = exec.reply();
+    if (!reply || !reply->sent)
         return;
     if (const std::optional<QString> failure = ExecFailure(reply->text)) {
         base::ShowRefused(services(), base::Refusal::ByServer, texts::kConfigNotExecuted, name,

@@ -4,7 +4,7 @@
 
 #include "admin/model/admin_link.h"
 #include "admin/tool_window.h"
-#include "base/transport/command_queue.h"
+#include "base/transport/request.h"
 
 #include "platform/clock.h"
 
@@ -19,8 +19,6 @@ public:
     static constexpr char kName[] = "frmDialogExecConfig";
     static constexpr int kSetMs = 1000;
     static constexpr int kCheckMs = 10;
-    // Execute reads the server's answer this long after the command went.
-    static constexpr double kReplyWait = 1.0;
     static constexpr char kPlaceholder[] = "Choose a configfile...";
     static constexpr char kListCommand[] = "dir / cfg";
 
@@ -45,7 +43,7 @@ public:
     platform::Timer tmrCheck;
 
 private:
-    base::CommandQueue::Capture m_listing;
+    base::Ticket m_listing;
 
 protected:
     void closeRequested() override { unloadWindow(); }

@@ -6,7 +6,7 @@
 #include "admin/model/admin_link.h"
 #include "admin/model/ban_list.h"
 #include "admin/model/kick_actions.h"
-#include "base/transport/command_queue.h"
+#include "base/transport/request.h"
 
 #include "admin/tool_window.h"
 
@@ -137,7 +137,7 @@ private:
     int m_running = 0;
     bool m_unloadWhenIdle = false;
     int m_playerInfoStep = 0;
-    base::CommandQueue::Capture m_playerInfo;
+    base::Ticket m_playerInfo;
 };
 
 }  // namespace admin

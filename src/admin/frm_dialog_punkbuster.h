@@ -7,7 +7,7 @@
 #include "admin/model/admin_link.h"
 #include "admin/model/command_plan.h"
 #include "admin/model/punkbuster_lists.h"
-#include "base/transport/command_queue.h"
+#include "base/transport/request.h"
 
 #include "platform/clock.h"
 #include "ui/form.h"
@@ -154,7 +154,7 @@ private:
     // Empties the console and the list, sends the command and starts the timer that reads the
     // reply a second later.
     void capture(const char* command, QTreeWidget* list, platform::Timer& timer,
-                 base::CommandQueue::Capture& capture);
+                 base::Ticket& capture);
 
     AdminLink& m_link;
     // The rows lv1 shows, and the one a click last copied into the boxes.
@@ -162,8 +162,8 @@ private:
     std::optional<PunkBusterPlayer> m_picked;
     int m_playerlistStep = 0;
     int m_badNamesStep = 0;
-    base::CommandQueue::Capture m_playerlist;
-    base::CommandQueue::Capture m_badNames;
+    base::Ticket m_playerlist;
+    base::Ticket m_badNames;
 };
 
 }  // namespace admin

@@ -189,7 +189,8 @@ void frmIngame::cmdLoadPList_Click() {
     transport.console().clear();
     cbAddNick->clear();
     const Loaded alive = loadedGuard();
-    m_loadCapture = transport.ReplyCapture(QStringLiteral("status"), tmrLoadList.interval());
+    m_loadCapture = transport.SendCommand(
+        {.command = QStringLiteral("status"), .settleMs = tmrLoadList.interval()});
     if (!alive)
         return;
     // Counted afresh from this request.

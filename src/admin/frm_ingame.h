@@ -4,7 +4,7 @@
 // Options menu pops up the tray menu; Hide and Escape close it.
 
 #include "admin/model/admin_link.h"
-#include "base/transport/command_queue.h"
+#include "base/transport/request.h"
 
 #include "platform/clock.h"
 #include "ui/form.h"
@@ -73,7 +73,7 @@ private:
 
     AdminLink& m_link;
     int m_loadStep = 0;
-    base::CommandQueue::Capture m_loadCapture;
+    base::Ticket m_loadCapture;
 };
 
 }  // namespace admin

@@ -12,6 +12,7 @@
 #include "base/transport/rcon_text.h"
 #include "base/transport/rcon_transport.h"
 #include "base/transport/refusal_box.h"
+#include "base/transport/send_checks.h"
 #include "base/transport/typed_value.h"
 #include "lang/texts.h"
 #include "platform/dialogs.h"
@@ -33,9 +34,6 @@ enum Column { kNum, kScore, kPing, kGuid, kPlayer, kLastMessage, kAddress, kQpor
 
 // Kick All waits as long as a kick by client number between its say line and the listing.
 constexpr std::int64_t kKickAllWaitMs = 1000;
-// A reply is read a second after its command.
-constexpr double kReplyWait = 1.0;
-constexpr std::int64_t kReplyWaitMs = 1000;
 
 std::int64_t milliseconds(double seconds) {
     return static_cast<std::int64_t>(seconds * 1000.0 + 0.5);
@@ -111,8 +109,8 @@ void frmDialogKickCenter::cmdGetPlayerInfo_Click() {
     m_link.transport().console().clear();
     lv1->clear();
     const Loaded alive = loadedGuard();
-    m_playerInfo =
-        m_link.transport().ReplyCapture(QStringLiteral("status"), tmrGetPlayerInfo.interval());
+    m_playerInfo = m_link.transport().SendCommand(
+        {.command = QStringLiteral("status"), .settleMs = tmrGetPlayerInfo.interval()});
     // Counted afresh from this request, so its first tick reads its reply.
     if (alive) {
         tmrGetPlayerInfo.setEnabled(false);
@@ -159,7 +157,7 @@ void frmDialogKickCenter::RunKickAction(const KickAction& action) {
         return;
     const QString reasonText = cbReason->currentText();
     base::RconTransport& transport = m_link.transport();
-    const std::optional<QString> admin = transport.SayableAdminName();
+    const std::optional<QString> admin = base::SayableAdminName(transport, services());
     if (!admin)
         return;
 
@@ -167,8 +165,13 @@ void frmDialogKickCenter::RunKickAction(const KickAction& action) {
     QString command = plan.command;
     if (action.target == KickTarget::Address) {
         // The IP ban adds to the server's list: its old entries are read first and kept.
+        const base::Ticket query = transport.SendCommand({.command = QStringLiteral("g_banIPs"),
+                                                          .settleMs = base::Request::kReplyWaitMs,
+                                                          .fromAsked = true});
+        if (!waitFor(query))
+            return;
         const std::optional<QString> old =
-            transport.CvarQuery(QStringLiteral("g_banIPs"), kReplyWait);
+            base::RconTransport::cvarValue(query.reply(), QStringLiteral("g_banIPs"));
         if (!old) {
             showRefusal(texts::kIpBansNotRead, player->address);
             return;
@@ -183,15 +186,24 @@ void frmDialogKickCenter::RunKickAction(const KickAction& action) {
     const QString say = KickAnnouncement(SayableText(player->name), action.verb, *admin, reason);
     const std::int64_t waitMs = milliseconds(action.waitSeconds);
     if (!action.addsToLocalBans) {
-        transport.SendAnnounced(say, command, waitMs);
-        recordReason(reasonText);
+        const base::Ticket unit =
+            transport.SendCommand({.command = command, .sayLine = say, .holdMs = waitMs});
+        if (waitFor(unit))
+            recordReason(reasonText);
         return;
     }
-    // The local ban list keeps only what the server took.
-    const std::optional<base::CaptureReply> reply =
-        transport.AnnouncedReply(say, command, waitMs, kReplyWaitMs);
+    // The local ban list keeps only what the server took; a command that acts is never sent
+    // twice.
+    const base::Ticket unit = transport.SendCommand({.command = command,
+                                                     .sayLine = say,
+                                                     .holdMs = waitMs,
+                                                     .settleMs = base::Request::kReplyWaitMs,
+                                                     .resends = 0});
+    if (!waitFor(unit))
+        return;
     recordReason(reasonText);
-    if (!reply)
+    const base::CaptureReply* reply = unit.reply();
+    if (!reply || !reply->sent)
         return;
     if (ServerActedOnPlayer(reply->replied, reply->text))
         addLocalBan(player->listedName);
@@ -212,17 +224,22 @@ void frmDialogKickCenter::cmdKickAll_Click() {
         return;
 
     base::RconTransport& transport = m_link.transport();
-    const std::optional<QString> admin = transport.SayableAdminName();
+    const std::optional<QString> admin = base::SayableAdminName(transport, services());
     if (!admin)
         return;
     const Running running(*this);
     // The say line, a second, then everybody on the server now, not the list as it was last
     // listed.
     transport.console().clear();
-    const std::optional<base::CaptureReply> reply =
-        transport.AnnouncedReply(KickAllAnnouncement(*admin, reason), QStringLiteral("status"),
-                                 kKickAllWaitMs, kReplyWaitMs);
-    if (!reply)
+    const base::Ticket unit = transport.SendCommand({.command = QStringLiteral("status"),
+                                                     .sayLine = KickAllAnnouncement(*admin, reason),
+                                                     .holdMs = kKickAllWaitMs,
+                                                     .settleMs = base::Request::kReplyWaitMs,
+                                                     .resends = 0});
+    if (!waitFor(unit))
+        return;
+    const base::CaptureReply* reply = unit.reply();
+    if (!reply || !reply->sent)
         return;
     for (const StatusPlayer& player : ParseStatusReply(reply->text))
         send(QuotedCommand("clientkick ", player.num));
@@ -249,8 +266,14 @@ bool frmDialogKickCenter::unban(const QString& name) {
         return false;
     }
     const Running running(*this);
-    const std::optional<base::CaptureReply> reply =
-        m_link.transport().WaitForReply(plan.command, kReplyWait, 0);
+    const base::Ticket unban =
+        m_link.transport().SendCommand({.command = plan.command,
+                                        .settleMs = base::Request::kReplyWaitMs,
+                                        .fromAsked = true,
+                                        .resends = 0});
+    if (!waitFor(unban))
+        return false;
+    const base::CaptureReply* reply = unban.reply();
     if (!reply || !reply->sent)
         return false;
     if (ServerActedOnPlayer(reply->replied, reply->text))

@@ -42,11 +42,12 @@ void frmDialogPunkbuster::send(const CommandPlan& plan) {
 }
 
 void frmDialogPunkbuster::capture(const char* command, QTreeWidget* list, platform::Timer& timer,
-                                  base::CommandQueue::Capture& capture) {
+                                  base::Ticket& capture) {
     m_link.transport().console().clear();
     list->clear();
     const Loaded alive = loadedGuard();
-    capture = m_link.transport().ReplyCapture(QLatin1String(command), timer.interval());
+    capture = m_link.transport().SendCommand(
+        {.command = QLatin1String(command), .settleMs = timer.interval()});
     // The not-connected box lets events run; the parse still comes, and lists nothing. Counted
     // afresh from this request, so its first tick reads its reply.
     if (!alive)

@@ -6,8 +6,7 @@
 
 namespace admin {
 
-void CaptureTick(int& step, QProgressBar* counter, platform::Timer& timer,
-                 base::CommandQueue::Capture& capture,
+void CaptureTick(int& step, QProgressBar* counter, platform::Timer& timer, base::Ticket& capture,
                  const std::function<void(const base::CaptureReply&)>& read) {
     // Read at the tick after its query, though the query went a moment after its own tick.
     const base::CaptureReply* reply = capture.readAtTick();

@@ -3,7 +3,7 @@
 // tick after the reply was read hands it to the window once. Its step counter (a hidden progress
 // bar) keeps a tick that comes while that read still runs from reading again.
 
-#include "base/transport/command_queue.h"
+#include "base/transport/request.h"
 
 #include <functional>
 
@@ -18,8 +18,7 @@ namespace admin {
 // A tick that comes before the reply was read (the query waited its turn on the wire) waits for
 // the next. Then counts the tick; on the first, gives the capture up, runs read with its reply,
 // stops the timer and sets the count back to 0.
-void CaptureTick(int& step, QProgressBar* counter, platform::Timer& timer,
-                 base::CommandQueue::Capture& capture,
+void CaptureTick(int& step, QProgressBar* counter, platform::Timer& timer, base::Ticket& capture,
                  const std::function<void(const base::CaptureReply&)>& read);
 
 }  // namespace admin

@@ -189,11 +189,15 @@ void MapRotationEditor::SetManualRotationMode(bool manual) {
 }
 
 void MapRotationEditor::RetrieveRotation() {
-    const ui::Form::Loaded window(m_window);
-    const std::optional<QString> value =
-        m_link.transport().CvarQuery(QLatin1String(kRotationCvar), 1.0);
-    if (!window)
+    const base::Ticket query =
+        m_link.transport().SendCommand({.command = QLatin1String(kRotationCvar),
+                                        .settleMs = base::Request::kReplyWaitMs,
+                                        .fromAsked = true});
+    const QPointer<TabbedDialog> window = m_window;
+    if (!window || !window->waitFor(query))
         return;
+    const std::optional<QString> value =
+        base::RconTransport::cvarValue(query.reply(), QLatin1String(kRotationCvar));
     txtRetrieveRotation->setPlainText(value.value_or(QString()));
 }
 

@@ -129,11 +129,14 @@ void MapsWindow::InitMapsDialog() {
     if (m_link.gameTag() == QLatin1String("noco"))
         return;
 
-    const Loaded self = loadedGuard();
-    const std::optional<QString> running =
-        m_link.transport().CvarQuery(QStringLiteral("mapname"), 1.0);
-    if (!self)
+    const base::Ticket query =
+        m_link.transport().SendCommand({.command = QStringLiteral("mapname"),
+                                        .settleMs = base::Request::kReplyWaitMs,
+                                        .fromAsked = true});
+    if (!waitFor(query))
         return;
+    const std::optional<QString> running =
+        base::RconTransport::cvarValue(query.reply(), QStringLiteral("mapname"));
     // Without a value there is no map to show; the picture and its label stay as they are.
     if (running)
         ShowCurrentMap(*running);
@@ -147,10 +150,14 @@ void MapsWindow::InitMapsDialog() {
 
 bool MapsWindow::RetrieveInstalledMaps() {
     const QString extension = QLatin1String(m_catalogue.installedMapsExtension);
-    const Loaded self = loadedGuard();
-    const std::optional<base::CaptureReply> reply =
-        m_link.transport().WaitForReply(InstalledMapsQuery(extension), 1.0);
-    if (!self || !reply)
+    const base::Ticket query =
+        m_link.transport().SendCommand({.command = InstalledMapsQuery(extension),
+                                        .settleMs = base::Request::kReplyWaitMs,
+                                        .fromAsked = true});
+    if (!waitFor(query))
+        return false;
+    const base::CaptureReply* reply = query.reply();
+    if (!reply)
         return false;
     const QStringList names = frameRetrieveMaps->showListing(reply->text, extension);
     if (m_catalogue.rotationMaps == RotationMaps::Installed)

@@ -70,8 +70,11 @@ SettingsWindow::SettingsWindow(const WindowTable& table, platform::Services& ser
                  .send =
                      [this](const QString& command, std::function<void()> sent,
                             base::Lifetime lifetime, std::shared_ptr<base::Unanswered> tally) {
-                         transport().SendCommand(command, base::Then(this, std::move(sent)),
-                                                 std::move(lifetime), std::move(tally));
+                         transport().SendCommand({.command = command,
+                                                  .owner = this,
+                                                  .lifetime = std::move(lifetime),
+                                                  .went = std::move(sent),
+                                                  .tally = std::move(tally)});
                      },
                  .tally = [this] { return transport().RunTally(); },
                  .shown = [this](const QString& bar, int count) { showBatchCount(bar, count); }}) {
@@ -276,17 +279,17 @@ void SettingsWindow::switchClicked(const FormRow& row, const ButtonSpec& spec,
     // the command: the last click's, since the commands go in the order of the clicks. A command
     // the server did not answer bolds nothing.
     const QPointer<QPushButton> marked(button);
-    base::Then sent;
+    base::Request request{.command = text(spec.command), .owner = this};
     if (row.markOnClick)
-        sent = base::Then::OnAnswer(this, [this, marked] {
-            if (marked)
+        request.done = [this, marked](const base::CaptureReply& reply) {
+            if (reply.replied && marked)
                 m_switches.mark(marked);
-        });
+        };
     base::RconTransport& rcon = transport();
     if (spec.announcement)
-        rcon.SendCommandWithMessage(text(spec.command), text(spec.announcement), std::move(sent));
+        rcon.SendCommandWithMessage(std::move(request), text(spec.announcement));
     else
-        rcon.SendCommand(text(spec.command), std::move(sent));
+        rcon.SendCommand(std::move(request));
 }
 
 void SettingsWindow::weaponClicked(const FormRow& row, int digit) {
@@ -389,7 +392,7 @@ void SettingsWindow::queryStep(const ReadBackRow& row) {
     m_queried = queryOf(row);
     base::RconTransport& rcon = transport();
     if (rcon.connected()) {
-        m_query = rcon.CvarCapture(m_queried, RetrieveRun::kIntervalMs);
+        m_query = rcon.Send({.command = m_queried, .settleMs = RetrieveRun::kIntervalMs});
         return;
     }
     // One not-connected box ends the run: every later query would meet the same closed channel.

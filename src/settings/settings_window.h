@@ -9,7 +9,7 @@
 #include "settings/model/window_table.h"
 #include "settings/switch_groups.h"
 
-#include "base/transport/command_queue.h"
+#include "base/transport/request.h"
 #include "platform/clock.h"
 #include "ui/form.h"
 
@@ -119,7 +119,7 @@ private:
     SwitchGroups m_switches;
     RetrieveRun m_run;
     QString m_queried;
-    base::CommandQueue::Capture m_query;
+    base::Ticket m_query;
     // While another window's read-back runs first: the state label's own caption meanwhile.
     bool m_waiting = false;
     QString m_stateCaption;

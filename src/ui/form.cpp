@@ -11,6 +11,12 @@ Form::Form(const QString& name, platform::Services& services, Forms& forms, QWid
     setObjectName(name);
 }
 
+bool Form::waitFor(const base::Ticket& ticket, base::Ticket::Until until) const {
+    const Loaded self = loadedGuard();
+    ticket.wait([&self] { return static_cast<bool>(self); }, until);
+    return static_cast<bool>(self);
+}
+
 void Form::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (m_placed)

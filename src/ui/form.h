@@ -2,6 +2,8 @@
 // A window of the program: a QWidget whose controls are members named as the window names them
 // (each widget's objectName is its name, the key of its caption in the language files).
 
+#include "base/transport/request.h"
+
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -52,6 +54,11 @@ public:
     void setTag(const QString& tag) { m_tag = tag; }
 
     Loaded loadedGuard() const { return Loaded(this); }
+    // Waits, letting events run, until the ticket's request has ended (what it read is then on
+    // the ticket); false as soon as the window is no longer loaded, and the handler then touches
+    // the window no more.
+    bool waitFor(const base::Ticket& ticket,
+                 base::Ticket::Until until = base::Ticket::Until::Ended) const;
 
     void setPlacement(Placement placement) { m_placement = placement; }
     Placement placement() const { return m_placement; }

@@ -8,8 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QObject>
 #include <QStringList>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -83,53 +85,58 @@ struct Rig {
 TEST(CommandQueue, CommandsGoInOrderAtLeastTheGapApart) {
     Rig rig(true);
     QStringList gone;
-    rig.queue.command("a", [&] { gone.append("a"); });
+    rig.queue.add({.command = "a", .went = [&] { gone.append("a"); }});
     // Nothing was ahead: it went inside the call.
     EXPECT_EQ(rig.sent, std::vector<Sent>({{0, "a"}}));
     rig.clock.advance(100);
-    rig.queue.command("b", [&] { gone.append("b"); });
-    rig.queue.command("c");
+    rig.queue.add({.command = "b", .went = [&] { gone.append("b"); }});
+    rig.queue.add({.command = "c"});
     rig.clock.advance(5000);
     EXPECT_EQ(rig.sent, std::vector<Sent>({{0, "a"}, {600, "b"}, {1200, "c"}}));
     EXPECT_EQ(gone, QStringList({"a", "b"}));
     EXPECT_TRUE(rig.queue.idle());
     // After a quiet spell: at once again.
-    rig.queue.command("d");
+    rig.queue.add({.command = "d"});
     EXPECT_EQ(rig.sent.back(), (Sent{5100, "d"}));
 }
 
 TEST(CommandQueue, AnUnitHoldsTheWireUntilItsCommandAndTheLastClickWins) {
     Rig rig(true);
-    auto first = rig.queue.unit("say On", "killcam 1");
-    ASSERT_TRUE(first);
+    const base::Ticket first = rig.queue.add({.command = "killcam 1", .sayLine = "say On"});
     rig.clock.advance(700);
-    auto second = rig.queue.unit("say Off", "killcam 0");
-    ASSERT_TRUE(second);
+    const base::Ticket second = rig.queue.add({.command = "killcam 0", .sayLine = "say Off"});
     // A double click on the last button adds nothing while its unit is under way.
-    EXPECT_FALSE(rig.queue.unit("say Off", "killcam 0"));
-    rig.queue.command("status");
+    const base::Ticket again = rig.queue.add({.command = "killcam 0", .sayLine = "say Off"});
+    ASSERT_NE(again.reply(), nullptr);
+    EXPECT_FALSE(again.reply()->sent);
+    EXPECT_FALSE(second.ended());
+    rig.queue.add({.command = "status"});
     rig.clock.advance(10000);
     EXPECT_EQ(rig.sent, std::vector<Sent>({{0, "say On"},
                                            {2000, "killcam 1"},
                                            {2600, "say Off"},
                                            {4600, "killcam 0"},
                                            {5200, "status"}}));
-    EXPECT_TRUE(*first);
-    EXPECT_TRUE(*second);
+    EXPECT_TRUE(first.ended());
+    EXPECT_TRUE(second.ended());
+    EXPECT_TRUE(second.reply()->sent && second.reply()->replied);
     // Once it has ended, the same unit may come again.
-    EXPECT_TRUE(rig.queue.unit("say Off", "killcam 0"));
+    const base::Ticket later = rig.queue.add({.command = "killcam 0", .sayLine = "say Off"});
+    EXPECT_FALSE(later.ended());
 }
 
 TEST(CommandQueue, ACaptureHoldsTheWireUntilItsReplyWasRead) {
     Rig rig;
     base::CaptureReply got;
     rig.replyIn(40, "\"sv_hostname\" is: \"x^7\"\n");
-    auto capture = rig.queue.capture("sv_hostname", 300,
-                                     [&](const base::CaptureReply& reply) { got = reply; });
+    const base::Ticket capture = rig.queue.add(
+        {.command = "sv_hostname", .settleMs = 300, .done = [&](const base::CaptureReply& reply) {
+             got = reply;
+         }});
     EXPECT_EQ(rig.clears, 1);
     // Asked meanwhile, a command waits for the read, not only for the gap.
     rig.clock.advance(100);
-    rig.queue.command("say hi");
+    rig.queue.add({.command = "say hi"});
     rig.replyIn(100, "late piece");
     rig.clock.advance(150);
     EXPECT_EQ(capture.reply(), nullptr);
@@ -149,14 +156,14 @@ TEST(CommandQueue, ATickReadsAReplyDueAtItsOwnTime) {
     Rig rig;
     std::vector<bool> readAtTick;
     platform::Timer tick(rig.clock, 300, true);
-    CommandQueue::Capture capture;
+    base::Ticket capture;
     tick.setOnTick([&] {
         if (capture.active()) {
             readAtTick.push_back(capture.reply() != nullptr);
             capture.release();
         } else {
             rig.replyIn(40, "\"a\" is: \"1\"");
-            capture = rig.queue.capture("a", 300);
+            capture = rig.queue.add({.command = "a", .settleMs = 300});
         }
     });
     rig.clock.advance(1200);
@@ -166,8 +173,10 @@ TEST(CommandQueue, ATickReadsAReplyDueAtItsOwnTime) {
 TEST(CommandQueue, AQueryWithNoReplyIsAskedOnceMoreAndThenGivenUp) {
     Rig rig;
     base::CaptureReply got;
-    auto capture = rig.queue.capture("sv_maxclients", 300,
-                                     [&](const base::CaptureReply& reply) { got = reply; });
+    const base::Ticket capture = rig.queue.add(
+        {.command = "sv_maxclients", .settleMs = 300, .done = [&](const base::CaptureReply& reply) {
+             got = reply;
+         }});
     rig.clock.advance(5000);
     // From the missing reply on, the server counts as one that drops requests: the second try
     // waits for the leak of its full bucket.
@@ -183,7 +192,7 @@ TEST(CommandQueue, AReplyThatComesLateSparesTheSecondTry) {
     Rig rig;
     // Due after the read at 300 but before the second try's turn at 600.
     rig.replyIn(450, "\"g_gametype\" is: \"sd\"");
-    auto capture = rig.queue.capture("g_gametype", 300);
+    const base::Ticket capture = rig.queue.add({.command = "g_gametype", .settleMs = 300});
     rig.clock.advance(2000);
     ASSERT_NE(capture.reply(), nullptr);
     EXPECT_TRUE(capture.reply()->replied);
@@ -194,8 +203,8 @@ TEST(CommandQueue, ASilentServersQueriesAreAskedOnceAndKeepOnlyTheGap) {
     // The silence explains the missing replies: they say nothing of a limit.
     Rig rig;
     rig.silent = true;
-    auto first = rig.queue.capture("a", 300);
-    auto second = rig.queue.capture("b", 300);
+    const base::Ticket first = rig.queue.add({.command = "a", .settleMs = 300});
+    const base::Ticket second = rig.queue.add({.command = "b", .settleMs = 300});
     rig.clock.advance(3000);
     EXPECT_EQ(rig.sent, std::vector<Sent>({{0, "a"}, {600, "b"}}));
     EXPECT_FALSE(rig.queue.budget().limited());
@@ -205,13 +214,14 @@ TEST(CommandQueue, ASilentServersQueriesAreAskedOnceAndKeepOnlyTheGap) {
 
 TEST(CommandQueue, NothingGoesWhileTheChannelIsClosed) {
     Rig rig;
-    rig.queue.command("a");
-    rig.queue.command("b", [] { ADD_FAILURE() << "dropped, yet told it went"; });
+    rig.queue.add({.command = "a"});
+    rig.queue.add({.command = "b", .went = [] { ADD_FAILURE() << "dropped, yet told it went"; }});
     bool captureDone = false;
-    auto capture = rig.queue.capture("c", 300, [&](const base::CaptureReply& reply) {
-        captureDone = true;
-        EXPECT_FALSE(reply.sent);
-    });
+    const base::Ticket capture = rig.queue.add(
+        {.command = "c", .settleMs = 300, .done = [&](const base::CaptureReply& reply) {
+             captureDone = true;
+             EXPECT_FALSE(reply.sent);
+         }});
     rig.open = false;
     rig.clock.advance(3000);
     EXPECT_EQ(rig.commands(), QStringList({"a"}));
@@ -221,11 +231,12 @@ TEST(CommandQueue, NothingGoesWhileTheChannelIsClosed) {
 
 TEST(CommandQueue, WhatIsGivenUpOrOutlivedIsNeverSent) {
     Rig rig(true);
-    rig.queue.command("first");
+    rig.queue.add({.command = "first"});
     auto lifetime = std::make_shared<int>(0);
-    rig.queue.command("of a window", {}, base::Lifetime(lifetime));
-    auto capture = rig.queue.capture("given up", 300);
-    rig.queue.command("last");
+    rig.queue.add({.command = "of a window", .lifetime = base::Lifetime(lifetime)});
+    base::Ticket capture = rig.queue.add({.command = "given up", .settleMs = 300});
+    // A command's ticket let go is no command given up.
+    rig.queue.add({.command = "last"}).release();
     lifetime.reset();
     capture.release();
     rig.clock.advance(3000);
@@ -235,17 +246,19 @@ TEST(CommandQueue, WhatIsGivenUpOrOutlivedIsNeverSent) {
 
 TEST(CommandQueue, ResetDropsEverythingAndForgetsTheServer) {
     Rig rig;
-    auto capture = rig.queue.capture("x", 300);
+    const base::Ticket capture = rig.queue.add({.command = "x", .settleMs = 300});
     rig.clock.advance(2000);
     ASSERT_TRUE(rig.queue.budget().limited());
     // The limited budget holds these back.
-    rig.queue.command("queued");
-    rig.queue.command("queued too");
+    const base::Ticket queued = rig.queue.add({.command = "queued"});
+    rig.queue.add({.command = "queued too"});
     rig.queue.reset();
     EXPECT_TRUE(rig.queue.idle());
+    ASSERT_TRUE(queued.ended());
+    EXPECT_FALSE(queued.reply()->sent);
     EXPECT_FALSE(rig.queue.budget().limited());
     rig.clock.advance(2000);
-    rig.queue.command("after");
+    rig.queue.add({.command = "after"});
     EXPECT_EQ(rig.commands(), QStringList({"x", "x", "after"}));
 }
 
@@ -275,7 +288,8 @@ TEST(CommandQueue, ARequestWithoutADatagramGoesAgainOnlyWhenThatIsSafe) {
         Rig rig(true);
         rig.mute = {c.command};
         bool answered = false;
-        rig.queue.command(c.command, base::Then::OnAnswer(nullptr, [&] { answered = true; }));
+        rig.queue.add({.command = c.command,
+                       .done = [&](const base::CaptureReply& reply) { answered = reply.replied; }});
         // The second try's answer: the server took it.
         rig.clock.advance(700);
         rig.mute.clear();
@@ -290,8 +304,11 @@ TEST(CommandQueue, ARequestWithoutADatagramGoesAgainOnlyWhenThatIsSafe) {
 TEST(CommandQueue, ACommandHoldsTheWireUntilItsDatagramOrTheGap) {
     Rig rig(true);
     QStringList order;
-    rig.queue.command("a", [&] { order.append("a went"); });
-    rig.queue.command("b", base::Then::OnAnswer(nullptr, [&] { order.append("b answered"); }));
+    rig.queue.add({.command = "a", .went = [&] { order.append("a went"); }});
+    rig.queue.add({.command = "b", .done = [&](const base::CaptureReply& reply) {
+                       if (reply.replied)
+                           order.append("b answered");
+                   }});
     // a's datagram came at 10 ms, yet b keeps the server's gap.
     rig.clock.advance(599);
     EXPECT_EQ(rig.commands(), QStringList({"a"}));
@@ -309,7 +326,7 @@ TEST(CommandQueue, ARunsUnansweredCommandsAreTalliedUntilItsLastHasLeft) {
         ended = {run.asked, static_cast<int>(run.commands.size())};
     };
     for (const char* command : {"say go", "sv_cheats 0", "logfile 1"})
-        rig.queue.command(command, {}, {}, tally);
+        rig.queue.add({.command = command, .tally = tally});
     tally.reset();
     rig.clock.advance(1300);
     EXPECT_TRUE(ended.empty()) << "the last command still waits for its datagram";
@@ -323,12 +340,15 @@ TEST(CommandQueue, ASendTheSocketRefusedIsNeitherHeldNorTriedAgain) {
     rig.sendable = false;
     bool went = false;
     bool answered = false;
-    rig.queue.command("sv_cheats 0", [&] { went = true; });
-    rig.queue.command("g_speed 190", base::Then::OnAnswer(nullptr, [&] { answered = true; }));
+    rig.queue.add({.command = "sv_cheats 0", .went = [&] { went = true; }});
+    const base::Ticket second =
+        rig.queue.add({.command = "g_speed 190",
+                       .done = [&](const base::CaptureReply& reply) { answered = reply.replied; }});
     EXPECT_TRUE(went) << "its turn came: what waited for it goes on";
     rig.clock.advance(3000);
     EXPECT_TRUE(rig.queue.idle());
     EXPECT_FALSE(answered);
+    EXPECT_FALSE(second.reply()->sent);
     EXPECT_TRUE(rig.named.isEmpty());
 }
 
@@ -344,7 +364,7 @@ TEST(CommandQueue, ATickReadsTheReplyOfAQueryThatWentAMomentAfterTheTickBefore) 
         rig.silent = !replies;
         std::vector<std::int64_t> readAt;
         platform::Timer tick(rig.clock, 300, true);
-        CommandQueue::Capture capture;
+        base::Ticket capture;
         tick.setOnTick([&] {
             if (capture.active()) {
                 if (capture.readAtTick())
@@ -353,12 +373,69 @@ TEST(CommandQueue, ATickReadsTheReplyOfAQueryThatWentAMomentAfterTheTickBefore) 
             } else {
                 if (replies)
                     rig.replyIn(40, "\"a\" is: \"1\"");
-                capture = rig.queue.capture("a", 300, {}, 0);
+                capture = rig.queue.add({.command = "a", .settleMs = 300, .resends = 0});
             }
         });
         rig.clock.advance(1300);
         EXPECT_EQ(readAt, std::vector<std::int64_t>({600, 1200}));
     }
+}
+
+TEST(CommandQueue, TheLastRequestDropsWhatIsQueuedYetKeepsTheGap) {
+    Rig rig(true);
+    rig.queue.add({.command = "a"});
+    const base::Ticket dropped = rig.queue.add({.command = "b"});
+    rig.clock.advance(100);
+    const base::Ticket last = rig.queue.add({.command = "say bye", .last = true});
+    ASSERT_TRUE(dropped.ended());
+    EXPECT_FALSE(dropped.reply()->sent);
+    rig.clock.advance(1000);
+    EXPECT_EQ(rig.sent, std::vector<Sent>({{0, "a"}, {600, "say bye"}}));
+    EXPECT_TRUE(last.reply()->replied);
+}
+
+TEST(CommandQueue, AnOwnersRequestGoesWithoutItButItsCallbacksDoNot) {
+    Rig rig(true);
+    rig.queue.add({.command = "a"});
+    auto owner = std::make_unique<QObject>();
+    bool called = false;
+    rig.queue.add({.command = "sv_cheats 0",
+                   .owner = owner.get(),
+                   .went = [&] { called = true; },
+                   .done = [&](const base::CaptureReply&) { called = true; }});
+    owner.reset();
+    rig.clock.advance(2000);
+    EXPECT_EQ(rig.commands(), QStringList({"a", "sv_cheats 0"}));
+    EXPECT_FALSE(called);
+}
+
+TEST(CommandQueue, AQueryReadFromWhenItWasAskedWaitsItsTurnYetNotTwice) {
+    // Asked at 0 behind a command, read a second later though it went at 600, and no sooner than
+    // the floor after it went.
+    for (const std::int64_t settle : {1000, 500}) {
+        SCOPED_TRACE(settle);
+        Rig rig(true);
+        rig.queue.add({.command = "say hi"});
+        const base::Ticket query =
+            rig.queue.add({.command = "status", .settleMs = settle, .fromAsked = true});
+        ASSERT_TRUE(query.wait());
+        EXPECT_EQ(rig.clock.nowMs(), std::max<std::int64_t>(settle, 600 + 300));
+        EXPECT_TRUE(query.reply()->replied);
+    }
+}
+
+TEST(CommandQueue, AWaitGivenUpLetsTheQueryGoAndTheWireWithIt) {
+    Rig rig;
+    bool wanted = true;
+    rig.clock.schedule(100, [&] { wanted = false; });
+    base::Ticket query = rig.queue.add({.command = "status", .settleMs = 1000});
+    EXPECT_FALSE(query.wait([&] { return wanted; }));
+    EXPECT_EQ(rig.clock.nowMs(), 100);
+    query.release();
+    // The wire is free again at the server's gap, not after the query's second.
+    rig.queue.add({.command = "next"});
+    rig.clock.advance(1000);
+    EXPECT_EQ(rig.sent, std::vector<Sent>({{0, "status"}, {600, "next"}}));
 }
 
 TEST(RequestBudget, AfterADropTheServersBucketIsKept) {

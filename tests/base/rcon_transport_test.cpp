@@ -169,8 +169,10 @@ TEST(RconTransport, ACaptureKeepsTheColoursTheConsoleHides) {
         simserver::Player bob;
         bob.name = QStringLiteral("^1Bob");
         rig.server.setPlayers({bob});
-        const std::optional<base::CaptureReply> reply =
-            rig.transport->WaitForReply(QStringLiteral("status"), 1.0);
+        const base::Ticket status = rig.transport->SendCommand(
+            {.command = QStringLiteral("status"), .settleMs = 1000, .fromAsked = true});
+        ASSERT_TRUE(status.wait());
+        const base::CaptureReply* reply = status.reply();
         ASSERT_TRUE(reply && reply->replied);
         EXPECT_TRUE(reply->text.contains(QStringLiteral("Bob")));
         EXPECT_EQ(reply->text.contains(QStringLiteral("^1Bob")), c.capturedInColour);
@@ -339,13 +341,18 @@ TEST(RconTransport, PasswordRowCutAroundAnotherRepliesDatagramStaysMasked) {
     }
 }
 
-TEST(RconTransport, CvarQueryReadsTheServersValue) {
+TEST(RconTransport, ACvarQueryReadsTheServersValue) {
     Rig rig;
     rig.server.setCvar(QStringLiteral("sv_hostname"), QStringLiteral("My Server"));
     rig.replyBuffer.append(QStringLiteral("\"sv_hostname\" is:\"stale^7\""));
-    EXPECT_EQ(rig.transport->CvarQuery(QStringLiteral("sv_hostname")), "My Server");
+    const base::Ticket query = rig.transport->SendCommand(
+        {.command = QStringLiteral("sv_hostname"), .settleMs = 1000, .fromAsked = true});
+    EXPECT_EQ(query.reply(), nullptr);
+    ASSERT_TRUE(query.wait());
+    EXPECT_EQ(base::RconTransport::cvarValue(query.reply(), QStringLiteral("sv_hostname")),
+              "My Server");
     EXPECT_EQ(rig.server.commands().back(), "sv_hostname");
-    // Waited through the query's second.
+    // Read after the query's second.
     EXPECT_EQ(rig.world.clock.nowMs(), 1000);
 }
 
@@ -460,8 +467,12 @@ TEST(RconTransport, OwnerGoneDuringTheWait) {
     Rig rig;
     rig.world.clock.schedule(1000, [&] { rig.transport.reset(); });
     base::RconTransport* transport = rig.transport.get();
-    transport->SendCommandWithMessage(QStringLiteral("map_restart"), QStringLiteral("x"));
-    rig.world.run(1000);
+    const base::Ticket unit =
+        transport->SendCommandWithMessage(QStringLiteral("map_restart"), QStringLiteral("x"));
+    // The hold ends with the transport, and nothing was read.
+    EXPECT_TRUE(unit.ended());
+    EXPECT_EQ(unit.reply(), nullptr);
+    EXPECT_EQ(rig.world.clock.nowMs(), 1000);
     // The say line went out; the command did not, and later datagrams find no handler.
     EXPECT_EQ(rig.server.commands().size(), 1u);
     rig.replyBuffer.clear();

@@ -150,8 +150,10 @@ bool ChatLogPass::readRoster(std::int64_t waitMs, std::uint64_t run) {
         return true;
     const std::shared_ptr<bool> alive = m_alive;
     flushNotes();
-    const std::optional<base::CaptureReply> reply =
-        transport.WaitForReply(QStringLiteral("status"), double(waitMs) / 1000.0);
+    const base::Ticket status = transport.Send(
+        {.command = QStringLiteral("status"), .settleMs = waitMs, .fromAsked = true});
+    status.wait([&] { return goesOn(alive, run); });
+    const base::CaptureReply* reply = status.reply();
     if (!goesOn(alive, run) || !reply)
         return false;
     m_roster = ParseStatusReply(reply->text);

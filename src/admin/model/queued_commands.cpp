@@ -11,23 +11,24 @@ void QueuedCommands::post(base::RconTransport& transport, const QString& command
 
 void QueuedCommands::post(base::RconTransport& transport, const QString& command,
                           std::shared_ptr<base::Unanswered> tally, std::function<void()> onSent) {
-    if (!transport.connected()) {
-        // The not-connected box.
-        transport.SendCommand(command);
-        return;
-    }
     const std::weak_ptr<int> lifetime = m_lifetime;
     const std::weak_ptr<int> count = m_count;
+    // Counted before it is asked for: it may go at once.
     ++*m_count;
-    transport.SendCommand(
-        command,
-        [lifetime, count, onSent = std::move(onSent)] {
-            if (const std::shared_ptr<int> left = count.lock())
-                --*left;
-            if (!lifetime.expired() && onSent)
-                onSent();
-        },
-        base::Lifetime(m_lifetime), std::move(tally));
+    const base::Ticket ticket =
+        transport.SendCommand({.command = command,
+                               .lifetime = base::Lifetime(m_lifetime),
+                               .went =
+                                   [lifetime, count, onSent = std::move(onSent)] {
+                                       if (const std::shared_ptr<int> left = count.lock())
+                                           --*left;
+                                       if (!lifetime.expired() && onSent)
+                                           onSent();
+                                   },
+                               .tally = std::move(tally)});
+    // Kept back, after the not-connected box: it never goes.
+    if (ticket.refused())
+        --*m_count;
 }
 
 void QueuedCommands::dropQueued() {

@@ -3,7 +3,8 @@
 // queue, at the server's pace and in the order of everything the program asks, and those still
 // queued are dropped when the window drops them or goes.
 
-#include "base/transport/command_queue.h"
+#include "base/transport/request.h"
+#include "base/transport/request_budget.h"
 
 #include <QString>
 

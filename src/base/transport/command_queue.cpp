@@ -8,34 +8,45 @@
 
 namespace base {
 
-struct CommandQueue::Capture::State {
+struct Ticket::State {
     CommandQueue* queue = nullptr;
+    platform::Clock* clock = nullptr;
     CaptureReply reply;
+    std::optional<Refusal> refused;
+    // A query: given up with its ticket.
+    bool query = false;
     bool givenUp = false;
+    // The queue went before the request ended.
+    bool gone = false;
+    // Its command's turn came.
+    bool went = false;
+    std::optional<QPointer<const QObject>> owner;
     std::function<void(const CaptureReply&)> done;
+
+    bool ownerLives() const { return !owner || !owner->isNull(); }
 };
 
 struct CommandQueue::Entry {
-    enum class Kind { Command, Capture };
     // Start: the datagram is due; Hold: the wire is held until holdUntil (an announcement's
-    // wait, or a capture's reply); Second: the capture's second try is due.
+    // wait, or a query's reply); Second: the second try is due.
     enum class Stage { Start, Hold, Second };
 
-    Kind kind = Kind::Command;
     QString command;
-    Then sent;
+    bool query = false;
+    std::optional<QPointer<const QObject>> owner;
     std::optional<Lifetime> lifetime;
+    std::function<void()> went;
     // A command: the wire stays held this long after it went (an announcement, before the
     // command that it announces).
     std::int64_t holdAfterMs = 0;
-    // The tail of a unit: its say line and command, and whether the unit has ended.
+    // The tail of a unit: its say line and command.
     QString unitKey;
-    std::shared_ptr<bool> ended;
-    std::shared_ptr<Capture::State> capture;
+    // Every entry's but a unit's say line, which belongs to its tail.
+    std::shared_ptr<Ticket::State> ticket;
     std::int64_t settleMs = 0;
-    // Read no sooner than this (captures asked for a time from when they were asked).
+    // Read no sooner than this (queries read a time from when they were asked).
     std::int64_t readAt = 0;
-    int resendsLeft = kResends;
+    int resendsLeft = 0;
     std::shared_ptr<Unanswered> tally;
 
     Stage stage = Stage::Start;
@@ -46,17 +57,20 @@ struct CommandQueue::Entry {
     // The datagrams that came since it first went.
     int replies = 0;
     ConsoleBuffer text;
+
+    bool ownerLives() const { return !owner || !owner->isNull(); }
+    bool givenUp() const { return ticket && ticket->givenUp; }
 };
 
-// --- The capture's ticket ----------------------------------------------------------------------
+// --- The ticket --------------------------------------------------------------------------------
 
-CommandQueue::Capture::~Capture() {
+Ticket::~Ticket() {
     release();
 }
 
-CommandQueue::Capture::Capture(Capture&& other) noexcept : m_state(std::move(other.m_state)) {}
+Ticket::Ticket(Ticket&& other) noexcept : m_state(std::move(other.m_state)) {}
 
-CommandQueue::Capture& CommandQueue::Capture::operator=(Capture&& other) noexcept {
+Ticket& Ticket::operator=(Ticket&& other) noexcept {
     if (this != &other) {
         release();
         m_state = std::move(other.m_state);
@@ -64,7 +78,22 @@ CommandQueue::Capture& CommandQueue::Capture::operator=(Capture&& other) noexcep
     return *this;
 }
 
-const CaptureReply* CommandQueue::Capture::reply() const {
+Ticket Ticket::Refused(Refusal why) {
+    auto state = std::make_shared<State>();
+    state->refused = why;
+    state->reply.done = true;
+    return Ticket(std::move(state));
+}
+
+std::optional<Refusal> Ticket::refused() const {
+    return m_state ? m_state->refused : std::nullopt;
+}
+
+bool Ticket::ended() const {
+    return !m_state || reply() != nullptr || m_state->gone;
+}
+
+const CaptureReply* Ticket::reply() const {
     if (!m_state)
         return nullptr;
     if (m_state->queue && !m_state->reply.done)
@@ -72,20 +101,33 @@ const CaptureReply* CommandQueue::Capture::reply() const {
     return m_state->reply.done ? &m_state->reply : nullptr;
 }
 
-const CaptureReply* CommandQueue::Capture::readAtTick() const {
+const CaptureReply* Ticket::readAtTick() const {
     if (m_state && m_state->queue && !m_state->reply.done)
         m_state->queue->tickRead(*m_state);
     return reply();
 }
 
-void CommandQueue::Capture::release() {
+bool Ticket::went() const {
+    return ended() || m_state->went;
+}
+
+bool Ticket::wait(const std::function<bool()>& goesOn, Until until) const {
+    const std::shared_ptr<State> state = m_state;
+    const auto wanted = [&goesOn] { return !goesOn || goesOn(); };
+    const auto reached = [this, until] { return until == Until::Went ? went() : ended(); };
+    if (state && state->clock && !reached())
+        state->clock->waitUntil([&] { return !wanted() || reached(); });
+    return reached() && wanted();
+}
+
+void Ticket::release() {
     const std::shared_ptr<State> state = std::move(m_state);
     m_state.reset();
-    if (!state || state->reply.done)
+    if (!state || !state->query || state->reply.done)
         return;
     state->givenUp = true;
     state->done = nullptr;
-    // A capture holding the wire lets it go now.
+    // A query holding the wire lets it go now.
     if (state->queue)
         state->queue->pump();
 }
@@ -99,116 +141,94 @@ CommandQueue::~CommandQueue() {
     *m_alive = false;
     disarm();
     for (const std::unique_ptr<Entry>& entry : m_entries) {
-        if (entry->capture)
-            entry->capture->queue = nullptr;
-        if (entry->ended)
-            *entry->ended = true;
+        if (entry->ticket) {
+            entry->ticket->queue = nullptr;
+            entry->ticket->gone = true;
+        }
     }
 }
 
-void CommandQueue::push(std::unique_ptr<Entry> entry) {
+Ticket CommandQueue::add(Request request) {
+    auto state = std::make_shared<Ticket::State>();
+    state->queue = this;
+    state->clock = &m_clock;
+    state->query = request.settleMs.has_value();
+    state->owner = request.owner;
+    state->done = std::move(request.done);
+    Ticket ticket(state);
+
+    auto entry = std::make_unique<Entry>();
+    entry->command = request.command;
+    entry->query = state->query;
+    entry->owner = std::move(request.owner);
+    entry->lifetime = std::move(request.lifetime);
+    entry->went = std::move(request.went);
+    entry->ticket = state;
+    if (entry->query) {
+        const std::int64_t settle = *request.settleMs;
+        entry->settleMs = request.fromAsked ? Request::kReplyFloorMs : settle;
+        entry->readAt = request.fromAsked ? m_clock.nowMs() + settle : 0;
+        entry->resendsLeft = request.resends.value_or(Request::kResends);
+    } else {
+        entry->resendsLeft =
+            request.resends.value_or(RepeatsSafely(request.command) ? Request::kResends : 0);
+    }
+    if (request.tally)
+        ++request.tally->asked;
+    entry->tally = std::move(request.tally);
+
+    if (request.last) {
+        // What is queued gives way; the server's gap still holds.
+        Afters dropped;
+        dropAll(dropped);
+        if (!runAll(dropped))
+            return ticket;
+    }
+    if (!request.sayLine.isEmpty()) {
+        if (!pushUnit(request.sayLine, request.holdMs, std::move(entry))) {
+            // The same unit is still under way: this one reads as not sent.
+            state->queue = nullptr;
+            state->reply.done = true;
+            state->done = nullptr;
+        }
+        return ticket;
+    }
     m_entries.push_back(std::move(entry));
     pump();
+    return ticket;
 }
 
-void CommandQueue::command(const QString& command, Then sent, std::optional<Lifetime> lifetime,
-                           std::shared_ptr<Unanswered> tally) {
-    auto entry = std::make_unique<Entry>();
-    entry->command = command;
-    entry->sent = std::move(sent);
-    entry->lifetime = std::move(lifetime);
-    entry->resendsLeft = RepeatsSafely(command) ? kResends : 0;
-    if (tally)
-        ++tally->asked;
-    entry->tally = std::move(tally);
-    push(std::move(entry));
-}
-
-std::shared_ptr<const bool> CommandQueue::pushUnit(const QString& sayLine, std::int64_t holdMs,
-                                                   std::unique_ptr<Entry> tail) {
+bool CommandQueue::pushUnit(const QString& sayLine, std::int64_t holdMs,
+                            std::unique_ptr<Entry> tail) {
     tail->unitKey = sayLine + u'\n' + tail->command;
     if (!m_entries.empty() && m_entries.back()->unitKey == tail->unitKey)
-        return nullptr;
-    tail->ended = std::make_shared<bool>(false);
-    std::shared_ptr<const bool> ended = tail->ended;
+        return false;
     auto say = std::make_unique<Entry>();
     say->command = sayLine;
     say->holdAfterMs = holdMs;
-    say->resendsLeft = RepeatsSafely(sayLine) ? kResends : 0;
+    say->resendsLeft = RepeatsSafely(sayLine) ? Request::kResends : 0;
     // Both at once: nothing asked later can come between the say line and its command.
     m_entries.push_back(std::move(say));
     m_entries.push_back(std::move(tail));
     pump();
-    return ended;
+    return true;
 }
 
-std::shared_ptr<const bool> CommandQueue::unit(const QString& sayLine, const QString& command,
-                                               Then sent, std::int64_t holdMs) {
-    auto tail = std::make_unique<Entry>();
-    tail->command = command;
-    tail->sent = std::move(sent);
-    tail->resendsLeft = RepeatsSafely(command) ? kResends : 0;
-    return pushUnit(sayLine, holdMs, std::move(tail));
-}
-
-std::unique_ptr<CommandQueue::Entry> CommandQueue::captureEntry(const QString& command,
-                                                                std::int64_t settleMs, int resends,
-                                                                Capture* ticket) {
-    auto state = std::make_shared<Capture::State>();
-    state->queue = this;
-    auto entry = std::make_unique<Entry>();
-    entry->kind = Entry::Kind::Capture;
-    entry->command = command;
-    entry->settleMs = settleMs;
-    entry->resendsLeft = resends;
-    entry->capture = state;
-    *ticket = Capture(state);
-    return entry;
-}
-
-CommandQueue::Capture CommandQueue::capture(const QString& command, std::int64_t settleMs,
-                                            std::function<void(const CaptureReply&)> done,
-                                            int resends) {
-    Capture ticket;
-    std::unique_ptr<Entry> entry = captureEntry(command, settleMs, resends, &ticket);
-    entry->capture->done = std::move(done);
-    push(std::move(entry));
-    return ticket;
-}
-
-CommandQueue::Capture CommandQueue::captureFromAsked(const QString& command, std::int64_t settleMs,
-                                                     int resends) {
-    Capture ticket;
-    std::unique_ptr<Entry> entry = captureEntry(command, settleMs, resends, &ticket);
-    entry->readAt = m_clock.nowMs() + settleMs;
-    entry->settleMs = kReplyFloorMs;
-    push(std::move(entry));
-    return ticket;
-}
-
-CommandQueue::Capture CommandQueue::announcedCapture(const QString& sayLine, const QString& command,
-                                                     std::int64_t holdMs, std::int64_t settleMs) {
-    Capture ticket;
-    std::unique_ptr<Entry> entry = captureEntry(command, settleMs, 0, &ticket);
-    std::shared_ptr<Capture::State> state = entry->capture;
-    if (!pushUnit(sayLine, holdMs, std::move(entry))) {
-        // The same unit is still under way: this one is read as not sent.
-        state->queue = nullptr;
-        state->reply.done = true;
+bool CommandQueue::runAll(const Afters& after) {
+    const std::shared_ptr<bool> alive = m_alive;
+    for (const std::function<void()>& run : after) {
+        run();
+        if (!*alive)
+            return false;
     }
-    return ticket;
+    return true;
 }
 
 void CommandQueue::reset() {
     Afters after;
     dropAll(after);
     m_budget.reset();
-    const std::shared_ptr<bool> alive = m_alive;
-    for (const std::function<void()>& run : after) {
-        run();
-        if (!*alive)
-            return;
-    }
+    runAll(after);
 }
 
 void CommandQueue::pump() {
@@ -216,19 +236,13 @@ void CommandQueue::pump() {
     // runs outside the step.
     if (m_stepping)
         return;
-    const std::shared_ptr<bool> alive = m_alive;
     for (;;) {
         Afters after;
         m_stepping = true;
         const Outcome outcome = step(after);
         m_stepping = false;
-        for (const std::function<void()>& run : after) {
-            run();
-            if (!*alive)
-                return;
-        }
-        if (outcome == Outcome::Waiting)
-            break;
+        if (!runAll(after) || outcome == Outcome::Waiting)
+            return;
     }
 }
 
@@ -244,24 +258,23 @@ CommandQueue::Outcome CommandQueue::step(Afters& after) {
     Entry& head = *m_entries.front();
     const std::int64_t now = m_clock.nowMs();
     if (head.stage == Entry::Stage::Start &&
-        ((head.capture && head.capture->givenUp) || (head.lifetime && head.lifetime->expired()))) {
-        finish(false, after);
+        (head.givenUp() || (head.lifetime && head.lifetime->expired()))) {
+        finish(after);
         return Outcome::Again;
     }
     if (head.stage == Entry::Stage::Hold) {
-        const bool givenUp = head.capture && head.capture->givenUp;
+        const bool givenUp = head.givenUp();
         const bool answered = head.replies > 0;
         // A command is done with its datagram once its own hold (an announcement's wait) is
         // over, and waits for one no longer than the server's gap.
-        const std::int64_t until = head.kind == Entry::Kind::Capture || answered
-                                       ? head.holdUntil
-                                       : std::max(head.holdUntil, head.answerBy);
+        const std::int64_t until =
+            head.query || answered ? head.holdUntil : std::max(head.holdUntil, head.answerBy);
         if (now < until && !givenUp) {
             arm(until);
             return Outcome::Waiting;
         }
         if (answered || givenUp) {
-            finish(true, after);
+            finish(after);
             return Outcome::Again;
         }
         // No reply: the server drops requests, so from now on they keep within the limit such a
@@ -271,9 +284,9 @@ CommandQueue::Outcome CommandQueue::step(Afters& after) {
         if (!silent)
             m_budget.dropped(head.sentAt);
         if (head.resendsLeft == 0 || silent) {
-            if (head.kind == Entry::Kind::Command)
+            if (!head.query)
                 m_wire.unanswered(head.command, head.tally);
-            finish(true, after);
+            finish(after);
             return Outcome::Again;
         }
         --head.resendsLeft;
@@ -287,46 +300,45 @@ CommandQueue::Outcome CommandQueue::step(Afters& after) {
     }
     if (head.stage == Entry::Stage::Second && head.replies > 0) {
         // The reply came late, while the second try waited for its turn.
-        finish(true, after);
+        finish(after);
         return Outcome::Again;
     }
     const bool first = head.stage == Entry::Stage::Start;
-    if (head.kind == Entry::Kind::Capture && first) {
+    if (head.query && first)
         m_wire.clearReplies();
-        head.capture->reply.sent = true;
-    }
     // The server's gap counts from when the datagram was handed over; the hold from when the
     // send has returned, which a busy machine makes a moment later.
     m_budget.sent(now);
     const bool went = m_wire.send(head.command);
     const std::int64_t gone = m_clock.nowMs();
     // What waited for its turn follows: its turn has come, whether or not the socket took it.
-    // The caller of a unit is held until its command went, not for its answer.
-    if (first && head.ended)
-        *head.ended = true;
-    if (first && head.kind == Entry::Kind::Command && !head.sent.onAnswer && head.sent.live())
-        after.push_back([then = std::move(head.sent)] {
-            if (then.live())
-                then.run();
+    if (first && head.ticket)
+        head.ticket->went = true;
+    if (first && head.went && head.ownerLives())
+        after.push_back([run = std::move(head.went), owner = head.owner] {
+            if (!owner || !owner->isNull())
+                run();
         });
     if (!went) {
         // Told once by the transport; nothing reached the server to wait for.
-        finish(false, after);
+        finish(after);
         return Outcome::Again;
     }
+    if (head.ticket)
+        head.ticket->reply.sent = true;
     head.sentAt = gone;
-    const std::int64_t hold = head.kind == Entry::Kind::Capture ? head.settleMs : head.holdAfterMs;
+    const std::int64_t hold = head.query ? head.settleMs : head.holdAfterMs;
     head.stage = Entry::Stage::Hold;
     head.holdUntil = std::max(gone + hold, head.readAt);
     head.answerBy = gone + RequestBudget::kGapMs;
     return Outcome::Again;
 }
 
-void CommandQueue::tickRead(const Capture::State& state) {
+void CommandQueue::tickRead(const Ticket::State& state) {
     if (m_entries.empty())
         return;
     Entry& head = *m_entries.front();
-    if (head.capture.get() != &state || head.stage != Entry::Stage::Hold)
+    if (head.ticket.get() != &state || head.stage != Entry::Stage::Hold)
         return;
     const std::int64_t now = m_clock.nowMs();
     if (head.replies > 0 || head.holdUntil - now <= kTickSlackMs)
@@ -334,28 +346,22 @@ void CommandQueue::tickRead(const Capture::State& state) {
     pump();
 }
 
-void CommandQueue::finish(bool sent, Afters& after) {
-    std::unique_ptr<Entry> entry = std::move(m_entries.front());
+void CommandQueue::finish(Afters& after) {
+    const std::unique_ptr<Entry> entry = std::move(m_entries.front());
     m_entries.pop_front();
-    if (entry->ended)
-        *entry->ended = true;
-    if (entry->kind != Entry::Kind::Capture) {
-        if (sent && entry->sent.onAnswer && entry->replies > 0 && entry->sent.live())
-            after.push_back([then = std::move(entry->sent)] {
-                if (then.live())
-                    then.run();
-            });
+    // A unit's say line belongs to its tail.
+    const std::shared_ptr<Ticket::State> state = entry->ticket;
+    if (!state)
         return;
-    }
-    const std::shared_ptr<Capture::State> state = entry->capture;
     CaptureReply& reply = state->reply;
     reply.done = true;
     reply.replied = entry->replies > 0;
-    reply.text = entry->text.text();
+    if (entry->query)
+        reply.text = entry->text.text();
     state->queue = nullptr;
-    if (state->done && !state->givenUp)
+    if (state->done && !state->givenUp && state->ownerLives())
         after.push_back([state] {
-            if (state->done)
+            if (state->done && state->ownerLives())
                 state->done(state->reply);
         });
 }
@@ -363,7 +369,7 @@ void CommandQueue::finish(bool sent, Afters& after) {
 void CommandQueue::dropAll(Afters& after) {
     disarm();
     while (!m_entries.empty())
-        finish(false, after);
+        finish(after);
 }
 
 void CommandQueue::replyArrived(QByteArrayView cleaned) {
@@ -373,7 +379,7 @@ void CommandQueue::replyArrived(QByteArrayView cleaned) {
     if (head.stage == Entry::Stage::Start)
         return;
     ++head.replies;
-    if (head.kind == Entry::Kind::Capture) {
+    if (head.query) {
         head.text.appendReplyAnsi(cleaned);
         return;
     }

@@ -1,9 +1,9 @@
 #include "rcon_transport.h"
 
-#include "base/transport/admin_name.h"
 #include "base/transport/password_mask.h"
 #include "base/transport/rcon_text.h"
 #include "base/transport/refusal_box.h"
+#include "base/transport/send_checks.h"
 #include "base/transport/transport_texts.h"
 #include "catalogue/prefs.h"
 #include "lang/texts.h"
@@ -11,9 +11,6 @@
 #include "platform/clock.h"
 #include "platform/ini.h"
 #include "platform/services.h"
-
-#include <algorithm>
-#include <cmath>
 
 namespace base {
 
@@ -49,10 +46,6 @@ RconTransport::RconTransport(const platform::Services& services, platform::UdpCh
 RconTransport::~RconTransport() {
     *m_alive = false;
     m_udp.setOnDatagram({});
-}
-
-void RconTransport::showNotConnected() const {
-    ShowRefused(m_services, Refusal::NotConnected, texts::StatusMessages::NotConnectedError);
 }
 
 bool RconTransport::sendNow(const QString& command) {
@@ -101,83 +94,37 @@ void RconTransport::nameUnanswered(const QStringList& commands, int asked) {
                      shown.join(QLatin1String(", ")));
 }
 
-void RconTransport::SendCommand(const QString& command, Then sent, std::optional<Lifetime> lifetime,
-                                std::shared_ptr<Unanswered> tally) {
-    if (!connected()) {
-        showNotConnected();
-        return;
-    }
-    m_queue.command(command, std::move(sent), std::move(lifetime), std::move(tally));
+Ticket RconTransport::Send(Request request) {
+    if (!connected())
+        return Ticket::Refused(Refusal::NotConnected);
+    return m_queue.add(std::move(request));
 }
 
-void RconTransport::SendCommandWithMessage(const QString& command, const QString& announcement,
-                                           Then sent) {
+Ticket RconTransport::SendCommand(Request request) {
+    Ticket ticket = Send(std::move(request));
+    if (ticket.refused() == Refusal::NotConnected)
+        ShowRefused(m_services, Refusal::NotConnected, texts::StatusMessages::NotConnectedError);
+    return ticket;
+}
+
+Ticket RconTransport::SendCommandWithMessage(Request request, const QString& announcement) {
     const bool quiet = catalogue::GlobalOn(m_services.folder, catalogue::keys::IngameMess);
     const bool onChange =
         catalogue::GlobalOn(m_services.folder, catalogue::keys::IngameMessOnChange);
-    if (quiet) {
-        SendCommand(command, std::move(sent));
-        return;
-    }
+    if (quiet)
+        return SendCommand(std::move(request));
     // One box for the unit: none of it goes.
-    if (!connected()) {
-        showNotConnected();
-        return;
-    }
-    if (!SayableAdminName())
-        return;
-    SendAnnounced(AnnounceLine(announcement, !onChange), command, CommandQueue::kAnnouncementMs,
-                  std::move(sent));
-}
-
-void RconTransport::SendAnnounced(const QString& sayLine, const QString& command,
-                                  std::int64_t holdMs, Then sent) {
-    if (!connected()) {
-        showNotConnected();
-        return;
-    }
-    const std::shared_ptr<const bool> ended =
-        m_queue.unit(sayLine, command, std::move(sent), holdMs);
-    if (!ended)
-        return;
-    // The caller is held until the unit's command went; the window that owns the transport may
-    // be closed meanwhile.
-    const std::shared_ptr<bool> alive = m_alive;
-    m_services.clock->waitUntil([&] { return !*alive || *ended; });
-}
-
-std::optional<CaptureReply> RconTransport::AnnouncedReply(const QString& sayLine,
-                                                          const QString& command,
-                                                          std::int64_t holdMs,
-                                                          std::int64_t settleMs) {
-    if (!connected()) {
-        showNotConnected();
-        return std::nullopt;
-    }
-    CommandQueue::Capture capture = m_queue.announcedCapture(sayLine, command, holdMs, settleMs);
-    const std::shared_ptr<bool> alive = m_alive;
-    m_services.clock->waitUntil([&] { return !*alive || capture.reply() != nullptr; });
-    if (!*alive || !capture.reply()->sent)
-        return std::nullopt;
-    return *capture.reply();
-}
-
-std::optional<QString> RconTransport::SayableAdminName() const {
-    const QString name = m_fields.adminName();
-    if (AdminNameFits(name))
-        return name;
-    ShowRefused(m_services, Refusal::NotSent, texts::ConnectMessages::kAdminNameRefusal);
-    return std::nullopt;
-}
-
-void RconTransport::SendLastCommand(const QString& command) {
     if (!connected())
-        return;
-    m_queue.reset();
-    const std::shared_ptr<bool> alive = m_alive;
-    bool gone = false;
-    m_queue.command(command, [&gone] { gone = true; });
-    m_services.clock->waitUntil([&] { return !*alive || gone || !connected(); });
+        return SendCommand(std::move(request));
+    if (!SayableAdminName(*this, m_services))
+        return Ticket::Refused(Refusal::NotSent);
+    request.sayLine = AnnounceLine(announcement, !onChange);
+    request.holdMs = Request::kAnnouncementMs;
+    Ticket unit = Send(std::move(request));
+    // The caller is held until the command went; the transport may go meanwhile, and the ticket
+    // then reads as ended.
+    unit.wait({}, Ticket::Until::Went);
+    return unit;
 }
 
 QString RconTransport::SaySignature() const {
@@ -190,44 +137,7 @@ QString RconTransport::AnnounceLine(const QString& announcement, bool withSignat
            m_fields.adminName();
 }
 
-CommandQueue::Capture RconTransport::ReplyCapture(const QString& command, std::int64_t settleMs,
-                                                  std::function<void(const CaptureReply&)> done,
-                                                  int resends) {
-    if (!connected())
-        showNotConnected();
-    // Queued also when closed: the queue drops it at once and tells done.
-    return m_queue.capture(command, settleMs, std::move(done), resends);
-}
-
-CommandQueue::Capture RconTransport::CvarCapture(const QString& cvar, std::int64_t settleMs,
-                                                 std::function<void(const CaptureReply&)> done,
-                                                 int resends) {
-    return ReplyCapture(cvar, settleMs, std::move(done), resends);
-}
-
 std::optional<QString> RconTransport::cvarValue(const CaptureReply* reply, const QString& cvar) {
-    if (!reply)
-        return std::nullopt;
-    return CvarValue(reply->text, cvar);
-}
-
-std::optional<CaptureReply> RconTransport::WaitForReply(const QString& command, double seconds,
-                                                        int resends) {
-    const std::shared_ptr<bool> alive = m_alive;
-    const auto settle = static_cast<std::int64_t>(std::llround(std::max(0.0, seconds) * 1000.0));
-    if (!connected())
-        showNotConnected();
-    if (!*alive)
-        return std::nullopt;
-    CommandQueue::Capture capture = m_queue.captureFromAsked(command, settle, resends);
-    m_services.clock->waitUntil([&] { return !*alive || capture.reply() != nullptr; });
-    if (!*alive)
-        return std::nullopt;
-    return *capture.reply();
-}
-
-std::optional<QString> RconTransport::CvarQuery(const QString& cvar, double seconds, int resends) {
-    const std::optional<CaptureReply> reply = WaitForReply(cvar, seconds, resends);
     if (!reply)
         return std::nullopt;
     return CvarValue(reply->text, cvar);

@@ -1,7 +1,8 @@
 #pragma once
-// The only road between the program and a game server: SendCommand, SendCommandWithMessage and
-// the captures of replies, all through one queue that keeps the server's pace, and the reply
-// handler that appends every datagram from the server to the console and ReplyBuffer.
+// The only road between the program and a game server: every request (Send, and its two named
+// forms SendCommand and SendCommandWithMessage) through one queue that keeps the server's pace,
+// and the reply handler that appends every datagram from the server to the console and
+// ReplyBuffer.
 
 #include "base/program_identity.h"
 #include "base/transport/command_queue.h"
@@ -49,57 +50,33 @@ public:
     ConsoleBuffer& replyBuffer() { return m_replyBuffer; }
     bool connected() const { return m_udp.state() == platform::UdpChannel::State::Open; }
 
-    // One datagram and its echo, in its turn (at once when nothing is ahead of it); sent runs
-    // once it went (a Then::OnAnswer once the server answered it). The not-connected box when the
-    // channel is closed, and nothing is queued. Without an answer it is named in the console,
-    // or, with a tally, counted there for its run to name.
-    void SendCommand(const QString& command, Then sent = {}, std::optional<Lifetime> lifetime = {},
-                     std::shared_ptr<Unanswered> tally = {});
+    // The one road to the server: request in its turn (see Request and CommandQueue), and its
+    // ticket. Shows nothing: when the channel is closed nothing is queued and the ticket says
+    // so. Without an answer a command is named in the console, or, with a tally, counted there
+    // for its run to name.
+    Ticket Send(Request request);
+    // Send, and the not-connected box when the channel is closed.
+    Ticket SendCommand(Request request);
+    Ticket SendCommand(const QString& command) { return SendCommand(Request{.command = command}); }
+    // The request announced: the AnnounceLine of announcement, 2 s, then the request, as one unit
+    // (just the request with [Messages] IngameMess=1); returns once its command went, the caller
+    // held meanwhile while events run. A unit that is the same as the last one asked for, still
+    // under way, adds nothing. Nothing goes, after the box that says why, when the channel is
+    // closed or the admin's name would add a command of its own.
+    Ticket SendCommandWithMessage(Request request, const QString& announcement);
+    Ticket SendCommandWithMessage(const QString& command, const QString& announcement) {
+        return SendCommandWithMessage(Request{.command = command}, announcement);
+    }
     // A run's tally: when the run has let it go and its last command has had its answer or none,
     // the commands without one are named in one console line, with their number.
     std::shared_ptr<Unanswered> RunTally();
-    // The announcement, 2 s, then the command, as one unit (just the command with [Messages]
-    // IngameMess=1); sent runs once the command went. Returns when the unit has ended. A unit
-    // that is the same as the last one asked for, still under way, adds nothing.
-    void SendCommandWithMessage(const QString& command, const QString& announcement,
-                                Then sent = {});
-    // A unit of the window's own say line, holdMs, then the command; returns when it has ended.
-    void SendAnnounced(const QString& sayLine, const QString& command, std::int64_t holdMs,
-                       Then sent = {});
-    // The same, reading the command's reply settleMs after it went; none when nothing went (the
-    // channel closed, the same unit still under way) or the transport went meanwhile.
-    std::optional<CaptureReply> AnnouncedReply(const QString& sayLine, const QString& command,
-                                               std::int64_t holdMs, std::int64_t settleMs);
-    // The admin's name for a say line; none, after Connect's box that says why, when it would
-    // add a command of its own.
-    std::optional<QString> SayableAdminName() const;
-    // The program ends: what is queued is dropped, and command goes as soon as the server's gap
-    // allows (the caller waits for it).
-    void SendLastCommand(const QString& command);
 
+    // The main window's txtServerNAME, as a say line would carry it.
+    QString adminName() const { return m_fields.adminName(); }
     QString SaySignature() const;
     QString AnnounceLine(const QString& announcement, bool withSignature) const;
-
-    // A query whose reply is read settleMs after it went out (see CommandQueue); the reply keeps
-    // the colour codes that [Console] ColorNames hides in the console. done runs with
-    // the reply; a tick may instead look at the ticket. Nothing is queued, and the not-connected
-    // box is shown, when the channel is closed: the ticket is then read at once, not sent.
-    CommandQueue::Capture ReplyCapture(const QString& command, std::int64_t settleMs,
-                                       std::function<void(const CaptureReply&)> done = {},
-                                       int resends = CommandQueue::kResends);
-    // A capture of the bare cvar name; the value is read from the reply with cvarValue.
-    CommandQueue::Capture CvarCapture(const QString& cvar, std::int64_t settleMs,
-                                      std::function<void(const CaptureReply&)> done = {},
-                                      int resends = CommandQueue::kResends);
+    // The value of cvar in a query's reply; none without one.
     static std::optional<QString> cvarValue(const CaptureReply* reply, const QString& cvar);
-    // A capture read seconds after it was asked for (and at least a moment after it went: it may
-    // have waited its turn), waiting for it while events keep running; none when the transport
-    // went meanwhile.
-    std::optional<CaptureReply> WaitForReply(const QString& command, double seconds,
-                                             int resends = CommandQueue::kResends);
-    // The same for a bare cvar name, and its value.
-    std::optional<QString> CvarQuery(const QString& cvar, double seconds = 1.0,
-                                     int resends = CommandQueue::kResends);
 
     // The bytes of a request's text on the wire ("rcon ", the password, a blank, the command):
     // the Quake-3 engine cuts what passes 1,023 of them.
@@ -126,7 +103,6 @@ private:
     // of its file, more than the rest of a datagram's work, and a flood brings hundreds a second.
     static constexpr std::int64_t kSettingEveryMs = 100;
     bool colorNamesSetting();
-    void showNotConnected() const;
     // The datagram and its echo, now; false, with a line that says so, when the socket did not
     // take it.
     bool sendNow(const QString& command);

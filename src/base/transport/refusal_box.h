@@ -3,6 +3,7 @@
 // what happened: the program kept it back, the server refused it, there is no connection, or it
 // went but is not recorded.
 
+#include "base/transport/refusal.h"
 #include "lang/texts.h"
 
 #include <QString>
@@ -12,17 +13,6 @@ struct Services;
 }
 
 namespace base {
-
-enum class Refusal {
-    // Nothing went: what it would have sent could change the command, or a field is missing.
-    NotSent,
-    // It went, and the server's answer says it did not take it.
-    ByServer,
-    // Nothing went: the channel is closed.
-    NotConnected,
-    // It went, but the program keeps no record of it (the local ban list cannot hold it).
-    NotKept,
-};
 
 // why's %1, when it has one, becomes detail, and its %2 second, as they stand (a "%" in them is
 // kept).

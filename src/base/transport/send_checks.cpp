@@ -1,6 +1,8 @@
 #include "send_checks.h"
 
+#include "base/transport/admin_name.h"
 #include "base/transport/rcon_transport.h"
+#include "base/transport/refusal_box.h"
 #include "platform/ansi.h"
 #include "platform/dialogs.h"
 #include "platform/services.h"
@@ -71,6 +73,15 @@ bool ConfirmSayLine(RconTransport& transport, const platform::Services& services
     if (!transport.connected())
         return true;
     return ConfirmCarried(services, text) && ConfirmCommandFits(transport, services, command);
+}
+
+std::optional<QString> SayableAdminName(const RconTransport& transport,
+                                        const platform::Services& services) {
+    const QString name = transport.adminName();
+    if (AdminNameFits(name))
+        return name;
+    ShowRefused(services, Refusal::NotSent, texts::ConnectMessages::kAdminNameRefusal);
+    return std::nullopt;
 }
 
 }  // namespace base

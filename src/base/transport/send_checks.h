@@ -1,12 +1,15 @@
 #pragma once
 // What the server cannot take as it stands, asked of the admin before it goes: a command past
-// the bytes the server reads of a request, and text with characters the wire cannot carry.
+// the bytes the server reads of a request, and text with characters the wire cannot carry; and
+// the admin's name, refused where it would add a command to a say line.
 
 #include "base/transport/transport_texts.h"
 
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+
+#include <optional>
 
 namespace platform {
 struct Services;
@@ -34,6 +37,11 @@ QStringList UncarriedCharacters(QStringView text);
 // True when text reaches the players as typed, or the admin, told which characters do not,
 // answered Yes.
 bool ConfirmCarried(const platform::Services& services, const QString& text);
+
+// The admin's name for a say line; none, after the box that says why, when it would add a
+// command of its own.
+std::optional<QString> SayableAdminName(const RconTransport& transport,
+                                        const platform::Services& services);
 
 // Both, for a say or tell line: text as the players read it, command as it goes.
 bool ConfirmSayLine(RconTransport& transport, const platform::Services& services,

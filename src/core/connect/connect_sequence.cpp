@@ -161,7 +161,8 @@ QString ConnectSequence::peerText() const {
 void ConnectSequence::serverCheck(const lang::LangTexts& texts) {
     m_main.sb1->setPanelText(1, lang::Tr(texts, msg::ConnectMessage3) + u' ');
     // The steps keep their own pace: a query without a reply is judged as such, not asked twice.
-    m_query = m_main.transport.CvarCapture(QStringLiteral("g_password"), kStepMs, {}, 0);
+    m_query = m_main.transport.SendCommand(
+        {.command = QStringLiteral("g_password"), .settleMs = kStepMs, .resends = 0});
 }
 
 void ConnectSequence::judgeLogin(const lang::LangTexts& texts) {
@@ -245,7 +246,8 @@ void ConnectSequence::judgeLogin(const lang::LangTexts& texts) {
 
 void ConnectSequence::gameCheck(const lang::LangTexts& texts) {
     m_main.sb1->setPanelText(1, lang::Tr(texts, msg::ConnectMessage2) + u' ');
-    m_query = m_main.transport.CvarCapture(QStringLiteral("gamename"), kStepMs, {}, 0);
+    m_query = m_main.transport.SendCommand(
+        {.command = QStringLiteral("gamename"), .settleMs = kStepMs, .resends = 0});
 }
 
 void ConnectSequence::judgeGame(const lang::LangTexts& texts) {
@@ -259,7 +261,8 @@ void ConnectSequence::judgeGame(const lang::LangTexts& texts) {
 
 void ConnectSequence::punkBusterCheck(const lang::LangTexts& texts) {
     m_main.sb1->setPanelText(1, lang::Tr(texts, msg::ConnectMessage4) + u' ');
-    m_query = m_main.transport.CvarCapture(QStringLiteral("sv_punkbuster"), kStepMs, {}, 0);
+    m_query = m_main.transport.SendCommand(
+        {.command = QStringLiteral("sv_punkbuster"), .settleMs = kStepMs, .resends = 0});
 }
 
 void ConnectSequence::judgePunkBuster() {

@@ -2,7 +2,7 @@
 // The Connect action and the 800 ms step timer behind it, which logs in, tells the game and the
 // PunkBuster state, and Disconnect, which takes the main window back to not connected.
 
-#include "base/transport/command_queue.h"
+#include "base/transport/request.h"
 #include "core/connect/connect_controls.h"
 #include "lang/lang_text.h"
 
@@ -55,7 +55,7 @@ private:
     QString m_outcome;
     // The connection word the silence covered, shown again when the server answers.
     QString m_statusWord;
-    base::CommandQueue::Capture m_query;
+    base::Ticket m_query;
 };
 
 }  // namespace core

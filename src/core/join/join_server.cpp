@@ -2,6 +2,7 @@
 
 #include "base/join/client_arguments.h"
 #include "base/transport/rcon_transport.h"
+#include "base/transport/send_checks.h"
 #include "catalogue/prefs.h"
 #include "core/core_texts.h"
 #include "core/join/game_client_launch.h"
@@ -63,7 +64,7 @@ void JoinServer::mnuJoinGameJoinServer_Click() {
         main->hideToTray();
     if (messageJoin) {
         // A name that would add a command leaves out the line, not the join.
-        const std::optional<QString> name = main->transport.SayableAdminName();
+        const std::optional<QString> name = base::SayableAdminName(main->transport, services);
         if (!window)
             return;
         if (name) {
@@ -79,10 +80,15 @@ void JoinServer::mnuJoinGameJoinServer_Click() {
     if (!window)
         return;
     // Asked for a private server too, though its game password is what the client gets.
-    const std::optional<QString> privateSlot =
-        main->transport.CvarQuery(QStringLiteral("sv_privatePassword"), 1, 0);
-    if (!window)
+    const base::Ticket query =
+        main->transport.SendCommand({.command = QStringLiteral("sv_privatePassword"),
+                                     .settleMs = base::Request::kReplyWaitMs,
+                                     .fromAsked = true,
+                                     .resends = 0});
+    if (!window->waitFor(query))
         return;
+    const std::optional<QString> privateSlot =
+        base::RconTransport::cvarValue(query.reply(), QStringLiteral("sv_privatePassword"));
     services.clock->waitSeconds(1);
     if (!window)
         return;

@@ -3,6 +3,7 @@
 #include "base/helpers/text_file.h"
 #include "base/program_identity.h"
 #include "base/transport/rcon_transport.h"
+#include "base/transport/send_checks.h"
 #include "base/update/web_addresses.h"
 #include "catalogue/prefs.h"
 #include "core/core_texts.h"
@@ -551,11 +552,14 @@ void frmMain::mnuFileExit_Click() {
     if (GameTag() != QLatin1String(kNotConnectedTag)) {
         // What is still queued gives way to the last line, which goes before the program ends.
         const Loaded self = loadedGuard();
-        if (const std::optional<QString> name = transport().SayableAdminName()) {
-            transport().SendLastCommand(QStringLiteral("Say ") + lblAppNamer->text() + u' ' +
-                                        lblAppVersionr->text() +
-                                        QStringLiteral(" ^4||^7 Username:^4 ") + *name +
-                                        QStringLiteral(" ^7disconnecting. ^4||"));
+        if (const std::optional<QString> name = base::SayableAdminName(transport(), services())) {
+            const base::Ticket last = transport().Send(
+                {.command = QStringLiteral("Say ") + lblAppNamer->text() + u' ' +
+                            lblAppVersionr->text() + QStringLiteral(" ^4||^7 Username:^4 ") +
+                            *name + QStringLiteral(" ^7disconnecting. ^4||"),
+                 .last = true});
+            if (!waitFor(last, base::Ticket::Until::Went))
+                return;
         }
         if (!self || shuttingDown())
             return;

@@ -5,7 +5,7 @@
 
 #include "settings/model/window_table.h"
 
-#include "base/transport/command_queue.h"
+#include "base/transport/request.h"
 #include "platform/clock.h"
 
 #include <QString>

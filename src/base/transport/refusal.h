@@ -1,0 +1,17 @@
+#pragma once
+// Why an action of the admin did not take effect.
+
+namespace base {
+
+enum class Refusal {
+    // Nothing went: what it would have sent could change the command, or a field is missing.
+    NotSent,
+    // It went, and the server's answer says it did not take it.
+    ByServer,
+    // Nothing went: the channel is closed.
+    NotConnected,
+    // It went, but the program keeps no record of it (the local ban list cannot hold it).
+    NotKept,
+};
+
+}  // namespace base
