@@ -21,6 +21,8 @@ QWidget* MakeControl(ControlKind kind, QWidget* parent, const char* name, const 
     switch (kind) {
         case ControlKind::Label:
             return Label(parent, name, caption);
+        case ControlKind::BoldLabel:
+            return BoldLabel(parent, name, caption);
         case ControlKind::Edit: {
             auto* edit = Named<QLineEdit>(parent, name);
             edit->setText(caption);

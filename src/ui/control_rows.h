@@ -19,8 +19,9 @@ namespace ui {
 
 enum class ControlKind {
     Label,
-    Edit,   // its caption, where it has one, is the text it starts with
-    Field,  // an edit in MS Sans Serif, the font of what the admin types
+    BoldLabel,  // a label in the bold of its container's font
+    Edit,       // its caption, where it has one, is the text it starts with
+    Field,      // an edit in MS Sans Serif, the font of what the admin types
     Button,
     SmallButton,  // the option buttons' small font
     BoldFrame,    // a frame with a bold caption
@@ -48,7 +49,9 @@ struct ControlRow {
     void (*bind)(Window& window, QWidget* control);
     const char* name;
     ControlKind kind;
-    // The container's name; null for the window's client area.
+    // The container's name, the one made last of that name: an unnamed container (a frame's
+    // box, a tab's page) holds the rows after it that name it by the empty name. Null for the
+    // window's client area.
     const char* parent;
     const char* caption;
     // None for the controls the window places itself.
@@ -85,8 +88,9 @@ template <typename Window>
 using OwnControl = std::function<QWidget*(const ControlRow<Window>& row, QWidget* parent)>;
 
 // Makes every row's control in its container (the client area for none), in table order, and
-// binds it; a row of kind Own is made by own(row, parent). Returns the controls by name. Nothing
-// is placed yet: a window sets its fonts first, as a label fits its caption in its own font.
+// binds it; a row of kind Own is made by own(row, parent) and given the row's name. Returns the
+// controls by name. Nothing is placed yet: a window sets its fonts first, as a label fits its
+// caption in its own font.
 template <typename Window>
 QHash<QString, QWidget*> MakeControls(Window& window, QWidget* client,
                                       std::type_identity_t<ControlRows<Window>> rows,
@@ -95,9 +99,13 @@ QHash<QString, QWidget*> MakeControls(Window& window, QWidget* client,
     for (const ControlRow<Window>& row : rows) {
         QWidget* parent = row.parent ? made.value(QLatin1String(row.parent)) : client;
         const QString caption = row.caption ? QLatin1String(row.caption) : QString();
-        QWidget* control = row.kind == ControlKind::Own
-                               ? own(row, parent)
-                               : MakeControl(row.kind, parent, row.name, caption);
+        QWidget* control = nullptr;
+        if (row.kind == ControlKind::Own) {
+            control = own(row, parent);
+            control->setObjectName(QLatin1String(row.name));
+        } else {
+            control = MakeControl(row.kind, parent, row.name, caption);
+        }
         made.insert(QLatin1String(row.name), control);
         if (row.bind)
             row.bind(window, control);

@@ -22,6 +22,12 @@ QFont designFont(const QString& family, qreal points, QFont::StyleHint hint) {
     return font;
 }
 
+QFont boldOf(const QWidget& container) {
+    QFont bold = container.font();
+    bold.setBold(true);
+    return bold;
+}
+
 }  // namespace
 
 QFont Verdana(qreal points, bool bold) {
@@ -45,6 +51,12 @@ QLabel* Label(QWidget* parent, const char* name, const QString& caption) {
     return label;
 }
 
+QLabel* BoldLabel(QWidget* parent, const char* name, const QString& caption) {
+    QLabel* label = Label(parent, name, caption);
+    label->setFont(boldOf(*parent));
+    return label;
+}
+
 QPushButton* Button(QWidget* parent, const char* name, const QString& caption) {
     auto* button = Named<QPushButton>(parent, name);
     button->setText(caption);
@@ -54,9 +66,7 @@ QPushButton* Button(QWidget* parent, const char* name, const QString& caption) {
 QGroupBox* BoldFrame(QWidget* parent, const char* name, const QString& caption) {
     auto* frame = Named<QGroupBox>(parent, name);
     frame->setTitle(caption);
-    QFont bold = parent->font();
-    bold.setBold(true);
-    frame->setFont(bold);
+    frame->setFont(boldOf(*parent));
     return frame;
 }
 

@@ -33,6 +33,8 @@ T* Named(QWidget* parent, const char* name, Args&&... args) {
 
 // A label whose caption is plain text, whatever it holds.
 QLabel* Label(QWidget* parent, const char* name, const QString& caption);
+// A label whose caption is in the bold of its container's font.
+QLabel* BoldLabel(QWidget* parent, const char* name, const QString& caption);
 QPushButton* Button(QWidget* parent, const char* name, const QString& caption);
 // A frame with a bold caption. Its controls sit in a FrameBox, a borderless box inside it that
 // keeps the window's plain font, so only the caption is bold.

@@ -69,4 +69,34 @@ TEST(ControlRows, EachRowIsMadeInItsContainerAndBoundThenPlacedAtItsDesignPlace)
     EXPECT_EQ(window.lblNote->width(), window.lblNote->sizeHint().width());
 }
 
+// The boxes and pages a window leaves unnamed (the language pass passes them by) still hold their
+// controls: a row names the one made last by the empty name.
+const ui::ControlRow<Window> kUnnamedRows[] = {
+    {BindTo<&Window::frameLogin>, "frameLogin", K::BoldFrame, nullptr, "Login", std::nullopt},
+    {nullptr, "", K::FrameBox, "frameLogin", nullptr, std::nullopt},
+    {BindTo<&Window::lblNote>, "lblNote", K::BoldLabel, "", "Note", std::nullopt},
+    {nullptr, "framePage", K::Frame, nullptr, "Page", std::nullopt},
+    {nullptr, "", K::Container, "framePage", nullptr, std::nullopt},
+    {BindTo<&Window::own>, "sldOwn", K::Own, "", nullptr, std::nullopt},
+};
+
+TEST(ControlRows, UnnamedContainersHoldTheRowsAfterThemAndOwnControlsTakeTheRowsName) {
+    Window window;
+    window.setFont(ui::Verdana());
+    const QHash<QString, QWidget*> made = ui::MakeControls(
+        window, &window, kUnnamedRows,
+        [](const ui::ControlRow<Window>&, QWidget* parent) { return new QWidget(parent); });
+
+    QWidget* box = window.lblNote->parentWidget();
+    EXPECT_EQ(box->parentWidget(), window.frameLogin);
+    EXPECT_TRUE(box->objectName().isEmpty());
+    QWidget* page = window.own->parentWidget();
+    EXPECT_EQ(page->parentWidget(), made.value(QStringLiteral("framePage")));
+    EXPECT_TRUE(page->objectName().isEmpty());
+    EXPECT_EQ(window.own->objectName(), QStringLiteral("sldOwn"));
+    // The bold of the box's plain font, as the frame's caption is the bold of the window's.
+    EXPECT_EQ(window.lblNote->font(), ui::Verdana(8.25, true));
+    EXPECT_EQ(window.lblNote->text(), QStringLiteral("Note"));
+}
+
 }  // namespace

@@ -25,7 +25,7 @@ using ui::BindTo;
 constexpr ui::ControlRow<frmExit> kControls[] = {
     {BindTo<&frmExit::Image1>, "Image1", K::Picture, nullptr, nullptr,
      ui::DesignPlace{240, 240, 480, 480}},
-    {BindTo<&frmExit::lblSure>, "lblSure", K::Label, nullptr, "Are you sure you want to exit?",
+    {BindTo<&frmExit::lblSure>, "lblSure", K::BoldLabel, nullptr, "Are you sure you want to exit?",
      ui::DesignPlace{960, 360, 0, 255}},
     {BindTo<&frmExit::cmdYes>, "cmdYes", K::Button, nullptr, "Yes",
      ui::DesignPlace{960, 960, 1455, 375}},
@@ -49,7 +49,6 @@ frmExit::frmExit(platform::Services& services, ui::Forms& forms, DesktopLink& li
 
     ui::MakeControls(*this, this, kControls);
     Image1->setPixmap(ui::Picture(QStringLiteral("Program"), ui::TwipsToPixels(480)));
-    lblSure->setFont(ui::Verdana(8.25, true));
     ui::PlaceControls<frmExit>(*this, kControls);
     connect(cmdYes, &QPushButton::clicked, this, [this] { cmdYes_Click(); });
     connect(cmdNo, &QPushButton::clicked, this, [this] { cmdNo_Click(); });

@@ -3,7 +3,7 @@
 #include "desktop/desktop_link.h"
 
 #include "ui/auto_size.h"
-#include "ui/controls.h"
+#include "ui/control_rows.h"
 #include "ui/forms.h"
 #include "ui/pictures.h"
 #include "ui/twips.h"
@@ -21,17 +21,34 @@ constexpr int kWidth = 7800;
 constexpr int kHeight = 4800;
 constexpr int kTextLeft = 2280;
 
-QLabel* boldLabel(QWidget* parent, const char* name, const QString& caption, qreal points) {
-    QLabel* label = ui::Label(parent, name, caption);
-    label->setFont(ui::Verdana(points, true));
-    return label;
-}
+using K = ui::ControlKind;
+using ui::BindTo;
 
-QLabel* picture(QWidget* parent, const char* name, const QPixmap& pixmap) {
-    auto* label = ui::Named<QLabel>(parent, name);
-    label->setPixmap(pixmap);
-    return label;
-}
+constexpr ui::ControlRow<frmInfo> kControls[] = {
+    {BindTo<&frmInfo::Picture1>, "Picture1", K::Picture, nullptr, nullptr,
+     ui::DesignPlace{0, 0, kWidth, 1200}},
+    {BindTo<&frmInfo::lvlN>, "lvlN", K::Label, "Picture1", "ReZ Uvelvane Info",
+     ui::DesignPlace{240, 270, 0, 660}},
+    {BindTo<&frmInfo::Image1>, "Image1", K::Picture, nullptr, nullptr,
+     ui::DesignPlace{240, 1440, 1800, 1200}},
+    {BindTo<&frmInfo::lblVersion>, "lblVersion", K::Label, nullptr, "Version",
+     ui::DesignPlace{kTextLeft, 1440, 0, 390}},
+    {BindTo<&frmInfo::Label3>, "Label3", K::BoldLabel, nullptr,
+     "This version of ReZ Uvelvane supports the following gameversions and lower:",
+     ui::DesignPlace{kTextLeft, 1920, 5280, 420}},
+    {BindTo<&frmInfo::Label2>, "Label2", K::BoldLabel, nullptr,
+     "CoD v1.5, CoD UO v1.51, CoD2 v1.3, CoD4 v1.4.", ui::DesignPlace{kTextLeft, 2400, 5280, 420}},
+    {BindTo<&frmInfo::lblFreeSoftware>, "lblFreeSoftware", K::Label, nullptr,
+     "ReZ Uvelvane is free software.", ui::DesignPlace{240, 2880, 0, 255}},
+    {BindTo<&frmInfo::lblWarranty>, "lblWarranty", K::Label, nullptr,
+     "It comes without any warranty; use it at your own risk.", ui::DesignPlace{240, 3135, 0, 255}},
+    {BindTo<&frmInfo::lblWebsite>, "lblWebsite", K::Label, nullptr,
+     "Website:", ui::DesignPlace{240, 3480, 0, 255}},
+    {BindTo<&frmInfo::lblForum>, "lblForum", K::Label, nullptr,
+     "Forum:", ui::DesignPlace{240, 3735, 0, 255}},
+    {BindTo<&frmInfo::cmdOK>, "cmdOK", K::Button, nullptr, "OK",
+     ui::DesignPlace{6360, 4200, 1215, 375}},
+};
 
 }  // namespace
 
@@ -47,45 +64,18 @@ frmInfo::frmInfo(platform::Services& services, ui::Forms& forms, DesktopLink& li
                          .heightTwips = kHeight});
     setFont(ui::Verdana());
 
-    Picture1 = picture(this, "Picture1", ui::Picture(QStringLiteral("InfoBanner")));
-    ui::Place(Picture1, {0, 0, kWidth, 1200});
-    lvlN = boldLabel(Picture1, "lvlN", QStringLiteral("ReZ Uvelvane Info"), 24);
+    ui::MakeControls(*this, this, kControls);
+    Picture1->setPixmap(ui::Picture(QStringLiteral("InfoBanner")));
+    lvlN->setFont(ui::Verdana(24, true));
     QPalette white = lvlN->palette();
     white.setColor(QPalette::WindowText, Qt::white);
     lvlN->setPalette(white);
-    ui::Place(lvlN, {240, 270, 0, 660});
-
-    Image1 = picture(this, "Image1", ui::Picture(QStringLiteral("Logo"), ui::TwipsToPixels(1200)));
-    ui::Place(Image1, {240, 1440, 1800, 1200});
-    lblVersion = boldLabel(this, "lblVersion", QStringLiteral("Version"), 14.25);
-    ui::Place(lblVersion, {kTextLeft, 1440, 0, 390});
-    Label3 = boldLabel(
-        this, "Label3",
-        QStringLiteral(
-            "This version of ReZ Uvelvane supports the following gameversions and lower:"),
-        8.25);
-    Label3->setWordWrap(true);
-    ui::Place(Label3, {kTextLeft, 1920, 5280, 420});
-    Label2 = boldLabel(this, "Label2",
-                       QStringLiteral("CoD v1.5, CoD UO v1.51, CoD2 v1.3, CoD4 v1.4."), 8.25);
-    Label2->setWordWrap(true);
-    ui::Place(Label2, {kTextLeft, 2400, 5280, 420});
-
-    lblFreeSoftware =
-        ui::Label(this, "lblFreeSoftware", QStringLiteral("ReZ Uvelvane is free software."));
-    ui::Place(lblFreeSoftware, {240, 2880, 0, 255});
-    lblWarranty = ui::Label(this, "lblWarranty",
-                            QStringLiteral("It comes without any warranty; use it at your own "
-                                           "risk."));
-    ui::Place(lblWarranty, {240, 3135, 0, 255});
-    lblWebsite = ui::Label(this, "lblWebsite", QStringLiteral("Website:"));
-    ui::Place(lblWebsite, {240, 3480, 0, 255});
-    lblForum = ui::Label(this, "lblForum", QStringLiteral("Forum:"));
-    ui::Place(lblForum, {240, 3735, 0, 255});
-
-    cmdOK = ui::Button(this, "cmdOK", QStringLiteral("OK"));
+    Image1->setPixmap(ui::Picture(QStringLiteral("Logo"), ui::TwipsToPixels(1200)));
+    lblVersion->setFont(ui::Verdana(14.25, true));
+    for (QLabel* label : {Label3, Label2})
+        label->setWordWrap(true);
     cmdOK->setDefault(true);
-    ui::Place(cmdOK, {6360, 4200, 1215, 375});
+    ui::PlaceControls<frmInfo>(*this, kControls);
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
 }
 

@@ -6,7 +6,7 @@
 #include "base/transport/typed_value.h"
 #include "platform/dialogs.h"
 #include "platform/services.h"
-#include "ui/controls.h"
+#include "ui/control_rows.h"
 #include "ui/forms.h"
 #include "ui/twips.h"
 #include "ui/window_frame.h"
@@ -22,40 +22,10 @@ namespace desktop {
 
 namespace {
 
-struct KeyLine {
-    const char* what;
-    const char* keys;
-};
-
-constexpr KeyLine kLeft[] = {
-    {"Enable Shortkeys: ", "Ctrl + Num +"},
-    {"Disable Shortkeys: ", "Ctrl + Num -"},
-    {"Enable Vote: ", "Ctrl + F1"},
-    {"Disable Vote: ", "Alt + F1"},
-    {"Enable Killcam: ", "Ctrl + F2"},
-    {"Disable Killcam: ", "Alt + F2"},
-    {"Enable Teamicons: ", "Ctrl + F3"},
-    {"Disable Teamicons: ", "Alt + F3"},
-    {"FF On: ", "Ctrl + F5"},
-    {"FF Off: ", "Ctrl + F6"},
-    {"FF Reflect: ", "Ctrl + F7"},
-    {"FF Shared: ", "Ctrl + F8"},
-    {"Enable Free look: ", "Ctrl + F9"},
-    {"Disable Free look: ", "Alt + F9"},
-    {"Enable Enemy spec: ", "Ctrl + F10"},
-    {"Disable Enemy spec: ", "Alt + F10"},
-    {"Teambalance ON:", "Ctrl + F11"},
-    {"Teambalance OFF:", "Alt + F11"},
-};
-
-constexpr KeyLine kRight[] = {
-    {"Map Restart: ", "Ctrl + Num 0"},     {"Fast Restart: ", "Ctrl + Num 1"},
-    {"Next Map: ", "Ctrl + Num Del"},      {"Auto PB SS On: ", "Ctrl + Insert"},
-    {"Auto PB SS Off: ", "Alt + Insert"},  {"Make PB SS: ", "Ctrl + Home"},
-    {"Promote this tool: ", "Ctrl + Del"}, {"Display current time: ", "Ctrl + End"},
-};
-
-constexpr const char* kSayKeys[] = {"Ctrl + Num 3", "Ctrl + Num 6", "Ctrl + Num 9"};
+using K = ui::ControlKind;
+using ui::BindTo;
+using W = frmShortkeys;
+using Row = ui::ControlRow<W>;
 
 constexpr int kLine = 255;
 constexpr int kTop = 120;
@@ -67,21 +37,118 @@ constexpr int kNoteTop = kTop + 18 * kLine + 180;
 // The note's least height; it grows to its wrapped text, and the buttons and the window with it.
 constexpr int kNoteHeight = 510;
 constexpr int kNoteWidth = kWidth - 2 * kLeftColumn;
+constexpr int kButtonsTop = kNoteTop + kNoteHeight + 120;
+constexpr int kHeight = kButtonsTop + 375 + 120;
 
-QLabel* boldLabel(QWidget* parent, const QString& name, const QString& caption) {
-    QLabel* label = ui::Label(parent, name.toLatin1().constData(), caption);
-    label->setFont(ui::Verdana(8.25, true));
-    return label;
+constexpr int lineTop(int line) {
+    return kTop + line * kLine;
 }
 
-// One line of the list: what the keys do, and the keys in bold beside it.
-void keyLine(QWidget* parent, int index, int left, int top, const KeyLine& line) {
-    ui::Place(ui::Label(parent, QStringLiteral("lblKey%1").arg(index).toLatin1().constData(),
-                        QLatin1String(line.what)),
-              {left, top, 0, kLine});
-    ui::Place(boldLabel(parent, QStringLiteral("lblKeys%1").arg(index), QLatin1String(line.keys)),
-              {left + kKeysOffset, top, 0, kLine});
+// The say texts follow the right column's eight lines, a box's height and a gap apart; the line
+// after them is the column's last.
+constexpr int sayTop(int say) {
+    return lineTop(8) + 60 + say * (315 + 60);
 }
+
+// What a line's keys do.
+constexpr Row what(const char* name, const char* caption, int column, int top) {
+    return {nullptr, name, K::Label, nullptr, caption, ui::DesignPlace{column, top, 0, kLine}};
+}
+
+// The keys, in bold beside what they do.
+constexpr Row keys(const char* name, const char* caption, int column, int top) {
+    const ui::DesignPlace place{column + kKeysOffset, top, 0, kLine};
+    return {nullptr, name, K::BoldLabel, nullptr, caption, place};
+}
+
+// A say line's keys and its caption, offset from the right column.
+constexpr ui::DesignPlace sayCaption(int say, int offset) {
+    return {kRightColumn + offset, sayTop(say), 0, kLine};
+}
+
+// The say box stands a little higher than its captions.
+constexpr ui::DesignPlace sayBox(int say) {
+    return {kRightColumn + 1800, sayTop(say) - 30, kWidth - kRightColumn - 1920, 315};
+}
+
+// The buttons' places from the right edge.
+constexpr ui::DesignPlace buttonPlace(int fromRight) {
+    return {kWidth - fromRight * 1215 - 120, kButtonsTop, 1095, 375};
+}
+
+constexpr Row kControls[] = {
+    // The keys of the left column, then of the right one, line by line.
+    what("lblKey1", "Enable Shortkeys: ", kLeftColumn, lineTop(0)),
+    keys("lblKeys1", "Ctrl + Num +", kLeftColumn, lineTop(0)),
+    what("lblKey2", "Disable Shortkeys: ", kLeftColumn, lineTop(1)),
+    keys("lblKeys2", "Ctrl + Num -", kLeftColumn, lineTop(1)),
+    what("lblKey3", "Enable Vote: ", kLeftColumn, lineTop(2)),
+    keys("lblKeys3", "Ctrl + F1", kLeftColumn, lineTop(2)),
+    what("lblKey4", "Disable Vote: ", kLeftColumn, lineTop(3)),
+    keys("lblKeys4", "Alt + F1", kLeftColumn, lineTop(3)),
+    what("lblKey5", "Enable Killcam: ", kLeftColumn, lineTop(4)),
+    keys("lblKeys5", "Ctrl + F2", kLeftColumn, lineTop(4)),
+    what("lblKey6", "Disable Killcam: ", kLeftColumn, lineTop(5)),
+    keys("lblKeys6", "Alt + F2", kLeftColumn, lineTop(5)),
+    what("lblKey7", "Enable Teamicons: ", kLeftColumn, lineTop(6)),
+    keys("lblKeys7", "Ctrl + F3", kLeftColumn, lineTop(6)),
+    what("lblKey8", "Disable Teamicons: ", kLeftColumn, lineTop(7)),
+    keys("lblKeys8", "Alt + F3", kLeftColumn, lineTop(7)),
+    what("lblKey9", "FF On: ", kLeftColumn, lineTop(8)),
+    keys("lblKeys9", "Ctrl + F5", kLeftColumn, lineTop(8)),
+    what("lblKey10", "FF Off: ", kLeftColumn, lineTop(9)),
+    keys("lblKeys10", "Ctrl + F6", kLeftColumn, lineTop(9)),
+    what("lblKey11", "FF Reflect: ", kLeftColumn, lineTop(10)),
+    keys("lblKeys11", "Ctrl + F7", kLeftColumn, lineTop(10)),
+    what("lblKey12", "FF Shared: ", kLeftColumn, lineTop(11)),
+    keys("lblKeys12", "Ctrl + F8", kLeftColumn, lineTop(11)),
+    what("lblKey13", "Enable Free look: ", kLeftColumn, lineTop(12)),
+    keys("lblKeys13", "Ctrl + F9", kLeftColumn, lineTop(12)),
+    what("lblKey14", "Disable Free look: ", kLeftColumn, lineTop(13)),
+    keys("lblKeys14", "Alt + F9", kLeftColumn, lineTop(13)),
+    what("lblKey15", "Enable Enemy spec: ", kLeftColumn, lineTop(14)),
+    keys("lblKeys15", "Ctrl + F10", kLeftColumn, lineTop(14)),
+    what("lblKey16", "Disable Enemy spec: ", kLeftColumn, lineTop(15)),
+    keys("lblKeys16", "Alt + F10", kLeftColumn, lineTop(15)),
+    what("lblKey17", "Teambalance ON:", kLeftColumn, lineTop(16)),
+    keys("lblKeys17", "Ctrl + F11", kLeftColumn, lineTop(16)),
+    what("lblKey18", "Teambalance OFF:", kLeftColumn, lineTop(17)),
+    keys("lblKeys18", "Alt + F11", kLeftColumn, lineTop(17)),
+    what("lblKey19", "Map Restart: ", kRightColumn, lineTop(0)),
+    keys("lblKeys19", "Ctrl + Num 0", kRightColumn, lineTop(0)),
+    what("lblKey20", "Fast Restart: ", kRightColumn, lineTop(1)),
+    keys("lblKeys20", "Ctrl + Num 1", kRightColumn, lineTop(1)),
+    what("lblKey21", "Next Map: ", kRightColumn, lineTop(2)),
+    keys("lblKeys21", "Ctrl + Num Del", kRightColumn, lineTop(2)),
+    what("lblKey22", "Auto PB SS On: ", kRightColumn, lineTop(3)),
+    keys("lblKeys22", "Ctrl + Insert", kRightColumn, lineTop(3)),
+    what("lblKey23", "Auto PB SS Off: ", kRightColumn, lineTop(4)),
+    keys("lblKeys23", "Alt + Insert", kRightColumn, lineTop(4)),
+    what("lblKey24", "Make PB SS: ", kRightColumn, lineTop(5)),
+    keys("lblKeys24", "Ctrl + Home", kRightColumn, lineTop(5)),
+    what("lblKey25", "Promote this tool: ", kRightColumn, lineTop(6)),
+    keys("lblKeys25", "Ctrl + Del", kRightColumn, lineTop(6)),
+    what("lblKey26", "Display current time: ", kRightColumn, lineTop(7)),
+    keys("lblKeys26", "Ctrl + End", kRightColumn, lineTop(7)),
+    // The three say texts under the right column.
+    {nullptr, "lblSayKeys1", K::BoldLabel, nullptr, "Ctrl + Num 3", sayCaption(0, 0)},
+    {nullptr, "lblSay1", K::Label, nullptr, "Say:", sayCaption(0, 1320)},
+    {BindTo<&W::txtSay1>, "txtSay1", K::Field, nullptr, nullptr, sayBox(0)},
+    {nullptr, "lblSayKeys2", K::BoldLabel, nullptr, "Ctrl + Num 6", sayCaption(1, 0)},
+    {nullptr, "lblSay2", K::Label, nullptr, "Say:", sayCaption(1, 1320)},
+    {BindTo<&W::txtSay2>, "txtSay2", K::Field, nullptr, nullptr, sayBox(1)},
+    {nullptr, "lblSayKeys3", K::BoldLabel, nullptr, "Ctrl + Num 9", sayCaption(2, 0)},
+    {nullptr, "lblSay3", K::Label, nullptr, "Say:", sayCaption(2, 1320)},
+    {BindTo<&W::txtSay3>, "txtSay3", K::Field, nullptr, nullptr, sayBox(2)},
+    what("lblKey27", "Ingame menu:", kRightColumn, sayTop(3)),
+    keys("lblKeys27", "Ctrl + Num *", kRightColumn, sayTop(3)),
+    // Its caption is the program's own text, set by the window.
+    {BindTo<&W::lblTakenWhileOn>, "lblTakenWhileOn", K::Label, nullptr, nullptr,
+     ui::DesignPlace{kLeftColumn, kNoteTop, kNoteWidth, kNoteHeight}},
+    {BindTo<&W::cmdApply>, "cmdApply", K::Button, nullptr, "Apply", buttonPlace(3)},
+    {BindTo<&W::cmdOK>, "cmdOK", K::Button, nullptr, "OK", buttonPlace(2)},
+    {BindTo<&W::cmdCancel>, "cmdCancel", K::Button, nullptr, "Cancel", buttonPlace(1)},
+};
 
 }  // namespace
 
@@ -90,60 +157,34 @@ frmShortkeys::frmShortkeys(platform::Services& services, ui::Forms& forms)
     setWindowTitle(QStringLiteral("Shortkeys preferences"));
     setFont(ui::Verdana());
 
-    int index = 0;
-    int top = kTop;
-    for (const KeyLine& line : kLeft) {
-        keyLine(this, ++index, kLeftColumn, top, line);
-        top += kLine;
-    }
-    top = kTop;
-    for (const KeyLine& line : kRight) {
-        keyLine(this, ++index, kRightColumn, top, line);
-        top += kLine;
-    }
-    QLineEdit** boxes[] = {&txtSay1, &txtSay2, &txtSay3};
-    const char* boxNames[] = {"txtSay1", "txtSay2", "txtSay3"};
-    for (int i = 0; i < 3; ++i) {
-        top += 60;
-        QLabel* keys =
-            boldLabel(this, QStringLiteral("lblSayKeys%1").arg(i + 1), QLatin1String(kSayKeys[i]));
-        ui::Place(keys, {kRightColumn, top, 0, kLine});
-        QLabel* say = ui::Label(this, QStringLiteral("lblSay%1").arg(i + 1).toLatin1().constData(),
-                                QStringLiteral("Say:"));
-        ui::Place(say, {kRightColumn + 1320, top, 0, kLine});
-        *boxes[i] = ui::Named<QLineEdit>(this, boxNames[i]);
-        say->setBuddy(*boxes[i]);
-        // Three boxes beside the same caption: each is read with its keys.
-        (*boxes[i])->setAccessibleName(keys->text() + QLatin1Char(' ') + say->text());
-        (*boxes[i])->setFont(ui::MsSansSerif());
-        ui::Place(*boxes[i], {kRightColumn + 1800, top - 30, kWidth - kRightColumn - 1920, 315});
-        top += 315;
-    }
-    top += 60;
-    keyLine(this, ++index, kRightColumn, top, {"Ingame menu:", "Ctrl + Num *"});
-
-    lblTakenWhileOn =
-        ui::Label(this, "lblTakenWhileOn", lang::Tr(services.folder, texts::kTakenWhileOn));
+    const QHash<QString, QWidget*> made = ui::MakeControls(*this, this, kControls);
+    lblTakenWhileOn->setText(lang::Tr(services.folder, texts::kTakenWhileOn));
     lblTakenWhileOn->setWordWrap(true);
-    const int noteHeight =
-        std::max(kNoteHeight,
-                 ui::PixelsToTwips(lblTakenWhileOn->heightForWidth(ui::TwipsToPixels(kNoteWidth))));
-    ui::Place(lblTakenWhileOn, {kLeftColumn, kNoteTop, kNoteWidth, noteHeight});
-    const int buttonsTop = kNoteTop + noteHeight + 120;
+    ui::PlaceControls<W>(*this, kControls);
+    int number = 0;
+    for (QLineEdit* box : sayBoxes()) {
+        ++number;
+        const auto* keys =
+            static_cast<QLabel*>(made.value(QStringLiteral("lblSayKeys%1").arg(number)));
+        auto* say = static_cast<QLabel*>(made.value(QStringLiteral("lblSay%1").arg(number)));
+        say->setBuddy(box);
+        // Three boxes beside the same caption: each is read with its keys.
+        box->setAccessibleName(keys->text() + QLatin1Char(' ') + say->text());
+    }
 
-    cmdApply = ui::Button(this, "cmdApply", QStringLiteral("Apply"));
-    cmdOK = ui::Button(this, "cmdOK", QStringLiteral("OK"));
-    cmdCancel = ui::Button(this, "cmdCancel", QStringLiteral("Cancel"));
-    ui::Place(cmdApply, {kWidth - 3 * 1215 - 120, buttonsTop, 1095, 375});
-    ui::Place(cmdOK, {kWidth - 2 * 1215 - 120, buttonsTop, 1095, 375});
-    ui::Place(cmdCancel, {kWidth - 1215 - 120, buttonsTop, 1095, 375});
+    // The note grows to its wrapped text: the buttons, and the window, stand lower by as much.
+    const int grown = std::max(
+        0, lblTakenWhileOn->heightForWidth(lblTakenWhileOn->width()) - lblTakenWhileOn->height());
+    lblTakenWhileOn->resize(lblTakenWhileOn->width(), lblTakenWhileOn->height() + grown);
+    for (QPushButton* button : {cmdApply, cmdOK, cmdCancel})
+        button->move(button->x(), button->y() + grown);
     // A fixed tool window with a title bar and no close box; out of the taskbar.
     ui::SetFrame(*this, {.kind = ui::WindowFrame::Kind::Tool,
                          .titleBar = ui::WindowFrame::TitleBar::CaptionOnly,
                          .placement = ui::Placement::CentreOnOwner,
                          .sizing = ui::WindowFrame::Sizing::Fixed,
                          .widthTwips = kWidth,
-                         .heightTwips = buttonsTop + 375 + 120});
+                         .heightTwips = kHeight + ui::PixelsToTwips(grown)});
     connect(cmdApply, &QPushButton::clicked, this, [this] { cmdApply_Click(); });
     connect(cmdOK, &QPushButton::clicked, this, &frmShortkeys::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmShortkeys::cmdCancel_Click);

@@ -11,7 +11,7 @@
 #include "platform/services.h"
 #include "ui/anchors.h"
 #include "ui/apply_language.h"
-#include "ui/controls.h"
+#include "ui/control_rows.h"
 #include "ui/forms.h"
 #include "ui/twips.h"
 #include "ui/window_frame.h"
@@ -33,6 +33,44 @@ constexpr int kWidth = 4920;
 constexpr int kHeight = 5640;
 constexpr int kButtonWidth = 1455;
 constexpr int kButtonHeight = 375;
+
+using K = ui::ControlKind;
+using ui::BindTo;
+
+constexpr ui::ControlRow<frmLog> kControls[] = {
+    {BindTo<&frmLog::lblExplain>, "lblExplain", K::Label, nullptr,
+     "This will make logs of the player list on the connected server!",
+     ui::DesignPlace{120, 120, kWidth - 240, 420}},
+    {BindTo<&frmLog::lblExplain2>, "lblExplain2", K::Label, nullptr,
+     "Enter the number of seconds between the time that the logs will be made.",
+     ui::DesignPlace{120, 600, kWidth - 240, 420}},
+    {BindTo<&frmLog::lblSeconds>, "lblSeconds", K::Label, nullptr,
+     "Seconds:", ui::DesignPlace{120, 1170, 0, 255}},
+    {BindTo<&frmLog::txtSec>, "txtSec", K::Edit, nullptr, "60",
+     ui::DesignPlace{1320, 1110, 975, 315}},
+    {BindTo<&frmLog::pbProcess>, "pbProcess", K::Progress, nullptr, nullptr,
+     ui::DesignPlace{2400, 1110, kWidth - 2520, 315}},
+    {BindTo<&frmLog::lblLogName>, "lblLogName", K::Label, nullptr,
+     "Log name:", ui::DesignPlace{120, 1590, 0, 255}},
+    {BindTo<&frmLog::txtSave>, "txtSave", K::Edit, nullptr, "log1",
+     ui::DesignPlace{1320, 1530, kWidth - 1440, 315}},
+    {BindTo<&frmLog::cmdStart>, "cmdStart", K::Button, nullptr, "Start",
+     ui::DesignPlace{1320, 1980, kButtonWidth, kButtonHeight}},
+    {BindTo<&frmLog::cmdStop>, "cmdStop", K::Button, nullptr, "Stop",
+     ui::DesignPlace{1320 + kButtonWidth + 120, 1980, kButtonWidth, kButtonHeight}},
+    {BindTo<&frmLog::lblViewLogs>, "lblViewLogs", K::Label, nullptr, "View logs",
+     ui::DesignPlace{120, 2520, 0, 255}},
+    {BindTo<&frmLog::lstLogs>, "lstLogs", K::List, nullptr, nullptr,
+     ui::DesignPlace{120, 2820, 3135, 2115}},
+    {BindTo<&frmLog::cmdViewLog>, "cmdViewLog", K::Button, nullptr, "View",
+     ui::DesignPlace{3360, 2820, kWidth - 3480, kButtonHeight}},
+    {BindTo<&frmLog::cmdRemoveLog>, "cmdRemoveLog", K::Button, nullptr, "Remove",
+     ui::DesignPlace{3360, 3300, kWidth - 3480, kButtonHeight}},
+    {BindTo<&frmLog::cmdHide>, "cmdHide", K::Button, nullptr, "Hide",
+     ui::DesignPlace{120, 5100, kButtonWidth, kButtonHeight}},
+    {BindTo<&frmLog::cmdClose>, "cmdClose", K::Button, nullptr, "Close",
+     ui::DesignPlace{kWidth - 120 - kButtonWidth, 5100, kButtonWidth, kButtonHeight}},
+};
 
 constexpr ui::InputName kInputNames[] = {
     {"txtSec", "lblSeconds"},
@@ -60,52 +98,14 @@ frmLog::frmLog(platform::Services& services, ui::Forms& forms, ConsoleLink& link
                          .heightTwips = kHeight});
     setFont(ui::Verdana());
 
-    lblExplain = ui::Label(
-        this, "lblExplain",
-        QStringLiteral("This will make logs of the player list on the connected server!"));
-    lblExplain2 = ui::Label(this, "lblExplain2",
-                            QStringLiteral("Enter the number of seconds between the time that "
-                                           "the logs will be made."));
+    ui::MakeControls(*this, this, kControls);
     for (QLabel* label : {lblExplain, lblExplain2})
         label->setWordWrap(true);
-    ui::Place(lblExplain, {120, 120, kWidth - 240, 420});
-    ui::Place(lblExplain2, {120, 600, kWidth - 240, 420});
-
-    lblSeconds = ui::Label(this, "lblSeconds", QStringLiteral("Seconds:"));
-    ui::Place(lblSeconds, {120, 1170, 0, 255});
-    txtSec = ui::Named<QLineEdit>(this, "txtSec");
-    txtSec->setText(QStringLiteral("60"));
-    ui::Place(txtSec, {1320, 1110, 975, 315});
-    pbProcess = ui::Named<QProgressBar>(this, "pbProcess");
     pbProcess->setRange(0, 60);
     pbProcess->setValue(0);
     pbProcess->setTextVisible(false);
-    ui::Place(pbProcess, {2400, 1110, kWidth - 2520, 315});
-
-    lblLogName = ui::Label(this, "lblLogName", QStringLiteral("Log name:"));
-    ui::Place(lblLogName, {120, 1590, 0, 255});
-    txtSave = ui::Named<QLineEdit>(this, "txtSave");
-    txtSave->setText(QStringLiteral("log1"));
-    ui::Place(txtSave, {1320, 1530, kWidth - 1440, 315});
-
-    cmdStart = ui::Button(this, "cmdStart", QStringLiteral("Start"));
-    ui::Place(cmdStart, {1320, 1980, kButtonWidth, kButtonHeight});
-    cmdStop = ui::Button(this, "cmdStop", QStringLiteral("Stop"));
-    ui::Place(cmdStop, {1320 + kButtonWidth + 120, 1980, kButtonWidth, kButtonHeight});
-
-    lblViewLogs = ui::Label(this, "lblViewLogs", QStringLiteral("View logs"));
-    ui::Place(lblViewLogs, {120, 2520, 0, 255});
-    lstLogs = ui::Named<QListWidget>(this, "lstLogs");
-    ui::Place(lstLogs, {120, 2820, 3135, 2115});
-    cmdViewLog = ui::Button(this, "cmdViewLog", QStringLiteral("View"));
-    ui::Place(cmdViewLog, {3360, 2820, kWidth - 3480, kButtonHeight});
-    cmdRemoveLog = ui::Button(this, "cmdRemoveLog", QStringLiteral("Remove"));
-    ui::Place(cmdRemoveLog, {3360, 3300, kWidth - 3480, kButtonHeight});
-
-    cmdHide = ui::Button(this, "cmdHide", QStringLiteral("Hide"));
-    ui::Place(cmdHide, {120, 5100, kButtonWidth, kButtonHeight});
-    cmdClose = ui::Button(this, "cmdClose", QStringLiteral("Close"));
-    ui::Place(cmdClose, {kWidth - 120 - kButtonWidth, 5100, kButtonWidth, kButtonHeight});
+    ui::PlaceControls<frmLog>(*this, kControls);
+    ui::NameInputs(*this, kInputNames);
 
     using namespace ui;
     Anchor({
@@ -125,7 +125,6 @@ frmLog::frmLog(platform::Services& services, ui::Forms& forms, ConsoleLink& link
     connect(cmdViewLog, &QPushButton::clicked, this, [this] { cmdViewLog_Click(); });
     connect(cmdRemoveLog, &QPushButton::clicked, this, [this] { cmdRemoveLog_Click(); });
     connect(cmdHide, &QPushButton::clicked, this, [this] { cmdHide_Click(); });
-    ui::NameInputs(*this, kInputNames);
     connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
     connect(lstLogs, &QListWidget::itemDoubleClicked, this, [this] { lstLogs_DblClick(); });
     connect(lstLogs, &QListWidget::itemSelectionChanged, this,

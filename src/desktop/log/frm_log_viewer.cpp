@@ -6,7 +6,7 @@
 #include "platform/dialogs.h"
 #include "platform/services.h"
 #include "ui/apply_language.h"
-#include "ui/controls.h"
+#include "ui/control_rows.h"
 #include "ui/forms.h"
 #include "ui/twips.h"
 #include "ui/window_frame.h"
@@ -22,6 +22,23 @@
 namespace desktop {
 
 namespace {
+
+using K = ui::ControlKind;
+using ui::BindTo;
+using W = frmLogViewer;
+
+// Laid out by the window: the box fills the client area between its menu and its status bar.
+constexpr ui::ControlRow<W> kControls[] = {
+    {BindTo<&W::menuBar>, "menuBar", K::Own, nullptr, nullptr, std::nullopt},
+    {BindTo<&W::rtb1>, "rtb1", K::TextBox, nullptr, nullptr, std::nullopt},
+    {BindTo<&W::sb1>, "sb1", K::Own, nullptr, nullptr, std::nullopt},
+    {BindTo<&W::sb1Panel1>, "sb1Panel1", K::Label, "sb1", nullptr, std::nullopt},
+    {BindTo<&W::sb1Panel2>, "sb1Panel2", K::Label, "sb1", nullptr, std::nullopt},
+};
+
+constexpr ui::InputName kInputNames[] = {
+    {"rtb1", nullptr, "Log"},
+};
 
 QAction* menuItem(QMenu* menu, const char* name, const QString& caption) {
     QAction* item = menu->addAction(caption);
@@ -40,7 +57,11 @@ frmLogViewer::frmLogViewer(platform::Services& services, ui::Forms& forms)
                          .heightTwips = 7200});
     setFont(ui::Verdana());
 
-    menuBar = ui::Named<QMenuBar>(this, "menuBar");
+    ui::MakeControls(*this, this, kControls, [](const ui::ControlRow<W>& row, QWidget* parent) {
+        return qstrcmp(row.name, "menuBar") == 0 ? static_cast<QWidget*>(new QMenuBar(parent))
+                                                 : new QStatusBar(parent);
+    });
+    ui::NameInputs(*this, kInputNames);
     auto* file = new QMenu(QStringLiteral("File"), menuBar);
     mnuFile = file->menuAction();
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
@@ -49,19 +70,12 @@ frmLogViewer::frmLogViewer(platform::Services& services, ui::Forms& forms)
     file->addSeparator();
     mnuExit = menuItem(file, "mnuExit", QStringLiteral("Exit"));
 
-    rtb1 = ui::Named<QPlainTextEdit>(this, "rtb1");
-    rtb1->setAccessibleName(QStringLiteral("Log"));
     rtb1->setReadOnly(true);
     rtb1->setUndoRedoEnabled(false);
     rtb1->setFont(ui::CourierNew());
 
-    sb1 = ui::Named<QStatusBar>(this, "sb1");
     sb1->setSizeGripEnabled(true);
     sb1->setFixedHeight(ui::TwipsToPixels(300));
-    sb1Panel1 = ui::Named<QLabel>(sb1, "sb1Panel1");
-    sb1Panel2 = ui::Named<QLabel>(sb1, "sb1Panel2");
-    for (QLabel* panel : {sb1Panel1, sb1Panel2})
-        panel->setTextFormat(Qt::PlainText);
     sb1->addWidget(sb1Panel1, 1);
     sb1->addPermanentWidget(sb1Panel2);
 

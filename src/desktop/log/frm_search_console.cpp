@@ -4,7 +4,7 @@
 
 #include "platform/services.h"
 #include "ui/apply_language.h"
-#include "ui/controls.h"
+#include "ui/control_rows.h"
 #include "ui/find_in_text_box.h"
 #include "ui/forms.h"
 #include "ui/twips.h"
@@ -23,6 +23,29 @@ namespace {
 constexpr int kWidth = 4815;
 constexpr int kHeight = 1500;
 
+using K = ui::ControlKind;
+using ui::BindTo;
+using W = frmSearchConsole;
+
+constexpr ui::ControlRow<W> kControls[] = {
+    {BindTo<&W::lblSearch>, "lblSearch", K::Label, nullptr,
+     "Search for:", ui::DesignPlace{120, 180, 0, 255}},
+    {BindTo<&W::txtSearch>, "txtSearch", K::Field, nullptr, nullptr,
+     ui::DesignPlace{1200, 120, 2055, 315}},
+    {BindTo<&W::ckMatch>, "ckMatch", K::Check, nullptr, "Match case",
+     ui::DesignPlace{120, 600, 1695, 255}},
+    {BindTo<&W::ckWhole>, "ckWhole", K::Check, nullptr, "Whole word",
+     ui::DesignPlace{120, 960, 1695, 255}},
+    {BindTo<&W::cmdSearch>, "cmdSearch", K::Button, nullptr, "Search",
+     ui::DesignPlace{3360, 120, 1335, 375}},
+    {BindTo<&W::cmdCancel>, "cmdCancel", K::Button, nullptr, "Cancel",
+     ui::DesignPlace{3360, 600, 1335, 375}},
+};
+
+constexpr ui::InputName kInputNames[] = {
+    {"txtSearch", "lblSearch"},
+};
+
 }  // namespace
 
 frmSearchConsole::frmSearchConsole(platform::Services& services, ui::Forms& forms,
@@ -40,23 +63,10 @@ frmSearchConsole::frmSearchConsole(platform::Services& services, ui::Forms& form
                          .heightTwips = kHeight});
     setFont(ui::Verdana());
 
-    lblSearch = ui::Label(this, "lblSearch", QStringLiteral("Search for:"));
-    ui::Place(lblSearch, {120, 180, 0, 255});
-    txtSearch = ui::Named<QLineEdit>(this, "txtSearch");
-    lblSearch->setBuddy(txtSearch);
-    txtSearch->setFont(ui::MsSansSerif());
-    ui::Place(txtSearch, {1200, 120, 2055, 315});
-    ckMatch = ui::Named<QCheckBox>(this, "ckMatch");
-    ckMatch->setText(QStringLiteral("Match case"));
-    ui::Place(ckMatch, {120, 600, 1695, 255});
-    ckWhole = ui::Named<QCheckBox>(this, "ckWhole");
-    ckWhole->setText(QStringLiteral("Whole word"));
-    ui::Place(ckWhole, {120, 960, 1695, 255});
-    cmdSearch = ui::Button(this, "cmdSearch", QStringLiteral("Search"));
-    ui::Place(cmdSearch, {3360, 120, 1335, 375});
+    ui::MakeControls(*this, this, kControls);
     cmdSearch->setDefault(true);
-    cmdCancel = ui::Button(this, "cmdCancel", QStringLiteral("Cancel"));
-    ui::Place(cmdCancel, {3360, 600, 1335, 375});
+    ui::PlaceControls<W>(*this, kControls);
+    ui::NameInputs(*this, kInputNames);
 
     connect(cmdSearch, &QPushButton::clicked, this, [this] { cmdSearch_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });

@@ -139,6 +139,8 @@ public:
     QCheckBox* ckCloseOnStart = nullptr;
     QCheckBox* ckNameShowJoin = nullptr;
     struct GameRow {
+        // The game's name above the row.
+        QLabel* heading = nullptr;
         QLabel* folder = nullptr;
         QPushButton* cmdTest = nullptr;
         QPushButton* cmdReset = nullptr;
@@ -158,15 +160,14 @@ protected:
 
 private:
     void createControls();
-    QWidget* createGeneralPage();
-    QWidget* createServerPage();
-    QWidget* createConsolePage();
-    QWidget* createMessagesPage();
-    QWidget* createIngameChatPage();
-    QWidget* createGameDirectoryPage();
-    QWidget* createWordTab(const char* topic, const QString& what, QCheckBox*& warn,
-                           QCheckBox*& kick, QCheckBox*& ban, QListWidget*& list,
-                           QPushButton*& remove, QPushButton*& add);
+    void layOutGeneralPage();
+    void layOutServerPage();
+    void layOutConsolePage();
+    void layOutMessagesPage();
+    void layOutWordTab(QCheckBox* warn, QCheckBox* kick, QCheckBox* ban, QListWidget* list,
+                       QPushButton* remove, QPushButton* add);
+    void layOutIngameChatPage();
+    void layOutGameDirectoryPage();
     void connectHandlers();
     void setColor(const std::optional<QColor>& color);
     void loadList(QListWidget* list, const QString& file);

@@ -7,14 +7,10 @@ namespace desktop {
 namespace {
 
 const GameFolderRow kRows[] = {
-    {"Call of Duty:", "Locate me to CoDMP.exe", "CoD executable", "CoDMP.exe",
-     catalogue::keys::JoinGame},
-    {"Call of Duty United Offensive:", "Locate me to CoDUOMP.exe", "CoD:UO executable",
-     "CoDUOMP.exe", catalogue::keys::JoinGameUO},
-    {"Call of Duty 2:", "Locate me to CoD2MP_s.exe", "CoD2 executable", "CoD2MP_s.exe",
-     catalogue::keys::JoinGame2},
-    {"Call of Duty 4:", "Locate me to iw3mp.exe", "CoD4 executable", "iw3mp.exe",
-     catalogue::keys::JoinGame4},
+    {"Locate me to CoDMP.exe", "CoD executable", "CoDMP.exe", catalogue::keys::JoinGame},
+    {"Locate me to CoDUOMP.exe", "CoD:UO executable", "CoDUOMP.exe", catalogue::keys::JoinGameUO},
+    {"Locate me to CoD2MP_s.exe", "CoD2 executable", "CoD2MP_s.exe", catalogue::keys::JoinGame2},
+    {"Locate me to iw3mp.exe", "CoD4 executable", "iw3mp.exe", catalogue::keys::JoinGame4},
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
-// The four rows of the preferences' game folder page: the game's heading, the open dialog's
-// title and filter, the client program and the [Directory] key of its folder.
+// The four rows of the preferences' game folder page: the open dialog's title and filter, the
+// client program and the [Directory] key of its folder. The page's controls, the game's heading
+// among them, are rows of the window's table of controls, in this order.
 
 #include "catalogue/preference_keys.h"
 
@@ -12,7 +13,6 @@
 namespace desktop {
 
 struct GameFolderRow {
-    const char* heading;
     const char* dialogTitle;
     const char* filterName;
     const char* program;
