@@ -5,6 +5,7 @@
 // the container.
 
 #include "ui/controls.h"
+#include "ui/member_of.h"
 
 #include <QHash>
 #include <QString>
@@ -54,19 +55,6 @@ struct ControlRow {
     // None for the controls the window places itself.
     std::optional<DesignPlace> place;
 };
-
-namespace detail {
-
-template <typename>
-struct MemberOf;
-
-template <typename Class, typename Type>
-struct MemberOf<Type Class::*> {
-    using Window = Class;
-    using Pointer = Type;
-};
-
-}  // namespace detail
 
 // Binds a control to the window's member of its type.
 template <auto Member>
