@@ -37,7 +37,8 @@ enum class ControlKind {
     List,
     Report,  // a list of rows in columns
     Check,
-    TextBox,  // a multi-line plain-text box
+    TextBox,     // a multi-line plain-text box
+    ConsoleBox,  // the console's read-only box over its line store (ui::ConsoleBox)
     Picture,
     TabBar,
     Own,  // a control only this window has: the window makes it
