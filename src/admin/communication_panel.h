@@ -5,6 +5,7 @@
 // program hands over, and reaches the server through the administration link.
 
 #include "admin/model/admin_link.h"
+#include "ui/control_face.h"
 
 #include <QObject>
 
@@ -18,18 +19,23 @@ struct Services;
 
 namespace admin {
 
+// The face's controls, each by its type and its name on the main window (ui/control_face.h).
+#define REZUV_COMMUNICATION_CONTROLS(X)                               \
+    X(QComboBox, cbCommunicationSay)                                  \
+    X(QPushButton, cmdCommunicationSend)                              \
+    X(QPushButton, cmdCommunicationSendPM)                            \
+    X(QComboBox, cbCommunicationPlayerList)                           \
+    X(QPushButton, cmdCommunicationLoad)                              \
+    X(QPushButton, cmdCommunicationAdd)                               \
+    X(QPushButton, cmdCommunicationPlayerInfo)                        \
+    /* The chat box, where each line said from the panel is shown. */ \
+    X(QPlainTextEdit, txtIngameChat)
+
 // The main window's controls the panel works on; they must outlive the panel.
 struct CommunicationControls {
-    QComboBox* cbCommunicationSay = nullptr;
-    QPushButton* cmdCommunicationSend = nullptr;
-    QPushButton* cmdCommunicationSendPM = nullptr;
-    QComboBox* cbCommunicationPlayerList = nullptr;
-    QPushButton* cmdCommunicationLoad = nullptr;
-    QPushButton* cmdCommunicationAdd = nullptr;
-    QPushButton* cmdCommunicationPlayerInfo = nullptr;
-    // The chat box, where each line said from the panel is shown.
-    QPlainTextEdit* txtIngameChat = nullptr;
+    REZUV_FACE_CONTROLS(CommunicationControls, REZUV_COMMUNICATION_CONTROLS)
 };
+#undef REZUV_COMMUNICATION_CONTROLS
 
 class CommunicationPanel : public QObject {
 public:

@@ -5,10 +5,9 @@
 #include "app/admin_attachments.h"
 #include "app/chat_window_link.h"
 #include "app/keys_window_link.h"
+#include "app/main_window_faces.h"
 #include "app/tray_window_link.h"
 #include "core/assembly/core_windows.h"
-#include "core/assembly/main_window_parts.h"
-#include "core/connect/disconnect.h"
 #include "core/main/frm_main.h"
 #include "core/profiles/frm_profiles.h"
 #include "core/services/chat_monitor.h"
@@ -22,70 +21,6 @@
 
 namespace app {
 
-namespace {
-
-admin::CommunicationControls communicationControls(core::frmMain& main) {
-    admin::CommunicationControls panel;
-    panel.cbCommunicationSay = main.cbCommunicationSay;
-    panel.cmdCommunicationSend = main.cmdCommunicationSend;
-    panel.cmdCommunicationSendPM = main.cmdCommunicationSendPM;
-    panel.cbCommunicationPlayerList = main.cbCommunicationPlayerList;
-    panel.cmdCommunicationLoad = main.cmdCommunicationLoad;
-    panel.cmdCommunicationAdd = main.cmdCommunicationAdd;
-    panel.cmdCommunicationPlayerInfo = main.cmdCommunicationPlayerInfo;
-    panel.txtIngameChat = main.txtIngameChat;
-    return panel;
-}
-
-TrayWindowControls trayControls(core::frmMain& main) {
-    core::frmMain* window = &main;
-    return TrayWindowControls{
-        .window = main,
-        .transport = main.transport(),
-        .lblAppNamer = main.lblAppNamer,
-        .lblAppShortNamer = main.lblAppShortNamer,
-        .lblAppVersionr = main.lblAppVersionr,
-        .lblWebsiter = main.lblWebsiter,
-        .txtQuoteMark = main.txtQuoteMark,
-        .hideOrMinimise = [window] { window->hideOrMinimise(); },
-        .showFromTray = [window](bool restore) { window->showFromTray(restore); },
-    };
-}
-
-KeysWindowControls keysControls(core::frmMain& main) {
-    core::frmMain* window = &main;
-    return KeysWindowControls{
-        .window = main,
-        .transport = main.transport(),
-        .trayMenu = main.trayMenu(),
-        .mnuExtraShortkeys = main.mnuExtraShortkeys,
-        .sb1 = main.sb1,
-        .lblAppShortNamer = main.lblAppShortNamer,
-        .lblAppVersionr = main.lblAppVersionr,
-        .lblWebsiter = main.lblWebsiter,
-        .EnableShortcutKeys = [window] { core::EnableShortcutKeys(*window); },
-        .DisableShortcutKeys = [window] { core::DisableShortcutKeys(*window); },
-        .hideOrMinimise = [window] { window->hideOrMinimise(); },
-        .showFromTray = [window](bool restore) { window->showFromTray(restore); },
-    };
-}
-
-ChatWindowControls chatControls(core::frmMain& main) {
-    core::frmMain* window = &main;
-    return ChatWindowControls{
-        .window = main,
-        .transport = main.transport(),
-        .lblAppShortNamer = main.lblAppShortNamer,
-        .lblAppVersionr = main.lblAppVersionr,
-        .txtIngameChat = main.txtIngameChat,
-        .tmrIngameChat = main.tmrIngameChat,
-        .CurrentProfile = [window] { return window->CurrentProfile(); },
-        .endUconClient = [window] { core::EndUconClient(core::ConnectControlsOf(*window)); },
-    };
-}
-
-}  // namespace
-
 const std::vector<Subsystem>& Program::subsystems() {
     static const std::vector<Subsystem> list = {
         // The main window comes with the neighbouring subsystems' services and the
@@ -94,7 +29,7 @@ const std::vector<Subsystem>& Program::subsystems() {
          [](ui::Forms& forms, Links& links) {
              admin::AdminLink& admin = links.admin;
              core::RegisterCoreWindows(forms, Neighbours(), [&admin](core::frmMain& main) {
-                 AttachAdministration(communicationControls(main), admin, main);
+                 AttachAdministration(CommunicationControlsOf(main), admin, main);
              });
          }},
         {"settings",
@@ -112,7 +47,9 @@ const std::vector<Subsystem>& Program::subsystems() {
 
 core::Neighbours Neighbours() {
     core::Neighbours neighbours;
-    neighbours.trayMenu = [](core::frmMain& main) { return MakeTrayMenu(trayControls(main)); };
+    neighbours.trayMenu = [](core::frmMain& main) {
+        return MakeTrayMenu(TrayWindowControlsOf(main));
+    };
     neighbours.pingMeter = [](core::frmMain& main) -> std::unique_ptr<core::PingMeter> {
         return std::make_unique<MainPingMeter>(main);
     };
@@ -121,10 +58,10 @@ core::Neighbours Neighbours() {
         platform::GlobalKeys* keys = main.services().keys;
         if (!keys)
             return nullptr;
-        return MakeShortcutKeys(keysControls(main), *keys);
+        return MakeShortcutKeys(KeysWindowControlsOf(main), *keys);
     };
     neighbours.chatMonitor = [](core::frmMain& main) {
-        return MakeChatMonitor(chatControls(main));
+        return MakeChatMonitor(ChatWindowControlsOf(main));
     };
     return neighbours;
 }

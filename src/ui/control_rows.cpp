@@ -1,5 +1,6 @@
 #include "control_rows.h"
 
+#include "ui/console_box.h"
 #include "ui/history_field.h"
 
 #include <QCheckBox>
@@ -83,6 +84,8 @@ QWidget* MakeControl(ControlKind kind, QWidget* parent, const char* name, const 
             return Named<QCheckBox>(parent, name, caption);
         case ControlKind::TextBox:
             return Named<QPlainTextEdit>(parent, name);
+        case ControlKind::ConsoleBox:
+            return Named<ConsoleBox>(parent, name);
         case ControlKind::Picture:
             return Named<QLabel>(parent, name);
         case ControlKind::TabBar:

@@ -5,6 +5,7 @@
 // the container.
 
 #include "ui/controls.h"
+#include "ui/member_of.h"
 
 #include <QHash>
 #include <QString>
@@ -37,7 +38,8 @@ enum class ControlKind {
     List,
     Report,  // a list of rows in columns
     Check,
-    TextBox,  // a multi-line plain-text box
+    TextBox,     // a multi-line plain-text box
+    ConsoleBox,  // the console's read-only box over its line store (ui::ConsoleBox)
     Picture,
     TabBar,
     Own,  // a control only this window has: the window makes it
@@ -57,19 +59,6 @@ struct ControlRow {
     // None for the controls the window places itself.
     std::optional<DesignPlace> place;
 };
-
-namespace detail {
-
-template <typename>
-struct MemberOf;
-
-template <typename Class, typename Type>
-struct MemberOf<Type Class::*> {
-    using Window = Class;
-    using Pointer = Type;
-};
-
-}  // namespace detail
 
 // Binds a control to the window's member of its type.
 template <auto Member>

@@ -8,7 +8,19 @@
 #include "core/console/console_timers.h"
 #include "core/join/attach_join.h"
 #include "core/main/frm_main.h"
+#include "core/main/line_control.h"
+#include "core/main/main_status_bar.h"
 #include "core/update/attach_update.h"
+#include "ui/console_box.h"
+
+// Complete types, for the controls each face is filled with.
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
 
 namespace core {
 
@@ -18,39 +30,13 @@ ConnectControls ConnectControlsOf(frmMain& main) {
     const std::span<const GameRow> games = GameTable();
     for (std::size_t i = 0; i < games.size(); ++i)
         gameOptionsMenus[i] = main.*games[i].optionsMenu;
-    return ConnectControls{
+    ConnectControls face{
         .window = main,
         .transport = main.transport(),
         .UDPClient = main.UDPClient.get(),
         .trayMenu = main.trayMenu(),
         .console = main.console(),
         .ReplyBuffer = main.ReplyBuffer(),
-        .txtServerIP = main.txtServerIP,
-        .txtServerPORT = main.txtServerPORT,
-        .txtServerRCON = main.txtServerRCON,
-        .txtServerNAME = main.txtServerNAME,
-        .cmdConnect = main.cmdConnect,
-        .cmdDisconnect = main.cmdDisconnect,
-        .mnuFileConnect = main.mnuFileConnect,
-        .mnuFileDisconnect = main.mnuFileDisconnect,
-        .imgServerType = main.imgServerType,
-        .lblServerStatus = main.lblServerStatus,
-        .pbConnectProcess = main.pbConnectProcess,
-        .ckColorNames = main.ckColorNames,
-        .sb1 = main.sb1,
-        .lblAppNamer = main.lblAppNamer,
-        .lblAppVersionr = main.lblAppVersionr,
-        .lblGame = main.lblGame,
-        .imgGame = main.imgGame,
-        .lineSubGame = main.lineSubGame,
-        .cmdOptionsSettings = main.cmdOptionsSettings,
-        .cmdOptionsMaps = main.cmdOptionsMaps,
-        .cmdOptionsGametype = main.cmdOptionsGametype,
-        .cmdOptionsPB = main.cmdOptionsPB,
-        .cmdFastRestartMap = main.cmdFastRestartMap,
-        .mnuJoinGameJoinServer = main.mnuJoinGameJoinServer,
-        .mnuOptionsPunkbuster = main.mnuOptionsPunkbuster,
-        .mnuOptionsWarCenter = main.mnuOptionsWarCenter,
         .gameOptionsMenus = gameOptionsMenus,
         .imgOverig = main.imgOverig,
         .imgMain = main.imgMain,
@@ -64,30 +50,18 @@ ConnectControls ConnectControlsOf(frmMain& main) {
         .FillProcessList = [window] { window->FillProcessList(); },
         .ArmConsoleTimers = [window] { ArmConsoleTimers(*window); },
     };
+    ui::FillControls(face, main);
+    return face;
 }
 
 ConsoleControls ConsoleControlsOf(frmMain& main) {
     frmMain* window = &main;
-    return ConsoleControls{
+    ConsoleControls face{
         .window = main,
         .transport = main.transport(),
         .trayMenu = main.trayMenu(),
         .console = main.console(),
         .ReplyBuffer = main.ReplyBuffer(),
-        .cbCommand = main.cbCommand,
-        .txtServerIP = main.txtServerIP,
-        .txtServerPORT = main.txtServerPORT,
-        .txtServerRCON = main.txtServerRCON,
-        .txtServerNAME = main.txtServerNAME,
-        .lblAppNamer = main.lblAppNamer,
-        .lblAppVersionr = main.lblAppVersionr,
-        .txtConsole = main.txtConsole,
-        .cmdConsoleClear = main.cmdConsoleClear,
-        .mnuConsoleClear = main.mnuConsoleClear,
-        .mnuConsoleColorChange = main.mnuConsoleColorChange,
-        .mnuConsoleColorDefault = main.mnuConsoleColorDefault,
-        .mnuConsoleCopy = main.mnuConsoleCopy,
-        .mnuConsoleSelectAll = main.mnuConsoleSelectAll,
         .tmrConsoleClear = main.tmrConsoleClear,
         .tmrConsoleStatus = main.tmrConsoleStatus,
         .setOuterSize = [window](int width, int height) { window->setOuterSize(width, height); },
@@ -95,108 +69,56 @@ ConsoleControls ConsoleControlsOf(frmMain& main) {
             [window](const QColor& color) { window->setConsoleBackColor(color); },
         .Shutdown = [window](bool waitForClient) { window->Shutdown(waitForClient); },
     };
+    ui::FillControls(face, main);
+    return face;
 }
 
 CommandControls CommandControlsOf(frmMain& main) {
     frmMain* window = &main;
-    return CommandControls{
+    CommandControls face{
         .window = main,
         .transport = main.transport(),
         .ReplyBuffer = main.ReplyBuffer(),
-        .cmdRestartMap = main.cmdRestartMap,
-        .cmdFastRestartMap = main.cmdFastRestartMap,
-        .cmdMapRotate = main.cmdMapRotate,
-        .cmdServerInfo = main.cmdServerInfo,
-        .cmdStatus = main.cmdStatus,
-        .cmdSystemInfo = main.cmdSystemInfo,
-        .cmdOptionsGeneral = main.cmdOptionsGeneral,
-        .cmdOptionsPB = main.cmdOptionsPB,
-        .cmdOptionsMC = main.cmdOptionsMC,
-        .cmdOptionsKickcenter = main.cmdOptionsKickcenter,
-        .cmdOptionsSettings = main.cmdOptionsSettings,
-        .cmdOptionsMaps = main.cmdOptionsMaps,
-        .cmdOptionsGametype = main.cmdOptionsGametype,
-        .mnuOptionsGeneral = main.mnuOptionsGeneral,
-        .mnuOptionsCoDSettings = main.mnuOptionsCoDSettings,
-        .mnuOptionsCoDMaps = main.mnuOptionsCoDMaps,
-        .mnuOptionsCoDGametype = main.mnuOptionsCoDGametype,
-        .mnuOptionsCoDUOSettings = main.mnuOptionsCoDUOSettings,
-        .mnuOptionsCoDUOMaps = main.mnuOptionsCoDUOMaps,
-        .mnuOptionsCoDUOGametype = main.mnuOptionsCoDUOGametype,
-        .mnuOptionsCoD2Settings = main.mnuOptionsCoD2Settings,
-        .mnuOptionsCoD2Maps = main.mnuOptionsCoD2Maps,
-        .mnuOptionsCoD2Gametype = main.mnuOptionsCoD2Gametype,
-        .mnuOptionsCoD4Settings = main.mnuOptionsCoD4Settings,
-        .mnuOptionsCoD4Maps = main.mnuOptionsCoD4Maps,
-        .mnuOptionsCoD4Gametype = main.mnuOptionsCoD4Gametype,
-        .mnuOptionsPunkbuster = main.mnuOptionsPunkbuster,
-        .mnuOptionsKickCenter = main.mnuOptionsKickCenter,
-        .mnuOptionsMessagingCenter = main.mnuOptionsMessagingCenter,
-        .mnuOptionsWarCenter = main.mnuOptionsWarCenter,
-        .mnuOptionsExecConfig = main.mnuOptionsExecConfig,
-        .mnuConsoleSearch = main.mnuConsoleSearch,
-        .mnuExtraLogger = main.mnuExtraLogger,
-        .mnuExtraShortkeysPreferences = main.mnuExtraShortkeysPreferences,
-        .mnuExtraPreferences = main.mnuExtraPreferences,
-        .mnuExtraServerStatus = main.mnuExtraServerStatus,
-        .mnuExtraShortkeys = main.mnuExtraShortkeys,
-        .mnuExtraShortkeysEnable = main.mnuExtraShortkeysEnable,
-        .mnuExtraShortkeysDisable = main.mnuExtraShortkeysDisable,
-        .sb1 = main.sb1,
         .shortcutKeys = [window] { return window->shortcutKeys(); },
     };
+    ui::FillControls(face, main);
+    return face;
 }
 
 JoinControls JoinControlsOf(frmMain& main) {
     frmMain* window = &main;
-    return JoinControls{
+    JoinControls face{
         .window = main,
         .transport = main.transport(),
-        .mnuJoinGame = main.mnuJoinGame,
-        .mnuJoinGameJoinServer = main.mnuJoinGameJoinServer,
-        .mnuJoinGameDirectorys = main.mnuJoinGameDirectorys,
-        .mnuJoinGameDirectorysCoD = main.mnuJoinGameDirectorysCoD,
-        .mnuJoinGameDirectorysCoDUO = main.mnuJoinGameDirectorysCoDUO,
-        .mnuJoinGameDirectorysCoD2 = main.mnuJoinGameDirectorysCoD2,
-        .mnuJoinGameDirectorysCoD4 = main.mnuJoinGameDirectorysCoD4,
-        .mnuJoinGameSep2 = main.mnuJoinGameSep2,
-        .mnuJoinGameDirectorysSetDirectorys = main.mnuJoinGameDirectorysSetDirectorys,
-        .txtServerIP = main.txtServerIP,
-        .txtServerPORT = main.txtServerPORT,
-        .txtServerRCON = main.txtServerRCON,
-        .lblAppShortNamer = main.lblAppShortNamer,
-        .lblAppVersionr = main.lblAppVersionr,
-        .sb1 = main.sb1,
         .hideToTray = [window] { window->hideToTray(); },
     };
+    ui::FillControls(face, main);
+    return face;
 }
 
 UpdateControls UpdateControlsOf(frmMain& main) {
     frmMain* window = &main;
-    return UpdateControls{
+    UpdateControls face{
         .window = main,
         .trayMenu = main.trayMenu(),
         .tmrCheckUpdate = main.tmrCheckUpdate,
         .tmrCheckUpdateFlash = main.tmrCheckUpdateFlash,
-        .mnuCheckUpdate = main.mnuCheckUpdate,
-        .pbCheckUpdate = main.pbCheckUpdate,
-        .lblNewVersion = main.lblNewVersion,
         .UpdateBlinkState = main.UpdateBlinkState,
-        .lblAppNamer = main.lblAppNamer,
-        .lblAppVersionr = main.lblAppVersionr,
-        .lblWebsiter = main.lblWebsiter,
-        .lblWebsiteForumr = main.lblWebsiteForumr,
-        .mnuHelpVisitWebsite = main.mnuHelpVisitWebsite,
-        .mnuHelpVisitForum = main.mnuHelpVisitForum,
-        .mnuHelpDonate = main.mnuHelpDonate,
-        .mnuHelpFMR = main.mnuHelpFMR,
-        .mnuHelpBugReport = main.mnuHelpBugReport,
-        .mnuHelpManual = main.mnuHelpManual,
-        .mnuHelpUpdater = main.mnuHelpUpdater,
-        .mnuHelpInfo = main.mnuHelpInfo,
-        .mnuMainSponsor = main.mnuMainSponsor,
         .Shutdown = [window](bool waitForClient) { window->Shutdown(waitForClient); },
     };
+    ui::FillControls(face, main);
+    return face;
+}
+
+ProfileControls ProfileControlsOfMain(frmMain& main) {
+    frmMain* window = &main;
+    ProfileControls face{
+        .tmrCOS = main.tmrCOS,
+        .setCurrentProfile =
+            [window](const QString& profile) { window->setCurrentProfile(profile); },
+    };
+    ui::FillControls(face, main);
+    return face;
 }
 
 ConnectSequence& AttachConnect(frmMain& main) {

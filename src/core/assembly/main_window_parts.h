@@ -1,13 +1,15 @@
 #pragma once
-// The main window's controls handed to each of its attachments, and the attachments made on a
-// main window: the one place, with CreateMainWindow, where the attachments meet the window's
-// class. The core's tests attach the parts they test through these.
+// The main window's faces, the controls handed to each of its attachments (each filled by name
+// from the window's controls, with what is not a control handed over here), and the attachments
+// made on a main window: the one place, with CreateMainWindow, where the attachments meet the
+// window's class. The core's tests attach the parts they test through these.
 
 #include "core/commands/command_controls.h"
 #include "core/connect/connect_controls.h"
 #include "core/console/console_controls.h"
 #include "core/console/console_hooks.h"
 #include "core/join/join_controls.h"
+#include "core/profiles/profile_controls.h"
 #include "core/update/help_menu.h"
 #include "core/update/update_controls.h"
 
@@ -21,6 +23,8 @@ ConsoleControls ConsoleControlsOf(frmMain& main);
 CommandControls CommandControlsOf(frmMain& main);
 JoinControls JoinControlsOf(frmMain& main);
 UpdateControls UpdateControlsOf(frmMain& main);
+// The fields and the panel a profile is loaded into, for the profile window.
+ProfileControls ProfileControlsOfMain(frmMain& main);
 
 // Each attaches its part once per window; the parts live as children of the window.
 ConnectSequence& AttachConnect(frmMain& main);

@@ -2,6 +2,7 @@
 
 #include "core/startup/frm_first_time_start.h"
 
+#include "core/assembly/main_window_parts.h"
 #include "core/main/frm_main.h"
 #include "core/profiles/frm_profiles.h"
 #include "ui/forms.h"
@@ -14,15 +15,7 @@ std::optional<ProfileControls> profileControls(ui::Form* window) {
     auto* main = dynamic_cast<frmMain*>(window);
     if (!main)
         return std::nullopt;
-    return ProfileControls{
-        .txtServerIP = main->txtServerIP,
-        .txtServerPORT = main->txtServerPORT,
-        .txtServerRCON = main->txtServerRCON,
-        .txtServerNAME = main->txtServerNAME,
-        .sb1 = main->sb1,
-        .tmrCOS = main->tmrCOS,
-        .setCurrentProfile = [main](const QString& profile) { main->setCurrentProfile(profile); },
-    };
+    return ProfileControlsOfMain(*main);
 }
 
 // The first start's way on: the profile list, loaded as at every other start.

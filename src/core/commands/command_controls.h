@@ -3,6 +3,8 @@
 // window: its map, query and option buttons, the menu items that open windows, the shortcut
 // keys' items and panel, and the transport. The assembly fills it from the main window.
 
+#include "ui/control_face.h"
+
 #include <functional>
 
 class QAction;
@@ -22,57 +24,60 @@ namespace core {
 class MainStatusBar;
 class ShortcutKeys;
 
+// The face's controls, each by its type and its name on the main window (ui/control_face.h).
+#define REZUV_COMMAND_CONTROLS(X)            \
+    X(QPushButton, cmdRestartMap)            \
+    X(QPushButton, cmdFastRestartMap)        \
+    X(QPushButton, cmdMapRotate)             \
+    X(QPushButton, cmdServerInfo)            \
+    X(QPushButton, cmdStatus)                \
+    X(QPushButton, cmdSystemInfo)            \
+    X(QPushButton, cmdOptionsGeneral)        \
+    X(QPushButton, cmdOptionsPB)             \
+    X(QPushButton, cmdOptionsMC)             \
+    X(QPushButton, cmdOptionsKickcenter)     \
+    X(QPushButton, cmdOptionsSettings)       \
+    X(QPushButton, cmdOptionsMaps)           \
+    X(QPushButton, cmdOptionsGametype)       \
+    X(QAction, mnuOptionsGeneral)            \
+    X(QAction, mnuOptionsCoDSettings)        \
+    X(QAction, mnuOptionsCoDMaps)            \
+    X(QAction, mnuOptionsCoDGametype)        \
+    X(QAction, mnuOptionsCoDUOSettings)      \
+    X(QAction, mnuOptionsCoDUOMaps)          \
+    X(QAction, mnuOptionsCoDUOGametype)      \
+    X(QAction, mnuOptionsCoD2Settings)       \
+    X(QAction, mnuOptionsCoD2Maps)           \
+    X(QAction, mnuOptionsCoD2Gametype)       \
+    X(QAction, mnuOptionsCoD4Settings)       \
+    X(QAction, mnuOptionsCoD4Maps)           \
+    X(QAction, mnuOptionsCoD4Gametype)       \
+    X(QAction, mnuOptionsPunkbuster)         \
+    X(QAction, mnuOptionsKickCenter)         \
+    X(QAction, mnuOptionsMessagingCenter)    \
+    X(QAction, mnuOptionsWarCenter)          \
+    X(QAction, mnuOptionsExecConfig)         \
+    X(QAction, mnuConsoleSearch)             \
+    X(QAction, mnuExtraLogger)               \
+    X(QAction, mnuExtraShortkeysPreferences) \
+    X(QAction, mnuExtraPreferences)          \
+    X(QAction, mnuExtraServerStatus)         \
+    X(QAction, mnuExtraShortkeys)            \
+    X(QAction, mnuExtraShortkeysEnable)      \
+    X(QAction, mnuExtraShortkeysDisable)     \
+    X(MainStatusBar, sb1)
+
 struct CommandControls {
     // The main window: its services, forms and GameTag (the Tag); the parts are its children.
     ui::Form& window;
     base::RconTransport& transport;
     base::ConsoleBuffer& ReplyBuffer;
 
-    QPushButton* cmdRestartMap;
-    QPushButton* cmdFastRestartMap;
-    QPushButton* cmdMapRotate;
-    QPushButton* cmdServerInfo;
-    QPushButton* cmdStatus;
-    QPushButton* cmdSystemInfo;
+    REZUV_FACE_CONTROLS(CommandControls, REZUV_COMMAND_CONTROLS)
 
-    QPushButton* cmdOptionsGeneral;
-    QPushButton* cmdOptionsPB;
-    QPushButton* cmdOptionsMC;
-    QPushButton* cmdOptionsKickcenter;
-    QPushButton* cmdOptionsSettings;
-    QPushButton* cmdOptionsMaps;
-    QPushButton* cmdOptionsGametype;
-
-    QAction* mnuOptionsGeneral;
-    QAction* mnuOptionsCoDSettings;
-    QAction* mnuOptionsCoDMaps;
-    QAction* mnuOptionsCoDGametype;
-    QAction* mnuOptionsCoDUOSettings;
-    QAction* mnuOptionsCoDUOMaps;
-    QAction* mnuOptionsCoDUOGametype;
-    QAction* mnuOptionsCoD2Settings;
-    QAction* mnuOptionsCoD2Maps;
-    QAction* mnuOptionsCoD2Gametype;
-    QAction* mnuOptionsCoD4Settings;
-    QAction* mnuOptionsCoD4Maps;
-    QAction* mnuOptionsCoD4Gametype;
-    QAction* mnuOptionsPunkbuster;
-    QAction* mnuOptionsKickCenter;
-    QAction* mnuOptionsMessagingCenter;
-    QAction* mnuOptionsWarCenter;
-    QAction* mnuOptionsExecConfig;
-    QAction* mnuConsoleSearch;
-    QAction* mnuExtraLogger;
-    QAction* mnuExtraShortkeysPreferences;
-    QAction* mnuExtraPreferences;
-    QAction* mnuExtraServerStatus;
-
-    QAction* mnuExtraShortkeys;
-    QAction* mnuExtraShortkeysEnable;
-    QAction* mnuExtraShortkeysDisable;
-    MainStatusBar* sb1;
     // The global shortcut keys, asked at each switch: null when the program takes none.
     std::function<ShortcutKeys*()> shortcutKeys;
 };
+#undef REZUV_COMMAND_CONTROLS
 
 }  // namespace core

@@ -4,6 +4,8 @@
 // the timers, the transport and the chat monitor's operations. The assembly fills it from the
 // main window.
 
+#include "ui/control_face.h"
+
 #include <array>
 #include <functional>
 
@@ -34,6 +36,35 @@ class LineControl;
 class MainStatusBar;
 class TrayMenu;
 
+// The face's controls, each by its type and its name on the main window (ui/control_face.h).
+#define REZUV_CONNECT_CONTROLS(X)      \
+    X(QLineEdit, txtServerIP)          \
+    X(QLineEdit, txtServerPORT)        \
+    X(QLineEdit, txtServerRCON)        \
+    X(QLineEdit, txtServerNAME)        \
+    X(QPushButton, cmdConnect)         \
+    X(QPushButton, cmdDisconnect)      \
+    X(QAction, mnuFileConnect)         \
+    X(QAction, mnuFileDisconnect)      \
+    X(QLabel, imgServerType)           \
+    X(QLabel, lblServerStatus)         \
+    X(QProgressBar, pbConnectProcess)  \
+    X(QCheckBox, ckColorNames)         \
+    X(MainStatusBar, sb1)              \
+    X(QLabel, lblAppNamer)             \
+    X(QLabel, lblAppVersionr)          \
+    X(QLabel, lblGame)                 \
+    X(QLabel, imgGame)                 \
+    X(LineControl, lineSubGame)        \
+    X(QPushButton, cmdOptionsSettings) \
+    X(QPushButton, cmdOptionsMaps)     \
+    X(QPushButton, cmdOptionsGametype) \
+    X(QPushButton, cmdOptionsPB)       \
+    X(QPushButton, cmdFastRestartMap)  \
+    X(QAction, mnuJoinGameJoinServer)  \
+    X(QAction, mnuOptionsPunkbuster)   \
+    X(QAction, mnuOptionsWarCenter)
+
 struct ConnectControls {
     // The main window: its services, GameTag (the Tag), caption and input; the parts are its
     // children.
@@ -45,33 +76,8 @@ struct ConnectControls {
     base::ConsoleBuffer& console;
     base::ConsoleBuffer& ReplyBuffer;
 
-    QLineEdit* txtServerIP;
-    QLineEdit* txtServerPORT;
-    QLineEdit* txtServerRCON;
-    QLineEdit* txtServerNAME;
-    QPushButton* cmdConnect;
-    QPushButton* cmdDisconnect;
-    QAction* mnuFileConnect;
-    QAction* mnuFileDisconnect;
-    QLabel* imgServerType;
-    QLabel* lblServerStatus;
-    QProgressBar* pbConnectProcess;
-    QCheckBox* ckColorNames;
-    MainStatusBar* sb1;
+    REZUV_FACE_CONTROLS(ConnectControls, REZUV_CONNECT_CONTROLS)
 
-    QLabel* lblAppNamer;
-    QLabel* lblAppVersionr;
-    QLabel* lblGame;
-    QLabel* imgGame;
-    LineControl* lineSubGame;
-    QPushButton* cmdOptionsSettings;
-    QPushButton* cmdOptionsMaps;
-    QPushButton* cmdOptionsGametype;
-    QPushButton* cmdOptionsPB;
-    QPushButton* cmdFastRestartMap;
-    QAction* mnuJoinGameJoinServer;
-    QAction* mnuOptionsPunkbuster;
-    QAction* mnuOptionsWarCenter;
     // Each game's Options submenu, in the order of GameTable().
     std::array<QAction*, 4> gameOptionsMenus;
 
@@ -91,5 +97,6 @@ struct ConnectControls {
     // The console timers from the settings, as the sequence's last step starts them.
     std::function<void()> ArmConsoleTimers;
 };
+#undef REZUV_CONNECT_CONTROLS
 
 }  // namespace core

@@ -4,6 +4,8 @@
 // transport and what the slash commands do to the window. The assembly fills it from the main
 // window.
 
+#include "ui/control_face.h"
+
 #include <functional>
 
 class QAction;
@@ -30,6 +32,23 @@ namespace core {
 
 class TrayMenu;
 
+// The face's controls, each by its type and its name on the main window (ui/control_face.h).
+#define REZUV_CONSOLE_CONTROLS(X)      \
+    X(QComboBox, cbCommand)            \
+    X(QLineEdit, txtServerIP)          \
+    X(QLineEdit, txtServerPORT)        \
+    X(QLineEdit, txtServerRCON)        \
+    X(QLineEdit, txtServerNAME)        \
+    X(QLabel, lblAppNamer)             \
+    X(QLabel, lblAppVersionr)          \
+    X(ui::ConsoleBox, txtConsole)      \
+    X(QPushButton, cmdConsoleClear)    \
+    X(QAction, mnuConsoleClear)        \
+    X(QAction, mnuConsoleColorChange)  \
+    X(QAction, mnuConsoleColorDefault) \
+    X(QAction, mnuConsoleCopy)         \
+    X(QAction, mnuConsoleSelectAll)
+
 struct ConsoleControls {
     // The main window: its services, GameTag (the Tag), focus and visibility; the parts are its
     // children.
@@ -40,21 +59,7 @@ struct ConsoleControls {
     base::ConsoleBuffer& console;
     base::ConsoleBuffer& ReplyBuffer;
 
-    QComboBox* cbCommand;
-    QLineEdit* txtServerIP;
-    QLineEdit* txtServerPORT;
-    QLineEdit* txtServerRCON;
-    QLineEdit* txtServerNAME;
-    QLabel* lblAppNamer;
-    QLabel* lblAppVersionr;
-
-    ui::ConsoleBox* txtConsole;
-    QPushButton* cmdConsoleClear;
-    QAction* mnuConsoleClear;
-    QAction* mnuConsoleColorChange;
-    QAction* mnuConsoleColorDefault;
-    QAction* mnuConsoleCopy;
-    QAction* mnuConsoleSelectAll;
+    REZUV_FACE_CONTROLS(ConsoleControls, REZUV_CONSOLE_CONTROLS)
 
     platform::Timer& tmrConsoleClear;
     platform::Timer& tmrConsoleStatus;
@@ -65,5 +70,6 @@ struct ConsoleControls {
     std::function<void(const QColor& color)> setConsoleBackColor;
     std::function<void(bool waitForClient)> Shutdown;
 };
+#undef REZUV_CONSOLE_CONTROLS
 
 }  // namespace core

@@ -3,6 +3,8 @@
 // connection fields, panel 2's Tag (a private server's game password), the labels of the say
 // line, the transport and the hiding to the tray. The assembly fills it from the main window.
 
+#include "ui/control_face.h"
+
 #include <functional>
 
 class QAction;
@@ -21,30 +23,34 @@ namespace core {
 
 class MainStatusBar;
 
+// The face's controls, each by its type and its name on the main window (ui/control_face.h).
+#define REZUV_JOIN_CONTROLS(X)                     \
+    X(QAction, mnuJoinGame)                        \
+    X(QAction, mnuJoinGameJoinServer)              \
+    X(QAction, mnuJoinGameDirectorys)              \
+    X(QAction, mnuJoinGameDirectorysCoD)           \
+    X(QAction, mnuJoinGameDirectorysCoDUO)         \
+    X(QAction, mnuJoinGameDirectorysCoD2)          \
+    X(QAction, mnuJoinGameDirectorysCoD4)          \
+    X(QAction, mnuJoinGameSep2)                    \
+    X(QAction, mnuJoinGameDirectorysSetDirectorys) \
+    X(QLineEdit, txtServerIP)                      \
+    X(QLineEdit, txtServerPORT)                    \
+    X(QLineEdit, txtServerRCON)                    \
+    X(QLabel, lblAppShortNamer)                    \
+    X(QLabel, lblAppVersionr)                      \
+    X(MainStatusBar, sb1)
+
 struct JoinControls {
     // The main window: its services, forms and GameTag (the Tag); the parts are its children.
     ui::Form& window;
     base::RconTransport& transport;
 
-    QAction* mnuJoinGame;
-    QAction* mnuJoinGameJoinServer;
-    QAction* mnuJoinGameDirectorys;
-    QAction* mnuJoinGameDirectorysCoD;
-    QAction* mnuJoinGameDirectorysCoDUO;
-    QAction* mnuJoinGameDirectorysCoD2;
-    QAction* mnuJoinGameDirectorysCoD4;
-    QAction* mnuJoinGameSep2;
-    QAction* mnuJoinGameDirectorysSetDirectorys;
-
-    QLineEdit* txtServerIP;
-    QLineEdit* txtServerPORT;
-    QLineEdit* txtServerRCON;
-    QLabel* lblAppShortNamer;
-    QLabel* lblAppVersionr;
-    MainStatusBar* sb1;
+    REZUV_FACE_CONTROLS(JoinControls, REZUV_JOIN_CONTROLS)
 
     // The main window's "hide to the tray".
     std::function<void()> hideToTray;
 };
+#undef REZUV_JOIN_CONTROLS
 
 }  // namespace core

@@ -74,23 +74,11 @@ void setBackColor(QWidget* box, const QColor& color) {
     box->setPalette(palette);
 }
 
-// The console's look at design: white text on the desktop's colour.
-QPlainTextEdit* consoleBox(QWidget* parent, const char* name) {
-    auto* box = ui::Named<QPlainTextEdit>(parent, name);
-    box->setReadOnly(true);
-    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+// The look of the console and the chat box at design: Courier New, white on the desktop's
+// colour.
+void consoleLook(QWidget* box) {
     box->setFont(ui::CourierNew());
     setBackColor(box, kDesktopColor);
-    return box;
-}
-
-ui::ConsoleBox* consoleView(QWidget* parent, const char* name) {
-    auto* box = ui::Named<ui::ConsoleBox>(parent, name);
-    box->setAccessibleName(QStringLiteral("Console"));
-    box->setFont(ui::CourierNew());
-    setBackColor(box, kDesktopColor);
-    return box;
 }
 
 void setBox(QWidget* widget, const TwipsBox& box) {
@@ -194,12 +182,15 @@ frmMain::~frmMain() {
 
 void frmMain::createControls() {
     m_client = new QWidget(this);
-    // Of its own: the console over its line store, and the chat box in the console's look.
-    ui::MakeControls(*this, m_client, MainControls(), [](const MainControl& row, QWidget* parent) {
-        return qstrcmp(row.name, "txtConsole") == 0
-                   ? static_cast<QWidget*>(consoleView(parent, row.name))
-                   : consoleBox(parent, row.name);
-    });
+    ui::MakeControls(*this, m_client, MainControls());
+
+    txtConsole->setAccessibleName(QStringLiteral("Console"));
+    consoleLook(txtConsole);
+    // The chat box in the console's look, read-only too.
+    txtIngameChat->setReadOnly(true);
+    txtIngameChat->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtIngameChat->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    consoleLook(txtIngameChat);
 
     // A round bullet for every character, as the design's symbol-font mask shows.
     txtServerRCON->setEchoMode(QLineEdit::Password);
@@ -255,34 +246,13 @@ void frmMain::createControls() {
 }
 
 void frmMain::createHiddenControls() {
-    const auto hidden = [](QWidget* widget) {
-        widget->hide();
-        return widget;
-    };
-    const QString quote = QStringLiteral("\"");
-    txtQuoteMark = ui::Named<QLineEdit>(m_client, "txtQuoteMark");
-    txtQuoteMark->setText(quote);
-    txtQuotationMark = ui::Named<QLineEdit>(m_client, "txtQuotationMark");
-    txtQuotationMark->setText(quote);
-    lblAppNamer = ui::Label(m_client, "lblAppNamer", kAppName);
-    lblAppShortNamer = ui::Label(m_client, "lblAppShortNamer", kAppShortName);
-    lblAppVersionr = ui::Label(m_client, "lblAppVersionr", kAppVersion);
+    for (QWidget* hidden : ui::MakeControls(*this, m_client, MainHiddenControls()))
+        hidden->hide();
     const base::WebAddresses web = base::ReadWebAddresses(services().folder);
-    lblWebsiter = ui::Label(m_client, "lblWebsiter", web.website);
-    lblWebsiteForumr = ui::Label(m_client, "lblWebsiteForumr", web.forum);
-    lblNewVersion = ui::Label(m_client, "lblNewVersion", QString());
-    pbCheckUpdate = ui::Named<QProgressBar>(m_client, "pbCheckUpdate");
+    lblWebsiter->setText(web.website);
+    lblWebsiteForumr->setText(web.forum);
     pbCheckUpdate->setValue(0);
-    ckColorNames = ui::Named<QCheckBox>(m_client, "ckColorNames");
-    ckColorNames->setText(QStringLiteral("Color Names Connection"));
-    lstProcess = ui::Named<QListWidget>(m_client, "lstProcess");
     lstProcess->setSortingEnabled(true);
-    lblMyCreator = ui::Label(m_client, "lblMyCreator", QString());
-    for (QWidget* widget : std::initializer_list<QWidget*>{
-             txtQuoteMark, txtQuotationMark, lblAppNamer, lblAppShortNamer, lblAppVersionr,
-             lblWebsiter, lblWebsiteForumr, lblNewVersion, pbCheckUpdate, ckColorNames, lstProcess,
-             lblMyCreator})
-        hidden(widget);
 
     mnuHelpVisitWebsite->setText(QStringLiteral("Visit ") + QUrl(web.website).host());
     mnuHelpVisitForum->setText(QStringLiteral("Visit ") + QUrl(web.forum).host());

@@ -1,9 +1,11 @@
 #include "main_controls.h"
 
+#include "base/program_identity.h"
 #include "core/main/frm_main.h"
 #include "ui/console_box.h"
 
 // Complete types, for the members each row binds.
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
@@ -58,7 +60,8 @@ constexpr MainControl kControls[] = {
     {BindTo<&frmMain::imgLogoBottom>, "imgLogoBottom", K::Picture, nullptr, nullptr, std::nullopt},
     {BindTo<&frmMain::ts1>, "ts1", K::TabBar, nullptr, nullptr, std::nullopt},
     {BindTo<&frmMain::frameConsole>, "frameConsole", K::Panel, nullptr, nullptr, std::nullopt},
-    {BindTo<&frmMain::txtConsole>, "txtConsole", K::Own, "frameConsole", nullptr, std::nullopt},
+    {BindTo<&frmMain::txtConsole>, "txtConsole", K::ConsoleBox, "frameConsole", nullptr,
+     std::nullopt},
     {BindTo<&frmMain::cbCommand>, "cbCommand", K::HistoryCombo, "frameConsole", nullptr,
      std::nullopt},
     {BindTo<&frmMain::cmdConsoleClear>, "cmdConsoleClear", K::Button, "frameConsole", "Clear",
@@ -70,7 +73,7 @@ constexpr MainControl kControls[] = {
     {BindTo<&frmMain::cmdStatus>, "cmdStatus", K::Button, "frameConsole", "Status", std::nullopt},
     {BindTo<&frmMain::frameIngameChat>, "frameIngameChat", K::Panel, nullptr, nullptr,
      std::nullopt},
-    {BindTo<&frmMain::txtIngameChat>, "txtIngameChat", K::Own, "frameIngameChat", nullptr,
+    {BindTo<&frmMain::txtIngameChat>, "txtIngameChat", K::TextBox, "frameIngameChat", nullptr,
      std::nullopt},
     {BindTo<&frmMain::cmdIngameChatClear>, "cmdIngameChatClear", K::Button, "frameIngameChat",
      "Clear", std::nullopt},
@@ -123,6 +126,30 @@ constexpr MainControl kControls[] = {
      ui::DesignPlace{3360, 120, 1575, 255}},
 };
 
+// Never shown, made after the status bar: what the other windows and the say lines read (the
+// program's name, version and web addresses, the quote marks), the update check's bar, the
+// colour names' switch of the connect and the list of the processes this copy started.
+constexpr MainControl kHiddenControls[] = {
+    {BindTo<&frmMain::txtQuoteMark>, "txtQuoteMark", K::Edit, nullptr, "\"", std::nullopt},
+    {BindTo<&frmMain::txtQuotationMark>, "txtQuotationMark", K::Edit, nullptr, "\"", std::nullopt},
+    {BindTo<&frmMain::lblAppNamer>, "lblAppNamer", K::Label, nullptr, base::kProgramName,
+     std::nullopt},
+    {BindTo<&frmMain::lblAppShortNamer>, "lblAppShortNamer", K::Label, nullptr,
+     base::kProgramShortName, std::nullopt},
+    {BindTo<&frmMain::lblAppVersionr>, "lblAppVersionr", K::Label, nullptr, base::kProgramVersion,
+     std::nullopt},
+    // The web addresses are the program folder's: the window sets them.
+    {BindTo<&frmMain::lblWebsiter>, "lblWebsiter", K::Label, nullptr, nullptr, std::nullopt},
+    {BindTo<&frmMain::lblWebsiteForumr>, "lblWebsiteForumr", K::Label, nullptr, nullptr,
+     std::nullopt},
+    {BindTo<&frmMain::lblNewVersion>, "lblNewVersion", K::Label, nullptr, nullptr, std::nullopt},
+    {BindTo<&frmMain::pbCheckUpdate>, "pbCheckUpdate", K::Progress, nullptr, nullptr, std::nullopt},
+    {BindTo<&frmMain::ckColorNames>, "ckColorNames", K::Check, nullptr, "Color Names Connection",
+     std::nullopt},
+    {BindTo<&frmMain::lstProcess>, "lstProcess", K::List, nullptr, nullptr, std::nullopt},
+    {BindTo<&frmMain::lblMyCreator>, "lblMyCreator", K::Label, nullptr, nullptr, std::nullopt},
+};
+
 // The connection fields by the labels above them; the command line, the say line and the
 // player list stand without one.
 constexpr ui::InputName kInputNames[] = {
@@ -145,6 +172,10 @@ constexpr ui::InputName kInputNames[] = {
 
 std::span<const MainControl> MainControls() {
     return kControls;
+}
+
+std::span<const MainControl> MainHiddenControls() {
+    return kHiddenControls;
 }
 
 std::span<const ui::InputName> MainInputNames() {

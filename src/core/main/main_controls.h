@@ -1,5 +1,5 @@
 #pragma once
-// The main window's controls as one table of the control kit's rows, in the order they are made;
+// The main window's controls as tables of the control kit's rows, in the order they are made;
 // the controls the resize rule moves have no design place.
 
 #include "ui/control_rows.h"
@@ -10,10 +10,11 @@ namespace core {
 
 class frmMain;
 
-// The console box and the chat box are the rows of kind Own: frmMain makes them.
 using MainControl = ui::ControlRow<frmMain>;
 
 std::span<const MainControl> MainControls();
+// The controls never shown, made after the status bar.
+std::span<const MainControl> MainHiddenControls();
 // How assistive technology names the window's inputs.
 std::span<const ui::InputName> MainInputNames();
 

@@ -8,6 +8,7 @@
 #include "platform/ini.h"
 #include "platform/services.h"
 #include "ui/always_on_top.h"
+#include "ui/control_rows.h"
 #include "ui/controls.h"
 #include "ui/forms.h"
 #include "ui/twips.h"
@@ -21,6 +22,27 @@
 
 namespace core {
 
+namespace {
+
+using K = ui::ControlKind;
+using ui::BindTo;
+
+// Below the welcome banner, in the order they are made.
+constexpr ui::ControlRow<frmFirstTimeStart> kControls[] = {
+    {BindTo<&frmFirstTimeStart::lblFirstTime>, "lblFirstTime", K::Label, nullptr,
+     "This is the first time that you're using ReZ Uvelvane.",
+     ui::DesignPlace{180, 3225, 6375, 600}},
+    {BindTo<&frmFirstTimeStart::lblPrefApply>, "lblPrefApply", K::Label, nullptr,
+     "IF YOU WANT TO USE OLD PROFILES OPEN AND APPLY THE PREFERENCES WINDOW FIRST!",
+     ui::DesignPlace{180, 3945, 6375, 600}},
+    {BindTo<&frmFirstTimeStart::Image1>, "Image1", K::Picture, nullptr, nullptr,
+     ui::DesignPlace{180, 4515, 480, 480}},
+    {BindTo<&frmFirstTimeStart::cmdOK>, "cmdOK", K::Button, nullptr, "OK",
+     ui::DesignPlace{5235, 4575, 1320, 390}},
+};
+
+}  // namespace
+
 frmFirstTimeStart::frmFirstTimeStart(platform::Services& services, ui::Forms& forms,
                                      std::function<void()> openProfiles)
     : ui::Form(QLatin1String(kName), services, forms), m_openProfiles(std::move(openProfiles)) {
@@ -33,32 +55,17 @@ frmFirstTimeStart::frmFirstTimeStart(platform::Services& services, ui::Forms& fo
     lblWelcome = banner.lblWelcome;
     lblWelcome2 = banner.lblWelcome2;
 
-    lblFirstTime =
-        ui::Label(this, "lblFirstTime",
-                  QStringLiteral("This is the first time that you're using ReZ Uvelvane."));
-    lblPrefApply = ui::Label(
-        this, "lblPrefApply",
-        QStringLiteral(
-            "IF YOU WANT TO USE OLD PROFILES OPEN AND APPLY THE PREFERENCES WINDOW FIRST!"));
+    ui::MakeControls(*this, this, kControls);
     QPalette green = lblPrefApply->palette();
     green.setColor(QPalette::WindowText, QColor(0, 192, 0));
     lblPrefApply->setPalette(green);
-    int top = 215;
     for (QLabel* label : {lblFirstTime, lblPrefApply}) {
         label->setWordWrap(true);
         label->setFont(ui::Verdana(8.25, true));
-        label->setGeometry(12, top, width() - 24, 40);
-        top += 48;
     }
-
-    Image1 = ui::Named<QLabel>(this, "Image1");
     Image1->setPixmap(welcomeEmblem());
-    Image1->setGeometry(12, height() - 44, 32, 32);
-
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setGeometry(width() - 100, height() - 40, 88, 26);
     cmdOK->setDefault(true);
+    ui::PlaceControls<frmFirstTimeStart>(*this, kControls);
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
 }
 

@@ -2,7 +2,7 @@
 
 #include "welcome_picture.h"
 
-#include "ui/controls.h"
+#include "ui/control_rows.h"
 
 #include <QLabel>
 
@@ -10,28 +10,37 @@ namespace core {
 
 namespace {
 
-QLabel* heading(QWidget* window, const char* name, const char* text, qreal points) {
-    QLabel* label = ui::Label(window, name, QLatin1String(text));
+using K = ui::ControlKind;
+using ui::BindTo;
+
+// The picture at the top-left corner, the two headings on it.
+constexpr ui::ControlRow<WelcomeBanner> kBanner[] = {
+    {BindTo<&WelcomeBanner::Picture1>, "Picture1", K::Picture, nullptr, nullptr,
+     ui::DesignPlace{0, 0, 4500, 3000}},
+    {BindTo<&WelcomeBanner::lblWelcome>, "lblWelcome", K::Label, nullptr, "ReZ Uvelvane",
+     ui::DesignPlace{180, 150, 6300, 600}},
+    {BindTo<&WelcomeBanner::lblWelcome2>, "lblWelcome2", K::Label, nullptr, "Welcome",
+     ui::DesignPlace{210, 780, 6300, 420}},
+};
+
+void heading(QLabel* label, qreal points) {
     label->setAttribute(Qt::WA_TranslucentBackground);
     label->setFont(ui::Verdana(points, true));
     // The title-bar text colour of the old desktop, white by default.
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, Qt::white);
     label->setPalette(palette);
-    return label;
 }
 
 }  // namespace
 
 WelcomeBanner addWelcomeBanner(QWidget* window) {
     WelcomeBanner banner{};
-    banner.Picture1 = ui::Named<QLabel>(window, "Picture1");
+    ui::MakeControls(banner, window, kBanner);
     banner.Picture1->setPixmap(welcomeBackground());
-    banner.Picture1->setGeometry(0, 0, 300, 200);
-    banner.lblWelcome = heading(window, "lblWelcome", "ReZ Uvelvane", 24);
-    banner.lblWelcome->setGeometry(12, 10, 420, 40);
-    banner.lblWelcome2 = heading(window, "lblWelcome2", "Welcome", 14.25);
-    banner.lblWelcome2->setGeometry(14, 52, 420, 28);
+    heading(banner.lblWelcome, 24);
+    heading(banner.lblWelcome2, 14.25);
+    ui::PlaceControls<WelcomeBanner>(*window, kBanner);
     return banner;
 }
 

@@ -4,6 +4,8 @@
 // name, version and address labels, the tray menu and the program's one shutdown. The assembly
 // fills it from the main window.
 
+#include "ui/control_face.h"
+
 #include <functional>
 
 class QAction;
@@ -22,6 +24,25 @@ namespace core {
 
 class TrayMenu;
 
+// The face's controls, each by its type and its name on the main window (ui/control_face.h).
+#define REZUV_UPDATE_CONTROLS(X)    \
+    X(QAction, mnuCheckUpdate)      \
+    X(QProgressBar, pbCheckUpdate)  \
+    X(QLabel, lblNewVersion)        \
+    X(QLabel, lblAppNamer)          \
+    X(QLabel, lblAppVersionr)       \
+    X(QLabel, lblWebsiter)          \
+    X(QLabel, lblWebsiteForumr)     \
+    X(QAction, mnuHelpVisitWebsite) \
+    X(QAction, mnuHelpVisitForum)   \
+    X(QAction, mnuHelpDonate)       \
+    X(QAction, mnuHelpFMR)          \
+    X(QAction, mnuHelpBugReport)    \
+    X(QAction, mnuHelpManual)       \
+    X(QAction, mnuHelpUpdater)      \
+    X(QAction, mnuHelpInfo)         \
+    X(QAction, mnuMainSponsor)
+
 struct UpdateControls {
     // The main window: its services and forms; the parts are its children.
     ui::Form& window;
@@ -29,28 +50,12 @@ struct UpdateControls {
 
     platform::Timer& tmrCheckUpdate;
     platform::Timer& tmrCheckUpdateFlash;
-    QAction* mnuCheckUpdate;
-    QProgressBar* pbCheckUpdate;
-    QLabel* lblNewVersion;
+    REZUV_FACE_CONTROLS(UpdateControls, REZUV_UPDATE_CONTROLS)
     // The phase of the blinking notice: "1" or "0".
     QString& UpdateBlinkState;
 
-    QLabel* lblAppNamer;
-    QLabel* lblAppVersionr;
-    QLabel* lblWebsiter;
-    QLabel* lblWebsiteForumr;
-
-    QAction* mnuHelpVisitWebsite;
-    QAction* mnuHelpVisitForum;
-    QAction* mnuHelpDonate;
-    QAction* mnuHelpFMR;
-    QAction* mnuHelpBugReport;
-    QAction* mnuHelpManual;
-    QAction* mnuHelpUpdater;
-    QAction* mnuHelpInfo;
-    QAction* mnuMainSponsor;
-
     std::function<void(bool waitForClient)> Shutdown;
 };
+#undef REZUV_UPDATE_CONTROLS
 
 }  // namespace core

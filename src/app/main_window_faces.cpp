@@ -1,0 +1,64 @@
+#include "main_window_faces.h"
+
+#include "core/assembly/main_window_parts.h"
+#include "core/connect/disconnect.h"
+#include "core/main/frm_main.h"
+#include "core/main/main_status_bar.h"
+
+// Complete types, for the controls each face is filled with.
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace app {
+
+admin::CommunicationControls CommunicationControlsOf(core::frmMain& main) {
+    admin::CommunicationControls face;
+    ui::FillControls(face, main);
+    return face;
+}
+
+TrayWindowControls TrayWindowControlsOf(core::frmMain& main) {
+    core::frmMain* window = &main;
+    TrayWindowControls face{
+        .window = main,
+        .transport = main.transport(),
+        .hideOrMinimise = [window] { window->hideOrMinimise(); },
+        .showFromTray = [window](bool restore) { window->showFromTray(restore); },
+    };
+    ui::FillControls(face, main);
+    return face;
+}
+
+KeysWindowControls KeysWindowControlsOf(core::frmMain& main) {
+    core::frmMain* window = &main;
+    KeysWindowControls face{
+        .window = main,
+        .transport = main.transport(),
+        .trayMenu = main.trayMenu(),
+        .EnableShortcutKeys = [window] { core::EnableShortcutKeys(*window); },
+        .DisableShortcutKeys = [window] { core::DisableShortcutKeys(*window); },
+        .hideOrMinimise = [window] { window->hideOrMinimise(); },
+        .showFromTray = [window](bool restore) { window->showFromTray(restore); },
+    };
+    ui::FillControls(face, main);
+    return face;
+}
+
+ChatWindowControls ChatWindowControlsOf(core::frmMain& main) {
+    core::frmMain* window = &main;
+    ChatWindowControls face{
+        .window = main,
+        .transport = main.transport(),
+        .tmrIngameChat = main.tmrIngameChat,
+        .CurrentProfile = [window] { return window->CurrentProfile(); },
+        .endUconClient = [window] { core::EndUconClient(core::ConnectControlsOf(*window)); },
+    };
+    ui::FillControls(face, main);
+    return face;
+}
+
+}  // namespace app
