@@ -58,10 +58,10 @@ using K = ui::ControlKind;
 using ui::BindTo;
 using W = frmDialogMessagingCenter;
 
-// The colour buttons are made by the window: kind Own.
+// A colour button has no caption: its swatch is set once it is made.
 constexpr ui::ControlRow<W> colourButton(const char* name, int index) {
     const ui::DesignPlace place{3660 + index * 300, 840, 270, 285};
-    return {nullptr, name, K::Own, "frameAdd", nullptr, place};
+    return {nullptr, name, K::Button, "frameAdd", nullptr, place};
 }
 
 constexpr ui::ControlRow<W> kControls[] = {
@@ -146,10 +146,7 @@ frmDialogMessagingCenter::frmDialogMessagingCenter(platform::Services& services,
       tmrProcessBar(*services.clock, kProcessBarMs),
       tmrCheckList(*services.clock, kCheckListMs),
       m_link(link) {
-    const QHash<QString, QWidget*> made =
-        ui::MakeControls(*this, this, kControls, [](const ui::ControlRow<W>& row, QWidget* parent) {
-            return ui::Named<QPushButton>(parent, row.name);
-        });
+    const QHash<QString, QWidget*> made = ui::MakeControls(*this, this, kControls);
     ui::PlaceControls<W>(*this, kControls);
     setUpLists();
     setUpAddFrame(made);

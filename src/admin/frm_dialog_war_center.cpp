@@ -1,6 +1,5 @@
 #include "frm_dialog_war_center.h"
 
-#include "admin/design.h"
 #include "admin/model/admin_texts.h"
 #include "admin/model/player_checks.h"
 
@@ -9,12 +8,12 @@
 #include "base/transport/send_checks.h"
 #include "platform/dialogs.h"
 #include "platform/services.h"
+#include "ui/control_rows.h"
 #include "ui/forms.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -24,121 +23,218 @@
 
 namespace admin {
 
-// A field of a page: its control, caption and value when the window loads (a text box's text, or
-// "1" for a box checked).
-struct WarFieldDesign {
+// A field of a page that a run reads: a check box (its value "1" or "0") or a text box.
+struct WarFieldControl {
     WarField field;
     const char* control;
-    const char* caption;
-    const char* initial;
 };
 
+// A page's tab and the controls its run works with.
 struct WarPageDesign {
     WarMatch match;
-    const char* frame;
     const char* tab;
-    const char* prefix;  // of the names of the page's labels
-    const char* mapCombo;
-    const char* getMaps;
-    const char* set;
-    const char* setCaption;
-    const char* bar;
-    const char* parameters;
-    std::span<const WarFieldDesign> checks;
-    WarFieldDesign password;
-    std::span<const WarFieldDesign> limits;
+    QWidget* frmDialogWarCenter::*frame;
+    QComboBox* frmDialogWarCenter::*map;
+    QPushButton* frmDialogWarCenter::*set;
+    QProgressBar* frmDialogWarCenter::*bar;
+    platform::Timer frmDialogWarCenter::*timer;
+    std::span<const WarFieldControl> fields;
 };
 
 namespace {
 
 using F = WarField;
+using K = ui::ControlKind;
+using ui::BindTo;
+using W = frmDialogWarCenter;
 
 constexpr int kWidth = 8175;
 constexpr int kHeight = 5160;
-constexpr QRect kPage{120, 480, 7935, 4005};
+// Both pages lie on this spot, below the tab strip.
+constexpr ui::DesignPlace kPage{120, 480, 7935, 4005};
 
-const WarFieldDesign kSDChecks[] = {
-    {F::Killcam, "ckSDKillcam", "Killcam", ""},
-    {F::Freelook, "ckSDFreelook", "Freelook", ""},
-    {F::EnemySpectate, "ckSDEnemySpectate", "Enemy Spectate", ""},
-    {F::FriendlyFire, "ckSDFriendlyFire", "Friendlyfire", "1"},
-    {F::DrawFriend, "ckSDDrawFriend", "Draw Friend (Team icons)", ""},
-    {F::FG42, "ckSDFG42", "FG42", ""},
-    {F::Panzerfaust, "ckSDPF", "Panzerfaust", ""},
-};
-
-const WarFieldDesign kSDLimits[] = {
-    {F::ScoreLimit, "txtSDScoreLimit", "Score limit:", "10"},
-    {F::TimeLimit, "txtSDTimeLimit", "Time limit:", "0"},
-    {F::RoundLimit, "txtSDRoundLimit", "Round limit:", "10"},
-    {F::RoundLength, "txtSDRoundLength", "Round length:", "4"},
-    {F::GracePeriod, "txtSDGracePeriod", "Grace period:", "15"},
-};
-
-const WarFieldDesign kTDMChecks[] = {
-    {F::Killcam, "ckTDMKillcam", "Killcam", ""},
-    {F::Freelook, "ckTDMFreelook", "Freelook", ""},
-    {F::EnemySpectate, "ckTDMEnemySpectate", "Enemy Spectate", ""},
-    {F::FriendlyFire, "ckTDMFriendlyFire", "Friendlyfire", "1"},
-    {F::DrawFriend, "ckTDMDrawFriend", "Draw Friend (Team icons)", ""},
-    {F::ForceRespawn, "ckTDMForceRespawn", "Force Respawn", ""},
-    {F::FG42, "ckTDMFG42", "FG42", ""},
-    {F::Panzerfaust, "ckTDMPF", "Panzerfaust", ""},
-};
-
-const WarFieldDesign kTDMLimits[] = {
-    {F::ScoreLimit, "txtTDMScoreLimit", "Score limit:", "0"},
-    {F::TimeLimit, "txtTDMTimeLimit", "Time limit:", "15"},
-};
-
-const WarPageDesign kPages[] = {
-    {WarMatch::SearchAndDestroy,
-     "frameSD",
-     "Search and Destroy [All SD]",
-     "SD",
-     "cbMap1",
-     "cmdGetMapsSD",
-     "cmdSetSD",
-     "Set SD War Config",
-     "pb1",
-     "frameSDParameters",
-     kSDChecks,
-     {F::Password, "txtSDPassword", "Password:", ""},
-     kSDLimits},
-    {WarMatch::TeamDeathmatch,
-     "frameTDM",
-     "Team Deathmatch [All TDM and DM 1on1]",
-     "TDM",
-     "cbMap2",
-     "cmdGetMapsTDM",
-     "cmdSetTDM",
-     "Set TDM War Config",
-     "pbTDM",
-     "frameTDMParameters",
-     kTDMChecks,
-     {F::Password, "txtTDMPassword", "Password:", ""},
-     kTDMLimits},
-};
-
-// The steps every run takes whatever the page says, named beside the fields.
-struct FixedLabel {
-    const char* name;
-    const char* caption;
-};
-
-constexpr FixedLabel kFixedLabels[] = {
-    {"MinPing", "Min. Ping: 0"},     {"MaxPing", "Max. Ping: 0"},
-    {"Pure", "Pure: Yes"},           {"Cheats", "Cheats OFF"},
-    {"Logfile", "Logfile ON"},       {"Teambalance", "Auto-Teambalance OFF"},
-    {"AllowVote", "Allow vote OFF"},
-};
-
-constexpr int kRowStep = 300;
+// The check boxes stand in one column down the page's left, the limits in the Parameters frame,
+// the fixed steps in a column at its right.
+constexpr int kCheckStep = 300;
 constexpr int kLimitStep = 330;
+constexpr int kFixedStep = 285;
 
-QByteArray labelName(const char* prefix, const char* what) {
-    return QByteArray("lbl") + prefix + what;
+using Bind = void (*)(W&, QWidget*);
+
+constexpr ui::ControlRow<W> check(Bind bind, const char* name, const char* page,
+                                  const char* caption, int row) {
+    const ui::DesignPlace place{120, 600 + row * kCheckStep, 2640, 255};
+    return {bind, name, K::Check, page, caption, place};
 }
+
+constexpr ui::DesignPlace parametersPlace(int limits) {
+    return {2880, 1020, 2595, 315 + limits * kLimitStep};
+}
+
+// A limit's label and its box, the box starting with the design's value.
+constexpr ui::ControlRow<W> limitLabel(const char* name, const char* frame, const char* caption,
+                                       int row) {
+    const ui::DesignPlace place{120, 315 + row * kLimitStep, 1335, 255};
+    return {nullptr, name, K::Label, frame, caption, place};
+}
+
+constexpr ui::ControlRow<W> limitBox(Bind bind, const char* name, const char* frame,
+                                     const char* value, int row) {
+    const ui::DesignPlace place{1440, 270 + row * kLimitStep, 1035, 315};
+    return {bind, name, K::Edit, frame, value, place};
+}
+
+// The steps every run takes whatever the page says, shown on both pages.
+constexpr const char* kFixedSteps[] = {
+    "Min. Ping: 0", "Max. Ping: 0",         "Pure: Yes",      "Cheats OFF",
+    "Logfile ON",   "Auto-Teambalance OFF", "Allow vote OFF",
+};
+
+constexpr ui::ControlRow<W> fixedStep(const char* name, const char* page, int row) {
+    const ui::DesignPlace place{5640, 630 + row * kFixedStep, 2175, 255};
+    return {nullptr, name, K::Label, page, kFixedSteps[row], place};
+}
+
+constexpr ui::ControlRow<W> kControls[] = {
+    {BindTo<&W::ts1>, "ts1", K::TabBar, nullptr, nullptr,
+     ui::DesignPlace{120, 120, kPage.width, 360}},
+
+    {BindTo<&W::frameSD>, "frameSD", K::Container, nullptr, nullptr, kPage},
+    {nullptr, "lblSDMap", K::Label, "frameSD", "1st map:", ui::DesignPlace{120, 150, 855, 255}},
+    {BindTo<&W::cbMap1>, "cbMap1", K::Combo, "frameSD", nullptr,
+     ui::DesignPlace{1020, 105, 2535, 315}},
+    {BindTo<&W::cmdGetMapsSD>, "cmdGetMapsSD", K::Button, "frameSD", "Get maps!",
+     ui::DesignPlace{3660, 90, 1335, 345}},
+    check(BindTo<&W::ckSDKillcam>, "ckSDKillcam", "frameSD", "Killcam", 0),
+    check(BindTo<&W::ckSDFreelook>, "ckSDFreelook", "frameSD", "Freelook", 1),
+    check(BindTo<&W::ckSDEnemySpectate>, "ckSDEnemySpectate", "frameSD", "Enemy Spectate", 2),
+    check(BindTo<&W::ckSDFriendlyFire>, "ckSDFriendlyFire", "frameSD", "Friendlyfire", 3),
+    check(BindTo<&W::ckSDDrawFriend>, "ckSDDrawFriend", "frameSD", "Draw Friend (Team icons)", 4),
+    check(BindTo<&W::ckSDFG42>, "ckSDFG42", "frameSD", "FG42", 5),
+    check(BindTo<&W::ckSDPF>, "ckSDPF", "frameSD", "Panzerfaust", 6),
+    {nullptr, "lblSDPassword", K::Label, "frameSD",
+     "Password:", ui::DesignPlace{2880, 630, 975, 255}},
+    {BindTo<&W::txtSDPassword>, "txtSDPassword", K::Edit, "frameSD", nullptr,
+     ui::DesignPlace{3900, 585, 1575, 315}},
+    {BindTo<&W::frameSDParameters>, "frameSDParameters", K::Frame, "frameSD", "Parameters",
+     parametersPlace(5)},
+    limitLabel("lblSDScoreLimit", "frameSDParameters", "Score limit:", 0),
+    limitBox(BindTo<&W::txtSDScoreLimit>, "txtSDScoreLimit", "frameSDParameters", "10", 0),
+    limitLabel("lblSDTimeLimit", "frameSDParameters", "Time limit:", 1),
+    limitBox(BindTo<&W::txtSDTimeLimit>, "txtSDTimeLimit", "frameSDParameters", "0", 1),
+    limitLabel("lblSDRoundLimit", "frameSDParameters", "Round limit:", 2),
+    limitBox(BindTo<&W::txtSDRoundLimit>, "txtSDRoundLimit", "frameSDParameters", "10", 2),
+    limitLabel("lblSDRoundLength", "frameSDParameters", "Round length:", 3),
+    limitBox(BindTo<&W::txtSDRoundLength>, "txtSDRoundLength", "frameSDParameters", "4", 3),
+    limitLabel("lblSDGracePeriod", "frameSDParameters", "Grace period:", 4),
+    limitBox(BindTo<&W::txtSDGracePeriod>, "txtSDGracePeriod", "frameSDParameters", "15", 4),
+    fixedStep("lblSDMinPing", "frameSD", 0),
+    fixedStep("lblSDMaxPing", "frameSD", 1),
+    fixedStep("lblSDPure", "frameSD", 2),
+    fixedStep("lblSDCheats", "frameSD", 3),
+    fixedStep("lblSDLogfile", "frameSD", 4),
+    fixedStep("lblSDTeambalance", "frameSD", 5),
+    fixedStep("lblSDAllowVote", "frameSD", 6),
+    {BindTo<&W::cmdSetSD>, "cmdSetSD", K::Button, "frameSD", "Set SD War Config",
+     ui::DesignPlace{2880, 3090, 2595, 375}},
+    {BindTo<&W::pb1>, "pb1", K::Progress, "frameSD", nullptr,
+     ui::DesignPlace{120, 3600, 7695, 255}},
+
+    {BindTo<&W::frameTDM>, "frameTDM", K::Container, nullptr, nullptr, kPage},
+    {nullptr, "lblTDMMap", K::Label, "frameTDM", "1st map:", ui::DesignPlace{120, 150, 855, 255}},
+    {BindTo<&W::cbMap2>, "cbMap2", K::Combo, "frameTDM", nullptr,
+     ui::DesignPlace{1020, 105, 2535, 315}},
+    {BindTo<&W::cmdGetMapsTDM>, "cmdGetMapsTDM", K::Button, "frameTDM", "Get maps!",
+     ui::DesignPlace{3660, 90, 1335, 345}},
+    check(BindTo<&W::ckTDMKillcam>, "ckTDMKillcam", "frameTDM", "Killcam", 0),
+    check(BindTo<&W::ckTDMFreelook>, "ckTDMFreelook", "frameTDM", "Freelook", 1),
+    check(BindTo<&W::ckTDMEnemySpectate>, "ckTDMEnemySpectate", "frameTDM", "Enemy Spectate", 2),
+    check(BindTo<&W::ckTDMFriendlyFire>, "ckTDMFriendlyFire", "frameTDM", "Friendlyfire", 3),
+    check(BindTo<&W::ckTDMDrawFriend>, "ckTDMDrawFriend", "frameTDM", "Draw Friend (Team icons)",
+          4),
+    check(BindTo<&W::ckTDMForceRespawn>, "ckTDMForceRespawn", "frameTDM", "Force Respawn", 5),
+    check(BindTo<&W::ckTDMFG42>, "ckTDMFG42", "frameTDM", "FG42", 6),
+    check(BindTo<&W::ckTDMPF>, "ckTDMPF", "frameTDM", "Panzerfaust", 7),
+    {nullptr, "lblTDMPassword", K::Label, "frameTDM",
+     "Password:", ui::DesignPlace{2880, 630, 975, 255}},
+    {BindTo<&W::txtTDMPassword>, "txtTDMPassword", K::Edit, "frameTDM", nullptr,
+     ui::DesignPlace{3900, 585, 1575, 315}},
+    {BindTo<&W::frameTDMParameters>, "frameTDMParameters", K::Frame, "frameTDM", "Parameters",
+     parametersPlace(2)},
+    limitLabel("lblTDMScoreLimit", "frameTDMParameters", "Score limit:", 0),
+    limitBox(BindTo<&W::txtTDMScoreLimit>, "txtTDMScoreLimit", "frameTDMParameters", "0", 0),
+    limitLabel("lblTDMTimeLimit", "frameTDMParameters", "Time limit:", 1),
+    limitBox(BindTo<&W::txtTDMTimeLimit>, "txtTDMTimeLimit", "frameTDMParameters", "15", 1),
+    fixedStep("lblTDMMinPing", "frameTDM", 0),
+    fixedStep("lblTDMMaxPing", "frameTDM", 1),
+    fixedStep("lblTDMPure", "frameTDM", 2),
+    fixedStep("lblTDMCheats", "frameTDM", 3),
+    fixedStep("lblTDMLogfile", "frameTDM", 4),
+    fixedStep("lblTDMTeambalance", "frameTDM", 5),
+    fixedStep("lblTDMAllowVote", "frameTDM", 6),
+    {BindTo<&W::cmdSetTDM>, "cmdSetTDM", K::Button, "frameTDM", "Set TDM War Config",
+     ui::DesignPlace{2880, 3090, 2595, 375}},
+    {BindTo<&W::pbTDM>, "pbTDM", K::Progress, "frameTDM", nullptr,
+     ui::DesignPlace{120, 3600, 7695, 255}},
+
+    {BindTo<&W::cmdCancel>, "cmdCancel", K::Button, nullptr, "Close",
+     ui::DesignPlace{kWidth - 1575, kHeight - 540, 1455, 375}},
+};
+
+constexpr ui::InputName kInputNames[] = {
+    {"cbMap1", "lblSDMap"},
+    {"txtSDPassword", "lblSDPassword"},
+    {"txtSDScoreLimit", "lblSDScoreLimit"},
+    {"txtSDTimeLimit", "lblSDTimeLimit"},
+    {"txtSDRoundLimit", "lblSDRoundLimit"},
+    {"txtSDRoundLength", "lblSDRoundLength"},
+    {"txtSDGracePeriod", "lblSDGracePeriod"},
+    {"cbMap2", "lblTDMMap"},
+    {"txtTDMPassword", "lblTDMPassword"},
+    {"txtTDMScoreLimit", "lblTDMScoreLimit"},
+    {"txtTDMTimeLimit", "lblTDMTimeLimit"},
+};
+
+// Checked when the window loads; every other box starts unchecked.
+constexpr QCheckBox* W::*kCheckedAtLoad[] = {&W::ckSDFriendlyFire, &W::ckTDMFriendlyFire};
+
+constexpr WarFieldControl kSDFields[] = {
+    {F::Killcam, "ckSDKillcam"},
+    {F::Freelook, "ckSDFreelook"},
+    {F::EnemySpectate, "ckSDEnemySpectate"},
+    {F::FriendlyFire, "ckSDFriendlyFire"},
+    {F::DrawFriend, "ckSDDrawFriend"},
+    {F::FG42, "ckSDFG42"},
+    {F::Panzerfaust, "ckSDPF"},
+    {F::Password, "txtSDPassword"},
+    {F::ScoreLimit, "txtSDScoreLimit"},
+    {F::TimeLimit, "txtSDTimeLimit"},
+    {F::RoundLimit, "txtSDRoundLimit"},
+    {F::RoundLength, "txtSDRoundLength"},
+    {F::GracePeriod, "txtSDGracePeriod"},
+};
+
+constexpr WarFieldControl kTDMFields[] = {
+    {F::Killcam, "ckTDMKillcam"},
+    {F::Freelook, "ckTDMFreelook"},
+    {F::EnemySpectate, "ckTDMEnemySpectate"},
+    {F::FriendlyFire, "ckTDMFriendlyFire"},
+    {F::DrawFriend, "ckTDMDrawFriend"},
+    {F::ForceRespawn, "ckTDMForceRespawn"},
+    {F::FG42, "ckTDMFG42"},
+    {F::Panzerfaust, "ckTDMPF"},
+    {F::Password, "txtTDMPassword"},
+    {F::ScoreLimit, "txtTDMScoreLimit"},
+    {F::TimeLimit, "txtTDMTimeLimit"},
+};
+
+// In tab order.
+constexpr WarPageDesign kPages[] = {
+    {WarMatch::SearchAndDestroy, "Search and Destroy [All SD]", &W::frameSD, &W::cbMap1,
+     &W::cmdSetSD, &W::pb1, &W::tmrSetSD, kSDFields},
+    {WarMatch::TeamDeathmatch, "Team Deathmatch [All TDM and DM 1on1]", &W::frameTDM, &W::cbMap2,
+     &W::cmdSetTDM, &W::pbTDM, &W::tmrSetTDM, kTDMFields},
+};
 
 }  // namespace
 
@@ -149,61 +245,18 @@ frmDialogWarCenter::frmDialogWarCenter(platform::Services& services, ui::Forms& 
       tmrSetSD(*services.clock, kStepMs),
       tmrSetTDM(*services.clock, kStepMs),
       m_link(link) {
-    ts1 = named<QTabBar>("ts1", this, {120, 120, kPage.width(), 360});
+    const QHash<QString, QWidget*> made = ui::MakeControls(*this, this, kControls);
+    ui::PlaceControls<W>(*this, kControls);
+    ui::NameInputs(*this, kInputNames);
+    for (QCheckBox* W::*box : kCheckedAtLoad)
+        (this->*box)->setChecked(true);
     ts1->setExpanding(false);
-    m_pages[0].match = WarMatch::SearchAndDestroy;
-    m_pages[0].timer = &tmrSetSD;
-    m_pages[1].match = WarMatch::TeamDeathmatch;
-    m_pages[1].timer = &tmrSetTDM;
     for (std::size_t i = 0; i < m_pages.size(); ++i)
-        buildPage(m_pages[i], kPages[i]);
-    connect(ts1, &QTabBar::currentChanged, this, [this](int index) { ts1_Click(index + 1); });
-
-    cmdCancel = named<QPushButton>("cmdCancel", this, {kWidth - 1575, kHeight - 540, 1455, 375},
-                                   QStringLiteral("Close"));
-    connect(cmdCancel, &QPushButton::clicked, this, &frmDialogWarCenter::cmdCancel_Click);
-
-    frameSD = m_pages[0].frame;
-    frameTDM = m_pages[1].frame;
+        setUpPage(m_pages[i], kPages[i], made);
     frameTDM->hide();
-    const auto find = [this]<typename T>(T*& member, const char* name) {
-        member = findChild<T*>(QLatin1String(name));
-    };
-    find(cbMap1, "cbMap1");
-    find(cmdGetMapsSD, "cmdGetMapsSD");
-    find(ckSDKillcam, "ckSDKillcam");
-    find(ckSDFreelook, "ckSDFreelook");
-    find(ckSDEnemySpectate, "ckSDEnemySpectate");
-    find(ckSDFriendlyFire, "ckSDFriendlyFire");
-    find(ckSDDrawFriend, "ckSDDrawFriend");
-    find(ckSDFG42, "ckSDFG42");
-    find(ckSDPF, "ckSDPF");
-    find(txtSDPassword, "txtSDPassword");
-    find(frameSDParameters, "frameSDParameters");
-    find(txtSDScoreLimit, "txtSDScoreLimit");
-    find(txtSDTimeLimit, "txtSDTimeLimit");
-    find(txtSDRoundLimit, "txtSDRoundLimit");
-    find(txtSDRoundLength, "txtSDRoundLength");
-    find(txtSDGracePeriod, "txtSDGracePeriod");
-    find(cmdSetSD, "cmdSetSD");
-    find(pb1, "pb1");
-    find(cbMap2, "cbMap2");
-    find(cmdGetMapsTDM, "cmdGetMapsTDM");
-    find(ckTDMKillcam, "ckTDMKillcam");
-    find(ckTDMFreelook, "ckTDMFreelook");
-    find(ckTDMEnemySpectate, "ckTDMEnemySpectate");
-    find(ckTDMFriendlyFire, "ckTDMFriendlyFire");
-    find(ckTDMDrawFriend, "ckTDMDrawFriend");
-    find(ckTDMForceRespawn, "ckTDMForceRespawn");
-    find(ckTDMFG42, "ckTDMFG42");
-    find(ckTDMPF, "ckTDMPF");
-    find(txtTDMPassword, "txtTDMPassword");
-    find(frameTDMParameters, "frameTDMParameters");
-    find(txtTDMScoreLimit, "txtTDMScoreLimit");
-    find(txtTDMTimeLimit, "txtTDMTimeLimit");
-    find(cmdSetTDM, "cmdSetTDM");
-    find(pbTDM, "pbTDM");
 
+    connect(ts1, &QTabBar::currentChanged, this, [this](int index) { ts1_Click(index + 1); });
+    connect(cmdCancel, &QPushButton::clicked, this, &frmDialogWarCenter::cmdCancel_Click);
     connect(cmdGetMapsSD, &QPushButton::clicked, this, &frmDialogWarCenter::cmdGetMapsSD_Click);
     connect(cmdGetMapsTDM, &QPushButton::clicked, this, &frmDialogWarCenter::cmdGetMapsTDM_Click);
     connect(cmdSetSD, &QPushButton::clicked, this, &frmDialogWarCenter::cmdSetSD_Click);
@@ -214,57 +267,22 @@ frmDialogWarCenter::frmDialogWarCenter(platform::Services& services, ui::Forms& 
 
 frmDialogWarCenter::~frmDialogWarCenter() = default;
 
-void frmDialogWarCenter::buildPage(Page& page, const WarPageDesign& design) {
+void frmDialogWarCenter::setUpPage(Page& page, const WarPageDesign& design,
+                                   const QHash<QString, QWidget*>& made) {
     ts1->addTab(QLatin1String(design.tab));
-    QWidget* frame = named<QWidget>(design.frame, this, kPage);
-    page.frame = frame;
-
-    QLabel* mapLabel = plainLabel(labelName(design.prefix, "Map").constData(), frame,
-                                  {120, 150, 855, 255}, "1st map:");
-    page.map = named<QComboBox>(design.mapCombo, frame, {1020, 105, 2535, 315});
-    mapLabel->setBuddy(page.map);
-    named<QPushButton>(design.getMaps, frame, {3660, 90, 1335, 345}, QStringLiteral("Get maps!"));
-
-    int row = 0;
-    for (const WarFieldDesign& check : design.checks) {
-        auto* box = named<QCheckBox>(check.control, frame, {120, 600 + row++ * kRowStep, 2640, 255},
-                                     QLatin1String(check.caption));
-        box->setChecked(QLatin1String(check.initial) == u"1");
-        page.checks.insert(check.field, box);
+    page.match = design.match;
+    page.frame = this->*design.frame;
+    page.map = this->*design.map;
+    page.set = this->*design.set;
+    page.bar = this->*design.bar;
+    page.timer = &(this->*design.timer);
+    for (const WarFieldControl& field : design.fields) {
+        QWidget* control = made.value(QLatin1String(field.control));
+        if (auto* box = qobject_cast<QCheckBox*>(control))
+            page.checks.insert(field.field, box);
+        else
+            page.texts.insert(field.field, static_cast<QLineEdit*>(control));
     }
-
-    const WarFieldDesign& password = design.password;
-    QLabel* passwordLabel = plainLabel(labelName(design.prefix, "Password").constData(), frame,
-                                       {2880, 630, 975, 255}, password.caption);
-    auto* passwordBox = named<QLineEdit>(password.control, frame, {3900, 585, 1575, 315});
-    passwordLabel->setBuddy(passwordBox);
-    page.texts.insert(password.field, passwordBox);
-
-    const int limitsHeight = 315 + int(design.limits.size()) * kLimitStep;
-    auto* parameters = named<QGroupBox>(design.parameters, frame, {2880, 1020, 2595, limitsHeight},
-                                        QStringLiteral("Parameters"));
-    row = 0;
-    for (const WarFieldDesign& limit : design.limits) {
-        const QByteArray label = QByteArray("lbl") + (limit.control + 3);
-        QLabel* caption = plainLabel(label.constData(), parameters,
-                                     {120, 315 + row * kLimitStep, 1335, 255}, limit.caption);
-        auto* box =
-            named<QLineEdit>(limit.control, parameters, {1440, 270 + row * kLimitStep, 1035, 315},
-                             QLatin1String(limit.initial));
-        caption->setBuddy(box);
-        page.texts.insert(limit.field, box);
-        ++row;
-    }
-
-    row = 0;
-    for (const FixedLabel& fixed : kFixedLabels) {
-        plainLabel(labelName(design.prefix, fixed.name).constData(), frame,
-                   {5640, 630 + row++ * 285, 2175, 255}, fixed.caption);
-    }
-
-    page.set = named<QPushButton>(design.set, frame, {2880, 3090, 2595, 375},
-                                  QLatin1String(design.setCaption));
-    page.bar = named<QProgressBar>(design.bar, frame, {120, 3600, 7695, 255});
     page.bar->setRange(0, int(WarSequenceOf(design.match).steps.size()));
     page.bar->setValue(0);
     page.bar->setTextVisible(false);

@@ -114,7 +114,8 @@ private:
         std::shared_ptr<base::Unanswered> unanswered;
     };
 
-    void buildPage(Page& page, const WarPageDesign& design);
+    // The page's tab, and its controls as its run reads them, from those made.
+    void setUpPage(Page& page, const WarPageDesign& design, const QHash<QString, QWidget*>& made);
     Page& page(WarMatch match);
     QString value(const Page& page, WarField field) const;
     void addMaps(Page& page);

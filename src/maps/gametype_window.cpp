@@ -43,7 +43,7 @@ GametypeWindow::GametypeWindow(const GametypeCatalogue& catalogue, platform::Ser
       m_catalogue(catalogue),
       m_link(link) {
     for (const GametypeTab& tab : m_catalogue.tabs) {
-        QWidget* page = addPage(QLatin1String(tab.text), QLatin1String(tab.frame));
+        QWidget* page = addPage(QLatin1String(tab.text), tab.frame);
         m_frames.insert(QLatin1String(tab.frame), page);
     }
     if (!pages().isEmpty())

@@ -45,7 +45,7 @@ MapsWindow::MapsWindow(const MapCatalogue& catalogue, platform::Services& servic
       m_catalogue(catalogue),
       m_link(link),
       m_pictures(services.folder) {
-    frameMaps = addPage(QStringLiteral("Maps"), QStringLiteral("frameMaps"));
+    frameMaps = addPage(QStringLiteral("Maps"), "frameMaps");
     buildMapsPage();
     if (m_catalogue.installedMapsExtension) {
         frameRetrieveMaps = new InstalledMapList(this, [this](const QString& name) {

@@ -2,7 +2,7 @@
 
 #include "lang/lang_text.h"
 #include "platform/services.h"
-#include "ui/controls.h"
+#include "ui/control_rows.h"
 #include "ui/forms.h"
 #include "ui/pictures.h"
 #include "ui/twips.h"
@@ -13,13 +13,15 @@
 #include <QPushButton>
 #include <QTabBar>
 
-#include <algorithm>
+#include <array>
 
 namespace maps {
 
 namespace {
 
-constexpr QSize kCornerPicture(100, 67);
+// The dialogs' common picture in the top-left corner, as the settings windows show it: 100 x 67.
+constexpr int kCornerWidth = 1500;
+constexpr int kCornerHeight = 1005;
 // The title's least gap to the window's right edge, and its least size.
 constexpr int kTitleGap = 8;
 constexpr qreal kSmallestTitlePoints = 10;
@@ -27,6 +29,26 @@ constexpr qreal kSmallestTitlePoints = 10;
 ui::Placement formPlacement(Placement placement) {
     return placement == Placement::CentreOnScreen ? ui::Placement::CentreOnScreen
                                                   : ui::Placement::CentreOnOwner;
+}
+
+using K = ui::ControlKind;
+using ui::BindTo;
+using W = TabbedDialog;
+
+// The controls every such dialog has, at their places in a window of size (in twips).
+std::array<ui::ControlRow<W>, 4> frameControls(QSize size) {
+    return {{
+        {nullptr, "picCorner", K::Picture, nullptr, nullptr,
+         ui::DesignPlace{0, 0, kCornerWidth, kCornerHeight}},
+        // The title stands beside the picture: over it, the picture would hide its first
+        // letters. It fits its words.
+        {BindTo<&W::lblWindowTitle>, "lblWindowTitle", K::Label, nullptr, nullptr,
+         ui::DesignPlace{kCornerWidth + 120, 120, 0, 0}},
+        {BindTo<&W::ts1>, "ts1", K::TabBar, nullptr, nullptr,
+         ui::DesignPlace{120, 960, size.width() - 240, size.height() - 1560}},
+        {BindTo<&W::cmdOK>, "cmdOK", K::Button, nullptr, "OK",
+         ui::DesignPlace{size.width() - 1455, size.height() - 495, 1335, 375}},
+    }};
 }
 
 }  // namespace
@@ -44,24 +66,15 @@ TabbedDialog::TabbedDialog(const QString& name, const QString& caption, QSize si
                          .heightTwips = size.height()});
     setFont(ui::Verdana());
 
-    // The dialogs' common picture in the top-left corner, as the settings windows show it.
-    auto* picture = ui::Named<QLabel>(this, "picCorner");
-    picture->setPixmap(ui::Picture(QStringLiteral("Logo"), kCornerPicture.height()));
-    picture->setGeometry(QRect(QPoint(0, 0), kCornerPicture));
-
-    // The title stands beside the picture: over it, the picture would hide its first letters.
-    lblWindowTitle = ui::Label(this, "lblWindowTitle", QString());
+    const auto controls = frameControls(size);
+    const QHash<QString, QWidget*> made = ui::MakeControls(*this, this, controls);
+    static_cast<QLabel*>(made.value(QStringLiteral("picCorner")))
+        ->setPixmap(ui::Picture(QStringLiteral("Logo"), ui::TwipsToPixels(kCornerHeight)));
     lblWindowTitle->setFont(ui::Verdana(20.25, true));
-    lblWindowTitle->move(std::max(ui::TwipsToPixels(960), kCornerPicture.width() + 8),
-                         ui::TwipsToPixels(120));
+    ui::PlaceControls<W>(*this, controls);
 
-    ts1 = ui::Named<QTabBar>(this, "ts1");
     ts1->setExpanding(false);
-    ts1->setGeometry(ui::TwipsRect(120, 960, size.width() - 240, size.height() - 1560));
     connect(ts1, &QTabBar::currentChanged, this, &TabbedDialog::ts1_Click);
-
-    cmdOK = ui::Button(this, "cmdOK", QStringLiteral("OK"));
-    cmdOK->setGeometry(ui::TwipsRect(size.width() - 1455, size.height() - 495, 1335, 375));
     connect(cmdOK, &QPushButton::clicked, this, &TabbedDialog::cmdOK_Click);
 }
 
@@ -80,9 +93,8 @@ void TabbedDialog::addPage(const QString& tabText, QWidget* page) {
     ts1->resize(ts1->width(), ts1->sizeHint().height());
 }
 
-QWidget* TabbedDialog::addPage(const QString& tabText, const QString& frame) {
-    auto* page = new QWidget(this);
-    page->setObjectName(frame);
+QWidget* TabbedDialog::addPage(const QString& tabText, const char* frame) {
+    QWidget* page = ui::MakeControl(ui::ControlKind::Container, this, frame, QString());
     addPage(tabText, page);
     return page;
 }

@@ -34,7 +34,7 @@ protected:
 
     // A tab and its page, a borderless container where every page lies, hidden until chosen.
     void addPage(const QString& tabText, QWidget* page);
-    QWidget* addPage(const QString& tabText, const QString& frame);
+    QWidget* addPage(const QString& tabText, const char* frame);
     // Where the pages lie, in twips of the window.
     QRect pageRect() const;
     // The title: the words given, in the title font, sized to its text.

@@ -14,7 +14,7 @@
 #include "platform/ini.h"
 #include "platform/services.h"
 #include "ui/apply_language.h"
-#include "ui/controls.h"
+#include "ui/control_rows.h"
 #include "ui/forms.h"
 #include "ui/pictures.h"
 #include "ui/window_frame.h"
@@ -114,7 +114,8 @@ void SettingsWindow::buildWindow() {
                                text(m_table.title.fixed) + text(m_table.title.langEnglish));
     lblWindowTitle->setFont(ui::Verdana(20.25, true));
     // The corner picture every settings window shows: the program's logo at 100 x 67.
-    auto* picture = ui::Named<QLabel>(this, "picCorner");
+    auto* picture =
+        static_cast<QLabel*>(ui::MakeControl(ui::ControlKind::Picture, this, "picCorner", {}));
     picture->setPixmap(ui::Picture(QStringLiteral("Logo"), kCornerPictureHeight));
     picture->setFixedSize(100, kCornerPictureHeight);
     auto* header = new QHBoxLayout;
@@ -122,7 +123,7 @@ void SettingsWindow::buildWindow() {
     header->addWidget(lblWindowTitle, 1);
     outer->addLayout(header);
 
-    ts1 = ui::Named<QTabBar>(this, "ts1");
+    ts1 = static_cast<QTabBar*>(ui::MakeControl(ui::ControlKind::TabBar, this, "ts1", {}));
     ts1->setExpanding(false);
     for (const TabRow& tab : m_table.tabs)
         ts1->addTab(text(tab.caption));
@@ -154,7 +155,8 @@ void SettingsWindow::buildWindow() {
 
     auto* bottom = new QGridLayout;
     cmdGetServerInfo = builder.makeButton({"cmdGetServerInfo", "Retrieve info from the server"});
-    pbGetServerInfo = ui::Named<QProgressBar>(this, "pbGetServerInfo");
+    pbGetServerInfo = static_cast<QProgressBar*>(
+        ui::MakeControl(ui::ControlKind::Progress, this, "pbGetServerInfo", {}));
     pbGetServerInfo->setRange(0, 2 * static_cast<int>(m_table.readBack.size()) + 1);
     pbGetServerInfo->setValue(0);
     pbGetServerInfo->setTextVisible(false);
