@@ -1,10 +1,10 @@
 // What a reply datagram costs on the program's real road, the transport's reply handler and the
 // console box shown on screen, with the console at 1 k to 1 M lines: datagrams come in shares of
 // a read of the socket, each share followed by one pass of the event loop (the scroll and the
-// paint). Beside it: the floor, the console and ReplyBuffer taking each datagram's cleaned text
-// and nothing else (road_us over floor_us is the road's overhead); the form that replaces the
-// box's whole text at every datagram, the memory a console line costs at a million lines, and
-// the longest single datagram there.
+// paint, counted as paints_per_pass). Beside it: the floor, the console and ReplyBuffer taking each
+// datagram's cleaned text and nothing else (road_us over floor_us is the road's overhead); the form
+// that replaces the box's whole text at every datagram, the memory a console line costs at a
+// million lines, and the longest single datagram there.
 #include "base/transport/console_buffer.h"
 #include "base/transport/rcon_text.h"
 #include "base/transport/rcon_transport.h"
@@ -45,6 +45,26 @@ double cpuMicros() {
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return double(now.tv_sec) * 1e6 + double(now.tv_nsec) / 1e3;
 }
+// One pass of the event loop as the program's loop runs it before it reads the socket again:
+// the events the share posted, then those these posted in turn, the paint a show asks for among
+// them. A single processEvents() leaves that paint to the next call: every other pass painted.
+void runPass() {
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+}
+
+// Counts the paints of the widget it watches.
+class PaintCounter : public QObject {
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        count += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+};
+
 // Each datagram below adds five lines: the line break before it and its four rows.
 constexpr qint64 kLinesPerDatagram = 5;
 
@@ -104,6 +124,7 @@ struct Road {
         core::BindConsoleView(console, &box);
         box.resize(625, 300);
         box.show();
+        box.viewport()->installEventFilter(&paints);
     }
 
     // The next datagrams of the flood, made before they are timed.
@@ -115,7 +136,7 @@ struct Road {
     }
     void share() {
         channel.read(next(kShare));
-        QCoreApplication::processEvents();
+        runPass();
     }
     // Until the console has taken that many lines, those its bound dropped counted.
     void fill(qint64 lines) {
@@ -132,7 +153,43 @@ struct Road {
     base::ConsoleBuffer replyBuffer;
     std::unique_ptr<base::RconTransport> transport;
     ui::ConsoleBox box;
+    PaintCounter paints;
     int m_sent = 0;
+};
+
+// The floor under the road: the console and ReplyBuffer, with the road's bounds and at the same
+// size, appending each datagram's text already cleaned; no channel, cleaning, masking, box or
+// pass of the event loop.
+class Floor {
+public:
+    explicit Floor(qint64 lineLimit)
+        : m_console(base::ConsoleBuffer::Bounds{base::kConsoleRowLimit, lineLimit, 0}),
+          m_replyBuffer(
+              base::ConsoleBuffer::Bounds{base::kConsoleRowLimit, 0, base::kReplyBufferCharLimit}) {
+        for (int n = 0; n < 4096; ++n)
+            m_cleaned.push_back(base::CleanReplyAnsi(simserver::FloodDatagram(n), true));
+        while (m_console.store().lineCount() + m_console.store().droppedLines() < lineLimit)
+            take();
+    }
+    // The CPU time a share of datagrams takes, in microseconds.
+    double share() {
+        const double start = cpuMicros();
+        for (int i = 0; i < kShare; ++i)
+            take();
+        return cpuMicros() - start;
+    }
+
+private:
+    void take() {
+        const QByteArray& datagram = m_cleaned[m_next++ % m_cleaned.size()];
+        m_console.appendReplyAnsi(datagram);
+        m_replyBuffer.appendReplyAnsi(datagram);
+    }
+
+    base::ConsoleBuffer m_console;
+    base::ConsoleBuffer m_replyBuffer;
+    std::vector<QByteArray> m_cleaned;
+    std::size_t m_next = 0;
 };
 
 void perDatagram(benchmark::State& state, int datagrams) {
@@ -140,25 +197,46 @@ void perDatagram(benchmark::State& state, int datagrams) {
         double(datagrams) / 1e6, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-// The reply handler's part and the pass's part are counted apart as well, in CPU time.
-void ConsoleRoad(benchmark::State& state) {
-    Road road(state.range(0));
+// The road's shares, each followed by a pass, with the reply handler's part and the pass's part
+// counted apart, in CPU time, and the passes that painted the box. The floor (as ModelOnlyFloor)
+// takes a share after each of the road's, untimed by the benchmark, so that both are measured
+// on the same machine at the same moments and in the same state (ReplyBuffer growing the same
+// way); the road's cost over it is road_over_floor. ticked runs before each pass.
+template <typename Tick>
+void measureRoad(benchmark::State& state, Road& road, Tick ticked) {
     road.fill(state.range(0));
+    Floor floor(state.range(0));
+    road.paints.count = 0;
     double handler = 0;
     double pass = 0;
+    double model = 0;
     for (auto _ : state) {
         const std::vector<QByteArray> share = road.next(kShare);
         const double start = cpuMicros();
         road.channel.read(share);
         const double handled = cpuMicros();
-        QCoreApplication::processEvents();
+        ticked();
+        runPass();
         handler += handled - start;
         pass += cpuMicros() - handled;
+        state.PauseTiming();
+        model += floor.share();
+        state.ResumeTiming();
     }
-    state.counters["handler_us"] = handler / double(state.iterations() * kShare);
+    const double datagrams = double(state.iterations() * kShare);
+    state.counters["handler_us"] = handler / datagrams;
     state.counters["pass_us"] = pass / double(state.iterations());
-    state.counters["road_us"] = (handler + pass) / double(state.iterations() * kShare);
+    state.counters["paints_per_pass"] = double(road.paints.count) / double(state.iterations());
+    state.counters["road_us"] = (handler + pass) / datagrams;
+    state.counters["floor_us"] = model / datagrams;
+    state.counters["road_over_floor"] = (handler + pass) / model;
     perDatagram(state, int(state.iterations()) * kShare);
+}
+
+// The box shown and painted after every share.
+void ConsoleRoad(benchmark::State& state) {
+    Road road(state.range(0));
+    measureRoad(state, road, [] {});
 }
 
 // The road as the program runs it under a flood of 20,000 datagrams a second: the box has the
@@ -167,50 +245,15 @@ void ConsoleRoad(benchmark::State& state) {
 void ConsoleRoadOnItsClock(benchmark::State& state) {
     Road road(state.range(0));
     road.box.setClock(&road.clock);
-    road.fill(state.range(0));
-    double handler = 0;
-    double pass = 0;
-    for (auto _ : state) {
-        const std::vector<QByteArray> share = road.next(kShare);
-        const double start = cpuMicros();
-        road.channel.read(share);
-        const double handled = cpuMicros();
-        road.clock.advance(kShare * 1000 / 20000);
-        QCoreApplication::processEvents();
-        handler += handled - start;
-        pass += cpuMicros() - handled;
-    }
-    state.counters["handler_us"] = handler / double(state.iterations() * kShare);
-    state.counters["road_us"] = (handler + pass) / double(state.iterations() * kShare);
-    perDatagram(state, int(state.iterations()) * kShare);
+    measureRoad(state, road, [&] { road.clock.advance(kShare * 1000 / 20000); });
 }
 
-// The floor under the road: the console and ReplyBuffer, with the road's bounds and at the same
-// size, appending each datagram's text already cleaned; no channel, cleaning, masking, box or
-// pass of the event loop. In CPU time, as the road's road_us.
+// The floor alone, in CPU time, as the road's road_us.
 void ModelOnlyFloor(benchmark::State& state) {
-    base::ConsoleBuffer console(
-        base::ConsoleBuffer::Bounds{base::kConsoleRowLimit, state.range(0), 0});
-    base::ConsoleBuffer replyBuffer(
-        base::ConsoleBuffer::Bounds{base::kConsoleRowLimit, 0, base::kReplyBufferCharLimit});
-    std::vector<QByteArray> cleaned;
-    for (int n = 0; n < 4096; ++n)
-        cleaned.push_back(base::CleanReplyAnsi(simserver::FloodDatagram(n), true));
-    std::size_t next = 0;
-    const auto take = [&] {
-        const QByteArray& datagram = cleaned[next++ % cleaned.size()];
-        console.appendReplyAnsi(datagram);
-        replyBuffer.appendReplyAnsi(datagram);
-    };
-    while (console.store().lineCount() + console.store().droppedLines() < state.range(0))
-        take();
+    Floor floor(state.range(0));
     double spent = 0;
-    for (auto _ : state) {
-        const double start = cpuMicros();
-        for (int i = 0; i < kShare; ++i)
-            take();
-        spent += cpuMicros() - start;
-    }
+    for (auto _ : state)
+        spent += floor.share();
     state.counters["floor_us"] = spent / double(state.iterations() * kShare);
     perDatagram(state, int(state.iterations()) * kShare);
 }
@@ -237,7 +280,7 @@ void WholeTextReplaced(benchmark::State& state) {
             box.setPlainText(console);
             box.moveCursor(QTextCursor::End);
         }
-        QCoreApplication::processEvents();
+        runPass();
     }
     perDatagram(state, int(state.iterations()) * kShare);
 }
@@ -293,7 +336,7 @@ void LongestDatagramAtTheBound(benchmark::State& state) {
             overAMillisecond += spent > 1000 ? 1 : 0;
         }
         const double start = cpuMicros();
-        QCoreApplication::processEvents();
+        runPass();
         longestPass = std::max(longestPass, cpuMicros() - start);
     }
     state.counters["longest_datagram_us"] = longestDatagram;

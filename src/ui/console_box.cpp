@@ -9,6 +9,7 @@
 #include <QAccessible>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QGlyphRun>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
@@ -20,6 +21,7 @@
 #include <QStyleOptionSlider>
 #include <QTextLine>
 #include <QTextOption>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <climits>
@@ -128,6 +130,7 @@ void ConsoleBox::textAppended() {
 void ConsoleBox::textReset() {
     m_resetSinceReport = true;
     m_layouts.clear();
+    m_page.clear();
     m_follow = true;
     m_anchor = m_end = m_store ? m_store->firstPosition() : 0;
     m_top = m_store ? m_store->firstLine() : 0;
@@ -258,7 +261,7 @@ void ConsoleBox::setSelection(qint64 start, qint64 length) {
         const bool inSight = !shown.empty() && line >= shown.front().line &&
                              line <= shown.back().line &&
                              (line < shown.back().line ||
-                              shown.back().top + shown.back().laid->height <= viewport()->height());
+                              shown.back().top + shown.back().height <= viewport()->height());
         if (!inSight)
             scrollTo(line);
     }
@@ -312,17 +315,27 @@ QRect ConsoleBox::characterRect(qint64 position) const {
     const qint64 at = absolute(position);
     for (const Placed& place : placed()) {
         const qint64 start = m_store->lineStart(place.line);
-        if (at < start || at > start + place.laid->length)
+        const QByteArrayView bytes = m_store->lineBytes(place.line);
+        if (at < start || at > start + bytes.size())
             continue;
-        const QTextLayout& layout = *place.laid->layout;
         const int column = int(at - start);
+        const int blank = glyphs().blank;
+        if (!place.laid) {
+            const qreal x = plainX(bytes, column);
+            const qreal next = column < bytes.size() ? plainX(bytes, column + 1) : x;
+            return QRectF(kMargin + x, place.top, std::max<qreal>(next - x, blank),
+                          glyphs().rowHeight)
+                .toAlignedRect();
+        }
+        const QTextLayout& layout = *place.laid->layout;
         const QTextLine row = layout.lineForTextPosition(column);
         if (!row.isValid())
             return {};
         const qreal x = row.cursorToX(column);
         const qreal next = column < place.laid->length ? row.cursorToX(column + 1) : x;
-        const qreal width = std::max<qreal>(next - x, fontMetrics().horizontalAdvance(u' '));
-        return QRectF(kMargin + x, place.top + row.y(), width, row.height()).toAlignedRect();
+        return QRectF(kMargin + x, place.top + row.y(), std::max<qreal>(next - x, blank),
+                      row.height())
+            .toAlignedRect();
     }
     return {};
 }
@@ -355,7 +368,7 @@ std::shared_ptr<const ConsoleBox::Laid> ConsoleBox::laidOut(qint64 line) const {
     const QString text = m_store->lineText(line);
     slot = std::make_shared<Laid>();
     slot->length = text.size();
-    slot->layout = std::make_unique<QTextLayout>(text, font());
+    slot->layout = std::make_unique<QTextLayout>(text, glyphs().font);
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     slot->layout->setTextOption(option);
@@ -377,38 +390,97 @@ int ConsoleBox::laidHeight(qreal rows) const {
     return std::max(qCeil(rows), fontMetrics().lineSpacing());
 }
 
-const ConsoleBox::OneRow& ConsoleBox::oneRow() const {
-    if (m_oneRow)
-        return *m_oneRow;
-    OneRow row;
-    const QRawFont raw = QRawFont::fromFont(font());
-    const QFontMetricsF metrics(font());
+const ConsoleBox::Glyphs& ConsoleBox::glyphs() const {
+    if (m_glyphs)
+        return *m_glyphs;
+    Glyphs made;
+    made.font = font();
+    made.font.setKerning(false);
+    made.font.setStyleStrategy(
+        QFont::StyleStrategy(made.font.styleStrategy() | QFont::PreferNoShaping));
+    made.raw = QRawFont::fromFont(made.font);
+    QString sample;
+    std::vector<int> sampled;
     for (int byte = 0x20; byte < 0x100; ++byte) {
         const QString character = platform::fromAnsi(QByteArray(1, char(byte)));
         if (byte == 0x7f || character.size() != 1 || !character[0].isPrint() ||
-            !raw.supportsCharacter(character[0]))
+            !made.raw.supportsCharacter(character[0]))
             continue;
-        row.own[std::size_t(byte)] = true;
-        row.widest = std::max(row.widest, metrics.horizontalAdvance(character[0]));
+        quint32 index = 0;
+        int count = 1;
+        QPointF advance;
+        if (!made.raw.glyphIndexesForChars(character.constData(), 1, &index, &count) ||
+            count != 1 || !made.raw.advancesForGlyphIndexes(&index, &advance, 1))
+            continue;
+        made.index[std::size_t(byte)] = index;
+        made.advance[std::size_t(byte)] = advance.x();
+        sample += character;
+        sampled.push_back(byte);
+    }
+    // Laid out together, the characters must stand where their advances put them; one that does
+    // not, in a font that moves it as it lays out, is never drawn unlaid.
+    QTextLayout layout(sample.isEmpty() ? QStringLiteral("X") : sample, made.font);
+    layout.beginLayout();
+    QTextLine row = layout.createLine();
+    if (row.isValid())
+        row.setLineWidth(1e6);
+    layout.endLayout();
+    for (std::size_t i = 0; row.isValid() && i < sampled.size(); ++i) {
+        const std::size_t byte = std::size_t(sampled[i]);
+        made.own[byte] = row.cursorToX(int(i) + 1) - row.cursorToX(int(i)) == made.advance[byte];
     }
     // A row of the font's own glyphs is as high as its ascent and descent, whatever they are.
-    QTextLayout sample(QStringLiteral("X"), font());
-    sample.beginLayout();
-    const QTextLine line = sample.createLine();
-    sample.endLayout();
-    row.height = laidHeight(line.isValid() ? line.height() : 0);
-    m_oneRow = row;
-    return *m_oneRow;
+    made.ascent = row.isValid() ? row.ascent() : 0;
+    made.rowHeight = row.isValid() ? row.height() : 0;
+    made.height = laidHeight(made.rowHeight);
+    made.blank = QFontMetrics(made.font).horizontalAdvance(u' ');
+    m_glyphs = std::move(made);
+    return *m_glyphs;
 }
 
-int ConsoleBox::lineHeight(qint64 line) const {
-    const OneRow& row = oneRow();
-    const QByteArrayView bytes = m_store->lineBytes(line);
-    // A pixel to spare against rounding of the advances.
-    bool fits = row.widest > 0 && qreal(bytes.size()) * row.widest + 1 <= wrapWidth();
-    for (qsizetype i = 0; fits && i < bytes.size(); ++i)
-        fits = row.own[std::uint8_t(bytes[i])];
-    return fits ? row.height : laidOut(line)->height;
+bool ConsoleBox::isPlain(QByteArrayView bytes) const {
+    const Glyphs& table = glyphs();
+    // A pixel to spare: a line that nearly fills the row is laid out, as it may wrap.
+    const qreal room = wrapWidth() - 1;
+    qreal width = 0;
+    for (const char c : bytes) {
+        const std::size_t byte = std::uint8_t(c);
+        width += table.advance[byte];
+        if (!table.own[byte] || width > room)
+            return false;
+    }
+    return true;
+}
+
+ConsoleBox::Measured ConsoleBox::measure(qint64 line) const {
+    // Known from the last page: every line of it but its last, which may have grown since.
+    const qint64 pageEnd = m_pageFirst + qint64(m_page.size());
+    if (line >= m_pageFirst && line < pageEnd && m_pageWidth == wrapWidth() &&
+        (line + 1 < pageEnd || m_store->lineBytes(line).size() == m_pageLastLength))
+        return m_page[std::size_t(line - m_pageFirst)];
+    if (isPlain(m_store->lineBytes(line)))
+        return {glyphs().height, true};
+    return {laidOut(line)->height, false};
+}
+
+qreal ConsoleBox::plainX(QByteArrayView bytes, qsizetype column) const {
+    const Glyphs& table = glyphs();
+    qreal x = 0;
+    for (const char c : bytes.first(std::min(column, bytes.size())))
+        x += table.advance[std::uint8_t(c)];
+    return x;
+}
+
+qsizetype ConsoleBox::plainColumnAt(QByteArrayView bytes, qreal x) const {
+    const Glyphs& table = glyphs();
+    qreal left = 0;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const qreal advance = table.advance[std::uint8_t(bytes[i])];
+        if (x < left + advance / 2)
+            return i;
+        left += advance;
+    }
+    return bytes.size();
 }
 
 std::vector<ConsoleBox::Placed> ConsoleBox::placed() const {
@@ -421,9 +493,9 @@ std::vector<ConsoleBox::Placed> ConsoleBox::placed() const {
         m_follow ? lastTop() : std::clamp(m_top, m_store->firstLine(), m_store->lastLine());
     int top = kMargin;
     for (qint64 line = first; line <= m_store->lastLine() && top < viewport()->height(); ++line) {
-        std::shared_ptr<const Laid> laid = laidOut(line);
-        top += laid->height;
-        shown.push_back({line, top - laid->height, std::move(laid)});
+        const Measured measured = measure(line);
+        shown.push_back({line, top, measured.height, measured.plain ? nullptr : laidOut(line)});
+        top += measured.height;
     }
     return shown;
 }
@@ -432,15 +504,24 @@ qint64 ConsoleBox::lastTop() const {
     if (!m_store)
         return 0;
     const int room = viewport()->height() - 2 * kMargin;
-    int used = 0;
+    // From the last line up, and the line above the page that no longer fitted.
+    std::vector<Measured> page;
     qint64 line = m_store->lastLine();
+    page.push_back(measure(line));
+    int used = 0;
     // The last line always shows whole, even in a box too small for it.
     while (line > m_store->firstLine()) {
-        used += lineHeight(line);
-        if (used + lineHeight(line - 1) > room)
+        used += page.back().height;
+        page.push_back(measure(line - 1));
+        if (used + page.back().height > room)
             break;
         --line;
     }
+    std::reverse(page.begin(), page.end());
+    m_page = std::move(page);
+    m_pageFirst = m_store->lastLine() - qint64(m_page.size()) + 1;
+    m_pageLastLength = m_store->lineBytes(m_store->lastLine()).size();
+    m_pageWidth = wrapWidth();
     return line;
 }
 
@@ -490,8 +571,11 @@ qint64 ConsoleBox::positionAt(QPoint point) const {
     if (point.y() < shown.front().top)
         return m_store->lineStart(shown.front().line);
     for (const Placed& place : shown) {
-        if (point.y() >= place.top + place.laid->height)
+        if (point.y() >= place.top + place.height)
             continue;
+        if (!place.laid)
+            return m_store->lineStart(place.line) +
+                   plainColumnAt(m_store->lineBytes(place.line), point.x() - kMargin);
         const QTextLayout& layout = *place.laid->layout;
         const qreal y = point.y() - place.top;
         for (int i = 0; i < layout.lineCount(); ++i) {
@@ -501,7 +585,7 @@ qint64 ConsoleBox::positionAt(QPoint point) const {
         }
     }
     const Placed& last = shown.back();
-    return m_store->lineStart(last.line) + last.laid->length;
+    return m_store->lineStart(last.line) + m_store->lineBytes(last.line).size();
 }
 
 void ConsoleBox::autoScrollAt(QPoint point) {
@@ -526,10 +610,15 @@ void ConsoleBox::paintEvent(QPaintEvent*) {
     painter.setPen(palette().color(QPalette::Text));
     for (const Placed& place : placed()) {
         const qint64 start = m_store->lineStart(place.line);
-        const qsizetype length = place.laid->length;
+        const QByteArrayView bytes = m_store->lineBytes(place.line);
+        const qsizetype length = bytes.size();
+        const qint64 begin = std::clamp<qint64>(from - start, 0, length + 1);
+        const qint64 end = std::clamp<qint64>(to - start, begin, length + 1);
+        if (!place.laid) {
+            drawPlain(painter, place, bytes, begin, end);
+            continue;
+        }
         QList<QTextLayout::FormatRange> ranges;
-        const qint64 begin = std::max(from, start) - start;
-        const qint64 end = std::min(to, start + length + 1) - start;
         if (end > begin) {
             ranges.append({int(begin), int(std::min<qint64>(end, length) - begin), selected});
             // A selected line end shows as a blank's width after the line.
@@ -537,12 +626,71 @@ void ConsoleBox::paintEvent(QPaintEvent*) {
                 const QTextLine row =
                     place.laid->layout->lineAt(place.laid->layout->lineCount() - 1);
                 painter.fillRect(QRectF(kMargin + row.naturalTextWidth(), place.top + row.y(),
-                                        fontMetrics().horizontalAdvance(u' '), row.height()),
+                                        glyphs().blank, row.height()),
                                  selected.background());
             }
         }
         place.laid->layout->draw(&painter, QPointF(kMargin, place.top), ranges);
     }
+}
+
+void ConsoleBox::drawPlain(QPainter& painter, const Placed& place, QByteArrayView bytes,
+                           qint64 from, qint64 to) const {
+    const Glyphs& table = glyphs();
+    // The glyphs and where they stand, blanks left out; the selection's first and last glyph
+    // and where it starts and ends.
+    QVarLengthArray<quint32, 256> indexes;
+    QVarLengthArray<QPointF, 256> positions;
+    std::array<qsizetype, 2> split{};
+    std::array<qreal, 2> edge{};
+    qreal x = 0;
+    for (qsizetype i = 0; i <= bytes.size(); ++i) {
+        if (i == from || (i == bytes.size() && from > i)) {
+            split[0] = indexes.size();
+            edge[0] = x;
+        }
+        if (i == to || (i == bytes.size() && to > i)) {
+            split[1] = indexes.size();
+            edge[1] = x;
+        }
+        if (i == bytes.size())
+            break;
+        const std::size_t byte = std::uint8_t(bytes[i]);
+        if (byte != ' ') {
+            indexes.append(table.index[byte]);
+            positions.append(QPointF(x, table.ascent));
+        }
+        x += table.advance[byte];
+    }
+    const QPointF origin(kMargin, place.top);
+    if (to > from) {
+        // Out to whole pixels, as a laid-out line's selection is filled.
+        const QBrush highlight = palette().brush(QPalette::Highlight);
+        painter.fillRect(QRectF(kMargin + edge[0], place.top, edge[1] - edge[0], table.rowHeight)
+                             .toAlignedRect(),
+                         highlight);
+        // A selected line end shows as a blank's width after the line.
+        if (to > bytes.size())
+            painter.fillRect(QRectF(kMargin + x, place.top, table.blank, table.rowHeight),
+                             highlight);
+    }
+    const auto draw = [&](qsizetype first, qsizetype end) {
+        if (end <= first)
+            return;
+        QGlyphRun run;
+        run.setRawFont(table.raw);
+        run.setRawData(indexes.constData() + first, positions.constData() + first,
+                       int(end - first));
+        painter.drawGlyphRun(origin, run);
+    };
+    draw(0, split[0]);
+    if (split[1] > split[0]) {
+        const QPen pen = painter.pen();
+        painter.setPen(palette().color(QPalette::HighlightedText));
+        draw(split[0], split[1]);
+        painter.setPen(pen);
+    }
+    draw(split[1], indexes.size());
 }
 
 void ConsoleBox::resizeEvent(QResizeEvent* event) {
@@ -554,7 +702,8 @@ void ConsoleBox::changeEvent(QEvent* event) {
     QAbstractScrollArea::changeEvent(event);
     if (event->type() == QEvent::FontChange) {
         m_layouts.clear();
-        m_oneRow.reset();
+        m_glyphs.reset();
+        m_page.clear();
         updateScrollBar();
     }
 }

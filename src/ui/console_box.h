@@ -1,8 +1,10 @@
 #pragma once
 // The console's read-only text box over a LineStore, which stays the one copy of the text: only
-// the lines in sight are laid out (wrapped at the box's width) and painted. It scrolls by whole
-// lines, follows the end unless the admin scrolled up, and selects by character (drag,
-// shift-click, double-click for a word, Ctrl+A) for Copy; there is no caret and no undo.
+// the lines in sight are painted, and of them only those that need it are laid out (wrapped at
+// the box's width); a line that fits in one row is drawn from the font's glyphs as it is. It
+// scrolls by whole lines, follows the end unless the admin scrolled up, and selects by
+// character (drag, shift-click, double-click for a word, Ctrl+A) for Copy; there is no caret
+// and no undo.
 //
 // The store's owner calls textAppended() or textReset() after each change. An append drops the
 // selection at once, as a text box's own append does; the scroll and the painting follow once
@@ -16,7 +18,9 @@
 
 #include <QAbstractScrollArea>
 #include <QByteArrayView>
+#include <QFont>
 #include <QHash>
+#include <QRawFont>
 #include <QString>
 #include <QTextLayout>
 
@@ -26,6 +30,8 @@
 #include <optional>
 #include <utility>
 #include <vector>
+
+class QPainter;
 
 namespace base {
 class LineStore;
@@ -102,10 +108,16 @@ private:
         qsizetype length = 0;
         int height = 0;
     };
+    // A line in sight; laid is empty for a plain line.
     struct Placed {
         qint64 line;
         int top;
+        int height;
         std::shared_ptr<const Laid> laid;
+    };
+    struct Measured {
+        int height = 0;
+        bool plain = false;
     };
 
     // The applied part of the appends of this pass; waited says whether the show had to wait
@@ -113,19 +125,37 @@ private:
     void applyChanges(bool waited);
     void scheduleChanges();
     std::shared_ptr<const Laid> laidOut(qint64 line) const;
-    // The height of a line at the box's width. A line that holds only characters the font draws
-    // itself and that fits in one row even were each as wide as the widest of them is one row
-    // high without being laid out: the scroll range and the last page then cost no layout of
-    // the lines a pass added, only of those it paints.
-    int lineHeight(qint64 line) const;
-    struct OneRow {
-        // Per Windows-1252 byte: whether the font's own glyph draws it (no tab, no control, no
-        // fallback font, whose rows may be higher).
+    // A plain line holds only characters the font draws itself and fits in one row: it is drawn
+    // glyph by glyph from the font's own advances, without being laid out or shaped. Every
+    // other line (a tab, a control, a character of a fallback font, a line that wraps) is laid
+    // out. The two agree character for character, as the text font shapes nothing and kerns
+    // nothing: each character is its own glyph at its own advance.
+    Measured measure(qint64 line) const;
+    bool isPlain(QByteArrayView bytes) const;
+    struct Glyphs {
+        // The box's font as it lays out and draws the text: without kerning or shaping.
+        QFont font;
+        QRawFont raw;
+        // Per Windows-1252 byte: whether the font's own glyph draws it, that glyph and its
+        // advance.
         std::array<bool, 256> own{};
-        qreal widest = 0;
+        std::array<quint32, 256> index{};
+        std::array<qreal, 256> advance{};
+        // A row's baseline and height as laid out, and the height the box gives it.
+        qreal ascent = 0;
+        qreal rowHeight = 0;
         int height = 0;
+        // The width a selected line end shows.
+        int blank = 0;
     };
-    const OneRow& oneRow() const;
+    const Glyphs& glyphs() const;
+    // Where a column of a plain line starts, from the line's left edge; and the column whose
+    // start is nearest to an x.
+    qreal plainX(QByteArrayView bytes, qsizetype column) const;
+    qsizetype plainColumnAt(QByteArrayView bytes, qreal x) const;
+    // A plain line with the columns [from, to) selected (to past its length: its line end too).
+    void drawPlain(QPainter& painter, const Placed& place, QByteArrayView bytes, qint64 from,
+                   qint64 to) const;
     int laidHeight(qreal rows) const;
     int wrapWidth() const;
     // The lines in sight with their top edges, for painting and for hit tests.
@@ -164,7 +194,14 @@ private:
     bool m_resetSinceReport = false;
     mutable QHash<qint64, std::shared_ptr<Laid>> m_layouts;
     mutable int m_layoutWidth = -1;
-    mutable std::optional<OneRow> m_oneRow;
+    mutable std::optional<Glyphs> m_glyphs;
+    // The last page as lastTop() last found it: the measures of its lines from pageFirst on, and
+    // the length of its last line, which alone can grow. The next pass measures only the lines
+    // added since, and the last line if it grew.
+    mutable std::vector<Measured> m_page;
+    mutable qint64 m_pageFirst = 0;
+    mutable qsizetype m_pageLastLength = -1;
+    mutable int m_pageWidth = -1;
 };
 
 }  // namespace ui

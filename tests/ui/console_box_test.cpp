@@ -5,11 +5,13 @@
 #include "base/transport/console_buffer.h"
 #include "core/main/console_view.h"
 #include "platform/sim_clock.h"
+#include "ui/controls.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QClipboard>
+#include <QImage>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -45,6 +47,38 @@ protected:
     }
 
     QScrollBar& bar() { return *box.verticalScrollBar(); }
+
+    // The box that follows the end shows the last line whole at the bottom and its top line
+    // from its start, each line below the one before and within the width, and the page is
+    // full: from one line higher, the last would not fit.
+    void expectAFullLastPage() {
+        ASSERT_TRUE(box.followsEnd());
+        const base::LineStore& store = console.store();
+        int below = 0;
+        for (qint64 line = box.topLine(); line <= store.lastLine(); ++line) {
+            const qint64 start = store.lineStart(line) - store.firstPosition();
+            const qint64 size = store.lineBytes(line).size();
+            const QRect first = box.characterRect(start);
+            const QRect end = box.characterRect(start + std::max<qint64>(size - 1, 0));
+            EXPECT_GE(first.top(), below) << "line " << line;
+            EXPECT_LE(end.right(), box.viewport()->width()) << "line " << line;
+            below = end.bottom() + 1;
+        }
+        const qint64 end = box.textLength();
+        const QRect last = box.characterRect(end > 0 ? end - 1 : 0);
+        const int bottom = box.viewport()->height();
+        ASSERT_FALSE(last.isEmpty());
+        EXPECT_LE(last.bottom(), bottom);
+        const qint64 topStart = store.lineStart(box.topLine()) - store.firstPosition();
+        EXPECT_GE(box.characterRect(topStart).top(), 0);
+        ASSERT_GT(box.topLine(), store.firstLine());
+        box.scrollToPosition(store.lineStart(box.topLine() - 1) - store.firstPosition());
+        pass();
+        EXPECT_TRUE(box.characterRect(end > 0 ? end - 1 : 0).isEmpty() ||
+                    box.characterRect(end > 0 ? end - 1 : 0).bottom() > bottom);
+        box.scrollToPosition(end);
+        pass();
+    }
 
     base::ConsoleBuffer console;
     ui::ConsoleBox box;
@@ -142,9 +176,7 @@ TEST_F(ConsoleBoxTest, TheScrollBarPaintsAgainOnlyWhenItLooksDifferent) {
 }
 
 // The last page is found without laying out the lines that surely take one row: whatever the
-// lines are (short, wrapping, with a tab, a character of no font, empty), the box that follows
-// the end shows the last line whole at the bottom and its top line from its start, and the page
-// is full.
+// lines are (short, wrapping, with a tab, a character of no font, empty), the page is full.
 TEST_F(ConsoleBoxTest, TheLastPageHoldsTheLastLinesWhateverTheyAre) {
     const QString wrapping = QStringLiteral("long ").repeated(40);
     struct Case {
@@ -163,23 +195,110 @@ TEST_F(ConsoleBoxTest, TheLastPageHoldsTheLastLinesWhateverTheyAre) {
         for (int i = 0; i < 60; ++i)
             console.append(QStringLiteral("\r\n") + c.lines[i % c.lines.size()]);
         pass();
-        ASSERT_TRUE(box.followsEnd());
-        const qint64 end = box.textLength();
-        const QRect last = box.characterRect(end > 0 ? end - 1 : 0);
-        const int bottom = box.viewport()->height();
-        ASSERT_FALSE(last.isEmpty());
-        EXPECT_LE(last.bottom(), bottom);
+        expectAFullLastPage();
+    }
+}
+
+// A pass measures only the lines it added to the last page and keeps the measures of the rest;
+// the last line, which grows, and a page at another width are measured again.
+TEST_F(ConsoleBoxTest, TheLastPageStaysFullAsItsLastLineGrowsAndTheWidthChanges) {
+    appendLines(0, 60);
+    pass();
+    const struct {
+        const char* name;
+        std::function<void()> change;
+    } changes[] = {
+        {"the last line grows to wrap",
+         [&] { console.append(QStringLiteral(" grows").repeated(40)); }},
+        {"a short line after it", [&] { appendLines(60, 1); }},
+        {"it grows by a word", [&] { console.append(QStringLiteral(" more")); }},
+        {"the box narrows: short lines wrap", [&] { box.resize(60, 200); }},
+        {"and widens again", [&] { box.resize(400, 200); }},
+        {"a dozen short lines", [&] { appendLines(61, 12); }},
+    };
+    for (const auto& change : changes) {
+        SCOPED_TRACE(change.name);
+        change.change();
+        pass();
+        expectAFullLastPage();
+    }
+}
+
+// A line that fits in one row is drawn from the font's glyphs as it is; a line with a tab, one
+// that wraps and one with a character the font does not draw are laid out. Whatever the font
+// (the console's, or one that would kern "AV" and join "fi"), the characters they share stand
+// in the same places, are hit at the same points and look the same, selected or not, in the
+// colours the box was given.
+TEST_F(ConsoleBoxTest, ALineDrawnAsItIsAndALaidOutOneAgreeCharacterForCharacter) {
+    const QString shared = QStringLiteral("fi AV To 12:28960 \u00e9\u20ac ^7x");
+    const QStringList lines = {
+        shared,
+        shared + QStringLiteral("\tafter a tab"),
+        shared + QStringLiteral(" wraps") + QStringLiteral(" word").repeated(60),
+        shared + QStringLiteral(" \u0081"),
+    };
+    QPalette colours = box.palette();
+    colours.setColor(QPalette::Base, QColor(0, 0, 128));
+    colours.setColor(QPalette::Text, Qt::white);
+    colours.setColor(QPalette::Highlight, QColor(255, 200, 0));
+    colours.setColor(QPalette::HighlightedText, QColor(128, 0, 0));
+    box.setPalette(colours);
+    const struct {
+        const char* name;
+        QFont font;
+    } fonts[] = {{"the console's font", ui::CourierNew()}, {"the desktop's font", QFont()}};
+    for (const auto& font : fonts) {
+        SCOPED_TRACE(font.name);
+        box.setFont(font.font);
+        console.setText(lines.join(u'\n'));
+        pass();
         const base::LineStore& store = console.store();
-        const qint64 topStart = store.lineStart(box.topLine()) - store.firstPosition();
-        EXPECT_GE(box.characterRect(topStart).top(), 0);
-        // Shown from one line higher, the last line would no longer fit.
-        ASSERT_GT(box.topLine(), store.firstLine());
-        box.scrollToPosition(store.lineStart(box.topLine() - 1) - store.firstPosition());
-        pass();
-        EXPECT_TRUE(box.characterRect(end > 0 ? end - 1 : 0).isEmpty() ||
-                    box.characterRect(end > 0 ? end - 1 : 0).bottom() > bottom);
-        box.scrollToPosition(end);
-        pass();
+        const auto start = [&](int line) {
+            return store.lineStart(store.firstLine() + line) - store.firstPosition();
+        };
+        const QRect plain = box.characterRect(start(0));
+        ASSERT_FALSE(plain.isEmpty());
+        const int right = box.characterRect(start(0) + shared.size()).left();
+        // The shared characters' strip of a line as painted, the selection given.
+        const auto strip = [&](int line, qint64 selected, qint64 length) {
+            box.setSelection(start(line) + selected, length);
+            const QRect first = box.characterRect(start(line));
+            return box.viewport()->grab().toImage().copy(
+                QRect(0, first.top(), right, first.height()));
+        };
+        const QImage unselected = strip(0, 0, 0);
+        const QImage selected = strip(0, 3, 9);
+        EXPECT_TRUE(unselected.pixelColor(0, 0) == colours.color(QPalette::Base));
+        EXPECT_TRUE(selected.pixelColor(box.characterRect(start(0) + 4).center().x(), 0) ==
+                    colours.color(QPalette::Highlight));
+        ASSERT_NE(unselected, selected);
+        for (int line = 1; line < lines.size(); ++line) {
+            SCOPED_TRACE(lines[line].toStdString().substr(0, 30));
+            const int dy = box.characterRect(start(line)).top() - plain.top();
+            // Up to the shared characters' end, where the lines go on differently.
+            for (int column = 0; column <= shared.size(); ++column) {
+                const QRect laid = box.characterRect(start(line) + column);
+                const QRect drawn = box.characterRect(start(0) + column).translated(0, dy);
+                EXPECT_EQ(laid.topLeft(), drawn.topLeft()) << "column " << column;
+                if (column < shared.size()) {
+                    EXPECT_EQ(laid.size(), drawn.size()) << "column " << column;
+                }
+            }
+            for (int x = 0; x < right; ++x) {
+                const QPoint point(x, plain.center().y());
+                EXPECT_EQ(box.positionAtPoint(point + QPoint(0, dy)) - start(line),
+                          box.positionAtPoint(point) - start(0))
+                    << "x " << x;
+            }
+            EXPECT_TRUE(strip(line, 0, 0) == unselected);
+            const QImage laidSelected = strip(line, 3, 9);
+            EXPECT_TRUE(laidSelected == selected);
+            if (laidSelected != selected) {
+                selected.save(QString("/tmp/i40c/sel_plain_%1.png").arg(font.name));
+                laidSelected.save(QString("/tmp/i40c/sel_laid_%1_%2.png").arg(font.name).arg(line));
+            }
+            EXPECT_EQ(box.selectedText(), shared.mid(3, 9));
+        }
     }
 }
 
