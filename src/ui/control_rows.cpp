@@ -12,7 +12,9 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSlider>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTreeWidget>
 
 namespace ui {
@@ -85,6 +87,10 @@ QWidget* MakeControl(ControlKind kind, QWidget* parent, const char* name, const 
             return Named<QLabel>(parent, name);
         case ControlKind::TabBar:
             return Named<QTabBar>(parent, name);
+        case ControlKind::Tabs:
+            return Named<QTabWidget>(parent, name);
+        case ControlKind::Slider:
+            return Named<QSlider>(parent, name, Qt::Horizontal);
         case ControlKind::Own:
             break;
     }

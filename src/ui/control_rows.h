@@ -39,7 +39,9 @@ enum class ControlKind {
     TextBox,  // a multi-line plain-text box
     Picture,
     TabBar,
-    Own,  // a control only this window has: the window makes it
+    Tabs,    // pages under a tab strip of their own
+    Slider,  // a horizontal slider
+    Own,     // a control only this window has: the window makes it
 };
 
 template <typename Window>
