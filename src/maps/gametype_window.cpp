@@ -7,12 +7,18 @@
 #include "base/transport/refusal_box.h"
 #include "base/transport/typed_value.h"
 #include "ui/apply_language.h"
+#include "ui/control_rows.h"
 #include "ui/twips.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <algorithm>
+#include <map>
+#include <string_view>
+#include <vector>
 
 namespace maps {
 
@@ -22,16 +28,71 @@ QSize windowSize(const GametypeCatalogue& catalogue) {
     return {7335 + catalogue.extraWidth, 9015};
 }
 
-template <typename Widget>
-Widget* placed(Widget* widget, const char* name, const QRect& twips) {
-    widget->setObjectName(QLatin1String(name));
-    widget->setGeometry(ui::TwipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
-    return widget;
-}
-
 // A text row's label is named after its Set button: lblSDBombTimer beside cmdSDBombTimer.
 QByteArray labelName(const LimitRow& row) {
     return QByteArray("lbl") + QByteArray(row.setButton).mid(3);
+}
+
+using K = ui::ControlKind;
+using W = GametypeWindow;
+
+// The window's controls as its catalogue gives them: a page per tab, the gametype buttons on the
+// first, then each limit row on its page, and the labels that name the rows' boxes.
+class GametypeControls {
+public:
+    explicit GametypeControls(const GametypeCatalogue& catalogue);
+
+    std::vector<ui::ControlRow<W>> rows;
+    std::vector<ui::InputName> inputNames;
+    // Where each label's corner stands, in twips from its page's top: only the corner is
+    // designed, and shown the label takes its caption's size.
+    std::vector<std::pair<const char*, int>> labelTops;
+
+private:
+    // The rows' label names, kept while the rows point at them.
+    std::vector<QByteArray> m_labelNames;
+};
+
+GametypeControls::GametypeControls(const GametypeCatalogue& catalogue) {
+    for (const GametypeTab& tab : catalogue.tabs)
+        rows.push_back({nullptr, tab.frame, K::Container, nullptr, nullptr, std::nullopt});
+    if (!catalogue.tabs.empty()) {
+        int top = 120;
+        for (const Gametype& gametype : catalogue.gametypes) {
+            rows.push_back({nullptr, gametype.button, K::Button, catalogue.tabs.front().frame,
+                            gametype.caption, ui::DesignPlace{120, top, 2295, 375}});
+            top += 480;
+        }
+    }
+
+    const int boxLeft = 3360 + catalogue.extraWidth;
+    const int setLeft = 5160 + catalogue.extraWidth;
+    m_labelNames.reserve(catalogue.limits.size());
+    std::map<std::string_view, int> nextTop;
+    for (const LimitRow& row : catalogue.limits) {
+        const std::string_view frame = row.frame;
+        if (std::none_of(catalogue.tabs.begin(), catalogue.tabs.end(),
+                         [frame](const GametypeTab& tab) { return tab.frame == frame; }))
+            continue;
+        // The first row of a page stands at 120; each next one its gap below the one before.
+        const auto [at, first] = nextTop.try_emplace(frame, 120);
+        if (!first)
+            at->second += row.gap;
+        const int top = at->second;
+        if (row.kind == LimitKind::Text) {
+            const char* label = m_labelNames.emplace_back(labelName(row)).constData();
+            rows.push_back({nullptr, label, K::Label, row.frame, row.caption, std::nullopt});
+            labelTops.emplace_back(label, top);
+            rows.push_back({nullptr, row.input, K::Edit, row.frame, row.design,
+                            ui::DesignPlace{boxLeft, top, 1695, 285}});
+            inputNames.push_back({row.input, label});
+        } else {
+            rows.push_back({nullptr, row.input, K::Check, row.frame, row.caption,
+                            ui::DesignPlace{120, top, 4935 + catalogue.extraWidth, 255}});
+        }
+        rows.push_back({nullptr, row.setButton, K::Button, row.frame, "Set",
+                        ui::DesignPlace{setLeft, top, 1575, 285}});
+    }
 }
 
 }  // namespace
@@ -42,52 +103,26 @@ GametypeWindow::GametypeWindow(const GametypeCatalogue& catalogue, platform::Ser
                    windowSize(catalogue), catalogue.placement, services, forms),
       m_catalogue(catalogue),
       m_link(link) {
-    for (const GametypeTab& tab : m_catalogue.tabs) {
-        QWidget* page = addPage(QLatin1String(tab.text), tab.frame);
-        m_frames.insert(QLatin1String(tab.frame), page);
-    }
-    if (!pages().isEmpty())
-        buildGametypeButtons(pages().first());
-    buildLimitRows();
-}
+    const GametypeControls controls(m_catalogue);
+    const QHash<QString, QWidget*> made = ui::MakeControls(*this, this, controls.rows);
+    for (const GametypeTab& tab : m_catalogue.tabs)
+        addPage(QLatin1String(tab.text), made.value(QLatin1String(tab.frame)));
+    ui::PlaceControls<W>(*this, controls.rows);
+    for (const auto& [label, top] : controls.labelTops)
+        made.value(QLatin1String(label))->move(ui::TwipsToPixels(120), ui::TwipsToPixels(top));
+    ui::NameInputs(*this, controls.inputNames);
 
-void GametypeWindow::buildGametypeButtons(QWidget* page) {
-    int top = 120;
     for (const Gametype& gametype : m_catalogue.gametypes) {
-        auto* button = placed(new QPushButton(QLatin1String(gametype.caption), page),
-                              gametype.button, {120, top, 2295, 375});
-        connect(button, &QPushButton::clicked, this, [this, &gametype] { SetGametype(gametype); });
-        top += 480;
+        if (QWidget* button = made.value(QLatin1String(gametype.button)))
+            connect(static_cast<QPushButton*>(button), &QPushButton::clicked, this,
+                    [this, &gametype] { SetGametype(gametype); });
     }
-}
-
-void GametypeWindow::buildLimitRows() {
-    const int boxLeft = 3360 + m_catalogue.extraWidth;
-    const int setLeft = 5160 + m_catalogue.extraWidth;
-    QHash<QWidget*, int> nextTop;
     for (const LimitRow& row : m_catalogue.limits) {
-        QWidget* page = m_frames.value(QLatin1String(row.frame));
-        if (!page)
-            continue;
-        // The first row of a page stands at 120; each next one its gap below the one before.
-        const int top = nextTop.contains(page) ? nextTop[page] + row.gap : 120;
-        nextTop[page] = top;
-        const QString design = QLatin1String(row.design);
-        if (row.kind == LimitKind::Text) {
-            auto* label = new QLabel(QLatin1String(row.caption), page);
-            label->setTextFormat(Qt::PlainText);
-            label->setObjectName(QLatin1String(labelName(row)));
-            label->move(ui::TwipsToPixels(120), ui::TwipsToPixels(top));
-            label->setBuddy(
-                placed(new QLineEdit(design, page), row.input, {boxLeft, top, 1695, 285}));
-        } else {
-            auto* box = placed(new QCheckBox(QLatin1String(row.caption), page), row.input,
-                               {120, top, 4935 + m_catalogue.extraWidth, 255});
-            box->setChecked(design == u"1");
-        }
-        auto* set = placed(new QPushButton(QStringLiteral("Set"), page), row.setButton,
-                           {setLeft, top, 1575, 285});
-        connect(set, &QPushButton::clicked, this, [this, &row] { SetGametypeLimit(row); });
+        if (auto* box = qobject_cast<QCheckBox*>(made.value(QLatin1String(row.input))))
+            box->setChecked(QLatin1String(row.design) == u"1");
+        if (QWidget* set = made.value(QLatin1String(row.setButton)))
+            connect(static_cast<QPushButton*>(set), &QPushButton::clicked, this,
+                    [this, &row] { SetGametypeLimit(row); });
     }
 }
 

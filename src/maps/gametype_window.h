@@ -5,8 +5,6 @@
 #include "maps/model/gametype_catalogue.h"
 #include "maps/tabbed_dialog.h"
 
-#include <QHash>
-
 namespace base {
 class ServerLink;
 }
@@ -26,12 +24,8 @@ public:
     void SetGametypeLimit(const LimitRow& row);
 
 private:
-    void buildGametypeButtons(QWidget* page);
-    void buildLimitRows();
-
     const GametypeCatalogue& m_catalogue;
     base::ServerLink& m_link;
-    QHash<QString, QWidget*> m_frames;
 };
 
 }  // namespace maps

@@ -3,7 +3,7 @@
 #include "maps/model/installed_maps.h"
 #include "maps/sorted_list.h"
 
-#include "ui/twips.h"
+#include "ui/control_rows.h"
 
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -11,24 +11,36 @@
 
 namespace maps {
 
+namespace {
+
+using K = ui::ControlKind;
+using ui::BindTo;
+using W = InstalledMapList;
+
+constexpr ui::ControlRow<W> kControls[] = {
+    {BindTo<&W::lstRetrieveMaps2>, "lstRetrieveMaps2", K::List, nullptr, nullptr,
+     ui::DesignPlace{120, 120, 4095, 4155}},
+    {BindTo<&W::cmdChangeMap>, "cmdChangeMap", K::Button, nullptr, "Change map",
+     ui::DesignPlace{4320, 120, 1815, 375}},
+    {BindTo<&W::lstRetrieveMaps>, "lstRetrieveMaps", K::TextBox, nullptr, nullptr,
+     ui::DesignPlace{2400, 6360, 4335, 285}},
+};
+
+constexpr ui::InputName kInputNames[] = {
+    {"lstRetrieveMaps2", nullptr, "Installed maps"},
+    {"lstRetrieveMaps", nullptr, "Map listing"},
+};
+
+}  // namespace
+
 InstalledMapList::InstalledMapList(QWidget* window, std::function<void(const QString&)> changeMap)
     : QWidget(window), m_changeMap(std::move(changeMap)) {
     setObjectName(QStringLiteral("frameRetrieveMaps"));
-    lstRetrieveMaps2 = new QListWidget(this);
-    lstRetrieveMaps2->setObjectName(QStringLiteral("lstRetrieveMaps2"));
-    lstRetrieveMaps2->setAccessibleName(QStringLiteral("Installed maps"));
-    lstRetrieveMaps2->setGeometry(ui::TwipsRect(120, 120, 4095, 4155));
-
-    cmdChangeMap = new QPushButton(QStringLiteral("Change map"), this);
-    cmdChangeMap->setObjectName(QStringLiteral("cmdChangeMap"));
-    cmdChangeMap->setGeometry(ui::TwipsRect(4320, 120, 1815, 375));
-    connect(cmdChangeMap, &QPushButton::clicked, this, &InstalledMapList::cmdChangeMap_Click);
-
-    lstRetrieveMaps = new QPlainTextEdit(this);
-    lstRetrieveMaps->setObjectName(QStringLiteral("lstRetrieveMaps"));
-    lstRetrieveMaps->setAccessibleName(QStringLiteral("Map listing"));
-    lstRetrieveMaps->setGeometry(ui::TwipsRect(2400, 6360, 4335, 285));
+    ui::MakeControls(*this, this, kControls);
+    ui::PlaceControls<W>(*this, kControls);
+    ui::NameInputs(*this, kInputNames);
     lstRetrieveMaps->hide();
+    connect(cmdChangeMap, &QPushButton::clicked, this, &InstalledMapList::cmdChangeMap_Click);
 }
 
 QStringList InstalledMapList::showListing(const QString& reply, const QString& extension) {

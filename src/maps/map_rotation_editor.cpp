@@ -11,7 +11,7 @@
 #include "base/transport/send_checks.h"
 #include "base/transport/typed_value.h"
 #include "platform/services.h"
-#include "ui/twips.h"
+#include "ui/control_rows.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,7 +20,63 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <array>
+
 namespace maps {
+
+namespace {
+
+using K = ui::ControlKind;
+using ui::BindTo;
+using W = MapRotationEditor;
+
+// The editor's controls: a taller page's lists grow by listGrowth, and what stands below them
+// moves down by lowerShift.
+constexpr std::array<ui::ControlRow<W>, 13> editorControls(int listGrowth, int lowerShift) {
+    const int lists = 2985 + listGrowth;
+    return {{
+        {BindTo<&W::cbGametype>, "cbGametype", K::Combo, nullptr, nullptr,
+         ui::DesignPlace{120, 120, 2895, 315}},
+        {BindTo<&W::lstMaps>, "lstMaps", K::List, nullptr, nullptr,
+         ui::DesignPlace{120, 480, 2895, lists}},
+        {BindTo<&W::cmdAdd>, "cmdAdd", K::Button, nullptr, ">",
+         ui::DesignPlace{3120, 480, 615, 375}},
+        {BindTo<&W::cmdAddAll>, "cmdAddAll", K::Button, nullptr, ">>",
+         ui::DesignPlace{3120, 960, 615, 375}},
+        {BindTo<&W::cmdRemove>, "cmdRemove", K::Button, nullptr, "x",
+         ui::DesignPlace{3120, 1560, 615, 375}},
+        {BindTo<&W::cmdClear>, "cmdClear", K::Button, nullptr, "Clear",
+         ui::DesignPlace{3120, 2160, 615, 375}},
+        {BindTo<&W::lstRotation>, "lstRotation", K::List, nullptr, nullptr,
+         ui::DesignPlace{3840, 480, 2895, lists}},
+        {BindTo<&W::txtRotation>, "txtRotation", K::Edit, nullptr, nullptr,
+         ui::DesignPlace{3840, 120, 2895, 285}},
+        {BindTo<&W::cmdSetRotation>, "cmdSetRotation", K::Button, nullptr, "Set Rotation",
+         ui::DesignPlace{3840, 3600 + lowerShift, 2895, 375}},
+        {BindTo<&W::ckMapRotationManual>, "ckMapRotationManual", K::Check, nullptr,
+         "Edit map rotation manually", ui::DesignPlace{120, 4200 + lowerShift, 6615, 255}},
+        {BindTo<&W::txtRetrieveRotation>, "txtRetrieveRotation", K::TextBox, nullptr, nullptr,
+         ui::DesignPlace{120, 4560 + lowerShift, 6615, 1695}},
+        {BindTo<&W::cmdSetManualRotation>, "cmdSetManualRotation", K::Button, nullptr,
+         "Set Manual Rotation", ui::DesignPlace{120, 6360 + lowerShift, 2295, 375}},
+        {BindTo<&W::cmdRotation>, "cmdRotation", K::Button, nullptr, "Retrieve",
+         ui::DesignPlace{4920, 6360 + lowerShift, 1815, 375}},
+    }};
+}
+
+// The arrow and cross captions are read by what they do.
+constexpr ui::InputName kInputNames[] = {
+    {"cbGametype", nullptr, "Gametype"},
+    {"lstMaps", nullptr, "Maps"},
+    {"cmdAdd", nullptr, "Add"},
+    {"cmdAddAll", nullptr, "Add all"},
+    {"cmdRemove", nullptr, "Remove"},
+    {"lstRotation", nullptr, "Rotation"},
+    {"txtRotation", nullptr, "Rotation line"},
+    {"txtRetrieveRotation", nullptr, "Manual rotation"},
+};
+
+}  // namespace
 
 MapRotationEditor::MapRotationEditor(const MapCatalogue& catalogue, platform::Services& services,
                                      base::ServerLink& link, TabbedDialog* window)
@@ -31,7 +87,32 @@ MapRotationEditor::MapRotationEditor(const MapCatalogue& catalogue, platform::Se
       m_link(link),
       m_window(window) {
     setObjectName(QStringLiteral("frameMapRotation"));
-    build();
+    const auto controls =
+        editorControls(m_catalogue.rotationListGrowth, m_catalogue.rotationLowerShift);
+    ui::MakeControls(*this, this, controls);
+    ui::PlaceControls<W>(*this, controls);
+    ui::NameInputs(*this, kInputNames);
+    cmdAdd->setToolTip(QStringLiteral("Add"));
+    cmdRemove->setToolTip(QStringLiteral("Remove"));
+    cmdClear->setToolTip(QStringLiteral("Clear"));
+    txtRotation->hide();
+    txtRetrieveRotation->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // The rotation is edited by hand only once its box is ticked.
+    txtRetrieveRotation->setEnabled(false);
+    cmdSetManualRotation->setEnabled(false);
+    cmdRotation->setEnabled(false);
+
+    connect(cmdAdd, &QPushButton::clicked, this, &MapRotationEditor::AddRotationEntry);
+    connect(cmdAddAll, &QPushButton::clicked, this, &MapRotationEditor::AddAllRotationEntries);
+    connect(cmdRemove, &QPushButton::clicked, this, &MapRotationEditor::RemoveRotationEntry);
+    connect(cmdClear, &QPushButton::clicked, this, &MapRotationEditor::ClearRotationList);
+    connect(cmdSetRotation, &QPushButton::clicked, this, &MapRotationEditor::SetRotationFromList);
+    connect(ckMapRotationManual, &QCheckBox::toggled, this,
+            &MapRotationEditor::SetManualRotationMode);
+    connect(cmdSetManualRotation, &QPushButton::clicked, this,
+            &MapRotationEditor::SendManualRotation);
+    connect(cmdRotation, &QPushButton::clicked, this, &MapRotationEditor::RetrieveRotation);
+
     tmrCheckRotationList.setOnTick([this] { UpdateRotationButtons(); });
     tmrCheckRotationList.setEnabled(true);
 }
@@ -39,82 +120,6 @@ MapRotationEditor::MapRotationEditor(const MapCatalogue& catalogue, platform::Se
 MapRotationEditor::~MapRotationEditor() {
     // Stopped before the controls its handler touches go.
     tmrCheckRotationList.setEnabled(false);
-}
-
-QPushButton* MapRotationEditor::button(const char* name, const QString& caption, const QRect& twips,
-                                       void (MapRotationEditor::*handler)()) {
-    auto* made = new QPushButton(caption, this);
-    made->setObjectName(QLatin1String(name));
-    made->setGeometry(ui::TwipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
-    connect(made, &QPushButton::clicked, this, handler);
-    return made;
-}
-
-void MapRotationEditor::build() {
-    const int lists = 2985 + m_catalogue.rotationListGrowth;
-    const int shift = m_catalogue.rotationLowerShift;
-
-    cbGametype = new QComboBox(this);
-    cbGametype->setObjectName(QStringLiteral("cbGametype"));
-    cbGametype->setAccessibleName(QStringLiteral("Gametype"));
-    cbGametype->setGeometry(ui::TwipsRect(120, 120, 2895, 315));
-
-    lstMaps = new QListWidget(this);
-    lstMaps->setObjectName(QStringLiteral("lstMaps"));
-    lstMaps->setAccessibleName(QStringLiteral("Maps"));
-    lstMaps->setGeometry(ui::TwipsRect(120, 480, 2895, lists));
-
-    cmdAdd = button("cmdAdd", QStringLiteral(">"), {3120, 480, 615, 375},
-                    &MapRotationEditor::AddRotationEntry);
-    cmdAdd->setToolTip(QStringLiteral("Add"));
-    // The arrow and cross captions are read by what they do.
-    cmdAdd->setAccessibleName(cmdAdd->toolTip());
-    cmdAddAll = button("cmdAddAll", QStringLiteral(">>"), {3120, 960, 615, 375},
-                       &MapRotationEditor::AddAllRotationEntries);
-    cmdAddAll->setAccessibleName(QStringLiteral("Add all"));
-    cmdRemove = button("cmdRemove", QStringLiteral("x"), {3120, 1560, 615, 375},
-                       &MapRotationEditor::RemoveRotationEntry);
-    cmdRemove->setToolTip(QStringLiteral("Remove"));
-    cmdRemove->setAccessibleName(cmdRemove->toolTip());
-    cmdClear = button("cmdClear", QStringLiteral("Clear"), {3120, 2160, 615, 375},
-                      &MapRotationEditor::ClearRotationList);
-    cmdClear->setToolTip(QStringLiteral("Clear"));
-
-    lstRotation = new QListWidget(this);
-    lstRotation->setObjectName(QStringLiteral("lstRotation"));
-    lstRotation->setAccessibleName(QStringLiteral("Rotation"));
-    lstRotation->setGeometry(ui::TwipsRect(3840, 480, 2895, lists));
-
-    txtRotation = new QLineEdit(this);
-    txtRotation->setObjectName(QStringLiteral("txtRotation"));
-    txtRotation->setAccessibleName(QStringLiteral("Rotation line"));
-    txtRotation->setGeometry(ui::TwipsRect(3840, 120, 2895, 285));
-    txtRotation->hide();
-
-    cmdSetRotation =
-        button("cmdSetRotation", QStringLiteral("Set Rotation"), {3840, 3600 + shift, 2895, 375},
-               &MapRotationEditor::SetRotationFromList);
-
-    ckMapRotationManual = new QCheckBox(QStringLiteral("Edit map rotation manually"), this);
-    ckMapRotationManual->setObjectName(QStringLiteral("ckMapRotationManual"));
-    ckMapRotationManual->setGeometry(ui::TwipsRect(120, 4200 + shift, 6615, 255));
-    connect(ckMapRotationManual, &QCheckBox::toggled, this,
-            &MapRotationEditor::SetManualRotationMode);
-
-    txtRetrieveRotation = new QPlainTextEdit(this);
-    txtRetrieveRotation->setObjectName(QStringLiteral("txtRetrieveRotation"));
-    txtRetrieveRotation->setAccessibleName(QStringLiteral("Manual rotation"));
-    txtRetrieveRotation->setGeometry(ui::TwipsRect(120, 4560 + shift, 6615, 1695));
-    txtRetrieveRotation->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    txtRetrieveRotation->setEnabled(false);
-
-    cmdSetManualRotation =
-        button("cmdSetManualRotation", QStringLiteral("Set Manual Rotation"),
-               {120, 6360 + shift, 2295, 375}, &MapRotationEditor::SendManualRotation);
-    cmdSetManualRotation->setEnabled(false);
-    cmdRotation = button("cmdRotation", QStringLiteral("Retrieve"), {4920, 6360 + shift, 1815, 375},
-                         &MapRotationEditor::RetrieveRotation);
-    cmdRotation->setEnabled(false);
 }
 
 void MapRotationEditor::fillGametypes() {

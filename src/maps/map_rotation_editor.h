@@ -71,9 +71,6 @@ public:
     platform::Timer tmrCheckRotationList;
 
 private:
-    void build();
-    QPushButton* button(const char* name, const QString& caption, const QRect& twips,
-                        void (MapRotationEditor::*handler)());
     // The gametype code of the drop-down list's text, or empty when it shows none of the game's.
     QString chosenGametype() const;
 

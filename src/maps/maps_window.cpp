@@ -10,11 +10,14 @@
 #include "platform/clock.h"
 #include "platform/services.h"
 #include "ui/apply_language.h"
+#include "ui/control_rows.h"
 #include "ui/twips.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+
+#include <vector>
 
 namespace maps {
 
@@ -31,9 +34,36 @@ QSize windowSize(const MapCatalogue& catalogue) {
     return {7335, 9015 + catalogue.extraHeight};
 }
 
-QRect rowButtonRect(const MapRow& row) {
-    return {kColumnLeft[row.column - 1], kGridTop + kGridStep * (row.row - 1), row.width,
-            kGridHeight};
+using K = ui::ControlKind;
+using ui::BindTo;
+using W = MapsWindow;
+
+// The Maps page's controls: the picture of the map and its name, Restart, Fast Restart where
+// the game has it, Next Map, and the catalogue's rows of a map button and its picture button.
+std::vector<ui::ControlRow<W>> mapsPageControls(const MapCatalogue& catalogue) {
+    std::vector<ui::ControlRow<W>> rows = {
+        {BindTo<&W::pMaps>, "pMaps", K::Picture, nullptr, nullptr,
+         ui::DesignPlace{120, 120, 4650, 3375}},
+        // The map's name as the server gives it, in bold, placed by the window.
+        {BindTo<&W::lblMapInfo>, "lblMapInfo", K::Label, nullptr, nullptr, std::nullopt},
+        {BindTo<&W::cmdRestart>, "cmdRestart", K::Button, nullptr, "Restart",
+         ui::DesignPlace{4920, 120, 1815, 375}},
+    };
+    if (catalogue.fastRestart)
+        rows.push_back({BindTo<&W::cmdFastRestart>, "cmdFastRestart", K::Button, nullptr,
+                        "Fast Restart", ui::DesignPlace{4920, 600, 1815, 375}});
+    rows.push_back({BindTo<&W::cmdNext>, "cmdNext", K::Button, nullptr, "Next Map",
+                    ui::DesignPlace{4920, catalogue.fastRestart ? 1200 : 720, 1815, 375}});
+    for (const MapRow& row : catalogue.rows) {
+        const int left = kColumnLeft[row.column - 1];
+        const int top = kGridTop + kGridStep * (row.row - 1);
+        rows.push_back({nullptr, row.button, K::Button, nullptr, row.code,
+                        ui::DesignPlace{left, top, row.width, kGridHeight}});
+        rows.push_back({nullptr, row.pictureButton, K::Button, nullptr, ">",
+                        ui::DesignPlace{left + row.width - kPictureButtonOverlap, top, kGridHeight,
+                                        kGridHeight}});
+    }
+    return rows;
 }
 
 }  // namespace
@@ -56,56 +86,31 @@ MapsWindow::MapsWindow(const MapCatalogue& catalogue, platform::Services& servic
     frameMapRotation = new MapRotationEditor(m_catalogue, services, m_link, this);
     addPage(QStringLiteral("Map Rotation"), frameMapRotation);
 
-    const int bottom = 8520 + m_catalogue.extraHeight;
-    ckDevMap = new QCheckBox(QStringLiteral("Change maps with cheatcodes ON"), this);
-    ckDevMap->setObjectName(QStringLiteral("ckDevMap"));
-    ckDevMap->setGeometry(ui::TwipsRect(120, bottom, 5655, 255));
-}
-
-QPushButton* MapsWindow::pageButton(const char* name, const QString& caption, const QRect& twips) {
-    auto* button = new QPushButton(caption, frameMaps);
-    button->setObjectName(QLatin1String(name));
-    button->setGeometry(ui::TwipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
-    return button;
+    ckDevMap = static_cast<QCheckBox*>(ui::MakeControl(
+        K::Check, this, "ckDevMap", QStringLiteral("Change maps with cheatcodes ON")));
+    ui::Place(ckDevMap, {120, 8520 + m_catalogue.extraHeight, 5655, 255});
 }
 
 void MapsWindow::buildMapsPage() {
-    pMaps = new QLabel(frameMaps);
-    pMaps->setObjectName(QStringLiteral("pMaps"));
-    pMaps->setGeometry(ui::TwipsRect(120, 120, 4650, 3375));
+    const std::vector<ui::ControlRow<W>> controls = mapsPageControls(m_catalogue);
+    const QHash<QString, QWidget*> made = ui::MakeControls(*this, frameMaps, controls);
     pMaps->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-
-    lblMapInfo = new QLabel(frameMaps);
-    lblMapInfo->setObjectName(QStringLiteral("lblMapInfo"));
-    // It shows the map's name as the server gives it.
-    lblMapInfo->setTextFormat(Qt::PlainText);
     QFont bold = font();
     bold.setBold(true);
     lblMapInfo->setFont(bold);
+    ui::PlaceControls<W>(*frameMaps, controls);
+    // Only its corner is designed: shown, it takes its text's size, and it fits each name shown.
     lblMapInfo->move(ui::TwipsToPixels(120), ui::TwipsToPixels(3480));
 
-    cmdRestart = pageButton("cmdRestart", QStringLiteral("Restart"), {4920, 120, 1815, 375});
     connect(cmdRestart, &QPushButton::clicked, this, &MapsWindow::cmdRestart_Click);
-    if (m_catalogue.fastRestart) {
-        cmdFastRestart =
-            pageButton("cmdFastRestart", QStringLiteral("Fast Restart"), {4920, 600, 1815, 375});
+    if (cmdFastRestart)
         connect(cmdFastRestart, &QPushButton::clicked, this, &MapsWindow::cmdFastRestart_Click);
-    }
-    cmdNext = pageButton("cmdNext", QStringLiteral("Next Map"),
-                         {4920, m_catalogue.fastRestart ? 1200 : 720, 1815, 375});
     connect(cmdNext, &QPushButton::clicked, this, &MapsWindow::cmdNext_Click);
-    buildMapButtons();
-}
-
-void MapsWindow::buildMapButtons() {
     for (const MapRow& row : m_catalogue.rows) {
-        const QRect place = rowButtonRect(row);
-        QPushButton* map = pageButton(row.button, QLatin1String(row.code), place);
+        auto* map = static_cast<QPushButton*>(made.value(QLatin1String(row.button)));
         connect(map, &QPushButton::clicked, this, [this, &row] { ChangeMapTo(row); });
         m_mapButtons.append(map);
-        QPushButton* picture = pageButton(
-            row.pictureButton, QStringLiteral(">"),
-            {place.right() + 1 - kPictureButtonOverlap, place.y(), kGridHeight, kGridHeight});
+        auto* picture = static_cast<QPushButton*>(made.value(QLatin1String(row.pictureButton)));
         connect(picture, &QPushButton::clicked, this, [this, &row] { ShowMapPicture(row); });
         m_pictureButtons.append(picture);
     }

@@ -53,8 +53,6 @@ public:
 
 private:
     void buildMapsPage();
-    void buildMapButtons();
-    QPushButton* pageButton(const char* name, const QString& caption, const QRect& twips);
     void showPicture(int index);
     // "map " or, with ckDevMap ticked, "devmap " and the name; announced when there is an
     // announcement.

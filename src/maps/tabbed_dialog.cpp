@@ -78,13 +78,12 @@ TabbedDialog::TabbedDialog(const QString& name, const QString& caption, QSize si
     connect(cmdOK, &QPushButton::clicked, this, &TabbedDialog::cmdOK_Click);
 }
 
-QRect TabbedDialog::pageRect() const {
-    return QRect(240, 1440, m_size.width() - 480, m_size.height() - 2160);
+ui::DesignPlace TabbedDialog::pagePlace() const {
+    return {240, 1440, m_size.width() - 480, m_size.height() - 2160};
 }
 
 void TabbedDialog::addPage(const QString& tabText, QWidget* page) {
-    const QRect rect = pageRect();
-    page->setGeometry(ui::TwipsRect(rect.x(), rect.y(), rect.width(), rect.height()));
+    ui::Place(page, pagePlace());
     page->setHidden(!m_pages.isEmpty());
     m_pages.append(page);
     // Adding the first tab selects it, which must find its page there already.

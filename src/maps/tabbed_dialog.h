@@ -5,6 +5,7 @@
 
 #include "maps/model/placement.h"
 
+#include "ui/controls.h"
 #include "ui/form.h"
 
 #include <QList>
@@ -35,8 +36,8 @@ protected:
     // A tab and its page, a borderless container where every page lies, hidden until chosen.
     void addPage(const QString& tabText, QWidget* page);
     QWidget* addPage(const QString& tabText, const char* frame);
-    // Where the pages lie, in twips of the window.
-    QRect pageRect() const;
+    // Where the pages lie in the window.
+    ui::DesignPlace pagePlace() const;
     // The title: the words given, in the title font, sized to its text.
     void setTitle(const QString& title);
     // The words of [General] key in the chosen language, "english" in English.

@@ -1,6 +1,6 @@
 #include "page_builder.h"
 
-#include "ui/controls.h"
+#include "ui/control_rows.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -43,10 +43,18 @@ constexpr int kPackedStretchColumn = 3;
 constexpr int kIndent = 16;
 constexpr int kVerticalSpacing = 3;
 
+using K = ui::ControlKind;
+
+// The page's controls are the kit's, of the type each kind makes.
+template <typename Control>
+Control* make(K kind, QWidget* parent, const char* name, const QString& caption = {}) {
+    return static_cast<Control*>(ui::MakeControl(kind, parent, name, caption));
+}
+
+// A sunken line, across a page or (VLine) upright between its columns.
 QFrame* line(QWidget* parent, QFrame::Shape shape) {
-    auto* frame = new QFrame(parent);
+    auto* frame = make<QFrame>(K::Line, parent, "");
     frame->setFrameShape(shape);
-    frame->setFrameShadow(QFrame::Sunken);
     return frame;
 }
 
@@ -73,8 +81,7 @@ PageBuilder::PageBuilder(QWidget& window, SwitchGroups& switches, const WindowTa
       m_notRead(std::move(notRead)) {}
 
 QWidget* PageBuilder::buildPage(const char* frame) {
-    auto* page = new QWidget(&m_window);
-    page->setObjectName(text(frame));
+    QWidget* page = make<QWidget>(K::Container, &m_window, frame);
     auto* grid = new QGridLayout(page);
     grid->setContentsMargins(4, 4, 4, 4);
     grid->setVerticalSpacing(kVerticalSpacing);
@@ -113,7 +120,7 @@ QWidget* PageBuilder::buildPage(const char* frame) {
         }
         QLabel* label = nullptr;
         if (row.label && row.kind != RowKind::Bar) {
-            label = ui::Label(&m_window, row.label, text(row.caption));
+            label = make<QLabel>(K::Label, &m_window, row.label, text(row.caption));
         }
         addRow(*target->layout, target->row, row, label);
     }
@@ -156,7 +163,7 @@ std::pair<PageBuilder::Grid, PageBuilder::Grid> PageBuilder::band(Grid& outer, b
 }
 
 QPushButton* PageBuilder::makeButton(const ButtonSpec& spec) {
-    QPushButton* button = ui::Button(&m_window, spec.name, text(spec.caption));
+    auto* button = make<QPushButton>(K::Button, &m_window, spec.name, text(spec.caption));
     button->setAutoDefault(false);
     return button;
 }
@@ -198,8 +205,7 @@ void PageBuilder::addRow(QGridLayout& grid, int& gridRow, const FormRow& row, QL
         case RowKind::Input: {
             // Empty until the server's value is read: a design text would pass for it, and Set
             // would send it.
-            auto* box = new QLineEdit(&m_window);
-            box->setObjectName(text(row.input));
+            auto* box = make<QLineEdit>(K::Edit, &m_window, row.input);
             box->setPlaceholderText(m_notRead);
             if (row.masked)
                 box->setEchoMode(QLineEdit::Password);
@@ -228,15 +234,14 @@ void PageBuilder::addRow(QGridLayout& grid, int& gridRow, const FormRow& row, QL
             return;
         }
         case RowKind::Slider: {
-            auto* slider = new QSlider(Qt::Horizontal, &m_window);
-            slider->setObjectName(text(row.input));
+            auto* slider = make<QSlider>(K::Slider, &m_window, row.input);
             slider->setRange(0, row.sliderMax);
             slider->setValue(QByteArray(row.design).toInt());
             slider->setTickPosition(QSlider::TicksBelow);
             slider->setPageStep(1);
             // What the position is: the server's, once read, or the admin's, once moved.
             const QByteArray readingName = SliderReadingName(row.input).toLatin1();
-            QLabel* reading = ui::Label(&m_window, readingName.constData(), m_notRead);
+            auto* reading = make<QLabel>(K::Label, &m_window, readingName.constData(), m_notRead);
             if (label)
                 label->setBuddy(slider);
             grid.addWidget(label, gridRow, 0, 1, 2);
@@ -331,8 +336,7 @@ void PageBuilder::addWeapon(QGridLayout& grid, int& gridRow, const FormRow& row,
 }
 
 void PageBuilder::addSubTabs(QGridLayout& grid, int& gridRow, const FormRow& row) {
-    auto* tabs = new QTabWidget(&m_window);
-    tabs->setObjectName(text(row.input));
+    auto* tabs = make<QTabWidget>(K::Tabs, &m_window, row.input);
     // Every sub-tab's caption shows, as the window's tab strip shows all of its own.
     tabs->setUsesScrollButtons(false);
     int first = 0;
@@ -363,14 +367,12 @@ void PageBuilder::addBatches(QGridLayout& grid, int& gridRow, const FormRow& row
 }
 
 void PageBuilder::addBar(QGridLayout& grid, int& gridRow, const FormRow& row) {
-    auto* bar = new QProgressBar(&m_window);
-    bar->setObjectName(text(row.input));
+    auto* bar = make<QProgressBar>(K::Progress, &m_window, row.input);
     bar->setTextVisible(false);
     bar->setValue(0);
     QWidget* shown = bar;
     if (row.label) {
-        auto* frame = new QGroupBox(&m_window);
-        frame->setObjectName(text(row.label));
+        auto* frame = make<QGroupBox>(K::Frame, &m_window, row.label);
         auto* inside = new QVBoxLayout(frame);
         inside->setContentsMargins(4, 4, 4, 4);
         inside->addWidget(bar);

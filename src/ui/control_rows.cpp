@@ -13,7 +13,9 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSlider>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTreeWidget>
 
 namespace ui {
@@ -90,6 +92,10 @@ QWidget* MakeControl(ControlKind kind, QWidget* parent, const char* name, const 
             return Named<QLabel>(parent, name);
         case ControlKind::TabBar:
             return Named<QTabBar>(parent, name);
+        case ControlKind::Tabs:
+            return Named<QTabWidget>(parent, name);
+        case ControlKind::Slider:
+            return Named<QSlider>(parent, name, Qt::Horizontal);
         case ControlKind::Own:
             break;
     }

@@ -42,7 +42,9 @@ enum class ControlKind {
     ConsoleBox,  // the console's read-only box over its line store (ui::ConsoleBox)
     Picture,
     TabBar,
-    Own,  // a control only this window has: the window makes it
+    Tabs,    // pages under a tab strip of their own
+    Slider,  // a horizontal slider
+    Own,     // a control only this window has: the window makes it
 };
 
 template <typename Window>
