@@ -1,10 +1,11 @@
 // What a reply datagram costs on the program's real road, the transport's reply handler and the
 // console box shown on screen, with the console at 1 k to 1 M lines: datagrams come in shares of
 // a read of the socket, each share followed by one pass of the event loop (the scroll and the
-// paint, counted as paints_per_pass). Beside it: the floor, the console and ReplyBuffer taking each
-// datagram's cleaned text and nothing else (road_us over floor_us is the road's overhead); the form
-// that replaces the box's whole text at every datagram, the memory a console line costs at a
-// million lines, and the longest single datagram there.
+// paint, counted as paints_per_pass), the box painted at every pass (ConsoleRoadPaintedEveryPass)
+// or at the program's own pace (ConsoleRoadAtItsPaintPace). Beside it: the floor, the console and
+// ReplyBuffer taking each datagram's cleaned text and nothing else (road_us over floor_us is the
+// road's overhead); the form that replaces the box's whole text at every datagram, the memory a
+// console line costs at a million lines, and the longest single datagram there.
 #include "base/transport/console_buffer.h"
 #include "base/transport/rcon_text.h"
 #include "base/transport/rcon_transport.h"
@@ -234,15 +235,16 @@ void measureRoad(benchmark::State& state, Road& road, Tick ticked) {
 }
 
 // The box shown and painted after every share.
-void ConsoleRoad(benchmark::State& state) {
+void ConsoleRoadPaintedEveryPass(benchmark::State& state) {
     Road road(state.range(0));
     measureRoad(state, road, [] {});
 }
 
-// The road as the program runs it under a flood of 20,000 datagrams a second: the box has the
-// program's clock, which moves on by a share's time (3 ms) after each share, so the box shows
-// what came at most every 100 ms, as it does on screen, instead of at every pass.
-void ConsoleRoadOnItsClock(benchmark::State& state) {
+// The road at the program's own paint pace, as it runs under a flood of 20,000 datagrams a
+// second: the box has the program's clock, which moves on by a share's time (3 ms) after each
+// share, so the box shows what came at most every 100 ms, as it does on screen, instead of at
+// every pass.
+void ConsoleRoadAtItsPaintPace(benchmark::State& state) {
     Road road(state.range(0));
     road.box.setClock(&road.clock);
     measureRoad(state, road, [&] { road.clock.advance(kShare * 1000 / 20000); });
@@ -371,12 +373,16 @@ void LongestFixedWorkControl(benchmark::State& state) {
     perDatagram(state, int(state.iterations()) * kShare);
 }
 
-BENCHMARK(ConsoleRoad)
+BENCHMARK(ConsoleRoadPaintedEveryPass)
     ->RangeMultiplier(10)
     ->Range(1000, 1000000)
     ->Iterations(300)
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK(ConsoleRoadOnItsClock)->Arg(1000000)->Iterations(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ConsoleRoadAtItsPaintPace)
+    ->RangeMultiplier(10)
+    ->Range(1000, 1000000)
+    ->Iterations(1000)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(ModelOnlyFloor)
     ->RangeMultiplier(10)
     ->Range(1000, 1000000)

@@ -6,6 +6,7 @@
 
 #include <QStringList>
 
+#include <iterator>
 #include <optional>
 
 namespace {
@@ -287,6 +288,57 @@ TEST(CleanReply, CodesHeadersAndLineEnds) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(base::CleanReply(c.datagram, c.strip), c.cleaned) << c.name;
+}
+
+// The cleaning as its rules read, one step over the whole text after the other: each code
+// removed in turn from what the codes before it left, then each header, then every LF made CR LF.
+QByteArray cleanedAsTheRulesRead(QByteArray text, bool strip) {
+    if (strip) {
+        for (char digit = '0'; digit <= '7'; ++digit)
+            text.replace(QByteArray("^") + digit, QByteArrayView());
+    }
+    text.replace(QByteArrayView("\xFF\xFF\xFF\xFFprint\n"), QByteArrayView());
+    text.replace(QByteArrayView("\n"), QByteArrayView("\r\n"));
+    return text;
+}
+
+// Most datagrams are cleaned in one pass, the rest step by step: every short mix of the pieces
+// whose meeting makes or breaks a code or a header (a header's bytes 0xFF apart from its word, a
+// caret apart from its digit) reads as the rules do, and cleaned into memory used before, as the
+// reply handler cleans, too.
+TEST(CleanReply, EveryShortMixOfCodesHeadersAndLineEndsAsTheRulesRead) {
+    const QByteArray pieces[] = {"^",
+                                 "^1",
+                                 "2",
+                                 "7",
+                                 "8",
+                                 "\n",
+                                 "\r",
+                                 "\xFF",
+                                 "\xFF\xFF\xFF",
+                                 "print\n",
+                                 "\xFF\xFF\xFF\xFFprint\n",
+                                 "a"};
+    constexpr int kPieces = int(std::size(pieces));
+    QByteArray reused;
+    for (int length = 0; length <= 4; ++length) {
+        int count = 1;
+        for (int i = 0; i < length; ++i)
+            count *= kPieces;
+        for (int n = 0; n < count; ++n) {
+            QByteArray datagram;
+            for (int i = 0, rest = n; i < length; ++i, rest /= kPieces)
+                datagram += pieces[rest % kPieces];
+            for (const bool strip : {false, true}) {
+                const QByteArray expected = cleanedAsTheRulesRead(datagram, strip);
+                ASSERT_EQ(base::CleanReplyAnsi(datagram, strip), expected)
+                    << datagram.toHex(' ').constData() << (strip ? " stripped" : "");
+                base::CleanReplyAnsi(datagram, strip, reused);
+                ASSERT_EQ(reused, expected) << datagram.toHex(' ').constData()
+                                            << (strip ? " stripped, reused" : ", reused");
+            }
+        }
+    }
 }
 
 TEST(StripColorCodes, AllTenCodes) {

@@ -125,6 +125,12 @@ TEST(RconTransport, RepliesCleanedIntoBothBoxes) {
          "0",
          false,
          "\r\none\r\n\r\ntwo\r\n"},
+        // The second is cleaned into the memory the first was: nothing of the first is left.
+        {"a long datagram, then a short one",
+         {kHeader + "^1a longer row\n", kHeader + "b\n"},
+         "1",
+         false,
+         "\r\na longer row\r\n\r\nb\r\n"},
         {"a row cut mid-line joined whole",
          {kHeader + "row 1\nro", kHeader + "w 2\n"},
          "0",

@@ -116,6 +116,63 @@ qsizetype countLineFeeds(QByteArrayView text) {
     return count;
 }
 
+// The cleaning in one pass over the datagram, copied out piece by piece from caret to caret and
+// from line feed to line feed, where each of its steps reads the text as it came: the datagram
+// holds no byte 0xFF past a leading header (the one header to drop, and none that a removal
+// could form), nor, with the codes stripped, a caret before a caret (no code that a removal could
+// form). False where it holds either, into then left as it may be.
+bool cleanInOnePass(QByteArrayView datagram, bool stripColors, QByteArray& into) {
+    if (datagram.startsWith(kReplyHeader))
+        datagram = datagram.sliced(kReplyHeader.size());
+    if (datagram.isEmpty()) {
+        into.resize(0);
+        return true;
+    }
+    const char* at = datagram.data();
+    const char* const end = at + datagram.size();
+    if (std::memchr(at, '\xFF', std::size_t(datagram.size())))
+        return false;
+    const auto next = [end](const char* from, char c) {
+        const void* found = std::memchr(from, c, std::size_t(end - from));
+        return found ? static_cast<const char*>(found) : end;
+    };
+    // Each LF, found once: their number sizes the text, which takes no more memory than that
+    // (a resize alone would round it up).
+    QVarLengthArray<const char*, 64> feeds;
+    for (const char* lf = next(at, '\n'); lf != end; lf = next(lf + 1, '\n'))
+        feeds.append(lf);
+    into.reserve(datagram.size() + feeds.size());
+    into.resize(datagram.size() + feeds.size());
+    feeds.append(end);
+    const char* const* lf = feeds.constData();
+    char* out = into.data();
+    const char* caret = stripColors ? next(at, '^') : end;
+    while (true) {
+        const char* const stop = std::min(*lf, caret);
+        std::memcpy(out, at, std::size_t(stop - at));
+        out += stop - at;
+        at = stop;
+        if (at == end)
+            break;
+        if (at == *lf) {
+            *out++ = '\r';
+            *out++ = '\n';
+            ++at;
+            ++lf;
+            continue;
+        }
+        if (at + 1 < end && at[1] == '^')
+            return false;
+        if (at + 1 < end && codeBit(at[1], 7) != 0)
+            at += 2;
+        else
+            *out++ = *at++;
+        caret = next(at, '^');
+    }
+    into.truncate(out - into.constData());
+    return true;
+}
+
 }  // namespace
 
 QByteArray RconRequest(const QString& password, const QString& command) {
@@ -132,9 +189,12 @@ QString CommandEcho(const QString& command, const QTime& time) {
            MaskPasswordCommand(command) + QLatin1String("\r\n") + kDashes;
 }
 
-QByteArray CleanReplyAnsi(QByteArrayView datagram, bool stripColors) {
+void CleanReplyAnsi(QByteArrayView datagram, bool stripColors, QByteArray& into) {
+    if (cleanInOnePass(datagram, stripColors, into))
+        return;
     // Room for every LF to become CR LF: the whole cleaning happens in this one buffer.
-    QByteArray text;
+    QByteArray& text = into;
+    text.resize(0);
     text.reserve(datagram.size() + countLineFeeds(datagram));
     text.append(datagram);
     if (stripColors)
@@ -173,6 +233,11 @@ QByteArray CleanReplyAnsi(QByteArrayView datagram, bool stripColors) {
             end = lf;
         }
     }
+}
+
+QByteArray CleanReplyAnsi(QByteArrayView datagram, bool stripColors) {
+    QByteArray text;
+    CleanReplyAnsi(datagram, stripColors, text);
     return text;
 }
 

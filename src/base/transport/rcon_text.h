@@ -23,6 +23,9 @@ QString CommandEcho(const QString& command, const QTime& time);
 // One datagram as the console shows it, in the wire's bytes: colour codes ^0..^7 dropped when
 // strip is on, every reply header dropped, line feeds as CR LF.
 QByteArray CleanReplyAnsi(QByteArrayView datagram, bool stripColors);
+// The same into a buffer of the caller's (holding no part of the datagram), whose memory serves
+// again: a reply handler that cleans every datagram into the same one allocates nothing for it.
+void CleanReplyAnsi(QByteArrayView datagram, bool stripColors, QByteArray& into);
 // The same of a datagram's text.
 QString CleanReply(const QString& datagramText, bool stripColors);
 

@@ -12,6 +12,8 @@
 #include "platform/ini.h"
 #include "platform/services.h"
 
+#include <utility>
+
 namespace base {
 
 RconTransport::RconTransport(const platform::Services& services, platform::UdpChannel& udp,
@@ -162,9 +164,18 @@ void RconTransport::onDatagram(const QByteArray& datagram, const platform::Endpo
     // bytes as ReplyBuffer unless a password was masked.
     const bool connecting = m_fields.colorNamesChecked();
     const bool hideColors = colorNamesSetting();
-    const QByteArray cleaned = CleanReplyAnsi(datagram, connecting || hideColors);
+    // Into the memory the last datagram was cleaned in: no allocation a datagram. A handler run
+    // inside this one (a reply's callback that waits for its own) cleans into memory of its own.
+    QByteArray cleaned = std::exchange(m_cleanedMemory, QByteArray());
+    CleanReplyAnsi(datagram, connecting || hideColors, cleaned);
     m_console.appendReplyAnsi(m_masker.maskAnsi(cleaned));
     m_replyBuffer.appendReplyAnsi(cleaned);
+    // With nothing holding the wire (a flood the server sends unasked) the queue reads nothing:
+    // the memory is kept for the next datagram. Past the queue the transport may be gone.
+    if (m_queue.idle()) {
+        m_cleanedMemory = std::move(cleaned);
+        return;
+    }
     // Hidden colours are for the eye alone: a capture reads names and values as the server holds
     // them, colour codes and all, since a command by name or a value set back must carry them.
     m_queue.replyArrived(hideColors && !connecting ? CleanReplyAnsi(datagram, false) : cleaned);

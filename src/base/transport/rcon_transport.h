@@ -13,6 +13,7 @@
 
 #include "platform/udp.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <cstdint>
@@ -118,6 +119,8 @@ private:
     ReplyMasker m_masker;
     std::optional<bool> m_colorNames;
     std::int64_t m_colorNamesAt = 0;
+    // The memory of the last datagram's cleaning, for the next one.
+    QByteArray m_cleanedMemory;
     std::function<void(bool)> m_onSilence;
     SilenceWatch m_silence;
     ReadBackTurns m_turns;
