@@ -16,49 +16,45 @@
 namespace app {
 
 admin::CommunicationControls CommunicationControlsOf(core::frmMain& main) {
-    admin::CommunicationControls face;
-    ui::FillControls(face, main);
-    return face;
+    return ui::Filled(admin::CommunicationControls{}, main);
 }
 
 TrayWindowControls TrayWindowControlsOf(core::frmMain& main) {
     core::frmMain* window = &main;
-    TrayWindowControls face{
-        .window = main,
-        .transport = main.transport(),
-        .hideOrMinimise = [window] { window->hideOrMinimise(); },
-        .showFromTray = [window](bool restore) { window->showFromTray(restore); },
-    };
-    ui::FillControls(face, main);
-    return face;
+    return ui::Filled(TrayWindowControls{
+                          .window = main,
+                          .transport = main.transport(),
+                          .hideOrMinimise = [window] { window->hideOrMinimise(); },
+                          .showFromTray = [window](bool restore) { window->showFromTray(restore); },
+                      },
+                      main);
 }
 
 KeysWindowControls KeysWindowControlsOf(core::frmMain& main) {
     core::frmMain* window = &main;
-    KeysWindowControls face{
-        .window = main,
-        .transport = main.transport(),
-        .trayMenu = main.trayMenu(),
-        .EnableShortcutKeys = [window] { core::EnableShortcutKeys(*window); },
-        .DisableShortcutKeys = [window] { core::DisableShortcutKeys(*window); },
-        .hideOrMinimise = [window] { window->hideOrMinimise(); },
-        .showFromTray = [window](bool restore) { window->showFromTray(restore); },
-    };
-    ui::FillControls(face, main);
-    return face;
+    return ui::Filled(KeysWindowControls{
+                          .window = main,
+                          .transport = main.transport(),
+                          .trayMenu = main.trayMenu(),
+                          .EnableShortcutKeys = [window] { core::EnableShortcutKeys(*window); },
+                          .DisableShortcutKeys = [window] { core::DisableShortcutKeys(*window); },
+                          .hideOrMinimise = [window] { window->hideOrMinimise(); },
+                          .showFromTray = [window](bool restore) { window->showFromTray(restore); },
+                      },
+                      main);
 }
 
 ChatWindowControls ChatWindowControlsOf(core::frmMain& main) {
     core::frmMain* window = &main;
-    ChatWindowControls face{
-        .window = main,
-        .transport = main.transport(),
-        .tmrIngameChat = main.tmrIngameChat,
-        .CurrentProfile = [window] { return window->CurrentProfile(); },
-        .endUconClient = [window] { core::EndUconClient(core::ConnectControlsOf(*window)); },
-    };
-    ui::FillControls(face, main);
-    return face;
+    return ui::Filled(
+        ChatWindowControls{
+            .window = main,
+            .transport = main.transport(),
+            .tmrIngameChat = main.tmrIngameChat,
+            .CurrentProfile = [window] { return window->CurrentProfile(); },
+            .endUconClient = [window] { core::EndUconClient(core::ConnectControlsOf(*window)); },
+        },
+        main);
 }
 
 }  // namespace app

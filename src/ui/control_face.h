@@ -66,6 +66,13 @@ void FillControls(Face& face, const QObject& window) {
     }
 }
 
+// The face, its controls filled from window.
+template <typename Face>
+Face Filled(Face face, const QObject& window) {
+    FillControls(face, window);
+    return face;
+}
+
 // The names of the face's controls that are null: those its window did not have.
 template <typename Face>
 QStringList UnfilledControls(const Face& face) {

@@ -33,7 +33,6 @@ struct CommandQueue::Entry {
 
     QString command;
     bool query = false;
-    std::optional<QPointer<const QObject>> owner;
     std::optional<Lifetime> lifetime;
     std::function<void()> went;
     // A command: the wire stays held this long after it went (an announcement, before the
@@ -58,7 +57,6 @@ struct CommandQueue::Entry {
     int replies = 0;
     ConsoleBuffer text;
 
-    bool ownerLives() const { return !owner || !owner->isNull(); }
     bool givenUp() const { return ticket && ticket->givenUp; }
 };
 
@@ -153,14 +151,13 @@ Ticket CommandQueue::add(Request request) {
     state->queue = this;
     state->clock = &m_clock;
     state->query = request.settleMs.has_value();
-    state->owner = request.owner;
+    state->owner = std::move(request.owner);
     state->done = std::move(request.done);
     Ticket ticket(state);
 
     auto entry = std::make_unique<Entry>();
     entry->command = request.command;
     entry->query = state->query;
-    entry->owner = std::move(request.owner);
     entry->lifetime = std::move(request.lifetime);
     entry->went = std::move(request.went);
     entry->ticket = state;
@@ -314,9 +311,9 @@ CommandQueue::Outcome CommandQueue::step(Afters& after) {
     // What waited for its turn follows: its turn has come, whether or not the socket took it.
     if (first && head.ticket)
         head.ticket->went = true;
-    if (first && head.went && head.ownerLives())
-        after.push_back([run = std::move(head.went), owner = head.owner] {
-            if (!owner || !owner->isNull())
+    if (first && head.went && head.ticket->ownerLives())
+        after.push_back([run = std::move(head.went), state = head.ticket] {
+            if (state->ownerLives())
                 run();
         });
     if (!went) {

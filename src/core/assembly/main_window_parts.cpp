@@ -30,95 +30,95 @@ ConnectControls ConnectControlsOf(frmMain& main) {
     const std::span<const GameRow> games = GameTable();
     for (std::size_t i = 0; i < games.size(); ++i)
         gameOptionsMenus[i] = main.*games[i].optionsMenu;
-    ConnectControls face{
-        .window = main,
-        .transport = main.transport(),
-        .UDPClient = main.UDPClient.get(),
-        .trayMenu = main.trayMenu(),
-        .console = main.console(),
-        .ReplyBuffer = main.ReplyBuffer(),
-        .gameOptionsMenus = gameOptionsMenus,
-        .imgOverig = main.imgOverig,
-        .imgMain = main.imgMain,
-        .menuPics = main.menuPics,
-        .tmrCOS = main.tmrCOS,
-        .tmrConnectProcess = main.tmrConnectProcess,
-        .tmrConsoleClear = main.tmrConsoleClear,
-        .tmrConsoleStatus = main.tmrConsoleStatus,
-        .tmrKillPBUcon = main.tmrKillPBUcon,
-        .IngameChatCheck = [window] { window->IngameChatCheck(); },
-        .FillProcessList = [window] { window->FillProcessList(); },
-        .ArmConsoleTimers = [window] { ArmConsoleTimers(*window); },
-    };
-    ui::FillControls(face, main);
-    return face;
+    return ui::Filled(ConnectControls{
+                          .window = main,
+                          .transport = main.transport(),
+                          .UDPClient = main.UDPClient.get(),
+                          .trayMenu = main.trayMenu(),
+                          .console = main.console(),
+                          .ReplyBuffer = main.ReplyBuffer(),
+                          .gameOptionsMenus = gameOptionsMenus,
+                          .imgOverig = main.imgOverig,
+                          .imgMain = main.imgMain,
+                          .menuPics = main.menuPics,
+                          .tmrCOS = main.tmrCOS,
+                          .tmrConnectProcess = main.tmrConnectProcess,
+                          .tmrConsoleClear = main.tmrConsoleClear,
+                          .tmrConsoleStatus = main.tmrConsoleStatus,
+                          .tmrKillPBUcon = main.tmrKillPBUcon,
+                          .IngameChatCheck = [window] { window->IngameChatCheck(); },
+                          .FillProcessList = [window] { window->FillProcessList(); },
+                          .ArmConsoleTimers = [window] { ArmConsoleTimers(*window); },
+                      },
+                      main);
 }
 
 ConsoleControls ConsoleControlsOf(frmMain& main) {
     frmMain* window = &main;
-    ConsoleControls face{
-        .window = main,
-        .transport = main.transport(),
-        .trayMenu = main.trayMenu(),
-        .console = main.console(),
-        .ReplyBuffer = main.ReplyBuffer(),
-        .tmrConsoleClear = main.tmrConsoleClear,
-        .tmrConsoleStatus = main.tmrConsoleStatus,
-        .setOuterSize = [window](int width, int height) { window->setOuterSize(width, height); },
-        .setConsoleBackColor =
-            [window](const QColor& color) { window->setConsoleBackColor(color); },
-        .Shutdown = [window](bool waitForClient) { window->Shutdown(waitForClient); },
-    };
-    ui::FillControls(face, main);
-    return face;
+    return ui::Filled(
+        ConsoleControls{
+            .window = main,
+            .transport = main.transport(),
+            .trayMenu = main.trayMenu(),
+            .console = main.console(),
+            .ReplyBuffer = main.ReplyBuffer(),
+            .tmrConsoleClear = main.tmrConsoleClear,
+            .tmrConsoleStatus = main.tmrConsoleStatus,
+            .setOuterSize = [window](int width,
+                                     int height) { window->setOuterSize(width, height); },
+            .setConsoleBackColor =
+                [window](const QColor& color) { window->setConsoleBackColor(color); },
+            .Shutdown = [window](bool waitForClient) { window->Shutdown(waitForClient); },
+        },
+        main);
 }
 
 CommandControls CommandControlsOf(frmMain& main) {
     frmMain* window = &main;
-    CommandControls face{
-        .window = main,
-        .transport = main.transport(),
-        .ReplyBuffer = main.ReplyBuffer(),
-        .shortcutKeys = [window] { return window->shortcutKeys(); },
-    };
-    ui::FillControls(face, main);
-    return face;
+    return ui::Filled(
+        CommandControls{
+            .window = main,
+            .transport = main.transport(),
+            .ReplyBuffer = main.ReplyBuffer(),
+            .shortcutKeys = [window] { return window->shortcutKeys(); },
+        },
+        main);
 }
 
 JoinControls JoinControlsOf(frmMain& main) {
     frmMain* window = &main;
-    JoinControls face{
-        .window = main,
-        .transport = main.transport(),
-        .hideToTray = [window] { window->hideToTray(); },
-    };
-    ui::FillControls(face, main);
-    return face;
+    return ui::Filled(
+        JoinControls{
+            .window = main,
+            .transport = main.transport(),
+            .hideToTray = [window] { window->hideToTray(); },
+        },
+        main);
 }
 
 UpdateControls UpdateControlsOf(frmMain& main) {
     frmMain* window = &main;
-    UpdateControls face{
-        .window = main,
-        .trayMenu = main.trayMenu(),
-        .tmrCheckUpdate = main.tmrCheckUpdate,
-        .tmrCheckUpdateFlash = main.tmrCheckUpdateFlash,
-        .UpdateBlinkState = main.UpdateBlinkState,
-        .Shutdown = [window](bool waitForClient) { window->Shutdown(waitForClient); },
-    };
-    ui::FillControls(face, main);
-    return face;
+    return ui::Filled(
+        UpdateControls{
+            .window = main,
+            .trayMenu = main.trayMenu(),
+            .tmrCheckUpdate = main.tmrCheckUpdate,
+            .tmrCheckUpdateFlash = main.tmrCheckUpdateFlash,
+            .UpdateBlinkState = main.UpdateBlinkState,
+            .Shutdown = [window](bool waitForClient) { window->Shutdown(waitForClient); },
+        },
+        main);
 }
 
 ProfileControls ProfileControlsOfMain(frmMain& main) {
     frmMain* window = &main;
-    ProfileControls face{
-        .tmrCOS = main.tmrCOS,
-        .setCurrentProfile =
-            [window](const QString& profile) { window->setCurrentProfile(profile); },
-    };
-    ui::FillControls(face, main);
-    return face;
+    return ui::Filled(
+        ProfileControls{
+            .tmrCOS = main.tmrCOS,
+            .setCurrentProfile =
+                [window](const QString& profile) { window->setCurrentProfile(profile); },
+        },
+        main);
 }
 
 ConnectSequence& AttachConnect(frmMain& main) {
