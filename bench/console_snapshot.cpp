@@ -1,9 +1,9 @@
 // What a snapshot of the console logger costs the UI thread with the console at a million lines:
-// ten lines new since the last snapshot of the same log (what is new written in place), the same
-// console written whole (the console emptied or the file changed since), and at the console's
-// bound, where every new line drops an old one and what is new is still written in place. Beside
-// the whole write, its control: the same bytes, already built, handed to ReplaceFile, which is
-// what the disk costs whatever the logger does.
+// ten lines new since the last snapshot of the same log (the old log copied by the kernel into
+// the replacement, what is new added after it), the same console written whole (the console
+// emptied or the file changed since), and at the console's bound, where every new line drops an
+// old one and the old log is still copied. Beside the whole write, its control: the same bytes,
+// already built, handed to ReplaceFile, which is what the disk costs whatever the logger does.
 #include "base/transport/console_buffer.h"
 #include "base/transport/rcon_text.h"
 #include "desktop/log/console_log.h"

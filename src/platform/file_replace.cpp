@@ -11,6 +11,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <algorithm>
 #include <cerrno>
 
 namespace platform {
@@ -57,8 +58,11 @@ bool ReplaceFile(const QString& path, const QByteArray& bytes) {
     return ReplaceFileInPieces(path, [&bytes](const PieceWriter& write) { return write(bytes); });
 }
 
-bool ReplaceFileInPieces(const QString& path,
-                         const std::function<bool(const PieceWriter&)>& produce) {
+namespace {
+
+// The steps every replacement takes: a temporary beside the target, filled by fill, synced, and
+// renamed over the target.
+bool replaceThrough(const QString& path, const std::function<bool(int fd)>& fill) {
     const QFileInfo info(path);
     const QString target = info.isSymLink() ? info.symLinkTarget() : path;
     QByteArray temporary;
@@ -70,7 +74,7 @@ bool ReplaceFileInPieces(const QString& path,
     const QByteArray targetName = QFile::encodeName(target);
     if (::stat(targetName.constData(), &old) == 0)
         ::fchmod(fd, old.st_mode & 07777);
-    bool written = produce([fd](QByteArrayView piece) { return WriteAll(fd, piece); });
+    bool written = fill(fd);
     if (written)
         stepDone(ReplaceStep::Written);
     written = written && ::fdatasync(fd) == 0;
@@ -87,6 +91,53 @@ bool ReplaceFileInPieces(const QString& path,
     return false;
 }
 
+// Copies the first bytes of the file open at from to the end of the file open at to: in the
+// kernel where it can, else through a buffer.
+bool copyStart(int from, int to, qint64 bytes) {
+    loff_t in = 0;
+    while (in < bytes) {
+        const ssize_t copied = ::copy_file_range(from, &in, to, nullptr, size_t(bytes - in), 0);
+        if (copied < 0 && errno == EINTR)
+            continue;
+        if (copied <= 0)
+            break;
+    }
+    QByteArray buffer(1 << 20, Qt::Uninitialized);
+    while (in < bytes) {
+        const ssize_t read =
+            ::pread(from, buffer.data(), size_t(std::min<qint64>(buffer.size(), bytes - in)), in);
+        if (read < 0 && errno == EINTR)
+            continue;
+        if (read <= 0 || !WriteAll(to, QByteArrayView(buffer.constData(), read)))
+            return false;
+        in += read;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool ReplaceFileInPieces(const QString& path,
+                         const std::function<bool(const PieceWriter&)>& produce) {
+    return replaceThrough(path, [&produce](int fd) {
+        return produce([fd](QByteArrayView piece) { return WriteAll(fd, piece); });
+    });
+}
+
+bool ReplaceFileKeeping(const QString& path, qint64 keep, QByteArrayView tail) {
+    const int old = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (old < 0)
+        return false;
+    struct stat info {};
+    const bool kept =
+        ::fstat(old, &info) == 0 && S_ISREG(info.st_mode) && keep >= 0 && keep <= info.st_size;
+    const bool done = kept && replaceThrough(path, [&](int fd) {
+                          return copyStart(old, fd, keep) && WriteAll(fd, tail);
+                      });
+    ::close(old);
+    return done;
+}
+
 std::optional<FileIdentity> IdentityOf(const QString& path) {
     struct stat info {};
     if (::stat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISREG(info.st_mode))
@@ -94,18 +145,6 @@ std::optional<FileIdentity> IdentityOf(const QString& path) {
     return FileIdentity{qint64(info.st_size),
                         qint64(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec,
                         quint64(info.st_ino), quint64(info.st_dev)};
-}
-
-bool WriteFileFrom(const QString& path, qint64 offset, const QByteArray& bytes) {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    struct stat info {};
-    bool done = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && offset >= 0 &&
-                offset <= info.st_size && ::lseek(fd, offset, SEEK_SET) == offset &&
-                WriteAll(fd, bytes) && ::ftruncate(fd, offset + bytes.size()) == 0;
-    done = ::close(fd) == 0 && done;
-    return done;
 }
 
 bool IsReplacementTemporary(const QString& fileName) {

@@ -45,10 +45,11 @@ struct FileIdentity {
 // Of the file at path (a symbolic link followed); none when there is none.
 std::optional<FileIdentity> IdentityOf(const QString& path);
 
-// Writes bytes into the existing file at path from offset on, which must lie within it, and cuts
-// the file after them: what stands before offset stays as it is. False when it cannot be done;
-// the file may then end anywhere past offset.
-bool WriteFileFrom(const QString& path, qint64 offset, const QByteArray& bytes);
+// Replaces the file at path, as ReplaceFile does, with its first keep bytes (at most its size)
+// followed by tail. The kept bytes are copied by the kernel, never through the program's memory,
+// and a file system that shares extents shares them. False, with the old file untouched, when it
+// cannot be done.
+bool ReplaceFileKeeping(const QString& path, qint64 keep, QByteArrayView tail);
 
 // Whether a file name is that of a replacement's temporary ("<name>.rezuv-tmp.XXXXXX").
 bool IsReplacementTemporary(const QString& fileName);

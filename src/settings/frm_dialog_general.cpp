@@ -46,6 +46,9 @@ void frmDialogGeneral::cmdTeamNameAxis_Click() {
         refuseTeamName("lblTeamNameAxis", txtTeamNameAxis))
         return;
     const Loaded self = loadedGuard();
+    if (!confirmEmptyUnread(txtTeamNameAllies, QStringLiteral("g_teamname_allies")) || !self ||
+        !confirmEmptyUnread(txtTeamNameAxis, QStringLiteral("g_teamname_axis")) || !self)
+        return;
     base::RconTransport& rcon = transport();
     platform::Clock& clock = *services().clock;
     rcon.SendCommand(QStringLiteral("g_teamname_allies ") +

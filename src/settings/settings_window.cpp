@@ -11,6 +11,7 @@
 #include "base/transport/send_checks.h"
 #include "lang/lang_text.h"
 #include "lang/texts.h"
+#include "platform/dialogs.h"
 #include "platform/ini.h"
 #include "platform/services.h"
 #include "ui/apply_language.h"
@@ -319,11 +320,14 @@ void SettingsWindow::setClicked(const FormRow& row) {
         transport().SendCommand(prefixOf(row) + QString::number(slider->value()));
         return;
     }
-    const QString value = control<QLineEdit>(text(row.input))->text();
+    const QLineEdit* box = control<QLineEdit>(text(row.input));
+    const QString value = box->text();
     if (refuseTypedValue(fieldCaption(row.label, row.caption), value, row.quoted, row.check))
         return;
     const QString command = prefixOf(row) + (row.quoted ? QuotedArgument(value) : value);
     const Loaded self = loadedGuard();
+    if (!confirmEmptyUnread(box, prefixOf(row).trimmed()) || !self)
+        return;
     if (!base::ConfirmCommandFits(transport(), services(), command) || !self)
         return;
     transport().SendCommand(command);
@@ -331,6 +335,16 @@ void SettingsWindow::setClicked(const FormRow& row) {
 
 void SettingsWindow::clearClicked(const FormRow& row) {
     transport().SendCommand(prefixOf(row) + QuotedArgument(QString()));
+}
+
+bool SettingsWindow::confirmEmptyUnread(const QLineEdit* box, const QString& cvar) {
+    // A read value, even an empty one, takes the "(not read)" away (parseStep).
+    if (!box->text().isEmpty() || box->placeholderText().isEmpty())
+        return true;
+    return services().dialogs->messageBox(
+               lang::Tr(services().folder, texts::kSetEmptyValue).arg(cvar),
+               lang::Tr(services().folder, texts::kSetEmptyValueTitle), platform::MsgIcon::Question,
+               platform::MsgButtons::YesNo) == platform::MsgAnswer::Yes;
 }
 
 QString SettingsWindow::fieldCaption(const char* label, const char* fallback) const {
@@ -432,6 +446,8 @@ void SettingsWindow::parseStep(const ReadBackRow& row) {
         case ReadBackOutcome::Kind::Text:
             if (auto* box = control<QLineEdit>(text(row.controls[0]))) {
                 box->setText(outcome.text);
+                // What the server holds now shows, an empty value as empty, not as unread.
+                box->setPlaceholderText(QString());
                 // Shown from its start, as a box opens.
                 box->setCursorPosition(0);
             }

@@ -21,6 +21,7 @@
 
 class QAbstractButton;
 class QLabel;
+class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QTabBar;
@@ -72,6 +73,9 @@ protected:
     // True, after telling the admin with the field's caption, when text may not go out.
     bool refuseTypedValue(const QString& fieldCaption, const QString& text, bool quoted,
                           ValueCheck check);
+    // False, when the admin answers No, for a box that still shows "(not read)": the server's
+    // value was never read and nothing was typed, so Set would blank the cvar unasked.
+    bool confirmEmptyUnread(const QLineEdit* box, const QString& cvar);
     // The caption a label shows now (translated), without its colon, for messages.
     QString fieldCaption(const char* label, const char* fallback) const;
 

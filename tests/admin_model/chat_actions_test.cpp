@@ -98,6 +98,8 @@ TEST(ChatSpeaker, TheLongestListedNameBeforeTheGamesSeparatorAndOnlyOneRowOfIt) 
         player("5", "tWIN"),
         player("6", "Twin"),
         player("7", "Bob: " + M + "x"),
+        player("8", "Same"),
+        player("9", "Same^7"),
     };
     struct Case {
         const char* name;
@@ -112,8 +114,14 @@ TEST(ChatSpeaker, TheLongestListedNameBeforeTheGamesSeparatorAndOnlyOneRowOfIt) 
         {"a marker inside the name", "cod2", "Ra" + M + "l" + M + "noob", "3", "noob"},
         {"what the player said may hold the marker", "cod4", "Player1" + M + "a" + M + "b", "1",
          "a" + M + "b"},
-        // The servers tell these apart; the chat line does not.
-        {"two rows of the name", "cod4", "Twin" + M + "hi", nullptr, ""},
+        // The stream carries the name as the server keeps it: colour variants are other players.
+        {"the plain name beside its colour variant", "cod4", "Twin" + M + "hi", "6", "hi"},
+        {"the colour variant", "cod4", "^1Twin" + M + "^3hi", "4", "hi"},
+        // A name as no row has it raw is settled without the colour codes.
+        {"colour codes no row has", "cod4", "^2Player1" + M + "hi", "1", "hi"},
+        {"colour codes that leave two rows", "cod4", "^2Twin" + M + "hi", nullptr, ""},
+        // The colour reset after a status name is the server's, not the player's.
+        {"two rows of the raw name", "cod4", "Same" + M + "hi", nullptr, ""},
         {"nobody of the name", "cod4", "Player9" + M + "hi", nullptr, ""},
         {"a name begins the line but no marker follows", "cod4", "Player1 x" + M + "hi", nullptr,
          ""},
@@ -160,10 +168,11 @@ TEST(ChatBoxText, TheSettledNameAndTheRestWhole) {
         // One place for the name's end: the line tells, listed or not.
         {"cod4", "Player9" + M + "hi", "Player9: hi"},
         {"cod4", "Twin" + M + "hi", "Twin: hi"},
+        // Settled on the name as it came, beside its colour variant.
+        {"cod4", "Twin" + M + "a" + M + "b", "Twin: a" + u + "b"},
         // No listed name settles it: the plain split, marked.
         {"cod4", "Carol" + M + "darnit" + M + "hello there",
          "(name unsure) Carol: darnit: hello there"},
-        {"cod4", "Twin" + M + "a" + M + "b", "(name unsure) Twin: a: b"},
         {"cod", M + "Player1" + M + "hello", "Player1hello"},
     };
     for (const Case& c : cases) {

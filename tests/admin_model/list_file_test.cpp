@@ -101,8 +101,11 @@ TEST_F(ListFileRoundTrip, ItemsWithoutCommasQuotesOrEdgeBlanksComeBackInOrder) {
     EXPECT_EQ(read, written);
 }
 
-TEST_F(ListFileRoundTrip, AnItemWithACommaComesBackAsTwo) {
-    base::SaveListToFile(path(), {QStringLiteral("Smith, John")});
+TEST_F(ListFileRoundTrip, AnUnquotedCommaInAFileSeparatesTwoItems) {
+    QFile file(path());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("Smith, John\r\n");
+    file.close();
     QStringList read;
     base::LoadListFromFile(path(), read);
     EXPECT_EQ(read, (QStringList{QStringLiteral("Smith"), QStringLiteral("John")}));
@@ -143,7 +146,7 @@ TEST_F(ListFileRoundTrip, ReadTextFileGivesTheWholeText) {
 TEST_F(ListFileRoundTrip, ItemsWithCommasOrEdgeBlanksComeBackWholeWhenQuoted) {
     const QStringList written = {QStringLiteral("Smith, John"), QStringLiteral("  Lead"),
                                  QStringLiteral("Tail "), QStringLiteral("^1Bob"), QString()};
-    base::SaveListToFile(path(), written, base::ItemQuoting::WhereNeeded);
+    base::SaveListToFile(path(), written);
     EXPECT_EQ(bytes(), QByteArray("\"Smith, John\"\r\n\"  Lead\"\r\n\"Tail \"\r\n^1Bob\r\n\r\n"));
     QStringList read;
     base::LoadListFromFile(path(), read);
@@ -178,8 +181,7 @@ TEST(ListFileSave, AKillAtAnyStepLeavesTheOldListOrTheNewOne) {
         std::function<void()> save;
         QByteArray written;  // the new list's bytes
     } saves[] = {
-        {"a ban added", bans, [&] { banList.add(names.last()); },
-         base::ListFileBytes(names, base::ItemQuoting::WhereNeeded)},
+        {"a ban added", bans, [&] { banList.add(names.last()); }, base::ListFileBytes(names)},
         {"a word list applied", words, [&] { base::SaveListToFile(words, names); },
          base::ListFileBytes(names)},
         {"a message list saved", messages, [&] { admin::SaveMessageList(messages, pairs); },

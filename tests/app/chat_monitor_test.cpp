@@ -268,19 +268,33 @@ TEST(ChatMonitor, TheSpeakerIsSettledAgainstTheStatusWhateverTheMarkersInTheName
          {"status", kSay + "^7Watch your language (using: noob) Ra" + M + "l!", "status",
           "clientkick \"2\""},
          "\n WARNED: Ra" + M + "l for using noob\n KICKED: Ra" + M + "l for using noob"},
-        // The servers tell ^4Twin and TWIN apart, the chat line does not: a note, no action.
-        {"two rows of the name",
+        // The stream carries the name as the server keeps it: ^4Twin and Twin are two players.
+        {"the colour variant of a name",
          Game::CoD4,
          3,
+         {"status", kSay + "^7Watch your language (using: noob) Twin!", "status",
+          "clientkick \"3\""},
+         "\n WARNED: Twin for using noob\n KICKED: Twin for using noob"},
+        {"the plain name beside its colour variant",
+         Game::CoD2,
+         4,
+         {"status", kSay + "^7Watch your language (using: noob) Twin!", "status",
+          "clientkick \"4\""},
+         "\n WARNED: Twin for using noob\n KICKED: Twin for using noob"},
+        // Two rows of the very name: a note, no action.
+        {"two rows of the name",
+         Game::CoD4,
+         5,
          {"status", "status"},
-         "\n WARNED: Twin for using noob (not sent: no single player of that name)\n KICKED: "
-         "Twin for using noob (not sent: no single player of that name)"},
+         "\n WARNED: Same for using noob (not sent: no single player of that name)\n KICKED: "
+         "Same for using noob (not sent: no single player of that name)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ChatRig rig(c.game);
         rig.server.setPlayers({player(0, "Player1"), player(1, "Player1" + M + "darnit"),
-                               player(2, "Ra" + M + "l"), player(3, "^4Twin"), player(4, "Twin")});
+                               player(2, "Ra" + M + "l"), player(3, "^4Twin"), player(4, "Twin"),
+                               player(5, "Same"), player(6, "Same")});
         rig.writeList("Badwords.lst", "noob\r\n");
         rig.setProfile("IngameChatBadWords Settings", "WarnPlayer", "1");
         rig.setProfile("IngameChatBadWords Settings", "KickPlayer", "1");
@@ -290,7 +304,7 @@ TEST(ChatMonitor, TheSpeakerIsSettledAgainstTheStatusWhateverTheMarkersInTheName
         rig.world.run(8000);
         EXPECT_EQ(rig.received(), c.sent);
         EXPECT_TRUE(rig.chatBox().contains("you noob" + c.notes)) << rig.chatBox().toStdString();
-        EXPECT_EQ(rig.server.players().size(), c.sent.size() == 4 ? 4 : 5);
+        EXPECT_EQ(rig.server.players().size(), c.sent.size() == 4 ? 6 : 7);
     }
 }
 
@@ -374,6 +388,23 @@ TEST(ChatMonitor, ForgedJoinsWelcomeOnlyListedNamesOnceASession) {
     const QStringList received = rig.received();
     EXPECT_EQ(received.filter("Welcome"), QStringList{kSay + "^7Welcome Player2!"});
     EXPECT_EQ(received.count("status"), 2);
+}
+
+// Welcomes go by the name as the server keeps it: ^1Bob joining after Bob is another player.
+TEST(ChatMonitor, EachColourVariantOfANameIsWelcomedOnce) {
+    ChatRig rig;
+    rig.setProfile("IngameChat Settings", "WelcomeMessage", "1");
+    ASSERT_TRUE(rig.startChat());
+    rig.fresh();
+    rig.server.join(player(1, "Bob"));
+    rig.world.run(3500);
+    rig.server.join(player(2, "^1Bob"));
+    rig.world.run(3500);
+    // Bob's join again, in a later pass: welcomed before.
+    rig.server.join(player(3, "Bob"));
+    rig.world.run(3500);
+    EXPECT_EQ(rig.received().filter("Welcome"),
+              (QStringList{kSay + "^7Welcome Bob!", kSay + "^7Welcome ^1Bob!"}));
 }
 
 // Kick on bad words with a forged stream: a few kicks a minute overall and one of a player in ten

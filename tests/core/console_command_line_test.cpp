@@ -246,6 +246,45 @@ TEST(ConsoleCommandLine, ALineTheServerWouldCutGoesOnlyAfterAYes) {
     EXPECT_EQ(main.cbCommand->currentText(), "");
 }
 
+// Typed key by key, as the admin's keyboard sends it: the letters Windows-1252 lacks would reach
+// the server as "?", so the line goes only after a Yes, with the box the say line asks.
+TEST(ConsoleCommandLine, CharactersTheWireCannotCarryAskFirst) {
+    ConsoleRig rig;
+    core::frmMain& main = rig.load();
+    simserver::SimGameServer& server = rig.openAsConnected();
+    QApplication::setActiveWindow(&main);
+    main.cbCommand->setFocus();
+    const auto type = [&] {
+        QTest::keyClicks(main.cbCommand, "say hello ");
+        for (const QChar c : QStringLiteral("\u65e5\u672c\u8a9e"))
+            QTest::sendKeyEvent(QTest::Click, main.cbCommand, Qt::Key_unknown, QString(c),
+                                Qt::NoModifier);
+        ASSERT_EQ(main.cbCommand->currentText(), "say hello \u65e5\u672c\u8a9e");
+        QTest::keyClick(main.cbCommand, Qt::Key_Return);
+        rig.world.run(1000);
+    };
+
+    rig.world.dialogs.answerMessage(platform::MsgAnswer::No);
+    type();
+    // Taken back: nothing went, nothing is in the history, the line stays as typed.
+    EXPECT_TRUE(server.commands().isEmpty());
+    EXPECT_EQ(rig.commandsLog(), "");
+    EXPECT_EQ(main.cbCommand->currentText(), "say hello \u65e5\u672c\u8a9e");
+    ASSERT_EQ(rig.world.dialogs.shown().size(), 1u);
+    EXPECT_EQ(rig.world.dialogs.shown()[0].buttons, platform::MsgButtons::YesNo);
+    EXPECT_EQ(rig.world.dialogs.shown()[0].text,
+              "These characters reach the players as ?: \u65e5 \u672c \u8a9e\r\n\r\nSend it "
+              "anyway?");
+
+    // Yes: the line goes as the wire carries it.
+    main.cbCommand->lineEdit()->clear();
+    rig.world.dialogs.answerMessage(platform::MsgAnswer::Yes);
+    type();
+    EXPECT_EQ(server.commands(), QStringList{"say hello ???"});
+    EXPECT_EQ(main.cbCommand->currentText(), "");
+    EXPECT_EQ(rig.world.dialogs.shown().size(), 2u);
+}
+
 TEST(ConsoleCommandLine, NotConnectedLineStillKept) {
     ConsoleRig rig;
     core::frmMain& main = rig.load();

@@ -4,7 +4,9 @@
 #include "base/transport/console_buffer.h"
 #include "desktop/log/console_log.h"
 #include "platform/file_replace.h"
+#include "support/killed_during.h"
 
+#include <QDateTime>
 #include <QDir>
 
 #include <functional>
@@ -61,7 +63,7 @@ QByteArray fileBytes(const QString& path) {
 // written whole: a console with no bound, given the same text, stands for that. The file is
 // written in place (the same inode) only while it is the one last written and the console still
 // holds all it gained since, also while its bound drops its oldest lines.
-TEST(LogFiles, ASnapshotAppendsWhatTheConsoleGainedOrRewritesTheLog) {
+TEST(LogFiles, ASnapshotAddsWhatTheConsoleGainedOrRewritesTheLog) {
     SimWorld world;
     const QString path = world.services.folder.path(QStringLiteral("Logs/Console/log1.log"));
     const QString other = world.services.folder.path(QStringLiteral("Logs/Console/log2.log"));
@@ -81,7 +83,7 @@ TEST(LogFiles, ASnapshotAppendsWhatTheConsoleGainedOrRewritesTheLog) {
         const char* name;
         std::function<void(base::ConsoleBuffer&)> shown;
         std::function<void()> onDisk;
-        bool inPlace;
+        bool kept;  // the log keeps what it held, and gains what the console gained
         QString to;
     };
     const Step steps[] = {
@@ -124,16 +126,73 @@ TEST(LogFiles, ASnapshotAppendsWhatTheConsoleGainedOrRewritesTheLog) {
         step.onDisk();
         const std::optional<platform::FileIdentity> before = platform::IdentityOf(step.to);
         ASSERT_TRUE(log.write(step.to, console.store()));
-        if (!step.inPlace)
+        if (!step.kept)
             wholeFrom = console.store().firstPosition();
         ASSERT_TRUE(desktop::WriteConsoleLog(
             whole, unbounded.store().ansiMid(wholeFrom, unbounded.store().endPosition(), "\r\n")));
         EXPECT_EQ(fileBytes(step.to), fileBytes(whole));
+        // Every snapshot is a replacement, so that a kill never cuts the log inside a line.
         const std::optional<platform::FileIdentity> after = platform::IdentityOf(step.to);
         ASSERT_TRUE(after.has_value());
-        EXPECT_EQ(before && before->inode == after->inode, step.inPlace);
+        EXPECT_FALSE(before && before->inode == after->inode);
     }
     EXPECT_TRUE(fileBytes(path).endsWith("x\r\n"));
+}
+
+// A kill at any step of a snapshot, what the console gained added or the console written whole,
+// leaves the old log or the new one, so the log always ends on a whole line.
+TEST(LogFiles, AKillAtAnyStepOfASnapshotLeavesTheOldLogOrTheNewOne) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("log1.log"));
+    const QString expected = dir.filePath(QStringLiteral("expected.log"));
+    const auto lines = [](base::ConsoleBuffer& console, int from, int count) {
+        for (int i = from; i < from + count; ++i)
+            console.appendReply(QStringLiteral("%1   5  48 Player%1 10.0.0.1:28960\r\n").arg(i));
+    };
+    const qint64 oldSize = [&] {
+        base::ConsoleBuffer console;
+        lines(console, 0, 100);
+        desktop::ConsoleLog().write(path, console.store());
+        return qint64(fileBytes(path).size());
+    }();
+    QFile::remove(path);
+    for (const bool gained : {true, false}) {
+        SCOPED_TRACE(gained ? "what the console gained" : "the console written whole");
+        std::vector<killtest::KillPoint> points(std::begin(killtest::kAfterEachStep),
+                                                std::end(killtest::kAfterEachStep));
+        // In the old lines, at their last line end, and inside the new ones.
+        for (const qint64 at : {qint64(0), qint64(1), oldSize / 2, oldSize - 3, oldSize - 2,
+                                oldSize + 10, oldSize + 700})
+            points.push_back({"at a byte", std::nullopt, at});
+        for (const killtest::KillPoint& point : points) {
+            SCOPED_TRACE(point.name);
+            SCOPED_TRACE(point.atByte);
+            base::ConsoleBuffer console;
+            lines(console, 0, 100);
+            desktop::ConsoleLog log;
+            ASSERT_TRUE(log.write(path, console.store()));
+            const QByteArray before = fileBytes(path);
+            lines(console, 100, 50);
+            if (!gained)
+                log = desktop::ConsoleLog();
+            EXPECT_TRUE(killtest::KilledDuring([&] { log.write(path, console.store()); }, point));
+            const QByteArray after = fileBytes(path);
+            ASSERT_TRUE(desktop::WriteConsoleLog(
+                expected, console.store().ansiMid(console.store().firstPosition(),
+                                                  console.store().endPosition(), "\r\n")));
+            EXPECT_TRUE(after == before || after == fileBytes(expected))
+                << after.size() << " bytes, the old log has " << before.size();
+            if (point.afterStep == platform::ReplaceStep::Renamed) {
+                EXPECT_EQ(after, fileBytes(expected));
+            }
+            // The next start removes what the kill left beside the log.
+            platform::RemoveStaleReplacements(dir.path(),
+                                              QDateTime::currentDateTime().addSecs(3600));
+            QFile::remove(path);
+        }
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("expected.log")});
 }
 
 // Written whole, the text goes to the file in pieces as the console keeps it: across the

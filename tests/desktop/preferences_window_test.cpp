@@ -3,6 +3,7 @@
 // connection; the game folder rows.
 #include "app/program_rig.h"
 
+#include "base/helpers/list_file.h"
 #include "catalogue/prefs.h"
 #include "core/main/main_status_bar.h"
 #include "desktop/preferences/frm_preferences.h"
@@ -58,6 +59,13 @@ public:
 };
 
 int g_replacements = 0;
+
+QStringList itemsOf(const QListWidget* list) {
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i)
+        items.append(list->item(i)->text());
+    return items;
+}
 
 // Every file below a folder with its content.
 QMap<QString, QByteArray> filesBelow(const QString& folder) {
@@ -381,9 +389,16 @@ TEST(PreferencesWindow, DefaultSizeOnlyForANormalMainWindow) {
     EXPECT_EQ(rig.world.dialogs.shown()[0].title, "Error");
     EXPECT_EQ(rig.pref("Settings", "mWidth"), "100");
     main.showNormal();
+    g_replacements = 0;
+    platform::SetReplaceStepHook([](platform::ReplaceStep step) {
+        g_replacements += step == platform::ReplaceStep::Renamed;
+    });
     window->cmdDefWinSize->click();
+    platform::SetReplaceStepHook(nullptr);
     EXPECT_EQ(rig.pref("Settings", "mWidth"), "13815");
     EXPECT_EQ(rig.pref("Settings", "mHeight"), "9420");
+    // Width and height in one replacement: a kill leaves both old or both new.
+    EXPECT_EQ(g_replacements, 1);
 }
 
 TEST(PreferencesWindow, WordListsAddRemoveAndReachTheirFilesOnlyWithAProfile) {
@@ -405,7 +420,40 @@ TEST(PreferencesWindow, WordListsAddRemoveAndReachTheirFilesOnlyWithAProfile) {
     window->cmdApply->click();
     QFile file(rig.world.services.folder.path("Badwords.lst"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), "camper, sniper\r\n");
+    EXPECT_EQ(file.readAll(), "\"camper, sniper\"\r\n");
+}
+
+// What Apply saves, the window and the chat monitor read back item for item: a comma or blanks at
+// an end would otherwise make other items of it.
+TEST(PreferencesWindow, WordListsReadBackAsApplied) {
+    PreferencesRig rig;
+    rig.startWith();
+    rig.writeFile("Badwords.lst", "\"you suck, loser\"\r\n");
+    rig.writeFile("Advertising.lst", "www.example.com\r\n");
+    frmPreferences* window = rig.open();
+    ASSERT_NE(window, nullptr);
+    const QStringList words = {"you suck, loser", "a, b", "  padded  ", "noob"};
+    const QStringList adverts = {"www.example.com", " join us, now"};
+    for (const QString& item : words.mid(1))
+        rig.world.dialogs.answerInput(item);
+    for (int i = 1; i < words.size(); ++i)
+        window->cmdIngameChatBadWordsAdd->click();
+    rig.world.dialogs.answerInput(adverts[1]);
+    window->cmdIngameChatAdvertisingAdd->click();
+    window->cmdOK->click();
+    rig.world.run(100);
+    QStringList read;
+    base::LoadListFromFile(rig.world.services.folder.path("Badwords.lst"), read);
+    EXPECT_EQ(read, words);
+    read.clear();
+    base::LoadListFromFile(rig.world.services.folder.path("Advertising.lst"), read);
+    EXPECT_EQ(read, adverts);
+
+    // And the next opening shows them as they were.
+    window = rig.open();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(itemsOf(window->lstIngameChatBadWords), words);
+    EXPECT_EQ(itemsOf(window->lstIngameChatAdvertising), adverts);
 }
 
 TEST(PreferencesWindow, GameFolderSetResetAndTest) {

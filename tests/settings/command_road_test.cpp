@@ -272,7 +272,7 @@ TEST(CommandRoad, EachRowKindGoesPlainWhenItsValueIsNotRead) {
             if (c.box) {
                 const auto* box = window.control<QLineEdit>(name(c.box));
                 EXPECT_EQ(box->text(), read ? name(c.value) : QString());
-                EXPECT_EQ(box->placeholderText(), "(not read)");
+                EXPECT_EQ(box->placeholderText(), read ? "" : "(not read)");
             }
             if (c.slider) {
                 ASSERT_NE(reading(), nullptr);

@@ -60,6 +60,7 @@ TEST(GameWindows, EveryButtonSendsItsRowsCommandToItsGamesServer) {
                 case RowKind::Slider:
                     rig.letTheThrottlePass();
                     rig.fresh();
+                    EXPECT_TRUE(rig.world.dialogs.messages().isEmpty());
                     SettingsRig::click(window, name(row.buttons[0].name));
                     // A box shows no design text, which would pass for the server's value; a
                     // slider stands at its design position.
@@ -67,6 +68,14 @@ TEST(GameWindows, EveryButtonSendsItsRowsCommandToItsGamesServer) {
                               QStringList({name(row.prefix) +
                                            (row.kind == RowKind::Slider ? name(row.design) : "")}))
                         << row.buttons[0].name;
+                    // The empty box showed "(not read)": Set asked first (and was told Yes).
+                    if (row.kind == RowKind::Value) {
+                        EXPECT_EQ(rig.world.dialogs.messages(),
+                                  QStringList{"Set " + name(row.prefix).trimmed() +
+                                              " to an empty value?"})
+                            << row.buttons[0].name;
+                    }
+                    rig.world.dialogs.clearShown();
                     break;
                 case RowKind::Weapon:
                     for (int digit : {1, 0}) {

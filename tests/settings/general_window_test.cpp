@@ -47,7 +47,6 @@ TEST(GeneralWindow, ValuesSendTheirCommands) {
         const char* command;
     } cases[] = {
         {"cod", "txtServername", " My Server ", "cmdServername", "sv_hostname \" My Server \""},
-        {"cod", "txtSlots", "", "cmdSlots", "sv_maxclients "},
         {"cod", "txtMinPing", "5", "cmdMinPing", "sv_minPing 5"},
         {"cod", "txtMaxPing", "abc", "cmdMaxPing", "sv_maxPing abc"},
         {"cod", "txtMaxRate", "25000", "cmdMaxRate", "sv_maxRate 25000"},
@@ -196,6 +195,7 @@ TEST(GeneralWindow, TeamNamesOneSecondApartWithTheAxisNameOfThatMoment) {
     GeneralRig rig;
     frmDialogGeneral& window = rig.window();
     window.txtTeamNameAllies->setText("Good Guys");
+    window.txtTeamNameAxis->setText("Blues");
     rig.fresh();
     const std::int64_t start = rig.world.clock.nowMs();
     rig.world.clock.schedule(500, [&window] { window.txtTeamNameAxis->setText("Reds"); });
@@ -382,12 +382,62 @@ TEST(GeneralWindow, BeforeAnyReadNoBoxShowsADesignText) {
             EXPECT_EQ(box->text(), "") << row.input;
             EXPECT_EQ(box->placeholderText(), "(not read)") << row.input;
         }
-        // Set sends what the box shows, never the window's design text.
+        // Set sends what the box shows, never the window's design text; of a box that shows
+        // "(not read)" only after a Yes, as it would blank the server's value.
+        rig.world.dialogs.answerMessage(platform::MsgAnswer::No);
+        rig.world.dialogs.answerMessage(platform::MsgAnswer::Yes);
         SettingsRig::click(window, "cmdServername");
         SettingsRig::click(window, "cmdSlots");
         rig.world.run(1200);
-        EXPECT_EQ(rig.received(), QStringList({"sv_hostname \"\"", "sv_maxclients "}));
+        EXPECT_EQ(rig.received(), QStringList({"sv_maxclients "}));
+        ASSERT_EQ(rig.world.dialogs.shown().size(), 2u);
+        EXPECT_EQ(rig.world.dialogs.shown()[0].text, "Set sv_hostname to an empty value?");
+        EXPECT_EQ(rig.world.dialogs.shown()[0].buttons, platform::MsgButtons::YesNo);
+        EXPECT_EQ(rig.world.dialogs.shown()[1].text, "Set sv_maxclients to an empty value?");
     }
+}
+
+// Only a box that shows "(not read)" asks: an empty value the server gave, or a read one emptied,
+// goes at once; one the read-back could not read asks again.
+TEST(GeneralWindow, SetOfAnUnreadEmptyValueAsksFirst) {
+    GeneralRig rig;
+    rig.server.setCvar("sv_hostname", "");
+    frmDialogGeneral& window = rig.window();
+    SettingsRig::click(window, "cmdGetServerInfo");
+    ASSERT_TRUE(rig.world.clock.runUntil([&] { return !window.retrieving(); }, 60000));
+    auto* hostname = window.control<QLineEdit>("txtServername");
+    EXPECT_EQ(hostname->text(), "");
+    EXPECT_EQ(hostname->placeholderText(), "");
+    rig.fresh();
+    rig.world.dialogs.clearShown();
+    SettingsRig::click(window, "cmdServername");
+    SettingsRig::type(window, "txtMotd", "");
+    SettingsRig::click(window, "cmdMotd");
+    rig.world.run(1200);
+    EXPECT_EQ(rig.received(), QStringList({"sv_hostname \"\"", "scr_motd \"\""}));
+    EXPECT_TRUE(rig.world.dialogs.shown().empty());
+
+    // Read again from a silent server: unread once more.
+    rig.server.setSilent(true);
+    SettingsRig::click(window, "cmdGetServerInfo");
+    ASSERT_TRUE(rig.world.clock.runUntil([&] { return !window.retrieving(); }, 120000));
+    rig.server.setSilent(false);
+    rig.fresh();
+    rig.world.dialogs.clearShown();
+    rig.world.dialogs.answerMessage(platform::MsgAnswer::No);
+    SettingsRig::click(window, "cmdServername");
+    rig.world.run(600);
+    EXPECT_TRUE(rig.received().isEmpty());
+    ASSERT_EQ(rig.world.dialogs.shown().size(), 1u);
+    EXPECT_EQ(rig.world.dialogs.shown()[0].text, "Set sv_hostname to an empty value?");
+
+    // The team names, which no read-back fills, ask for an empty one before either goes.
+    window.txtTeamNameAllies->setText("Reds");
+    rig.world.dialogs.answerMessage(platform::MsgAnswer::No);
+    SettingsRig::click(window, "cmdTeamNameAxis");
+    rig.world.run(1600);
+    EXPECT_TRUE(rig.received().isEmpty());
+    EXPECT_EQ(rig.world.dialogs.shown().back().text, "Set g_teamname_axis to an empty value?");
 }
 
 TEST(GeneralWindow, OpeningTitleAndAutomaticReadBack) {

@@ -172,7 +172,7 @@ bool ChatLogPass::handle(const QString& record, bool connectNotes, std::uint64_t
         if (kinds.leave && LeaveForm(line))
             kinds.chat = false;
         else if (m_roster)
-            speaker = SpeakerOf(line, gameTag, *m_roster);
+            speaker = SpeakerOf(record, gameTag, *m_roster);
     }
     if (kinds.chat) {
         note(ChatBoxText(line, gameTag, speaker));
@@ -180,7 +180,8 @@ bool ChatLogPass::handle(const QString& record, bool connectNotes, std::uint64_t
         for (const ListFiles& files : kLists) {
             for (const QString& word :
                  MatchingEntries(listFile(files.list).entries(), fields.text)) {
-                if (!actOn(files.list, line, fields.name, word, run))
+                // The speaker is settled on the line as it came, which carries the raw name.
+                if (!actOn(files.list, record, fields.name, word, run))
                     return false;
             }
         }
@@ -194,31 +195,28 @@ bool ChatLogPass::handle(const QString& record, bool connectNotes, std::uint64_t
             note(JoinNote(name));
         }
         const catalogue::Prefs prefs(m_services.folder, m_link.currentProfile());
-        if (prefs.on(keys::WelcomeMessage) && !welcome(name, run))
+        if (prefs.on(keys::WelcomeMessage) && !welcome(JoinName(record), name, run))
             return false;
     }
     return true;
 }
 
-bool ChatLogPass::welcome(const QString& name, std::uint64_t run) {
-    // A join line proves nothing: only a name the server lists is welcomed, once a session.
-    const QString listedName = base::StripColorCodes(name);
-    const auto listed = [&](const StatusPlayer& player) {
-        return base::StripColorCodes(player.name) == listedName;
-    };
-    if (listedName.isEmpty() || !m_roster ||
-        std::none_of(m_roster->begin(), m_roster->end(), listed) || m_welcomed.contains(listedName))
+bool ChatLogPass::welcome(const QString& rawName, const QString& name, std::uint64_t run) {
+    // A join line proves nothing: only a name the server lists is welcomed, once a session for
+    // each name as the server keeps it, so ^1Bob is welcomed after Bob.
+    if (base::StripColorCodes(rawName).isEmpty() || !m_roster || !IsListed(rawName, *m_roster) ||
+        m_welcomed.contains(rawName))
         return true;
     if (m_welcomes >= kWelcomesPerPass) {
         toConsole(QStringLiteral("Chat monitor: the welcome of %1 was held back (at most %2 "
                                  "welcomes a pass)")
-                      .arg(listedName)
+                      .arg(base::StripColorCodes(rawName))
                       .arg(kWelcomesPerPass));
         return true;
     }
     if (m_welcomed.size() >= kWelcomedNames)
         m_welcomed.clear();
-    m_welcomed.insert(listedName);
+    m_welcomed.insert(rawName);
     ++m_welcomes;
     const std::shared_ptr<bool> alive = m_alive;
     send(WelcomeLine(signature(), name));

@@ -7,7 +7,8 @@
 // leave notes and the welcome (1 s after it). Every action goes to the player a fresh `status`
 // settles the line on, by client number; a line that names no single player gets a note only.
 // The chat box shows a line whose name the line alone leaves open with the name a status settles,
-// and only a name that status lists is welcomed, once a session. What the stream can draw is
+// and only a name that status lists is welcomed, once a session for each name as the server keeps
+// it. What the stream can draw is
 // bounded (ActionBudget, kWelcomesPerPass): each action held back is named in the console.
 // A tick that comes while a pass runs does nothing.
 
@@ -81,7 +82,8 @@ private:
     bool needsRoster(const QString& record, bool welcome) const;
     // The list read now from a status waitMs after asking; false when the pass is to stop.
     bool readRoster(std::int64_t waitMs, std::uint64_t run);
-    bool welcome(const QString& name, std::uint64_t run);
+    // rawName as the join line carries it, which the server lists; name as the welcome shows it.
+    bool welcome(const QString& rawName, const QString& name, std::uint64_t run);
     // False when the budget holds the action back, which the console and the chat box are told.
     bool allowed(Action action, WordList list, const QString& who, const QString& word);
     void toConsole(const QString& line);

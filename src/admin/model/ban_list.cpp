@@ -40,7 +40,7 @@ void BanList::removeAt(qsizetype index) {
 }
 
 void BanList::save() const {
-    base::SaveListToFile(m_path, m_names, base::ItemQuoting::WhereNeeded);
+    base::SaveListToFile(m_path, m_names);
 }
 
 }  // namespace admin

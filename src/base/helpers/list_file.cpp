@@ -67,10 +67,10 @@ QStringList ParseListText(const QString& text) {
     return items;
 }
 
-QByteArray ListFileBytes(const QStringList& items, ItemQuoting quoting) {
+QByteArray ListFileBytes(const QStringList& items) {
     QByteArray bytes;
     for (const QString& item : items) {
-        const bool quote = quoting == ItemQuoting::WhereNeeded && !item.isEmpty() &&
+        const bool quote = !item.isEmpty() &&
                            (item.contains(u',') || isBlank(item.front()) || isBlank(item.back()));
         if (quote)
             bytes += '"';
@@ -82,11 +82,11 @@ QByteArray ListFileBytes(const QStringList& items, ItemQuoting quoting) {
     return bytes;
 }
 
-void SaveListToFile(const QString& path, const QStringList& items, ItemQuoting quoting) {
+void SaveListToFile(const QString& path, const QStringList& items) {
     if (path.isEmpty())
         return;
     // The lists are small and written at each change; a failure is not reported.
-    platform::ReplaceFile(path, ListFileBytes(items, quoting));
+    platform::ReplaceFile(path, ListFileBytes(items));
 }
 
 void LoadListFromFile(const QString& path, QStringList& items) {

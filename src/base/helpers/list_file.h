@@ -15,17 +15,15 @@ namespace base {
 // commas up to the closing quote; double quotes are never part of an item; a blank line is one
 // empty item; the line end after the last item opens no further one.
 QStringList ParseListText(const QString& text);
-// How items are written: as they are, or an item that would not read back as itself (a comma, a
-// blank at either end) between double quotes, which the reader takes whole.
-enum class ItemQuoting { None, WhereNeeded };
-// One line per item, each ended by CR LF; an empty list is an empty text. An item holding a double
-// quote or a line break never reads back as itself, quoted or not.
-QByteArray ListFileBytes(const QStringList& items, ItemQuoting quoting = ItemQuoting::None);
+// One line per item, each ended by CR LF; an empty list is an empty text. An item that would not
+// read back as itself as it stands (a comma, a blank at either end) goes between double quotes,
+// which the reader takes whole, so every list reads back as it was saved. An item holding a
+// double quote or a line break never reads back as itself, quoted or not.
+QByteArray ListFileBytes(const QStringList& items);
 
 // Replaces the file with the items, whole or not at all (a temporary beside it takes its name).
 // An empty path does nothing; a file that cannot be written stays as it was, without a message.
-void SaveListToFile(const QString& path, const QStringList& items,
-                    ItemQuoting quoting = ItemQuoting::None);
+void SaveListToFile(const QString& path, const QStringList& items);
 // Appends the file's items to items, in file order; a missing or unreadable file adds nothing.
 void LoadListFromFile(const QString& path, QStringList& items);
 // The file's whole text; empty when it is missing or cannot be read.

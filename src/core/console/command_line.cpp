@@ -69,8 +69,9 @@ void CommandLine::carryOut(const QString& line) {
     }
     const std::optional<SlashCommand> slash = FindSlashCommand(line);
     const ui::Form::Loaded main = m_main.window.loadedGuard();
-    // A line the server would cut stays in the field, unsent, unless the admin wants it cut.
-    if (!slash && !base::ConfirmCommandFits(m_main.transport, m_main.window.services(), line))
+    // A line the server would cut, or whose characters would reach it as "?", stays in the field,
+    // unsent, unless the admin wants it sent so.
+    if (!slash && !base::ConfirmSayLine(m_main.transport, m_main.window.services(), line, line))
         return;
     if (!main)
         return;

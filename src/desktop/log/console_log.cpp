@@ -109,7 +109,10 @@ bool ConsoleLog::write(const QString& path, const base::LineStore& console) {
     if (appendable(path, console)) {
         QByteArray gained = console.ansiMid(m_last->end, console.endPosition(), kLineEnd);
         gained.append(kLineEnd);
-        written = platform::WriteFileFrom(path, m_last->file.size - kLineEnd.size(), gained);
+        // The file is replaced, not written in place: a kill leaves the old log or the new one,
+        // never one cut inside a line. Its lines are copied by the kernel, so a snapshot still
+        // costs the program only what the console gained.
+        written = platform::ReplaceFileKeeping(path, m_last->file.size - kLineEnd.size(), gained);
     } else {
         written = platform::ReplaceFileInPieces(
             path,

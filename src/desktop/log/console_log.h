@@ -39,15 +39,17 @@ bool WriteConsoleLog(const QString& path, const QString& text);
 // The same for a text already in Windows-1252 with CR LF line ends.
 bool WriteConsoleLog(const QString& path, QByteArray fileText);
 
-// The snapshots of one console into its log, each costing what changed since the one before.
+// The snapshots of one console into its log, each costing the program what changed since the one
+// before, and each a replacement of the file: a kill leaves the old log or the new one.
 // While the file is still the one the last snapshot wrote (its size, modification time and
-// inode) and the console still holds everything from where that snapshot ended, what it gained
-// is written in place of the file's last line end, also once the console is at its bound and
-// drops its oldest lines: the file keeps the lines the console dropped, as the log of a console
-// without a bound would, and holds what WriteConsoleLog writes of every line shown since the
-// file was last written whole. The file is written whole, as WriteConsoleLog of the console's
-// text, for the first snapshot, another log, a file changed under it, a console emptied or given
-// a new text, and a console that dropped lines no snapshot had written.
+// inode) and the console still holds everything from where that snapshot ended, the new log is
+// the old one, copied by the kernel, with what the console gained in place of its last line end,
+// also once the console is at its bound and drops its oldest lines: the file keeps the lines the
+// console dropped, as the log of a console without a bound would, and holds what WriteConsoleLog
+// writes of every line shown since the file was last written whole. The file is written whole, as
+// WriteConsoleLog of the console's text, for the first snapshot, another log, a file changed under
+// it, a console emptied or given a new text, and a console that dropped lines no snapshot had
+// written.
 class ConsoleLog {
 public:
     bool write(const QString& path, const base::LineStore& console);

@@ -386,9 +386,13 @@ void frmPreferences::cmdDefWinSize_Click() {
         return;
     }
     m_link.setMainWindowSize(kDefaultWidthTwips, kDefaultHeightTwips);
+    // Both in one replacement of the file: a kill never leaves one save's width with another's
+    // height.
     const catalogue::Prefs p = prefs();
-    p.write(catalogue::keys::mWidth, QString::number(kDefaultWidthTwips));
-    p.write(catalogue::keys::mHeight, QString::number(kDefaultHeightTwips));
+    catalogue::PrefsEdit edit(p);
+    edit.write(catalogue::keys::mWidth, QString::number(kDefaultWidthTwips));
+    edit.write(catalogue::keys::mHeight, QString::number(kDefaultHeightTwips));
+    edit.commit();
 }
 
 void frmPreferences::cmdMessagesPMColor_Click(int index) {

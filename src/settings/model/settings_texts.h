@@ -43,5 +43,8 @@ inline constexpr lang::Text kWaitingForRetrieve{kSection, "WaitingForRetrieve",
                                                 "Waiting for another window's read-back"};
 // A value box whose value the read-back could not read.
 inline constexpr lang::Text kNotRead{kSection, "NotRead", "(not read)"};
+// Set beside a box that shows "(not read)" and was left empty; %1 is the cvar.
+inline constexpr lang::Text kSetEmptyValue{kSection, "SetEmptyValue", "Set %1 to an empty value?"};
+inline constexpr lang::Text kSetEmptyValueTitle{kSection, "SetEmptyValueTitle", "Empty value"};
 
 }  // namespace settings::texts
