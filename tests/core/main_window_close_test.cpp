@@ -3,6 +3,7 @@
 #include "support/main_window_rig.h"
 
 #include "core/services/tray_menu.h"
+#include "platform/file_replace.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,8 @@ const QString kDisconnectingSay =
     QStringLiteral("Say ReZ Uvelvane 9.1 ^4||^7 Username:^4 Admin ^7disconnecting. ^4||");
 
 enum class Outcome { Hidden, Minimised, Ended };
+
+int g_replacements = 0;
 
 // The window as a connected admin has it: fields filled, the channel open, a game found.
 void connect(core::frmMain& main) {
@@ -56,8 +59,13 @@ TEST(MainWindowClose, CloseBoxByTheSetting) {
         core::frmMain& main = rig.load();
         main.resize(main.width() + 20, main.height() + 10);
         const std::int64_t closedAt = rig.world.clock.nowMs();
+        g_replacements = 0;
+        platform::SetReplaceStepHook([](platform::ReplaceStep step) {
+            g_replacements += step == platform::ReplaceStep::Renamed;
+        });
 
         main.close();
+        platform::SetReplaceStepHook(nullptr);
 
         switch (row.outcome) {
             case Outcome::Hidden:
@@ -76,6 +84,8 @@ TEST(MainWindowClose, CloseBoxByTheSetting) {
                 EXPECT_EQ(rig.quitAtMs - closedAt, 1000);
                 EXPECT_EQ(rig.pref(kSettings, "mWidth"), "15300");
                 EXPECT_EQ(rig.pref(kSettings, "mHeight"), "10155");
+                // Width and height in one replacement: a kill leaves both old or both new.
+                EXPECT_EQ(g_replacements, 1);
                 EXPECT_FALSE(rig.tray.shown());
                 EXPECT_FALSE(main.isVisible());
                 break;

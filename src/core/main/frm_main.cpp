@@ -607,8 +607,12 @@ bool frmMain::trayAvailable() {
 void frmMain::saveWindowSize() {
     const QSize outer = frameGeometry().size();
     const catalogue::Prefs prefs(services().folder, QString());
-    prefs.write(catalogue::keys::mWidth, QString::number(twipsOf(outer.width())));
-    prefs.write(catalogue::keys::mHeight, QString::number(twipsOf(outer.height())));
+    // Both in one replacement of the file, so a kill never pairs one save's width with
+    // another's height.
+    catalogue::PrefsEdit edit(prefs);
+    edit.write(catalogue::keys::mWidth, QString::number(twipsOf(outer.width())));
+    edit.write(catalogue::keys::mHeight, QString::number(twipsOf(outer.height())));
+    edit.commit();
 }
 
 void frmMain::Shutdown(bool waitForClient) {
