@@ -16,8 +16,11 @@
 #include "desktop/assembly/desktop_windows.h"
 #include "maps/register_windows.h"
 #include "platform/services.h"
+#include "platform/stop_signals.h"
 #include "settings/register_windows.h"
 #include "ui/forms.h"
+
+#include <QCoreApplication>
 
 namespace app {
 
@@ -74,7 +77,25 @@ Program::Program(platform::Services& services) : m_services(services), m_forms(s
 
 bool Program::start() {
     admin::chat::RemoveLeftClientSettings(m_services);
+    if (m_services.stopSignals)
+        m_services.stopSignals->setOnStop([this](int) { stop(); });
     return m_forms.load(QLatin1String(core::frmProfiles::kName)) != nullptr;
+}
+
+void Program::stop() {
+    // The main window's own shutdown, as File > Exit ends the program, without the farewell
+    // line: whoever asked (a logout, a service stop) will not wait for the server's queue.
+    if (auto* main = m_forms.find<core::frmMain>(QLatin1String(core::frmMain::kName))) {
+        main->Shutdown();
+        return;
+    }
+    // Before the main window there is no client of ours; what a killed run left goes all the
+    // same.
+    admin::chat::RemoveLeftClientSettings(m_services);
+    if (m_services.quit)
+        m_services.quit();
+    else
+        QCoreApplication::exit(0);
 }
 
 }  // namespace app
