@@ -5,6 +5,7 @@
 #include "platform/icmp_echo.h"
 #include "platform/instance_lock.h"
 #include "platform/paths.h"
+#include "platform/posix_stop_signals.h"
 #include "platform/qt_child_processes.h"
 #include "platform/qt_clock.h"
 #include "platform/qt_dialogs.h"
@@ -39,6 +40,8 @@ int main(int argc, char** argv) {
     platform::QtHostLookup lookup;
     platform::KeyFileSecretStore secrets(platform::KeyFileSecretStore::defaultFolder());
     platform::FileInstanceLock instance(platform::FileInstanceLock::defaultPath());
+    // Taken before any window: a logout from here on ends the program through its shutdown.
+    platform::PosixStopSignals stopSignals;
     const std::unique_ptr<platform::GlobalKeys> keys = platform::CreateDesktopGlobalKeys();
 
     const QString exeDir = QCoreApplication::applicationDirPath();
@@ -59,6 +62,7 @@ int main(int argc, char** argv) {
     services.secrets = &secrets;
     services.instance = &instance;
     services.keys = keys.get();
+    services.stopSignals = &stopSignals;
     services.folder = platform::ProgramFolder::locate(
         exeDir,
         platform::ProgramFolder::defaultTemplateDir(exeDir, QStringLiteral(REZUV_TEMPLATE_DIR)));

@@ -7,6 +7,7 @@
 #include "app/keys_window_link.h"
 #include "app/main_window_faces.h"
 #include "app/tray_window_link.h"
+#include "base/profiles/secret_notice.h"
 #include "core/assembly/core_windows.h"
 #include "core/main/frm_main.h"
 #include "core/profiles/frm_profiles.h"
@@ -15,9 +16,13 @@
 #include "core/services/tray_menu.h"
 #include "desktop/assembly/desktop_windows.h"
 #include "maps/register_windows.h"
+#include "platform/secrets.h"
 #include "platform/services.h"
+#include "platform/stop_signals.h"
 #include "settings/register_windows.h"
 #include "ui/forms.h"
+
+#include <QCoreApplication>
 
 namespace app {
 
@@ -74,7 +79,27 @@ Program::Program(platform::Services& services) : m_services(services), m_forms(s
 
 bool Program::start() {
     admin::chat::RemoveLeftClientSettings(m_services);
+    if (m_services.secrets)
+        m_services.secrets->setNewKeyCheck([this] { return base::MayMakeNewKey(m_services); });
+    if (m_services.stopSignals)
+        m_services.stopSignals->setOnStop([this](int) { stop(); });
     return m_forms.load(QLatin1String(core::frmProfiles::kName)) != nullptr;
+}
+
+void Program::stop() {
+    // The main window's own shutdown, as File > Exit ends the program, without the farewell
+    // line: whoever asked (a logout, a service stop) will not wait for the server's queue.
+    if (auto* main = m_forms.find<core::frmMain>(QLatin1String(core::frmMain::kName))) {
+        main->Shutdown();
+        return;
+    }
+    // Before the main window there is no client of ours; what a killed run left goes all the
+    // same.
+    admin::chat::RemoveLeftClientSettings(m_services);
+    if (m_services.quit)
+        m_services.quit();
+    else
+        QCoreApplication::exit(0);
 }
 
 }  // namespace app

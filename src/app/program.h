@@ -50,6 +50,10 @@ public:
 
     ui::Forms& forms() { return m_forms; }
 
+    // A request from outside to end the program (SIGTERM, SIGHUP, SIGINT): the shutdown of
+    // File > Exit without its questions, so our UCON client and its settings go with it.
+    void stop();
+
 private:
     platform::Services& m_services;
     ui::Forms m_forms;

@@ -45,16 +45,25 @@ std::optional<Prefs::Stored> Prefs::stored(const PrefKey& key, const QString& va
     const QString path = file(key);
     if (path.isEmpty())
         return std::nullopt;
-    // An empty password is no secret: it is kept empty, as a new profile has it.
-    if (key.form == Form::Secret && !value.isEmpty()) {
-        if (!m_secrets)
-            return std::nullopt;
-        const std::optional<QString> sealed = m_secrets->seal(value);
-        if (!sealed)
-            return std::nullopt;
-        return Stored{path, *sealed};
-    }
-    return Stored{path, value};
+    if (key.form != Form::Secret)
+        return Stored{path, value};
+    // Without the store a sealed value here could not be told from one to replace.
+    if (!m_secrets)
+        return std::nullopt;
+    const std::optional<QString> text =
+        m_secrets->storedFor(platform::ReadINI(path, key.sectionName(), key.keyName()), value);
+    if (!text)
+        return std::nullopt;
+    return Stored{path, *text};
+}
+
+bool Prefs::unopened(const PrefKey& key) const {
+    const QString path = file(key);
+    if (key.form != Form::Secret || path.isEmpty() || !m_secrets)
+        return false;
+    const QString stored = platform::ReadINI(path, key.sectionName(), key.keyName());
+    return m_secrets->isSealed(stored) &&
+           m_secrets->openValue(stored).problem != platform::OpenProblem::None;
 }
 
 bool Prefs::write(const PrefKey& key, const QString& value) const {

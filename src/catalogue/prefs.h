@@ -36,9 +36,13 @@ public:
     // A Seconds key as a timer interval (SecondsInterval): "" gives 0, an unusable value nothing.
     std::optional<int> interval(const PrefKey& key) const;
 
+    // True for a secret stored sealed that does not open (it reads as empty).
+    bool unopened(const PrefKey& key) const;
+
     // Writes one key; false when nothing was written (a profile key without a profile, or a
     // secret that could not be sealed). A plain secret found in the file is sealed on the next
-    // write.
+    // write; a sealed one stays as it is while the value written is what it reads as, so one
+    // that does not open is kept until a new value is typed.
     bool write(const PrefKey& key, const QString& value) const;
 
     // The file and the text that write would store for the key; none where write would write

@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 namespace platform {
 
@@ -118,7 +119,7 @@ std::optional<QString> KeyFileSecretStore::seal(const QString& plain) {
             QStringLiteral("The password is longer than %1 characters.").arg(maxPlainLength());
         return std::nullopt;
     }
-    if (!loadKey(true))
+    if (loadKey(true) != KeyResult::Ok)
         return std::nullopt;
     m_error.clear();
 
@@ -137,15 +138,31 @@ std::optional<QString> KeyFileSecretStore::seal(const QString& plain) {
     return kPrefix + QString::fromLatin1(sealed.toBase64());
 }
 
-QString KeyFileSecretStore::open(const QString& stored) {
+Opened KeyFileSecretStore::openValue(const QString& stored) {
     if (!isSealed(stored))
-        return stored;
+        return {stored};
+    switch (loadKey(false)) {
+        case KeyResult::Ok:
+            break;
+        case KeyResult::Missing:
+            noteOpenProblem(OpenProblem::KeyMissing);
+            return {QString(), OpenProblem::KeyMissing};
+        case KeyResult::Damaged:
+            noteOpenProblem(OpenProblem::KeyDamaged);
+            return {QString(), OpenProblem::KeyDamaged};
+        default:
+            noteOpenProblem(OpenProblem::KeyUnreadable);
+            return {QString(), OpenProblem::KeyUnreadable};
+    }
+    // A value cut short or altered is told apart from one of another key by nothing: both fail
+    // the seal's check.
+    const Opened foreign{QString(), OpenProblem::NotItsKey};
     const auto decoded = QByteArray::fromBase64Encoding(stored.mid(kPrefixLength).toLatin1(),
                                                         QByteArray::AbortOnBase64DecodingErrors);
-    if (!decoded || decoded.decoded.size() < kNonceBytes + kTagBytes)
-        return QString();
-    if (!loadKey(false))
-        return QString();
+    if (!decoded || decoded.decoded.size() < kNonceBytes + kTagBytes) {
+        noteOpenProblem(foreign.problem);
+        return foreign;
+    }
 
     const QByteArray& sealed = decoded.decoded;
     const auto* nonce = reinterpret_cast<const unsigned char*>(sealed.constData());
@@ -154,29 +171,49 @@ QString KeyFileSecretStore::open(const QString& stored) {
     if (crypto_aead_xchacha20poly1305_ietf_decrypt(
             reinterpret_cast<unsigned char*>(message.data()), &messageBytes, nullptr,
             nonce + kNonceBytes, static_cast<unsigned long long>(sealed.size() - kNonceBytes),
-            kAssociated, kAssociatedBytes, nonce, m_key.data()) != 0)
-        return QString();
+            kAssociated, kAssociatedBytes, nonce, m_key.data()) != 0) {
+        noteOpenProblem(foreign.problem);
+        return foreign;
+    }
     const QString plain = fromAnsi(message);
     sodium_memzero(message.data(), static_cast<std::size_t>(message.size()));
-    return plain;
+    return {plain};
 }
 
-bool KeyFileSecretStore::loadKey(bool create) {
+void KeyFileSecretStore::noteOpenProblem(OpenProblem problem) {
+    if (m_notice || m_told.contains(problem))
+        return;
+    m_notice = OpenNotice{problem, keyFile(),
+                          problem == OpenProblem::KeyUnreadable ? m_readReason : QString()};
+}
+
+std::optional<OpenNotice> KeyFileSecretStore::takeOpenNotice() {
+    if (m_notice)
+        m_told.append(m_notice->problem);
+    return std::exchange(m_notice, std::nullopt);
+}
+
+KeyFileSecretStore::KeyResult KeyFileSecretStore::loadKey(bool create) {
     if (m_haveKey)
-        return true;
+        return KeyResult::Ok;
     const KeyResult read = readKey();
-    if (read != KeyResult::Missing)
-        return read == KeyResult::Ok;
-    if (!create || !makeFolder())
-        return false;
-    switch (writeNewKey()) {
-        case KeyResult::Ok:
-            return true;
+    if (read != KeyResult::Missing || !create)
+        return read;
+    if (!mayMakeNewKey()) {
+        m_error = QStringLiteral(
+                      "No new key was made: the key file %1 is missing, and the passwords kept "
+                      "with its key would never open again.")
+                      .arg(keyFile());
+        return KeyResult::Refused;
+    }
+    if (!makeFolder())
+        return KeyResult::Failed;
+    switch (const KeyResult written = writeNewKey()) {
         case KeyResult::Lost:
             // Another copy put its key in place first: that one counts.
-            return readKey() == KeyResult::Ok;
+            return readKey();
         default:
-            return false;
+            return written;
     }
 }
 
@@ -185,9 +222,10 @@ KeyFileSecretStore::KeyResult KeyFileSecretStore::readKey() {
     Fd fd(::open(path.constData(), O_RDONLY | O_CLOEXEC));
     if (fd.get() < 0) {
         const int error = errno;
-        m_error = QStringLiteral("The key file %1 could not be read: %2.")
-                      .arg(keyFile(), errnoText(error));
-        return error == ENOENT ? KeyResult::Missing : KeyResult::Failed;
+        m_readReason = errnoText(error);
+        m_error =
+            QStringLiteral("The key file %1 could not be read: %2.").arg(keyFile(), m_readReason);
+        return error == ENOENT ? KeyResult::Missing : KeyResult::Unreadable;
     }
     unsigned char buffer[kKeyBytes + 1];
     std::size_t got = 0;
@@ -206,7 +244,7 @@ KeyFileSecretStore::KeyResult KeyFileSecretStore::readKey() {
     if (!whole) {
         // Never replaced: values sealed with the old key would be lost for good.
         m_error = QStringLiteral("The key file %1 is damaged.").arg(keyFile());
-        return KeyResult::Failed;
+        return KeyResult::Damaged;
     }
     m_haveKey = true;
     return KeyResult::Ok;

@@ -5,6 +5,7 @@
 #include "secrets.h"
 
 #include <QByteArray>
+#include <QList>
 
 #include <array>
 
@@ -23,27 +24,35 @@ public:
     // $XDG_CONFIG_HOME/rez-uvelvane, or ~/.config/rez-uvelvane.
     static QString defaultFolder();
 
-    QString keyFile() const;
+    QString keyFile() const override;
 
     std::optional<QString> seal(const QString& plain) override;
-    QString open(const QString& stored) override;
+    Opened openValue(const QString& stored) override;
     bool isSealed(const QString& stored) const override;
     int maxPlainLength() const override;
     QString lastError() const override { return m_error; }
+    std::optional<OpenNotice> takeOpenNotice() override;
 
 private:
-    // Reads the key, or with create makes one when there is none yet. Two stores that race to
-    // make it agree on whichever key reached the file first.
-    enum class KeyResult { Ok, Missing, Lost, Failed };
+    // Lost: another copy's key reached the file first; Failed: a new key could not be made;
+    // Refused: the new-key check said no.
+    enum class KeyResult { Ok, Missing, Lost, Unreadable, Damaged, Failed, Refused };
 
-    bool loadKey(bool create);
+    // Reads the key, or with create makes one when there is none yet (and the new-key check
+    // allows it). Two stores that race to make it agree on whichever key reached the file first.
+    KeyResult loadKey(bool create);
     KeyResult readKey();
-    // Lost: another copy's key reached the file first.
     KeyResult writeNewKey();
     bool makeFolder();
+    // Kept for takeOpenNotice unless this kind was told already or another waits.
+    void noteOpenProblem(OpenProblem problem);
 
     QString m_folder;
     QString m_error;
+    // The system's reason the key file could not be read, for the notice.
+    QString m_readReason;
+    std::optional<OpenNotice> m_notice;
+    QList<OpenProblem> m_told;
     bool m_haveKey = false;
     std::array<unsigned char, kKeyBytes> m_key{};
 };

@@ -4,26 +4,75 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace platform {
+
+// Why a sealed value did not open.
+enum class OpenProblem {
+    None,
+    KeyMissing,     // no key file: the program folder came without it, or it was lost
+    KeyUnreadable,  // the key file is there but cannot be read
+    KeyDamaged,     // the key file does not hold a whole key
+    NotItsKey,      // the key is not the one that sealed the value (or the value was altered)
+};
+
+struct Opened {
+    QString plain;
+    OpenProblem problem = OpenProblem::None;
+};
+
+// A kind of failure to open, for the admin: the key file concerned and, where the system gave
+// one, its reason.
+struct OpenNotice {
+    OpenProblem problem = OpenProblem::None;
+    QString keyFile;
+    QString reason;
+};
 
 class SecretStore {
 public:
     virtual ~SecretStore() = default;
 
-    // The stored form of plain, or nothing when it cannot be protected (no usable key, or plain
-    // longer than maxPlainLength()). The caller then writes nothing rather than the clear text.
+    // The stored form of plain, or nothing when it cannot be protected (no usable key, no new
+    // key allowed, or plain longer than maxPlainLength()). The caller then writes nothing rather
+    // than the clear text.
     virtual std::optional<QString> seal(const QString& plain) = 0;
     // The plain value of a stored one. A value not in the sealed form is a plain value of an
-    // older file and comes back as it is; a sealed value that does not open reads as empty.
-    virtual QString open(const QString& stored) = 0;
+    // older file and comes back as it is; a sealed value that does not open reads as empty, and
+    // why is kept for takeOpenNotice.
+    virtual Opened openValue(const QString& stored) = 0;
+    QString open(const QString& stored) { return openValue(stored).plain; }
     // True when stored is in the sealed form (whether or not it opens).
     virtual bool isSealed(const QString& stored) const = 0;
     // The longest plain value whose sealed form still reads back whole from an INI file.
     virtual int maxPlainLength() const = 0;
     // Why the last seal failed, for the admin; empty after a seal that worked.
     virtual QString lastError() const = 0;
+    // Where the key is kept, for the admin.
+    virtual QString keyFile() const = 0;
+
+    // The first failure to open not told yet; each kind of failure is handed out once a run, so
+    // the admin hears of a missing key once, not at every value.
+    virtual std::optional<OpenNotice> takeOpenNotice() = 0;
+
+    // Asked before a new key is made where there is none; false makes none, and the seal fails.
+    // Values sealed with a key that is gone open again only with that key: a new one in its
+    // place would leave them lost for good once the next save replaces them.
+    void setNewKeyCheck(std::function<bool()> check) { m_newKeyCheck = std::move(check); }
+
+    // What to store in place of current for plain: current itself where it is sealed and reads
+    // as plain, and where it is sealed, does not open and plain is empty (nothing new was typed
+    // over a value that could not be shown); the empty text for an empty plain; else plain
+    // sealed (nothing when it cannot be).
+    std::optional<QString> storedFor(const QString& current, const QString& plain);
+
+protected:
+    bool mayMakeNewKey() const { return !m_newKeyCheck || m_newKeyCheck(); }
+
+private:
+    std::function<bool()> m_newKeyCheck;
 };
 
 }  // namespace platform

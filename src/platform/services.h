@@ -19,6 +19,7 @@ class InstanceLock;
 class ProcessLauncher;
 class Routes;
 class SecretStore;
+class StopSignals;
 class Tray;
 class UdpFactory;
 
@@ -49,6 +50,9 @@ struct Services {
     HostLookup* lookup = nullptr;
     // The desktop's global key combinations; null where the program takes none.
     GlobalKeys* keys = nullptr;
+    // The requests from outside to end the program; null where none are taken (a signal then
+    // has its default action).
+    StopSignals* stopSignals = nullptr;
     // Ends the program's event loop; empty means QCoreApplication::quit. A test puts its own
     // here to see the end without ending.
     std::function<void()> quit;

@@ -8,11 +8,14 @@
 #include "admin/model/chat/ucon_setup.h"
 #include "catalogue/prefs.h"
 #include "platform/appended_file.h"
+#include "platform/fake_stop_signals.h"
 #include "ucon/ucon_ini.h"
 #include "ucon/ucon_stream.h"
 
 #include <QFile>
 #include <QPushButton>
+
+#include <csignal>
 
 #include <gtest/gtest.h>
 
@@ -644,6 +647,46 @@ TEST(ChatMonitor, EndingTheProgramEndsOurClient) {
     EXPECT_EQ(rig.quits, 1);
     EXPECT_EQ(rig.children.terminated().size(), 1u);
     EXPECT_EQ(rig.uconClients.running(), 0u);
+    EXPECT_FALSE(QFile::exists(rig.chatFile("rurovaz.ini")));
+}
+
+TEST(ChatMonitor, ALogoutOrAServiceStopEndsTheProgramAsExitDoesAndLeavesNoPassword) {
+    for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
+        SCOPED_TRACE(signal);
+        ChatRig rig;
+        platform::FakeStopSignals stop;
+        rig.world.services.stopSignals = &stop;
+        // The close box would only hide the window: a stop ends the program all the same.
+        rig.setPref("Settings", "MainCloseButtonFunction", "1");
+        ASSERT_TRUE(rig.startChat());
+        ASSERT_TRUE(QFile::exists(rig.chatFile("rurovaz.ini")));
+
+        ASSERT_TRUE(stop.deliver(signal));
+        EXPECT_EQ(rig.quits, 1);
+        EXPECT_EQ(rig.children.terminated().size(), 1u);
+        EXPECT_EQ(rig.uconClients.running(), 0u);
+        EXPECT_FALSE(QFile::exists(rig.chatFile("rurovaz.ini")));
+        EXPECT_FALSE(QFile::exists(rig.chatFile("pbucon.log")));
+        // No question and no farewell: nothing waits on the admin or the server.
+        EXPECT_TRUE(rig.world.dialogs.messages().isEmpty());
+        EXPECT_FALSE(rig.main()->isVisible());
+
+        // A second request while the first is carried out changes nothing.
+        ASSERT_TRUE(stop.deliver(SIGTERM));
+        EXPECT_EQ(rig.quits, 1);
+    }
+}
+
+TEST(ChatMonitor, AStopBeforeTheMainWindowEndsTheProgramAndClearsWhatAKilledRunLeft) {
+    ChatRig rig;
+    platform::FakeStopSignals stop;
+    rig.world.services.stopSignals = &stop;
+    rig.setPref("Settings", "DontShowProfilesOnStartup", "0");
+    ASSERT_TRUE(rig.program.start());
+    ASSERT_EQ(rig.main(), nullptr);
+    rig.writeFile("Chat/rurovaz.ini", "password=left\r\n");
+    ASSERT_TRUE(stop.deliver(SIGTERM));
+    EXPECT_EQ(rig.quits, 1);
     EXPECT_FALSE(QFile::exists(rig.chatFile("rurovaz.ini")));
 }
 

@@ -3,11 +3,14 @@
 #include "base/profiles/profile_files.h"
 #include "base/profiles/connect_on_select.h"
 #include "base/profiles/profile_name.h"
+#include "base/profiles/secret_notice.h"
 #include "support/killed_during.h"
 #include "support/profile_test_files.h"
 
 #include "platform/ini.h"
+#include "platform/scripted_dialogs.h"
 #include "platform/secret_store.h"
+#include "platform/services.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -16,6 +19,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -187,6 +192,121 @@ TEST_F(ProfileFilesTest, PasswordSealedForAnotherUserReadsEmpty) {
     EXPECT_EQ(read.rcon, QString());
     EXPECT_EQ(read.ip, m_profile.ip);
     EXPECT_EQ(read.name, m_profile.name);
+}
+
+// The program folder on another computer, or restored without its key file: the password reads
+// empty, the admin hears why once, and a save that did not touch it keeps the sealed value, so
+// the old key file put back opens it again.
+TEST_F(ProfileFilesTest, APasswordWhoseKeyIsMissingDamagedOrAnothersIsKeptThroughASave) {
+    const QString keyFolder = m_config.filePath(QStringLiteral("rez-uvelvane"));
+    const QString name = QStringLiteral("My Server");
+    const QString file = at(QStringLiteral("Profiles/My Server.ini"));
+    const struct {
+        const char* name;
+        std::function<void(const QString& keyFile)> lose;
+        platform::OpenProblem problem;
+    } cases[] = {
+        {"missing", [](const QString& key) { ASSERT_TRUE(QFile::remove(key)); },
+         platform::OpenProblem::KeyMissing},
+        {"damaged", [](const QString& key) { putFile(key, "cut short"); },
+         platform::OpenProblem::KeyDamaged},
+        {"another's",
+         [](const QString& key) {
+             ASSERT_TRUE(QFile::remove(key));
+             ASSERT_TRUE(platform::KeyFileSecretStore(QFileInfo(key).path()).seal("x"));
+         },
+         platform::OpenProblem::NotItsKey},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            platform::KeyFileSecretStore first(keyFolder);
+            ASSERT_TRUE(
+                ProfileFiles(platform::ProgramFolder(m_root.path()), first).write(name, m_profile));
+        }
+        const QString keyFile = keyFolder + QStringLiteral("/secrets.key");
+        const QByteArray key = bytesOf(keyFile);
+        const QString sealed = platform::ReadINI(file, name, QStringLiteral("Rcon"));
+        c.lose(keyFile);
+        const QByteArray lostKey = bytesOf(keyFile);
+
+        // The next run.
+        platform::KeyFileSecretStore moved(keyFolder);
+        int asked = 0;
+        moved.setNewKeyCheck([&asked] { return ++asked, true; });
+        ProfileFiles files(platform::ProgramFolder(m_root.path()), moved);
+        ServerProfile read = files.read(name);
+        EXPECT_EQ(read, (ServerProfile{m_profile.ip, m_profile.port, "", m_profile.name}));
+        const std::optional<platform::OpenNotice> notice = moved.takeOpenNotice();
+        ASSERT_TRUE(notice.has_value());
+        EXPECT_EQ(notice->problem, c.problem);
+        EXPECT_EQ(notice->keyFile, keyFile);
+        // Once a run, however often it is read.
+        files.read(name);
+        EXPECT_FALSE(moved.takeOpenNotice().has_value());
+
+        read.name = QStringLiteral("Renamed");
+        ASSERT_TRUE(files.write(name, read));
+        EXPECT_EQ(platform::ReadINI(file, name, QStringLiteral("Rcon")), sealed);
+        EXPECT_EQ(platform::ReadINI(file, name, QStringLiteral("Name")), "Renamed");
+        // No key was made or replaced for it.
+        EXPECT_EQ(asked, 0);
+        EXPECT_EQ(bytesOf(keyFile), lostKey);
+
+        // The old key back: the password opens again.
+        putFile(keyFile, key);
+        platform::KeyFileSecretStore restored(keyFolder);
+        EXPECT_EQ(ProfileFiles(platform::ProgramFolder(m_root.path()), restored).read(name).rcon,
+                  m_profile.rcon);
+    }
+}
+
+// A new password typed while the key file is missing: the admin is asked before a new key is
+// made over what the old one sealed; No keeps everything as it is.
+TEST_F(ProfileFilesTest, ANewKeyOverPasswordsOfTheLostOneIsMadeOnlyWhenTheAdminSaysSo) {
+    const QString keyFolder = m_config.filePath(QStringLiteral("rez-uvelvane"));
+    const QString keyFile = keyFolder + QStringLiteral("/secrets.key");
+    const QString name = QStringLiteral("My Server");
+    const QString file = at(QStringLiteral("Profiles/My Server.ini"));
+    ASSERT_TRUE(m_files.write(name, m_profile));
+    const QByteArray before = bytesOf(file);
+    ASSERT_TRUE(QFile::remove(keyFile));
+
+    platform::ScriptedDialogs dialogs;
+    platform::KeyFileSecretStore moved(keyFolder);
+    platform::Services services;
+    services.folder = platform::ProgramFolder(m_root.path());
+    services.dialogs = &dialogs;
+    services.secrets = &moved;
+    moved.setNewKeyCheck([&services] { return base::MayMakeNewKey(services); });
+    ProfileFiles files(services.folder, moved);
+    const ServerProfile typed{m_profile.ip, m_profile.port, "typed-anew", m_profile.name};
+
+    dialogs.answerMessage(platform::MsgAnswer::No);
+    EXPECT_FALSE(files.write(name, typed));
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].buttons, platform::MsgButtons::YesNo);
+    EXPECT_TRUE(dialogs.shown()[0].text.contains(keyFile)) << dialogs.messages()[0].toStdString();
+    EXPECT_TRUE(dialogs.shown()[0].text.contains(" 1 ")) << dialogs.messages()[0].toStdString();
+    EXPECT_FALSE(QFileInfo::exists(keyFile));
+    EXPECT_EQ(bytesOf(file), before);
+    EXPECT_TRUE(moved.lastError().contains(keyFile)) << moved.lastError().toStdString();
+
+    dialogs.answerMessage(platform::MsgAnswer::Yes);
+    ASSERT_TRUE(files.write(name, typed));
+    EXPECT_TRUE(QFileInfo::exists(keyFile));
+    EXPECT_EQ(files.read(name), typed);
+
+    // With no password sealed in the program folder, the first key is made without a word.
+    QTemporaryDir fresh;
+    QDir(fresh.path()).mkpath(QStringLiteral("Profiles"));
+    services.folder = platform::ProgramFolder(fresh.path());
+    platform::KeyFileSecretStore first(m_config.filePath(QStringLiteral("fresh")));
+    services.secrets = &first;
+    first.setNewKeyCheck([&services] { return base::MayMakeNewKey(services); });
+    dialogs.clearShown();
+    EXPECT_TRUE(ProfileFiles(services.folder, first).write(name, m_profile));
+    EXPECT_TRUE(dialogs.shown().empty());
 }
 
 TEST_F(ProfileFilesTest, PasswordThatCannotBeSealedWritesNothing) {

@@ -8,8 +8,11 @@
 #include "base/transport/transport_texts.h"
 #include "core/main/main_status_bar.h"
 
+#include "platform/secret_store.h"
+
 #include <QApplication>
 #include <QClipboard>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +20,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -197,6 +201,42 @@ TEST_F(ProfileWindowTest, AddingANameThatExistsAsksAndKeepsTheProfileSettings) {
                                 QStringLiteral("PingMeterEnable")),
               "1");
     EXPECT_EQ(listed(), (QStringList{"srv", "one"}));
+}
+
+// The program folder moved to a computer without its key file: the admin is told once, with the
+// key file and why, and a Save that did not touch the password keeps its sealed value.
+TEST(ProfileWindowKey, APasswordThatDoesNotOpenIsSaidOnceAndKeptThroughASave) {
+    ProfileWorld w;
+    w.listAtStart();
+    QTemporaryDir elsewhere;
+    platform::KeyFileSecretStore before(elsewhere.path());
+    ASSERT_TRUE(base::ProfileFiles(w.world.services.folder, before)
+                    .write(QStringLiteral("srv"), {"10.0.0.9", "28960", "s3cret", "Boss"}));
+    const QString file = w.at(QStringLiteral("Profiles/srv.ini"));
+    const QString sealed = platform::ReadINI(file, QStringLiteral("srv"), QStringLiteral("Rcon"));
+    frmProfiles* p = w.start();
+    ASSERT_NE(p, nullptr);
+    w.world.dialogs.clearShown();
+
+    p->lstProfiles->setCurrentRow(0);
+    p->lstProfiles_Click();
+    ASSERT_EQ(w.world.dialogs.messages().size(), 1);
+    const QString told = w.world.dialogs.messages()[0];
+    EXPECT_TRUE(told.contains(w.secrets.keyFile())) << told.toStdString();
+    EXPECT_TRUE(told.contains("missing")) << told.toStdString();
+
+    p->ts1_Click(1);
+    p->ts1->addTab(QStringLiteral("Edit"));
+    p->ts1_Click(2);
+    EXPECT_EQ(p->txtEditRcon->text(), "");
+    EXPECT_EQ(w.world.dialogs.messages().size(), 1);
+    p->txtEditIP->setText(QStringLiteral("10.0.0.10"));
+    p->cmdEditEdit->click();
+    EXPECT_EQ(w.world.dialogs.messages().size(), 1);
+    EXPECT_EQ(platform::ReadINI(file, QStringLiteral("srv"), QStringLiteral("IP")), "10.0.0.10");
+    EXPECT_EQ(platform::ReadINI(file, QStringLiteral("srv"), QStringLiteral("Rcon")), sealed);
+    EXPECT_FALSE(QFileInfo::exists(w.secrets.keyFile()));
+    EXPECT_EQ(base::ProfileFiles(w.world.services.folder, before).read("srv").rcon, "s3cret");
 }
 
 TEST_F(ProfileWindowTest, EditShowsTheProfileAndSaveSealsWhatOlderFilesHeldInClear) {

@@ -5,11 +5,13 @@
 
 #include "catalogue/prefs.h"
 #include "platform/ini.h"
+#include "platform/secrets.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSet>
 
 namespace {
@@ -124,6 +126,43 @@ TEST(CataloguePrefs, SecretsAreSealedAtRestAndAPlainOneStillReads) {
     const Prefs blind(w.home.folder(), "Home");
     EXPECT_FALSE(blind.write(keys::UconPassword, "x"));
     EXPECT_EQ(blind.read(keys::UconPassword), "");
+}
+
+// The FTP and UCON passwords of a profile whose key file did not come along: they read empty, and
+// writing back what was shown keeps the sealed values; only a value typed anew replaces one.
+TEST(CataloguePrefs, ASecretThatDoesNotOpenIsKeptUntilANewOneIsWritten) {
+    PrefsWorld w;
+    const Prefs home(w.home.folder(), "Home", &w.secrets);
+    const catalogue::PrefKey* secrets[] = {&keys::FtpPassword, &keys::UconPassword};
+    for (const catalogue::PrefKey* key : secrets)
+        ASSERT_TRUE(home.write(*key, "s3cret pass"));
+    const auto stored = [&](const catalogue::PrefKey& key) {
+        return platform::ReadINI(w.profileFile(), key.sectionName(), key.keyName());
+    };
+    const QString ftp = stored(keys::FtpPassword);
+    ASSERT_TRUE(QFile::remove(w.secrets.keyFile()));
+
+    platform::KeyFileSecretStore moved(QFileInfo(w.secrets.keyFile()).path());
+    moved.setNewKeyCheck([] { return true; });
+    const Prefs after(w.home.folder(), "Home", &moved);
+    for (const catalogue::PrefKey* key : secrets) {
+        SCOPED_TRACE(key->keyName().toStdString());
+        const QString before = stored(*key);
+        EXPECT_EQ(after.read(*key), "");
+        EXPECT_TRUE(after.unopened(*key));
+        // What the window showed, written back at Apply.
+        ASSERT_TRUE(after.write(*key, after.read(*key)));
+        EXPECT_EQ(stored(*key), before);
+    }
+    const std::optional<platform::OpenNotice> notice = moved.takeOpenNotice();
+    ASSERT_TRUE(notice.has_value());
+    EXPECT_EQ(notice->problem, platform::OpenProblem::KeyMissing);
+    EXPECT_FALSE(QFile::exists(moved.keyFile()));
+
+    ASSERT_TRUE(after.write(keys::UconPassword, "typed anew"));
+    EXPECT_EQ(after.read(keys::UconPassword), "typed anew");
+    EXPECT_FALSE(after.unopened(keys::UconPassword));
+    EXPECT_EQ(stored(keys::FtpPassword), ftp);
 }
 
 }  // namespace

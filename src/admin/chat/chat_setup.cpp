@@ -3,6 +3,7 @@
 #include "admin/model/chat/ucon_setup.h"
 
 #include "admin/model/admin_texts.h"
+#include "base/profiles/secret_notice.h"
 #include "base/transport/rcon_transport.h"
 #include "base/update/web_addresses.h"
 #include "catalogue/prefs.h"
@@ -102,7 +103,12 @@ bool ChatSetup::credentials(Plan* plan) {
     }
     if (plan->password.isEmpty()) {
         plan->password = NewUconPassword(*QRandomGenerator::system());
-        prefs.write(keys::UconPassword, plan->password);
+        // One kept that does not open stays for its key to come back; this start goes on with
+        // the new one all the same.
+        if (prefs.unopened(keys::UconPassword))
+            base::TellUnopenedSecret(m_services);
+        else
+            prefs.write(keys::UconPassword, plan->password);
     }
     if (!IsUconWord(plan->login)) {
         fail(lang::Tr(m_services.folder, texts::kChatLoginUnusable));

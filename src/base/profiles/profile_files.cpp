@@ -101,7 +101,8 @@ QString ProfileFiles::takeUnsealedWarning() {
 }
 
 bool ProfileFiles::write(const QString& name, const ServerProfile& profile) {
-    const auto sealed = m_secrets.seal(profile.rcon);
+    const auto sealed =
+        m_secrets.storedFor(platform::ReadINI(profileFile(name), name, kRcon), profile.rcon);
     if (!sealed)
         return false;
     // One replacement: a save cut short leaves the four values of one save, never a mix.
@@ -126,6 +127,21 @@ void ProfileFiles::writeDefaults(const QString& name) {
                 {key->sectionName(), key->keyName(), QString::fromLatin1(key->profileDefault)});
     }
     platform::WriteINIValues(settingsFile(name), defaults);
+}
+
+int ProfileFiles::sealedValues() const {
+    int sealed = 0;
+    for (const QString& name : list()) {
+        sealed += m_secrets.isSealed(platform::ReadINI(profileFile(name), name, kRcon)) ? 1 : 0;
+        for (const catalogue::PrefKey* key : catalogue::Catalogue()) {
+            if (key->scope == catalogue::Scope::Profile && key->form == catalogue::Form::Secret)
+                sealed += m_secrets.isSealed(platform::ReadINI(settingsFile(name),
+                                                               key->sectionName(), key->keyName()))
+                              ? 1
+                              : 0;
+        }
+    }
+    return sealed;
 }
 
 bool ProfileFiles::remove(const QString& name) {

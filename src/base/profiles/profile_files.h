@@ -28,16 +28,22 @@ public:
     QString settingsFolder(const QString& name) const;
     QString dialogsFolder(const QString& name) const;
 
-    // A missing key reads as empty; a sealed password that does not open reads as empty too.
+    // A missing key reads as empty; a sealed password that does not open reads as empty too (the
+    // store keeps why, for its takeOpenNotice).
     // A password an older file held in clear is sealed in place: that one key is rewritten, the
     // rest of the file stays byte for byte. When it cannot be sealed it stays as it was, and
     // takeUnsealedWarning says so once.
     ServerProfile read(const QString& name);
     // The first failure to seal a password read in clear, for the admin; empty after that.
     QString takeUnsealedWarning();
-    // Writes IP, Port, Rcon and Name in that order. When the password cannot be sealed nothing
-    // is written and false comes back (the store's lastError says why).
+    // Writes IP, Port, Rcon and Name in that order. A sealed password stays as it is while the
+    // one given is what it reads as: one that does not open is kept until a new one is typed.
+    // When the password cannot be sealed nothing is written and false comes back (the store's
+    // lastError says why).
     bool write(const QString& name, const ServerProfile& profile);
+    // How many passwords the profiles' files hold sealed (rcon, FTP, UCON), whether they open or
+    // not.
+    int sealedValues() const;
     // Dialogs/<name> and Profiles/<name>; only these, never their parents.
     void createFolders(const QString& name);
     void writeDefaults(const QString& name);

@@ -2,6 +2,7 @@
 
 #include "base/profiles/connect_on_select.h"
 #include "base/profiles/profile_name.h"
+#include "base/profiles/secret_notice.h"
 #include "base/program_identity.h"
 #include "base/transport/transport_texts.h"
 #include "catalogue/prefs.h"
@@ -325,6 +326,7 @@ bool frmProfiles::passwordFits(const QString& rcon, const QString& title) {
 
 base::ServerProfile frmProfiles::readProfile(const QString& name) {
     const base::ServerProfile profile = m_files.read(name);
+    base::TellUnopenedSecret(services());
     const QString warning = m_files.takeUnsealedWarning();
     if (!warning.isEmpty())
         services().dialogs->messageBox(

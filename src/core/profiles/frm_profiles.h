@@ -107,7 +107,8 @@ private:
     void setStatus(const QString& text);
     // The checks Add and Save make before they write: a usable name, a password that fits.
     bool passwordFits(const QString& rcon, const QString& title);
-    // The profile from its file; a password kept in clear that could not be sealed is reported.
+    // The profile from its file; a password that does not open, and one kept in clear that could
+    // not be sealed, are reported.
     base::ServerProfile readProfile(const QString& name);
     // The admin's name goes into every say line: one that would add a command is refused.
     bool adminNameFits(const QString& name, const QString& title);

@@ -2,6 +2,7 @@
 
 #include "base/helpers/list_file.h"
 #include "base/join/client_arguments.h"
+#include "base/profiles/secret_notice.h"
 #include "catalogue/prefs.h"
 #include "desktop/desktop_link.h"
 #include "desktop/desktop_texts.h"
@@ -231,6 +232,8 @@ void frmPreferences::LoadPreferences() {
         loadCheck(ckIngameChatAdvertisingKick, p.read(catalogue::keys::AdvertisingKick));
         loadCheck(ckIngameChatAdvertisingBan, p.read(catalogue::keys::AdvertisingBan));
         loadCheck(ckRetrieveWhenOpening, p.read(catalogue::keys::RetrieveWhenDialog));
+        // An empty password field that stays empty keeps what could not be opened.
+        base::TellUnopenedSecret(services());
     }
 
     txtIngameChatPort->setText(p.read(catalogue::keys::IngameChatPort));

@@ -1,0 +1,59 @@
+// The built program ends on a logout's or a service stop's signal through its own shutdown, as
+// File > Exit ends it: its window size kept, its normal exit status, not a death by the signal.
+
+#include "support/temp_program_folder.h"
+
+#include "platform/ini.h"
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+#include <sys/prctl.h>
+
+namespace {
+
+TEST(StopSignalProgram, SigtermEndsTheProgramThroughItsShutdown) {
+    TempProgramFolder folder;
+    QTemporaryDir home;
+    const QString prefs = folder.folder().preferences();
+    // The main window's load writes the version back as 9.1: the sign that it is up.
+    platform::WriteINI(prefs, "Settings", "Version", "9.2");
+    platform::WriteINI(prefs, "Settings", "FirstTimeStartup", "0");
+    platform::WriteINI(prefs, "Settings", "DontShowProfilesOnStartup", "1");
+    platform::WriteINI(prefs, "Settings", "CheckForUpdate", "0");
+    platform::WriteINI(prefs, "Settings", "mWidth", "");
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("REZUV_HOME", folder.root());
+    env.insert("XDG_RUNTIME_DIR", home.path());
+    env.insert("XDG_CONFIG_HOME", home.path());
+    env.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + home.filePath("no-bus"));
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.setProcessChannelMode(QProcess::MergedChannels);
+    program.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
+    program.start(QStringLiteral(REZUV_PROGRAM), {});
+    ASSERT_TRUE(program.waitForStarted(10000));
+
+    // A loaded machine starts the program slowly.
+    QElapsedTimer elapsed;
+    elapsed.start();
+    while (platform::ReadINI(prefs, "Settings", "Version") != "9.1" && elapsed.elapsed() < 30000)
+        ASSERT_FALSE(program.waitForFinished(50)) << program.readAll().toStdString();
+    ASSERT_EQ(platform::ReadINI(prefs, "Settings", "Version"), "9.1");
+
+    ASSERT_EQ(::kill(static_cast<pid_t>(program.processId()), SIGTERM), 0);
+    ASSERT_TRUE(program.waitForFinished(20000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << program.readAll().toStdString();
+    EXPECT_EQ(program.exitCode(), 0);
+    // Written by the shutdown alone.
+    EXPECT_FALSE(platform::ReadINI(prefs, "Settings", "mWidth").isEmpty());
+}
+
+}  // namespace
