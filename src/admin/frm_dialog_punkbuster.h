@@ -155,6 +155,8 @@ private:
     // reply a second later.
     void capture(const char* command, QTreeWidget* list, platform::Timer& timer,
                  base::Ticket& capture);
+    // The list of command was not read: the server did not answer it, also when asked again.
+    void listNotRead(const char* command);
 
     AdminLink& m_link;
     // The rows lv1 shows, and the one a click last copied into the boxes.

@@ -119,8 +119,13 @@ void frmDialogKickCenter::cmdGetPlayerInfo_Click() {
 }
 
 void frmDialogKickCenter::tmrGetPlayerInfo_Timer() {
-    CaptureTick(m_playerInfoStep, pbGetPlayerInfo, tmrGetPlayerInfo, m_playerInfo,
-                [this](const base::CaptureReply& reply) { ParseKickCenterStatus(reply.text); });
+    CaptureTick(
+        m_playerInfoStep, pbGetPlayerInfo, tmrGetPlayerInfo, m_playerInfo,
+        [this](const base::CaptureReply& reply) { ParseKickCenterStatus(reply.text); },
+        [this] {
+            base::ShowRefused(services(), base::Refusal::Unanswered, texts::kListNotRead,
+                              QStringLiteral("status"));
+        });
 }
 
 void frmDialogKickCenter::ParseKickCenterStatus(const QString& reply) {
@@ -231,16 +236,20 @@ void frmDialogKickCenter::cmdKickAll_Click() {
     // The say line, a second, then everybody on the server now, not the list as it was last
     // listed.
     transport.console().clear();
+    // The listing is asked again when no datagram came: a second one leaves the server as one.
     const base::Ticket unit = transport.SendCommand({.command = QStringLiteral("status"),
                                                      .sayLine = KickAllAnnouncement(*admin, reason),
                                                      .holdMs = kKickAllWaitMs,
-                                                     .settleMs = base::Request::kReplyWaitMs,
-                                                     .resends = 0});
+                                                     .settleMs = base::Request::kReplyWaitMs});
     if (!waitFor(unit))
         return;
     const base::CaptureReply* reply = unit.reply();
     if (!reply || !reply->sent)
         return;
+    if (!reply->replied) {
+        base::ShowRefused(services(), base::Refusal::Unanswered, texts::kKickAllNoList);
+        return;
+    }
     for (const StatusPlayer& player : ParseStatusReply(reply->text))
         send(QuotedCommand("clientkick ", player.num));
 }

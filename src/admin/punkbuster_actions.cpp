@@ -1,6 +1,7 @@
 // What the PunkBuster window's buttons send, and the two lists read back from the console.
 #include "frm_dialog_punkbuster.h"
 
+#include "admin/model/admin_texts.h"
 #include "admin/model/not_sent_box.h"
 #include "admin/model/punkbuster_commands.h"
 #include "admin/model/punkbuster_lists.h"
@@ -8,6 +9,7 @@
 
 #include "base/transport/rcon_text.h"
 #include "base/transport/rcon_transport.h"
+#include "base/transport/refusal_box.h"
 #include "catalogue/prefs.h"
 #include "platform/dialogs.h"
 #include "platform/services.h"
@@ -56,14 +58,21 @@ void frmDialogPunkbuster::capture(const char* command, QTreeWidget* list, platfo
     timer.setEnabled(true);
 }
 
+void frmDialogPunkbuster::listNotRead(const char* command) {
+    base::ShowRefused(services(), base::Refusal::Unanswered, texts::kListNotRead,
+                      QLatin1String(command));
+}
+
 void frmDialogPunkbuster::cmdGetPBList_Click() {
     m_listed.clear();
     capture(pb::kPlayerList, lv1, tmrGetPlayerlist, m_playerlist);
 }
 
 void frmDialogPunkbuster::tmrGetPlayerlist_Timer() {
-    CaptureTick(m_playerlistStep, pbGetPlayerlist, tmrGetPlayerlist, m_playerlist,
-                [this](const base::CaptureReply& reply) { ParsePBPlayerList(reply.text); });
+    CaptureTick(
+        m_playerlistStep, pbGetPlayerlist, tmrGetPlayerlist, m_playerlist,
+        [this](const base::CaptureReply& reply) { ParsePBPlayerList(reply.text); },
+        [this] { listNotRead(pb::kPlayerList); });
 }
 
 void frmDialogPunkbuster::ParsePBPlayerList(const QString& reply) {
@@ -175,8 +184,10 @@ void frmDialogPunkbuster::cmdBadNamesList_Click() {
 }
 
 void frmDialogPunkbuster::tmrBadNamesList_Timer() {
-    CaptureTick(m_badNamesStep, pbBadNamesList, tmrBadNamesList, m_badNames,
-                [this](const base::CaptureReply& reply) { ParsePBBadNameList(reply.text); });
+    CaptureTick(
+        m_badNamesStep, pbBadNamesList, tmrBadNamesList, m_badNames,
+        [this](const base::CaptureReply& reply) { ParsePBBadNameList(reply.text); },
+        [this] { listNotRead(pb::kBadNameList); });
 }
 
 void frmDialogPunkbuster::ParsePBBadNameList(const QString& reply) {

@@ -60,6 +60,9 @@ inline constexpr Text kNotAnswered{kSection, "NotAnswered", "The server did not 
 inline constexpr Text kOfRun{kSection, "OfRun", "%1 of %2, "};
 // Followed by the command: the socket did not take the datagram.
 inline constexpr Text kNotSent{kSection, "NotSent", "Not sent (the network refused it): "};
+// Followed by the command: its second try, after the first got no datagram back. It stands in
+// for the echo, so the console shows each request the admin made once.
+inline constexpr Text kSentAgain{kSection, "SentAgain", "No answer yet, sent again: "};
 }  // namespace Requests
 
 }  // namespace lang

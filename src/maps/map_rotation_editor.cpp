@@ -201,9 +201,13 @@ void MapRotationEditor::RetrieveRotation() {
     const QPointer<TabbedDialog> window = m_window;
     if (!window || !window->waitFor(query))
         return;
+    const base::CaptureReply* reply = query.reply();
     const std::optional<QString> value =
-        base::RconTransport::cvarValue(query.reply(), QLatin1String(kRotationCvar));
+        base::RconTransport::cvarValue(reply, QLatin1String(kRotationCvar));
+    // What was not read is not shown as the server's.
     txtRetrieveRotation->setPlainText(value.value_or(QString()));
+    if (reply && reply->sent && !reply->replied)
+        base::ShowRefused(m_services, base::Refusal::Unanswered, texts::kRotationNotRead);
 }
 
 void MapRotationEditor::SendManualRotation() {

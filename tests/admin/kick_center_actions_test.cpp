@@ -3,6 +3,8 @@
 // All and the temporary ban time.
 #include "admin_rig.h"
 
+#include "base/transport/rcon_text.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -474,6 +476,62 @@ TEST(KickCenterActions, KickAllKicksEveryPlayerOfAFreshStatusByNumber) {
                                      QStringLiteral("clientkick \"7\"")}));
     EXPECT_TRUE(rig.server.players().isEmpty());
     EXPECT_EQ(rig.file(QStringLiteral("Logs/KickCenter/Reason.log")), QString());
+}
+
+TEST(KickCenterActions, KickAllWhoseListingTheThrottleDroppedAsksAgainOrKicksNobody) {
+    // Another client's request reaches the server just before Kick All's status, and before its
+    // second try: the throttle drops what comes within its half second.
+    struct Case {
+        const char* name;
+        std::vector<std::int64_t> othersAtMs;
+        bool kicked;
+    };
+    const Case cases[] = {
+        {"dropped once", {990}, true},
+        {"dropped twice", {990, 1990}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Listed listed;
+        AdminRig& rig = listed.rig;
+        rig.world.run(600);
+        for (const std::int64_t at : c.othersAtMs) {
+            rig.world.clock.schedule(at, [&rig] {
+                rig.server.handle(
+                    base::RconRequest(QStringLiteral("other"), QStringLiteral("status")),
+                    rig.world.clock.nowMs());
+            });
+        }
+        rig.world.dialogs.answerMessage(platform::MsgAnswer::Yes);
+        listed.window->cmdKickAll->click();
+        rig.world.run(8000);
+
+        QStringList own;
+        for (const auto& request : rig.server.requests()) {
+            if (request.password == QLatin1String("pw") && request.command == "status")
+                own.append(request.answered ? "answered" : "dropped");
+        }
+        // The listing of the window's own Get Player Info, then Kick All's.
+        const QStringList listing =
+            c.kicked ? QStringList{"dropped", "answered"} : QStringList{"dropped", "dropped"};
+        EXPECT_EQ(own.mid(1), listing);
+        EXPECT_EQ(rig.server.players().isEmpty(), c.kicked);
+        const auto& shown = rig.world.dialogs.shown();
+        ASSERT_EQ(shown.size(), c.kicked ? 1u : 2u);
+        if (!c.kicked) {
+            EXPECT_TRUE(
+                shown[1].text.startsWith("No player list from the server: nobody was "
+                                         "kicked."))
+                << shown[1].text.toStdString();
+            EXPECT_EQ(shown[1].title, "No answer from the server");
+        }
+        // One datagram lost is no silent server.
+        if (c.kicked) {
+            EXPECT_FALSE(rig.rcon->silent());
+        }
+        // The console tells Kick All's listing once.
+        EXPECT_EQ(rig.console.text().count("] status"), 1) << rig.console.text().toStdString();
+    }
 }
 
 TEST(KickCenterActions, SetSendsTheTemporaryBanTimeAsTyped) {

@@ -6,12 +6,14 @@
 
 #include "admin/frm_dialog_exec_config.h"
 #include "admin/frm_dialog_messaging_center.h"
+#include "base/transport/rcon_text.h"
 #include "core/main/main_status_bar.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -77,6 +79,49 @@ TEST(CommandRoad, AServerThatStopsAnsweringIsShownUntilItAnswersAgain) {
     rig.world.run(200);
     EXPECT_EQ(main->sb1->panelText(1), connected);
     EXPECT_EQ(main->lblServerStatus->text(), "Connected!");
+}
+
+TEST(CommandRoad, OneDroppedRequestIsToldOnceAndIsNoSilentServer) {
+    // Another client's request comes just before the admin's command: the throttle drops it. A
+    // say line goes once and is named; a cvar set goes again and holds. Either way the console
+    // tells the admin's command once, and the next request, seconds later, is answered: the
+    // server never stopped answering.
+    struct Case {
+        const char* command;
+        int tries;
+        const char* told;
+    };
+    const Case cases[] = {
+        {"say hello", 1, "The server did not answer: say hello"},
+        {"g_speed 250", 2, "No answer yet, sent again: g_speed 250"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        ProgramRig rig;
+        simserver::SimGameServer& server = rig.addServer(Game::CoD2);
+        core::frmMain* main = rig.startConnected();
+        ASSERT_NE(main, nullptr);
+        const QString connected = main->sb1->panelText(1);
+        rig.world.run(600);
+        server.handle(base::RconRequest(QStringLiteral("other"), QStringLiteral("status")),
+                      rig.world.clock.nowMs());
+        main->cbCommand->setFocus();
+        QTest::keyClicks(main->cbCommand->lineEdit(), QLatin1String(c.command));
+        QTest::keyClick(main->cbCommand->lineEdit(), Qt::Key_Return);
+        rig.world.run(7000);
+        main->cmdStatus->click();
+        rig.world.run(1500);
+
+        int tries = 0;
+        for (const auto& request : server.requests())
+            tries += request.command == QLatin1String(c.command) ? 1 : 0;
+        EXPECT_EQ(tries, c.tries);
+        const QString console = main->console().text();
+        EXPECT_EQ(console.count("] " + QLatin1String(c.command)), 1) << console.toStdString();
+        EXPECT_EQ(console.count(QLatin1String(c.told)), 1) << console.toStdString();
+        EXPECT_FALSE(console.contains("No reply from the server!")) << console.toStdString();
+        EXPECT_EQ(main->sb1->panelText(1), connected);
+    }
 }
 
 TEST(CommandRoad, AnAdminNameThatWouldAddACommandKeepsTheSayLineBack) {

@@ -38,12 +38,14 @@ struct Rig {
           queue(clock,
                 {.open = [this] { return open; },
                  .send =
-                     [this](const QString& c) {
+                     [this](const QString& c, bool again) {
                          // A send takes the UI thread a while, as a system call does.
                          clock.spend(sendCostMs);
                          if (!sendable)
                              return false;
                          sent.push_back({clock.nowMs(), c});
+                         if (again)
+                             ++secondTries;
                          if (this->answers && !mute.contains(c))
                              replyIn(10, "print\n");
                          return true;
@@ -78,6 +80,7 @@ struct Rig {
     bool open = true;
     bool silent = false;
     std::vector<Sent> sent;
+    int secondTries = 0;
     int clears = 0;
     CommandQueue queue;
 };
@@ -178,10 +181,11 @@ TEST(CommandQueue, AQueryWithNoReplyIsAskedOnceMoreAndThenGivenUp) {
              got = reply;
          }});
     rig.clock.advance(5000);
-    // From the missing reply on, the server counts as one that drops requests: the second try
-    // waits for the leak of its full bucket.
+    // One missing reply may be the gap's (another client asked just before): the second try
+    // keeps only the gap. A second one in a row shows a server that drops requests.
     ASSERT_EQ(rig.sent.size(), 2u);
-    EXPECT_EQ(rig.sent[1].atMs, RequestBudget::kPeriodMs);
+    EXPECT_EQ(rig.sent[1].atMs, RequestBudget::kGapMs);
+    EXPECT_EQ(rig.secondTries, 1);
     EXPECT_TRUE(got.done);
     EXPECT_TRUE(got.sent);
     EXPECT_FALSE(got.replied);
@@ -247,7 +251,7 @@ TEST(CommandQueue, WhatIsGivenUpOrOutlivedIsNeverSent) {
 TEST(CommandQueue, ResetDropsEverythingAndForgetsTheServer) {
     Rig rig;
     const base::Ticket capture = rig.queue.add({.command = "x", .settleMs = 300});
-    rig.clock.advance(2000);
+    rig.clock.advance(1000);
     ASSERT_TRUE(rig.queue.budget().limited());
     // The limited budget holds these back.
     const base::Ticket queued = rig.queue.add({.command = "queued"});
@@ -290,8 +294,8 @@ TEST(CommandQueue, ARequestWithoutADatagramGoesAgainOnlyWhenThatIsSafe) {
         bool answered = false;
         rig.queue.add({.command = c.command,
                        .done = [&](const base::CaptureReply& reply) { answered = reply.replied; }});
-        // The second try's answer: the server took it.
-        rig.clock.advance(700);
+        // The second try's answer, at the gap: the server took it.
+        rig.clock.advance(550);
         rig.mute.clear();
         rig.clock.advance(5000);
         EXPECT_EQ(rig.commands(), c.sent);
@@ -328,7 +332,8 @@ TEST(CommandQueue, ARunsUnansweredCommandsAreTalliedUntilItsLastHasLeft) {
     for (const char* command : {"say go", "sv_cheats 0", "logfile 1"})
         rig.queue.add({.command = command, .tally = tally});
     tally.reset();
-    rig.clock.advance(1300);
+    // One drop keeps the gap: the last command goes at 1200.
+    rig.clock.advance(1205);
     EXPECT_TRUE(ended.empty()) << "the last command still waits for its datagram";
     rig.clock.advance(1000);
     EXPECT_EQ(ended, std::vector<int>({3, 1}));
@@ -438,18 +443,59 @@ TEST(CommandQueue, AWaitGivenUpLetsTheQueryGoAndTheWireWithIt) {
     EXPECT_EQ(rig.sent, std::vector<Sent>({{0, "status"}, {600, "next"}}));
 }
 
-TEST(RequestBudget, AfterADropTheServersBucketIsKept) {
+TEST(RequestBudget, ADropShowsTheLimitWhenTheBucketExplainsItOrAnotherFollows) {
+    // Requests spacingMs apart (none: at the gap); the drops are of those sent at these indexes.
+    struct Case {
+        const char* name;
+        std::vector<int> dropped;
+        bool limited;
+        std::int64_t spacingMs = 0;
+    };
+    const int apart = RequestBudget::kBurst * RequestBudget::kPeriodMs / RequestBudget::kGapMs + 1;
+    const Case cases[] = {
+        {"none", {}, false},
+        // Another client's request came just before: the program's own bucket was far from full.
+        {"one the gap explains", {2}, false},
+        {"two in a row", {2, 3}, true},
+        {"two a bucket's leak apart", {0, apart}, false},
+        // Eleven requests within a period: the last finds the bucket full.
+        {"one the bucket explains", {RequestBudget::kBurst}, true, 50},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RequestBudget budget;
+        const int last = c.dropped.empty() ? 0 : c.dropped.back();
+        std::int64_t at = 0;
+        for (int i = 0; i <= last; ++i) {
+            at = c.spacingMs > 0 ? i * c.spacingMs : budget.earliest(at);
+            budget.sent(at);
+            if (std::find(c.dropped.begin(), c.dropped.end(), i) != c.dropped.end())
+                budget.dropped(at);
+        }
+        EXPECT_EQ(budget.limited(), c.limited);
+        if (c.spacingMs == 0) {
+            EXPECT_EQ(budget.earliest(at),
+                      at + (c.limited ? RequestBudget::kPeriodMs : RequestBudget::kGapMs));
+        }
+    }
+}
+
+TEST(RequestBudget, OnceLimitedTheServersBucketIsKept) {
     // The server's bucket was full at the drop: one request a period from then on, and a quiet
     // spell earns a burst back.
     RequestBudget budget;
-    EXPECT_EQ(budget.earliest(0), 0);
-    budget.sent(0);
-    EXPECT_EQ(budget.earliest(100), RequestBudget::kGapMs);
-    budget.dropped(0);
     std::int64_t at = 0;
+    // Two drops in a row.
+    for (int i = 0; i < 2; ++i) {
+        at = budget.earliest(at);
+        budget.sent(at);
+        budget.dropped(at);
+    }
+    ASSERT_TRUE(budget.limited());
+    const std::int64_t drop = at;
     for (int i = 0; i < 3; ++i) {
         at = budget.earliest(at);
-        EXPECT_EQ(at, (i + 1) * RequestBudget::kPeriodMs) << i;
+        EXPECT_EQ(at, drop + (i + 1) * RequestBudget::kPeriodMs) << i;
         budget.sent(at);
     }
     // Twenty quiet seconds empty the bucket: a burst goes at the gap, then one a period.

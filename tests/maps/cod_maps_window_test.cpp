@@ -91,8 +91,8 @@ TEST(CoDMapsLoad, WithoutAReplyShowsNoMapAndGoesOn) {
     EXPECT_TRUE(window->pMaps->pixmap().isNull());
     EXPECT_EQ(window->lblMapInfo->text(), "");
     // Each query unanswered is asked once more before the window goes on.
-    EXPECT_EQ(rig.received(),
-              QStringList({"mapname", "mapname", "dir maps/mp bsp", "dir maps/mp bsp", "status"}));
+    EXPECT_EQ(rig.received(), QStringList({"mapname", "mapname", "dir maps/mp bsp",
+                                           "dir maps/mp bsp", "status", "status"}));
     EXPECT_EQ(window->frameRetrieveMaps->lstRetrieveMaps2->count(), 0);
 }
 

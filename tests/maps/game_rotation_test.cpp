@@ -142,6 +142,19 @@ TEST_P(GameRotation, RetrieveReadsTheServersRotationIntoTheBox) {
               "gametype sd map mp_a gametype dm map mp_b");
 }
 
+TEST_P(GameRotation, RetrieveWithoutAnAnswerShowsNothingReadAndSaysSo) {
+    editor->ckMapRotationManual->setChecked(true);
+    editor->txtRetrieveRotation->setPlainText("gametype sd map mp_a");
+    rig.server.setSilent(true);
+    rig.press(*window, "cmdRotation");
+    rig.world.run(3000);
+    // Asked again before it is given up.
+    EXPECT_EQ(rig.received(), QStringList({"sv_maprotation", "sv_maprotation"}));
+    EXPECT_EQ(editor->txtRetrieveRotation->toPlainText(), "");
+    ASSERT_EQ(rig.world.dialogs.shown().size(), 1u);
+    EXPECT_TRUE(rig.world.dialogs.shown()[0].text.startsWith("No map rotation from the server"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Games, GameRotation, ::testing::ValuesIn(rotationCases()),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -396,6 +396,18 @@ TEST(CommandRoad, ABatchCommandTheServerDroppedGoesAgainAndIsNamedOnlyWhenThatWa
             }
         }
         EXPECT_EQ(window.control<QProgressBar>("pbWeaponType")->value(), 0);
+        // One drop keeps the batch at its pace: its last step reaches the server on time. Two in
+        // a row show a server that drops requests, which sets the pace from then on.
+        const auto own = OwnRequests(rig);
+        const int steps = static_cast<int>(own.size()) - 1;
+        if (c.tries == 1) {
+            EXPECT_LE(own.back().atMs - own.front().atMs, (steps - 1) * 800 + 100)
+                << own.back().atMs - own.front().atMs;
+        }
+        // The console tells each step once; a second try is marked as such.
+        EXPECT_EQ(console.count("] " + dropped.first()), 1) << console.toStdString();
+        EXPECT_EQ(console.count("No answer yet, sent again: " + dropped.first()), 1)
+            << console.toStdString();
     }
 }
 

@@ -103,6 +103,16 @@ inline constexpr lang::Text kPlayerInfoNumberName{
 // %1 is the client number, %2 the address.
 inline constexpr lang::Text kPlayerListRow{kSection, "PlayerListRow", "client %1, address %2"};
 inline constexpr lang::Text kKickAllTitle{kSection, "KickAllTitle", "Kick All"};
+// A list the server did not send, also when asked again.
+inline constexpr lang::Text kKickAllNoList{
+    kSection, "KickAllNoList",
+    "No player list from the server: nobody was kicked. The server did not answer \"status\", "
+    "also when it was asked again."};
+// %1 is the list's command.
+inline constexpr lang::Text kListNotRead{
+    kSection, "ListNotRead",
+    "No list from the server: it did not answer \"%1\", also when it was asked again. The list "
+    "shows nothing read; ask for it again."};
 inline constexpr lang::Text kUnbanTitle{kSection, "UnbanTitle", "Unban"};
 // For a command that takes the name alone, with no client number to fall back on.
 inline constexpr const lang::Text& kNameBreaksTheCommand = kUnbanNameBreaksCommand;

@@ -306,7 +306,7 @@ CommandQueue::Outcome CommandQueue::step(Afters& after) {
     // The server's gap counts from when the datagram was handed over; the hold from when the
     // send has returned, which a busy machine makes a moment later.
     m_budget.sent(now);
-    const bool went = m_wire.send(head.command);
+    const bool went = m_wire.send(head.command, !first);
     const std::int64_t gone = m_clock.nowMs();
     // What waited for its turn follows: its turn has come, whether or not the socket took it.
     if (first && head.ticket)

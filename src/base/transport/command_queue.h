@@ -40,8 +40,9 @@ public:
     struct Wire {
         // The channel is open: while it is closed nothing goes, and what is queued is dropped.
         std::function<bool()> open;
-        // One datagram and its echo, at once; false when the socket did not take it.
-        std::function<bool(const QString& command)> send;
+        // One datagram and its echo, at once; false when the socket did not take it. again: the
+        // second try of a request that got no datagram, which the admin asked for once.
+        std::function<bool(const QString& command, bool again)> send;
         // A query starts: ReplyBuffer emptied, as the windows that query have always done.
         std::function<void()> clearReplies;
         // The server has stopped answering: a query without a reply is not asked again, and

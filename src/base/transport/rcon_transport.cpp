@@ -31,15 +31,16 @@ RconTransport::RconTransport(const platform::Services& services, platform::UdpCh
                     if (m_onSilence)
                         m_onSilence(silent);
                 }),
-      m_queue(*services.clock,
-              {.open = [this] { return connected(); },
-               .send = [this](const QString& command) { return sendNow(command); },
-               .clearReplies = [this] { m_replyBuffer.clear(); },
-               .silent = [this] { return m_silence.silent(); },
-               .unanswered =
-                   [this](const QString& command, const std::shared_ptr<Unanswered>& tally) {
-                       unanswered(command, tally);
-                   }}) {
+      m_queue(
+          *services.clock,
+          {.open = [this] { return connected(); },
+           .send = [this](const QString& command, bool again) { return sendNow(command, again); },
+           .clearReplies = [this] { m_replyBuffer.clear(); },
+           .silent = [this] { return m_silence.silent(); },
+           .unanswered =
+               [this](const QString& command, const std::shared_ptr<Unanswered>& tally) {
+                   unanswered(command, tally);
+               }}) {
     m_udp.setOnDatagram([this](const QByteArray& datagram, const platform::Endpoint& from) {
         onDatagram(datagram, from);
     });
@@ -50,7 +51,7 @@ RconTransport::~RconTransport() {
     m_udp.setOnDatagram({});
 }
 
-bool RconTransport::sendNow(const QString& command) {
+bool RconTransport::sendNow(const QString& command, bool again) {
     if (!m_udp.send(RconRequest(m_fields.password(), command))) {
         // An echo would say it went out.
         m_console.append(QLatin1String("\r\n") +
@@ -58,7 +59,12 @@ bool RconTransport::sendNow(const QString& command) {
                          MaskPasswordCommand(command));
         return false;
     }
-    m_console.append(CommandEcho(command, m_services.clock->wallClock().time()));
+    if (again)
+        m_console.append(QLatin1String("\r\n") +
+                         lang::Tr(m_services.folder, lang::Requests::kSentAgain) +
+                         MaskPasswordCommand(command));
+    else
+        m_console.append(CommandEcho(command, m_services.clock->wallClock().time()));
     m_silence.requestSent();
     return true;
 }

@@ -105,8 +105,8 @@ private:
     static constexpr std::int64_t kSettingEveryMs = 100;
     bool colorNamesSetting();
     // The datagram and its echo, now; false, with a line that says so, when the socket did not
-    // take it.
-    bool sendNow(const QString& command);
+    // take it. A second try is echoed as one: the admin asked once.
+    bool sendNow(const QString& command, bool again);
     void unanswered(const QString& command, const std::shared_ptr<Unanswered>& tally);
     void nameUnanswered(const QStringList& commands, int asked);
 

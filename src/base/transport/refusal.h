@@ -12,6 +12,9 @@ enum class Refusal {
     NotConnected,
     // It went, but the program keeps no record of it (the local ban list cannot hold it).
     NotKept,
+    // What it needed of the server got no answer, also when asked again: it was not carried
+    // out.
+    Unanswered,
 };
 
 }  // namespace base

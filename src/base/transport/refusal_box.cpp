@@ -16,6 +16,8 @@ const lang::Text& titleOf(Refusal what) {
             return texts::StatusMessages::NotConnectedError2;
         case Refusal::NotKept:
             return texts::RefusalMessages::kNotKeptTitle;
+        case Refusal::Unanswered:
+            return texts::RefusalMessages::kUnansweredTitle;
         case Refusal::NotSent:
             break;
     }

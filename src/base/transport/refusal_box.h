@@ -1,7 +1,7 @@
 #pragma once
 // The one box every window shows when an action of the admin did not take effect, titled for
-// what happened: the program kept it back, the server refused it, there is no connection, or it
-// went but is not recorded.
+// what happened: the program kept it back, the server refused it, there is no connection, it
+// went but is not recorded, or what it needed of the server got no answer.
 
 #include "base/transport/refusal.h"
 #include "lang/texts.h"

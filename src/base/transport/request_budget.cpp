@@ -31,13 +31,18 @@ std::int64_t RequestBudget::earliest(std::int64_t now) {
 void RequestBudget::sent(std::int64_t now) {
     m_anySent = true;
     m_lastSent = now;
-    if (!m_limited)
-        return;
     leak(now);
+    m_levelFound = m_level;
     m_level = std::min(kBurst, m_level + 1);
 }
 
 void RequestBudget::dropped(std::int64_t sentAt) {
+    const bool explained = m_levelFound >= kBurst;
+    const bool again = m_unexplainedAt && sentAt - *m_unexplainedAt <= kBurst * kPeriodMs;
+    if (!explained && !again) {
+        m_unexplainedAt = sentAt;
+        return;
+    }
     m_limited = true;
     m_level = kBurst;
     m_leakFrom = sentAt;

@@ -1,11 +1,15 @@
 #pragma once
 // How closely the program may send requests to one server. Every request keeps the gap the
 // retail servers need (they drop a request that comes within 500 ms of the one before, from
-// anyone). Once the server has shown that it drops requests (a query with no reply), requests
-// also keep within a Quake-3-style limit: a burst of ten, then one a second, modelled as the
-// server's own bucket that leaks one request a period.
+// anyone). Once the server has shown that it drops requests, requests also keep within a
+// Quake-3-style limit: a burst of ten, then one a second, modelled as the server's own bucket that
+// leaks one request a period. That bucket counts only this program's requests, so it is kept from
+// the first request on: a drop it explains (the bucket was full) shows the limit at once; one it
+// cannot explain was the gap's (another client's request came just before) or the network's, and
+// shows the limit only when another such drop follows within a bucket's leak.
 
 #include <cstdint>
+#include <optional>
 
 namespace base {
 
@@ -24,12 +28,15 @@ public:
     std::int64_t earliest(std::int64_t now);
     // A request went out at now.
     void sent(std::int64_t now);
-    // The request sent at sentAt got no reply: the server's bucket was full then.
+    // The request sent last, at sentAt, got no reply.
     void dropped(std::int64_t sentAt);
     // A new connection: nothing known of the server.
     void reset();
     // The drops seen were the server's silence, not its limit.
-    void forgetLimit() { m_limited = false; }
+    void forgetLimit() {
+        m_limited = false;
+        m_unexplainedAt.reset();
+    }
 
     bool limited() const { return m_limited; }
 
@@ -41,6 +48,10 @@ private:
     bool m_limited = false;
     int m_level = 0;
     std::int64_t m_leakFrom = 0;
+    // The bucket's level the last request found.
+    int m_levelFound = 0;
+    // When a drop the bucket did not explain was last seen.
+    std::optional<std::int64_t> m_unexplainedAt;
 };
 
 }  // namespace base

@@ -12,18 +12,20 @@ SilenceWatch::~SilenceWatch() {
 }
 
 void SilenceWatch::requestSent() {
-    // Counted from the first request that is still without an answer.
-    if (m_awaiting || m_silent)
+    if (m_silent)
         return;
-    m_awaiting = true;
-    m_task = m_clock.schedule(kSilenceMs, [this] { expire(); });
+    ++m_unanswered;
+    // Counted from the first send that is still without an answer.
+    if (m_unanswered == 1)
+        arm(kSilenceMs);
+    else if (m_due && m_unanswered == 2)
+        arm(kConfirmMs);
 }
 
 void SilenceWatch::datagramReceived() {
-    m_awaiting = false;
-    if (m_task != 0)
-        m_clock.cancel(m_task);
-    m_task = 0;
+    m_unanswered = 0;
+    m_due = false;
+    arm(0);
     if (!m_silent)
         return;
     m_silent = false;
@@ -32,15 +34,27 @@ void SilenceWatch::datagramReceived() {
 }
 
 void SilenceWatch::reset() {
-    m_awaiting = false;
+    m_unanswered = 0;
+    m_due = false;
     m_silent = false;
-    m_clock.cancel(m_task);
-    m_task = 0;
+    arm(0);
+}
+
+void SilenceWatch::arm(std::int64_t ms) {
+    if (m_task != 0)
+        m_clock.cancel(m_task);
+    m_task = ms > 0 ? m_clock.schedule(ms, [this] { expire(); }) : 0;
 }
 
 void SilenceWatch::expire() {
     m_task = 0;
-    m_awaiting = false;
+    if (m_unanswered < 2) {
+        // One send lost: the next one tells.
+        m_due = true;
+        return;
+    }
+    m_unanswered = 0;
+    m_due = false;
     m_silent = true;
     if (m_changed)
         m_changed(true);

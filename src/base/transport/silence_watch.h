@@ -1,6 +1,9 @@
 #pragma once
 // Notices a server that stopped answering: requests went out and no datagram came back for
-// kSilenceMs. The first datagram that comes back ends the silence.
+// kSilenceMs. One request alone is no proof: a busy server drops one that comes too soon after
+// another client's, and answers the next. So the silence begins only once a second send, too,
+// has had no datagram: at kSilenceMs when it went before, else kConfirmMs after it went. The
+// first datagram that comes back ends the silence.
 
 #include <cstdint>
 #include <functional>
@@ -14,6 +17,8 @@ namespace base {
 class SilenceWatch {
 public:
     static constexpr std::int64_t kSilenceMs = 5000;
+    // How long the second send of a silence that is due waits for its datagram.
+    static constexpr std::int64_t kConfirmMs = 1000;
 
     // changed(true) when the silence begins, changed(false) when a datagram ends it.
     SilenceWatch(platform::Clock& clock, std::function<void(bool silent)> changed);
@@ -30,11 +35,14 @@ public:
 
 private:
     void expire();
+    void arm(std::int64_t ms);
 
     platform::Clock& m_clock;
     std::function<void(bool)> m_changed;
-    // A request went out after the last datagram came.
-    bool m_awaiting = false;
+    // The sends since the last datagram came.
+    int m_unanswered = 0;
+    // kSilenceMs have passed since the first of them.
+    bool m_due = false;
     bool m_silent = false;
     std::uint64_t m_task = 0;
 };

@@ -35,6 +35,8 @@ namespace RefusalMessages {
 inline constexpr lang::Section kSection = lang::OwnSection("RefusalMessages");
 inline constexpr lang::Text kRefusedTitle{kSection, "RefusedTitle", "Refused by the server"};
 inline constexpr lang::Text kNotKeptTitle{kSection, "NotKeptTitle", "Not kept"};
+inline constexpr lang::Text kUnansweredTitle{kSection, "UnansweredTitle",
+                                             "No answer from the server"};
 // %1 is the command's bytes, %2 the server's limit.
 inline constexpr lang::Text kCommandTooLong{
     kSection, "CommandTooLong",

@@ -12,6 +12,11 @@ inline constexpr lang::Text kLimitBreaksCommand{
     kSection, "LimitBreaksCommand",
     "The value of \"%1\" was not sent: a line break or \";\" in it would make the server run "
     "another command."};
+// Retrieve got no answer, also when asked again.
+inline constexpr lang::Text kRotationNotRead{
+    kSection, "RotationNotRead",
+    "No map rotation from the server: it did not answer sv_maprotation, also when it was asked "
+    "again. The box shows nothing read."};
 inline constexpr lang::Text kRotationBreaksCommand{
     kSection, "RotationBreaksCommand",
     "The map rotation was not sent: a line break or \";\" in it would make the server run "
