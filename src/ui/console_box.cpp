@@ -377,6 +377,9 @@ std::shared_ptr<const ConsoleBox::Laid> ConsoleBox::laidOut(qint64 line) const {
     slot->layout->beginLayout();
     for (QTextLine row = slot->layout->createLine(); row.isValid();
          row = slot->layout->createLine()) {
+        // Each row as high as the font's line spacing, its leading too, as in a text box: the
+        // rows of a wrapped line stand as far apart as lines do, in a font with a line gap too.
+        row.setLeadingIncluded(true);
         row.setLineWidth(width);
         row.setPosition(QPointF(0, y));
         y += row.height();
@@ -422,8 +425,10 @@ const ConsoleBox::Glyphs& ConsoleBox::glyphs() const {
     QTextLayout layout(sample.isEmpty() ? QStringLiteral("X") : sample, made.font);
     layout.beginLayout();
     QTextLine row = layout.createLine();
-    if (row.isValid())
+    if (row.isValid()) {
+        row.setLeadingIncluded(true);
         row.setLineWidth(1e6);
+    }
     layout.endLayout();
     for (std::size_t i = 0; row.isValid() && i < sampled.size(); ++i) {
         const std::size_t byte = std::size_t(sampled[i]);
