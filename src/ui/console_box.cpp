@@ -347,23 +347,24 @@ void ConsoleBox::paintEvent(QPaintEvent*) {
 }
 
 void ConsoleBox::drawLaid(QPainter& painter, const Placed& place, qint64 from, qint64 to) const {
-    const QTextLayout& laid = *place.laid->layout;
     const qsizetype length = place.laid->length;
     QList<QTextLayout::FormatRange> ranges;
+    painter.save();
+    // A character of a fallback font may reach past its row: it is cut at the line's edges, as
+    // the selection behind it is.
+    painter.setClipRect(QRect(0, place.top, viewport()->width(), place.height));
     if (to > from) {
         QTextCharFormat selected;
         selected.setBackground(palette().brush(QPalette::Highlight));
         selected.setForeground(palette().brush(QPalette::HighlightedText));
         ranges.append({int(from), int(std::min<qint64>(to, length) - from), selected});
         // A selected line end shows as a blank's width after the line.
-        if (to > length) {
-            const QTextLine row = laid.lineAt(laid.lineCount() - 1);
-            painter.fillRect(QRectF(kMargin + row.naturalTextWidth(), place.top + row.y(),
-                                    layout().glyphs().blank, row.height()),
+        if (to > length)
+            painter.fillRect(layout().columnRect(place, length).translated(kMargin, place.top),
                              selected.background());
-        }
     }
-    laid.draw(&painter, QPointF(kMargin, place.top), ranges);
+    place.laid->layout->draw(&painter, QPointF(kMargin, place.top), ranges);
+    painter.restore();
 }
 
 void ConsoleBox::drawPlain(QPainter& painter, const Placed& place, qint64 from, qint64 to) const {

@@ -176,16 +176,19 @@ std::shared_ptr<const ConsoleLayout::Laid> ConsoleLayout::laidOut(qint64 line) c
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     slot->layout->setTextOption(option);
     slot->layout->setCacheEnabled(true);
+    const Glyphs& table = glyphs();
     qreal y = 0;
     slot->layout->beginLayout();
     for (QTextLine row = slot->layout->createLine(); row.isValid();
          row = slot->layout->createLine()) {
-        // Each row as high as the font's line spacing, its leading too, as in a text box: the
-        // rows of a wrapped line stand as far apart as lines do, in a font with a line gap too.
+        // Every row as high as a row of the font's own glyphs, its leading too, and its baseline
+        // where theirs is, as in a text box of one font: the rows of a wrapped line stand as far
+        // apart as lines do, and a character of a fallback font, higher or deeper, moves
+        // neither its row nor the rows below.
         row.setLeadingIncluded(true);
         row.setLineWidth(m_width);
-        row.setPosition(QPointF(0, y));
-        y += row.height();
+        row.setPosition(QPointF(0, y + table.ascent - row.ascent()));
+        y += table.rowHeight;
     }
     slot->layout->endLayout();
     slot->height = laidHeight(y);
@@ -270,7 +273,8 @@ QRectF ConsoleLayout::columnRect(const Placed& place, qsizetype column) const {
         return {};
     const qreal x = row.cursorToX(int(column));
     const qreal next = column < place.laid->length ? row.cursorToX(int(column) + 1) : x;
-    return QRectF(x, row.y(), std::max<qreal>(next - x, blank), row.height());
+    const qreal height = glyphs().rowHeight;
+    return QRectF(x, row.lineNumber() * height, std::max<qreal>(next - x, blank), height);
 }
 
 qsizetype ConsoleLayout::columnAt(const Placed& place, QPointF point) const {
@@ -278,9 +282,8 @@ qsizetype ConsoleLayout::columnAt(const Placed& place, QPointF point) const {
         return plainColumnAt(m_store->lineBytes(place.line), point.x());
     const QTextLayout& layout = *place.laid->layout;
     for (int i = 0; i < layout.lineCount(); ++i) {
-        const QTextLine row = layout.lineAt(i);
-        if (point.y() < row.y() + row.height() || i + 1 == layout.lineCount())
-            return row.xToCursor(point.x());
+        if (point.y() < (i + 1) * glyphs().rowHeight || i + 1 == layout.lineCount())
+            return layout.lineAt(i).xToCursor(point.x());
     }
     return 0;
 }
