@@ -42,8 +42,10 @@ void ConsoleBufferAppend(benchmark::State& state) {
         const QString cleaned = base::CleanReply(raw, true);
         console.appendReply(base::MaskPasswordReplies(cleaned));
         replyBuffer.appendReply(cleaned);
-        benchmark::DoNotOptimize(console.text().constData());
-        benchmark::DoNotOptimize(replyBuffer.text().constData());
+        // What the datagram added, not the whole text built again from the store: that is
+        // what a reader of the text would pay, not the append.
+        benchmark::DoNotOptimize(console.store().endPosition());
+        benchmark::DoNotOptimize(replyBuffer.store().endPosition());
     }
     state.SetItemsProcessed(state.iterations());
 }

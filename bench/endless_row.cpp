@@ -36,7 +36,9 @@ void EndlessRowMasked(benchmark::State& state) {
     const QString datagram = piece();
     for (auto _ : state) {
         console.appendReply(masker.mask(datagram));
-        benchmark::DoNotOptimize(console.text().constData());
+        // The row's length as the store holds it: building the whole text again would cost
+        // more than the datagram.
+        benchmark::DoNotOptimize(console.store().endPosition());
     }
     state.SetItemsProcessed(state.iterations());
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The console's read-only text box over a LineStore, which stays the one copy of the text: only
-// the lines in sight are painted, and of them only those that need it are laid out (wrapped at
-// the box's width); a line that fits in one row is drawn from the font's glyphs as it is. It
+// the lines in sight are painted, where its ConsoleLayout places them (a line that fits in one
+// row is drawn from the font's glyphs as it is, the others laid out at the box's width). It
 // scrolls by whole lines, follows the end unless the admin scrolled up, and selects by
 // character (drag, shift-click, double-click for a word, Ctrl+A) for Copy; there is no caret
 // and no undo.
@@ -16,18 +16,14 @@
 // It answers assistive technology as a read-only text (ConsoleBoxAccessible); what came in and
 // what went is announced with each show, not with each append.
 
+#include "console_box_accessible.h"
+#include "console_layout.h"
+
 #include <QAbstractScrollArea>
 #include <QByteArrayView>
-#include <QFont>
-#include <QHash>
-#include <QRawFont>
 #include <QString>
-#include <QTextLayout>
 
-#include <array>
 #include <cstdint>
-#include <memory>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -103,60 +99,17 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    struct Laid {
-        std::unique_ptr<QTextLayout> layout;
-        qsizetype length = 0;
-        int height = 0;
-    };
-    // A line in sight; laid is empty for a plain line.
-    struct Placed {
-        qint64 line;
-        int top;
-        int height;
-        std::shared_ptr<const Laid> laid;
-    };
-    struct Measured {
-        int height = 0;
-        bool plain = false;
-    };
+    using Placed = ConsoleLayout::Placed;
 
     // The applied part of the appends of this pass; waited says whether the show had to wait
     // for its interval.
     void applyChanges(bool waited);
     void scheduleChanges();
-    std::shared_ptr<const Laid> laidOut(qint64 line) const;
-    // A plain line holds only characters the font draws itself and fits in one row: it is drawn
-    // glyph by glyph from the font's own advances, without being laid out or shaped. Every
-    // other line (a tab, a control, a character of a fallback font, a line that wraps) is laid
-    // out. The two agree character for character, as the text font shapes nothing and kerns
-    // nothing: each character is its own glyph at its own advance.
-    Measured measure(qint64 line) const;
-    bool isPlain(QByteArrayView bytes) const;
-    struct Glyphs {
-        // The box's font as it lays out and draws the text: without kerning or shaping.
-        QFont font;
-        QRawFont raw;
-        // Per Windows-1252 byte: whether the font's own glyph draws it, that glyph and its
-        // advance.
-        std::array<bool, 256> own{};
-        std::array<quint32, 256> index{};
-        std::array<qreal, 256> advance{};
-        // A row's baseline and height as laid out, and the height the box gives it.
-        qreal ascent = 0;
-        qreal rowHeight = 0;
-        int height = 0;
-        // The width a selected line end shows.
-        int blank = 0;
-    };
-    const Glyphs& glyphs() const;
-    // Where a column of a plain line starts, from the line's left edge; and the column whose
-    // start is nearest to an x.
-    qreal plainX(QByteArrayView bytes, qsizetype column) const;
-    qsizetype plainColumnAt(QByteArrayView bytes, qreal x) const;
+    // The layout at the viewport's width as it is now.
+    const ConsoleLayout& layout() const;
     // A plain line with the columns [from, to) selected (to past its length: its line end too).
-    void drawPlain(QPainter& painter, const Placed& place, QByteArrayView bytes, qint64 from,
-                   qint64 to) const;
-    int laidHeight(qreal rows) const;
+    void drawPlain(QPainter& painter, const Placed& place, qint64 from, qint64 to) const;
+    void drawLaid(QPainter& painter, const Placed& place, qint64 from, qint64 to) const;
     int wrapWidth() const;
     // The lines in sight with their top edges, for painting and for hit tests.
     std::vector<Placed> placed() const;
@@ -169,8 +122,6 @@ private:
     void selectTo(qint64 position);
     void autoScrollAt(QPoint point);
     qint64 absolute(qint64 position) const;
-    // Tells assistive technology what the text gained and lost since it was last told.
-    void reportTextChanges();
     void reportSelection();
 
     const base::LineStore* m_store = nullptr;
@@ -187,21 +138,9 @@ private:
     bool m_pending = false;
     bool m_settingScrollBar = false;
     bool m_selecting = false;
-    // The text as assistive technology was last told of it (absolute positions), and whether it
-    // was emptied since.
-    qint64 m_reportedFirst = 0;
-    qint64 m_reportedEnd = 0;
-    bool m_resetSinceReport = false;
-    mutable QHash<qint64, std::shared_ptr<Laid>> m_layouts;
-    mutable int m_layoutWidth = -1;
-    mutable std::optional<Glyphs> m_glyphs;
-    // The last page as lastTop() last found it: the measures of its lines from pageFirst on, and
-    // the length of its last line, which alone can grow. The next pass measures only the lines
-    // added since, and the last line if it grew.
-    mutable std::vector<Measured> m_page;
-    mutable qint64 m_pageFirst = 0;
-    mutable qsizetype m_pageLastLength = -1;
-    mutable int m_pageWidth = -1;
+    // Tells assistive technology what the text gained and lost since it was last told.
+    ConsoleTextReport m_report;
+    mutable ConsoleLayout m_layout;
 };
 
 }  // namespace ui

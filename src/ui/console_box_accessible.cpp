@@ -2,6 +2,8 @@
 
 #include "console_box.h"
 
+#include "base/transport/line_store.h"
+
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
@@ -53,6 +55,40 @@ void ConsoleBoxAccessible::tell(QAccessibleEvent* event) {
 
 void ConsoleBoxAccessible::setListenerForTests(std::function<void(QAccessibleEvent*)> listener) {
     testListener() = std::move(listener);
+}
+
+void ConsoleBoxAccessible::tellSelection(QObject* box, qint64 start, qint64 end, qint64 cursor) {
+    if (!listening())
+        return;
+    const auto offset = [](qint64 position) { return int(std::min<qint64>(position, INT_MAX)); };
+    QAccessibleTextSelectionEvent selection(box, offset(start), offset(end));
+    selection.setCursorPosition(offset(cursor));
+    tell(&selection);
+}
+
+void ConsoleTextReport::tell(QObject* box, const base::LineStore* store) {
+    const qint64 first = store ? store->firstPosition() : 0;
+    const qint64 end = store ? store->endPosition() : 0;
+    if (ConsoleBoxAccessible::listening() && store) {
+        // What went: all that was told of on a reset, else the oldest lines the bound dropped.
+        const qint64 told = m_reportedEnd - m_reportedFirst;
+        const qint64 gone =
+            m_resetSinceReport ? told : std::clamp(first - m_reportedFirst, qint64(0), told);
+        if (gone > 0 && gone <= kLargestAnnouncedChange) {
+            // As Qt's own text boxes do: the right count of characters, blanks for the text gone.
+            QAccessibleTextRemoveEvent removed(box, 0, QString(qsizetype(gone), u' '));
+            ConsoleBoxAccessible::tell(&removed);
+        }
+        const qint64 from = m_resetSinceReport ? first : std::max(m_reportedEnd, first);
+        if (end > from && end - from <= kLargestAnnouncedChange) {
+            QAccessibleTextInsertEvent inserted(box, int(std::min<qint64>(from - first, INT_MAX)),
+                                                store->plainMid(from, end));
+            ConsoleBoxAccessible::tell(&inserted);
+        }
+    }
+    m_reportedFirst = first;
+    m_reportedEnd = end;
+    m_resetSinceReport = false;
 }
 
 ConsoleBox* ConsoleBoxAccessible::box() const {

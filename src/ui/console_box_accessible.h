@@ -10,6 +10,10 @@
 
 #include <functional>
 
+namespace base {
+class LineStore;
+}
+
 namespace ui {
 
 class ConsoleBox;
@@ -27,6 +31,8 @@ public:
     // telling. A test's platform has no bridge: a listener of the test's own hears instead.
     static bool listening();
     static void tell(QAccessibleEvent* event);
+    // Tells of a box's selection and caret (offsets from the text's start) when anyone listens.
+    static void tellSelection(QObject* box, qint64 start, qint64 end, qint64 cursor);
     static void setListenerForTests(std::function<void(QAccessibleEvent*)> listener);
 
     QAccessible::State state() const override;
@@ -65,6 +71,25 @@ private:
     Span lineSpan(qint64 offset) const;
     Span wordSpan(qint64 offset) const;
     QString answer(Span span, int* startOffset, int* endOffset) const;
+};
+
+// What assistive technology was last told of a console box's text, and the telling of what it
+// gained and lost since, once a show.
+class ConsoleTextReport {
+public:
+    // The largest change spelt out (the event carries the text, or as many blanks as went); a
+    // reader learns of a larger one when it next asks for the text.
+    static constexpr qint64 kLargestAnnouncedChange = 1 << 20;
+
+    // The text was emptied or replaced: all that was told of went.
+    void reset() { m_resetSinceReport = true; }
+    void tell(QObject* box, const base::LineStore* store);
+
+private:
+    // Absolute positions.
+    qint64 m_reportedFirst = 0;
+    qint64 m_reportedEnd = 0;
+    bool m_resetSinceReport = false;
 };
 
 }  // namespace ui

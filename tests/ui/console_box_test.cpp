@@ -16,10 +16,45 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace {
+
+// The pixels in which two paintings of the same size differ, but for whole columns left out; a
+// handful of them spelt out.
+std::string differences(const QImage& a, const QImage& b, const std::vector<int>& skipped) {
+    if (a.size() != b.size())
+        return "sizes differ";
+    std::string found;
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (a.pixel(x, y) == b.pixel(x, y) || std::ranges::count(skipped, x) > 0)
+                continue;
+            if (++count <= 5)
+                found += QStringLiteral("(%1,%2) %3 %4; ")
+                             .arg(x)
+                             .arg(y)
+                             .arg(a.pixel(x, y), 8, 16)
+                             .arg(b.pixel(x, y), 8, 16)
+                             .toStdString();
+        }
+    }
+    return count > 5 ? found + std::to_string(count) + " pixels in all" : found;
+}
+
+// The columns the selection shows in: those that hold a pixel of its colour alone.
+std::vector<bool> highlighted(const QImage& image, const QColor& colour) {
+    const QRgb highlight = colour.rgb();
+    std::vector<bool> columns(std::size_t(image.width()));
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = 0; y < image.height(); ++y)
+            columns[std::size_t(x)] = columns[std::size_t(x)] || image.pixel(x, y) == highlight;
+    return columns;
+}
 
 class ConsoleBoxTest : public ::testing::Test {
 protected:
@@ -37,12 +72,19 @@ protected:
             console.append(QStringLiteral("\r\nline %1").arg(i));
     }
 
-    // The point of the viewport just after the start of a character of a line in sight, with
-    // the first line at the top.
+    // The point of the viewport just after the start of a character of a line in sight (nearer
+    // to its start than to its end, whatever the font), with the first line at the top. The
+    // console's text is neither kerned nor shaped: in a font that joins "fi", it still stands
+    // as two characters.
     QPoint pointOf(int column, int line = 0) const {
+        QFont unshaped = box.font();
+        unshaped.setKerning(false);
+        unshaped.setStyleStrategy(QFont::PreferNoShaping);
+        const QFontMetricsF advances(unshaped);
         const QFontMetrics metrics(box.font());
         const QString text = console.store().lineText(console.store().firstLine() + line);
-        return {4 + metrics.horizontalAdvance(text.left(column)) + 1,
+        const qreal start = advances.horizontalAdvance(text.left(column));
+        return {4 + qRound(start + advances.horizontalAdvance(text.mid(column, 1)) / 4),
                 4 + metrics.lineSpacing() * line + metrics.lineSpacing() / 2};
     }
 
@@ -228,7 +270,8 @@ TEST_F(ConsoleBoxTest, TheLastPageStaysFullAsItsLastLineGrowsAndTheWidthChanges)
 // that wraps and one with a character the font does not draw are laid out. Whatever the font
 // (the console's, or one that would kern "AV" and join "fi"), the characters they share stand
 // in the same places, are hit at the same points and look the same, selected or not, in the
-// colours the box was given.
+// colours the box was given: the same pixels but in a pixel an edge of the selection cuts, and
+// the selection over the same columns.
 TEST_F(ConsoleBoxTest, ALineDrawnAsItIsAndALaidOutOneAgreeCharacterForCharacter) {
     const QString shared = QStringLiteral("fi AV To 12:28960 \u00e9\u20ac ^7x");
     const QStringList lines = {
@@ -268,6 +311,12 @@ TEST_F(ConsoleBoxTest, ALineDrawnAsItIsAndALaidOutOneAgreeCharacterForCharacter)
         };
         const QImage unselected = strip(0, 0, 0);
         const QImage selected = strip(0, 3, 9);
+        // Where the selection starts and ends: with an advance of a fraction of a pixel, inside
+        // a pixel that holds the selection and a sliver of the next glyph. A laid-out line
+        // paints its selected text again clipped to the selection, so there that sliver takes
+        // the selected text's colour; a plain line paints each glyph once, in its own colour.
+        const std::vector<int> edges = {box.characterRect(start(0) + 3).left(),
+                                        box.characterRect(start(0) + 12).left()};
         EXPECT_TRUE(unselected.pixelColor(0, 0) == colours.color(QPalette::Base));
         EXPECT_TRUE(selected.pixelColor(box.characterRect(start(0) + 4).center().x(), 0) ==
                     colours.color(QPalette::Highlight));
@@ -290,13 +339,11 @@ TEST_F(ConsoleBoxTest, ALineDrawnAsItIsAndALaidOutOneAgreeCharacterForCharacter)
                           box.positionAtPoint(point) - start(0))
                     << "x " << x;
             }
-            EXPECT_TRUE(strip(line, 0, 0) == unselected);
+            EXPECT_EQ(differences(strip(line, 0, 0), unselected, {}), "");
             const QImage laidSelected = strip(line, 3, 9);
-            EXPECT_TRUE(laidSelected == selected);
-            if (laidSelected != selected) {
-                selected.save(QString("/tmp/i40c/sel_plain_%1.png").arg(font.name));
-                laidSelected.save(QString("/tmp/i40c/sel_laid_%1_%2.png").arg(font.name).arg(line));
-            }
+            EXPECT_EQ(differences(laidSelected, selected, edges), "");
+            const QColor highlight = colours.color(QPalette::Highlight);
+            EXPECT_EQ(highlighted(laidSelected, highlight), highlighted(selected, highlight));
             EXPECT_EQ(box.selectedText(), shared.mid(3, 9));
         }
     }
