@@ -48,13 +48,13 @@ void frmDialogGeneral::cmdTeamNameAxis_Click() {
     const Loaded self = loadedGuard();
     base::RconTransport& rcon = transport();
     platform::Clock& clock = *services().clock;
-    rcon.SendCommand(QStringLiteral("g_teamname_allies ") +
-                     QuotedArgument(txtTeamNameAllies->text()));
+    rcon.SendJudged(QStringLiteral("g_teamname_allies ") +
+                    QuotedArgument(txtTeamNameAllies->text()));
     clock.waitSeconds(1);
     // The Axis name is read after the wait, so a change made meanwhile still goes out.
     if (!self || refuseTeamName("lblTeamNameAxis", txtTeamNameAxis))
         return;
-    rcon.SendCommand(QStringLiteral("g_teamname_axis ") + QuotedArgument(txtTeamNameAxis->text()));
+    rcon.SendJudged(QStringLiteral("g_teamname_axis ") + QuotedArgument(txtTeamNameAxis->text()));
 }
 
 }  // namespace settings

@@ -279,15 +279,15 @@ void SettingsWindow::switchClicked(const FormRow& row, const ButtonSpec& spec,
                                    QPushButton* button) {
     // Bold is the only display of what the server holds, so it follows the server's answer to
     // the command: the last click's, since the commands go in the order of the clicks. A command
-    // the server did not answer bolds nothing.
+    // the server did not answer, or refused, bolds nothing and leaves the pair as it was; the
+    // transport names the refusal.
     const QPointer<QPushButton> marked(button);
-    base::Request request{.command = text(spec.command), .owner = this};
-    if (row.markOnClick)
-        request.done = [this, marked](const base::CaptureReply& reply) {
-            if (reply.replied && marked)
-                m_switches.mark(marked);
-        };
     base::RconTransport& rcon = transport();
+    base::Request request = rcon.Judged({.command = text(spec.command), .owner = this},
+                                        [this, marked, mark = row.markOnClick] {
+                                            if (mark && marked)
+                                                m_switches.mark(marked);
+                                        });
     if (spec.announcement)
         rcon.SendCommandWithMessage(std::move(request), text(spec.announcement));
     else
@@ -295,7 +295,7 @@ void SettingsWindow::switchClicked(const FormRow& row, const ButtonSpec& spec,
 }
 
 void SettingsWindow::weaponClicked(const FormRow& row, int digit) {
-    transport().SendCommand(text(row.prefix) + u' ' + QString::number(digit));
+    transport().SendJudged(text(row.prefix) + u' ' + QString::number(digit));
 }
 
 void SettingsWindow::batchClicked(const ButtonSpec& spec) {
@@ -316,7 +316,7 @@ QString SettingsWindow::prefixOf(const FormRow& row) const {
 void SettingsWindow::setClicked(const FormRow& row) {
     if (row.kind == RowKind::Slider) {
         const auto* slider = control<QSlider>(text(row.input));
-        transport().SendCommand(prefixOf(row) + QString::number(slider->value()));
+        transport().SendJudged(prefixOf(row) + QString::number(slider->value()));
         return;
     }
     const QString value = control<QLineEdit>(text(row.input))->text();
@@ -326,11 +326,11 @@ void SettingsWindow::setClicked(const FormRow& row) {
     const Loaded self = loadedGuard();
     if (!base::ConfirmCommandFits(transport(), services(), command) || !self)
         return;
-    transport().SendCommand(command);
+    transport().SendJudged(command);
 }
 
 void SettingsWindow::clearClicked(const FormRow& row) {
-    transport().SendCommand(prefixOf(row) + QuotedArgument(QString()));
+    transport().SendJudged(prefixOf(row) + QuotedArgument(QString()));
 }
 
 QString SettingsWindow::fieldCaption(const char* label, const char* fallback) const {
