@@ -8,6 +8,7 @@
 
 #include "base/transport/rcon_transport.h"
 #include "base/transport/refusal_box.h"
+#include "base/transport/reply_judge.h"
 #include "base/transport/send_checks.h"
 #include "lang/lang_text.h"
 #include "lang/texts.h"
@@ -407,7 +408,11 @@ void SettingsWindow::queryStep(const ReadBackRow& row) {
 }
 
 void SettingsWindow::parseStep(const ReadBackRow& row) {
-    const std::optional<QString> value = base::RconTransport::cvarValue(m_query.reply(), m_queried);
+    const base::CaptureReply* reply = m_query.reply();
+    const std::optional<QString> value = base::RconTransport::cvarValue(reply, m_queried);
+    // A password the server no longer takes is said once, not once a cvar.
+    if (!value && reply && base::JudgeReply(reply).password())
+        m_passwordRefused.emplace(m_queried, *reply);
     m_query.release();
     if (!value) {
         notRead(row, m_queried);
@@ -514,6 +519,9 @@ void SettingsWindow::endOfRun() {
                               m_unread.join(QStringLiteral(", ")));
         m_unread.clear();
     }
+    if (m_passwordRefused)
+        rcon.TookOrNamed(m_passwordRefused->first, m_passwordRefused->second);
+    m_passwordRefused.reset();
     // A run ended by a closed channel has shown its one box already; one ended by a silent
     // server has nobody to ask.
     if (rcon.connected() && !rcon.silent())

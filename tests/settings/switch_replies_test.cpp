@@ -97,4 +97,17 @@ TEST(SwitchReplies, ARefusedPasswordIsSaidOnceUntilTheServerTakesACommandAgain) 
     EXPECT_EQ(rig.console.text().count(said), 2);
 }
 
+TEST(SwitchReplies, ARetrieveThatMeetsARefusedPasswordAtEveryCvarSaysItOnce) {
+    SettingsRig rig(simserver::Game::CoD, QStringLiteral("cod"));
+    auto& window = rig.show<settings::SettingsWindow>(QStringLiteral("frmDialogCoD"));
+    rig.server.console(QStringLiteral("rconpassword changed"));
+    SettingsRig::click(window, QStringLiteral("cmdGetServerInfo"));
+    ASSERT_TRUE(rig.world.clock.runUntil([&] { return !window.retrieving(); }, 60000));
+    const QStringList asked = rig.received();
+    EXPECT_GE(asked.size(), 7) << asked.join(", ").toStdString();
+    EXPECT_EQ(rig.console.text().count(QLatin1String("no longer takes the rcon password")), 1)
+        << rig.console.text().toStdString();
+    EXPECT_EQ(window.markedOf(QStringLiteral("cmdKillcamON")), nullptr);
+}
+
 }  // namespace
