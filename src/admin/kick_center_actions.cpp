@@ -42,8 +42,7 @@ std::int64_t milliseconds(double seconds) {
 }  // namespace
 
 void frmDialogKickCenter::send(const QString& command) {
-    base::RconTransport& transport = m_link.transport();
-    transport.SendCommand(transport.Judged({.command = command}));
+    m_link.transport().SendJudged(command);
 }
 
 void frmDialogKickCenter::showRefusal(const lang::Text& text, const QString& detail) {
