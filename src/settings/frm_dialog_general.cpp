@@ -32,8 +32,9 @@ void frmDialogGeneral::cmdKillserver_Click() {
         platform::MsgButtons::YesNo);
     if (answer != platform::MsgAnswer::Yes)
         return;
-    transport().SendCommandWithMessage(QStringLiteral("killserver"),
-                                       QStringLiteral("Server is shutting down"));
+    base::RconTransport& rcon = transport();
+    rcon.SendCommandWithMessage(rcon.Judged({.command = QStringLiteral("killserver")}),
+                                QStringLiteral("Server is shutting down"));
 }
 
 bool frmDialogGeneral::refuseTeamName(const char* label, const QLineEdit* box) {
