@@ -3,9 +3,9 @@
 #include "admin/model/admin_texts.h"
 #include "admin/model/config_names.h"
 
-#include "base/connect/connect_replies.h"
 #include "base/transport/rcon_transport.h"
 #include "base/transport/refusal_box.h"
+#include "base/transport/reply_judge.h"
 #include "base/transport/send_checks.h"
 #include "platform/dialogs.h"
 #include "platform/services.h"

@@ -373,8 +373,8 @@ void frmDialogMessagingCenter::tmrMessageSend_Timer() {
         return;
     if (transport.connected()) {
         m_linePending = true;
-        transport.SendCommand(
-            {.command = line, .owner = this, .went = [this] { m_linePending = false; }});
+        transport.SendCommand(transport.Judged(
+            {.command = line, .owner = this, .went = [this] { m_linePending = false; }}));
     } else {
         // SendCommand shows its not-connected box; the rotation holds while the box is open, so
         // its next ticks do not pile further boxes on it, and goes on after it.

@@ -4,7 +4,6 @@
 
 #include "admin/model/admin_texts.h"
 #include "admin/model/player_checks.h"
-#include "admin/model/player_replies.h"
 #include "admin/model/status_reply.h"
 #include "admin/reply_capture.h"
 
@@ -12,6 +11,7 @@
 #include "base/transport/rcon_text.h"
 #include "base/transport/rcon_transport.h"
 #include "base/transport/refusal_box.h"
+#include "base/transport/reply_judge.h"
 #include "base/transport/send_checks.h"
 #include "base/transport/typed_value.h"
 #include "lang/texts.h"
@@ -42,7 +42,7 @@ std::int64_t milliseconds(double seconds) {
 }  // namespace
 
 void frmDialogKickCenter::send(const QString& command) {
-    m_link.transport().SendCommand(command);
+    m_link.transport().SendJudged(command);
 }
 
 void frmDialogKickCenter::showRefusal(const lang::Text& text, const QString& detail) {
@@ -190,15 +190,8 @@ void frmDialogKickCenter::RunKickAction(const KickAction& action) {
     }
     const QString say = KickAnnouncement(SayableText(player->name), action.verb, *admin, reason);
     const std::int64_t waitMs = milliseconds(action.waitSeconds);
-    if (!action.addsToLocalBans) {
-        const base::Ticket unit =
-            transport.SendCommand({.command = command, .sayLine = say, .holdMs = waitMs});
-        if (waitFor(unit))
-            recordReason(reasonText);
-        return;
-    }
-    // The local ban list keeps only what the server took; a command that acts is never sent
-    // twice.
+    // Read as an answer: a player who left since the list was read is a refusal, and the local
+    // ban list keeps only what the server took. A command that acts is never sent twice.
     const base::Ticket unit = transport.SendCommand({.command = command,
                                                      .sayLine = say,
                                                      .holdMs = waitMs,
@@ -208,9 +201,13 @@ void frmDialogKickCenter::RunKickAction(const KickAction& action) {
         return;
     recordReason(reasonText);
     const base::CaptureReply* reply = unit.reply();
+    if (!action.addsToLocalBans) {
+        transport.TookOrShown(command, reply);
+        return;
+    }
     if (!reply || !reply->sent)
         return;
-    if (ServerActedOnPlayer(reply->replied, reply->text))
+    if (base::JudgeReply(reply).taken())
         addLocalBan(player->listedName);
     else
         base::ShowRefused(services(), base::Refusal::ByServer, texts::kBanNotRecorded,
@@ -285,7 +282,7 @@ bool frmDialogKickCenter::unban(const QString& name) {
     const base::CaptureReply* reply = unban.reply();
     if (!reply || !reply->sent)
         return false;
-    if (ServerActedOnPlayer(reply->replied, reply->text))
+    if (base::JudgeReply(reply).taken())
         return true;
     base::ShowRefused(services(), base::Refusal::ByServer, texts::kUnbanNotRecorded, name);
     return false;

@@ -36,7 +36,7 @@ QString selectedText(const QTreeWidget* list, int column) {
 }  // namespace
 
 void frmDialogPunkbuster::send(const QString& command) {
-    m_link.transport().SendCommand(command);
+    m_link.transport().SendJudged(command);
 }
 
 void frmDialogPunkbuster::send(const CommandPlan& plan) {

@@ -133,8 +133,9 @@ void GametypeWindow::Form_Load() {
 }
 
 void GametypeWindow::SetGametype(const Gametype& gametype) {
-    m_link.transport().SendCommandWithMessage(
-        QLatin1String("g_gametype ") + QLatin1String(gametype.code),
+    base::RconTransport& transport = m_link.transport();
+    transport.SendCommandWithMessage(
+        transport.Judged({.command = QLatin1String("g_gametype ") + QLatin1String(gametype.code)}),
         QLatin1String(gametype.announcement));
 }
 
@@ -156,7 +157,7 @@ void GametypeWindow::SetGametypeLimit(const LimitRow& row) {
             return;
         }
     }
-    m_link.transport().SendCommand(QLatin1String(row.prefix) + value);
+    m_link.transport().SendJudged(QLatin1String(row.prefix) + value);
 }
 
 }  // namespace maps

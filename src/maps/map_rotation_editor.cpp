@@ -183,7 +183,7 @@ void MapRotationEditor::SendRotation(const QString& rotation) {
                                   texts::kRotationTooLongTitle) ||
         !window)
         return;
-    transport.SendCommand(command);
+    transport.SendJudged(command);
 }
 
 void MapRotationEditor::SetManualRotationMode(bool manual) {

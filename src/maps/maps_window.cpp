@@ -197,24 +197,26 @@ void MapsWindow::changeMap(const QString& name, const QString& announcement) {
     const QString command =
         (ckDevMap->isChecked() ? QLatin1String("devmap ") : QLatin1String("map ")) + name;
     if (announcement.isEmpty())
-        m_link.transport().SendCommand(command);
+        m_link.transport().SendJudged(command);
     else
-        m_link.transport().SendCommandWithMessage(command, announcement);
+        sendAnnounced(command, announcement);
+}
+
+void MapsWindow::sendAnnounced(const QString& command, const QString& announcement) {
+    base::RconTransport& transport = m_link.transport();
+    transport.SendCommandWithMessage(transport.Judged({.command = command}), announcement);
 }
 
 void MapsWindow::cmdRestart_Click() {
-    m_link.transport().SendCommandWithMessage(QStringLiteral("map_restart"),
-                                              QStringLiteral("map restart"));
+    sendAnnounced(QStringLiteral("map_restart"), QStringLiteral("map restart"));
 }
 
 void MapsWindow::cmdNext_Click() {
-    m_link.transport().SendCommandWithMessage(QStringLiteral("map_rotate"),
-                                              QStringLiteral("next map"));
+    sendAnnounced(QStringLiteral("map_rotate"), QStringLiteral("next map"));
 }
 
 void MapsWindow::cmdFastRestart_Click() {
-    m_link.transport().SendCommandWithMessage(QStringLiteral("fast_restart"),
-                                              QStringLiteral("fast map restart"));
+    sendAnnounced(QStringLiteral("fast_restart"), QStringLiteral("fast map restart"));
 }
 
 }  // namespace maps

@@ -57,6 +57,8 @@ private:
     // "map " or, with ckDevMap ticked, "devmap " and the name; announced when there is an
     // announcement.
     void changeMap(const QString& name, const QString& announcement);
+    // The command announced, its refusal named.
+    void sendAnnounced(const QString& command, const QString& announcement);
     // The load's reading of the installed maps; false when the window went away meanwhile.
     bool RetrieveInstalledMaps();
 

@@ -32,8 +32,9 @@ void frmDialogGeneral::cmdKillserver_Click() {
         platform::MsgButtons::YesNo);
     if (answer != platform::MsgAnswer::Yes)
         return;
-    transport().SendCommandWithMessage(QStringLiteral("killserver"),
-                                       QStringLiteral("Server is shutting down"));
+    base::RconTransport& rcon = transport();
+    rcon.SendCommandWithMessage(rcon.Judged({.command = QStringLiteral("killserver")}),
+                                QStringLiteral("Server is shutting down"));
 }
 
 bool frmDialogGeneral::refuseTeamName(const char* label, const QLineEdit* box) {
@@ -51,13 +52,13 @@ void frmDialogGeneral::cmdTeamNameAxis_Click() {
         return;
     base::RconTransport& rcon = transport();
     platform::Clock& clock = *services().clock;
-    rcon.SendCommand(QStringLiteral("g_teamname_allies ") +
-                     QuotedArgument(txtTeamNameAllies->text()));
+    rcon.SendJudged(QStringLiteral("g_teamname_allies ") +
+                    QuotedArgument(txtTeamNameAllies->text()));
     clock.waitSeconds(1);
     // The Axis name is read after the wait, so a change made meanwhile still goes out.
     if (!self || refuseTeamName("lblTeamNameAxis", txtTeamNameAxis))
         return;
-    rcon.SendCommand(QStringLiteral("g_teamname_axis ") + QuotedArgument(txtTeamNameAxis->text()));
+    rcon.SendJudged(QStringLiteral("g_teamname_axis ") + QuotedArgument(txtTeamNameAxis->text()));
 }
 
 }  // namespace settings

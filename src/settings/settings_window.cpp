@@ -8,6 +8,7 @@
 
 #include "base/transport/rcon_transport.h"
 #include "base/transport/refusal_box.h"
+#include "base/transport/reply_judge.h"
 #include "base/transport/send_checks.h"
 #include "lang/lang_text.h"
 #include "lang/texts.h"
@@ -280,15 +281,15 @@ void SettingsWindow::switchClicked(const FormRow& row, const ButtonSpec& spec,
                                    QPushButton* button) {
     // Bold is the only display of what the server holds, so it follows the server's answer to
     // the command: the last click's, since the commands go in the order of the clicks. A command
-    // the server did not answer bolds nothing.
+    // the server did not answer, or refused, bolds nothing and leaves the pair as it was; the
+    // transport names the refusal.
     const QPointer<QPushButton> marked(button);
-    base::Request request{.command = text(spec.command), .owner = this};
-    if (row.markOnClick)
-        request.done = [this, marked](const base::CaptureReply& reply) {
-            if (reply.replied && marked)
-                m_switches.mark(marked);
-        };
     base::RconTransport& rcon = transport();
+    base::Request request = rcon.Judged({.command = text(spec.command), .owner = this},
+                                        [this, marked, mark = row.markOnClick] {
+                                            if (mark && marked)
+                                                m_switches.mark(marked);
+                                        });
     if (spec.announcement)
         rcon.SendCommandWithMessage(std::move(request), text(spec.announcement));
     else
@@ -296,7 +297,7 @@ void SettingsWindow::switchClicked(const FormRow& row, const ButtonSpec& spec,
 }
 
 void SettingsWindow::weaponClicked(const FormRow& row, int digit) {
-    transport().SendCommand(text(row.prefix) + u' ' + QString::number(digit));
+    transport().SendJudged(text(row.prefix) + u' ' + QString::number(digit));
 }
 
 void SettingsWindow::batchClicked(const ButtonSpec& spec) {
@@ -317,7 +318,7 @@ QString SettingsWindow::prefixOf(const FormRow& row) const {
 void SettingsWindow::setClicked(const FormRow& row) {
     if (row.kind == RowKind::Slider) {
         const auto* slider = control<QSlider>(text(row.input));
-        transport().SendCommand(prefixOf(row) + QString::number(slider->value()));
+        transport().SendJudged(prefixOf(row) + QString::number(slider->value()));
         return;
     }
     const QLineEdit* box = control<QLineEdit>(text(row.input));
@@ -330,11 +331,11 @@ void SettingsWindow::setClicked(const FormRow& row) {
         return;
     if (!base::ConfirmCommandFits(transport(), services(), command) || !self)
         return;
-    transport().SendCommand(command);
+    transport().SendJudged(command);
 }
 
 void SettingsWindow::clearClicked(const FormRow& row) {
-    transport().SendCommand(prefixOf(row) + QuotedArgument(QString()));
+    transport().SendJudged(prefixOf(row) + QuotedArgument(QString()));
 }
 
 bool SettingsWindow::confirmEmptyUnread(const QLineEdit* box, const QString& cvar) {
@@ -421,7 +422,11 @@ void SettingsWindow::queryStep(const ReadBackRow& row) {
 }
 
 void SettingsWindow::parseStep(const ReadBackRow& row) {
-    const std::optional<QString> value = base::RconTransport::cvarValue(m_query.reply(), m_queried);
+    const base::CaptureReply* reply = m_query.reply();
+    const std::optional<QString> value = base::RconTransport::cvarValue(reply, m_queried);
+    // A password the server no longer takes is said once, not once a cvar.
+    if (!value && reply && base::JudgeReply(reply).password())
+        m_passwordRefused.emplace(m_queried, *reply);
     m_query.release();
     if (!value) {
         notRead(row, m_queried);
@@ -530,6 +535,9 @@ void SettingsWindow::endOfRun() {
                               m_unread.join(QStringLiteral(", ")));
         m_unread.clear();
     }
+    if (m_passwordRefused)
+        rcon.TookOrNamed(m_passwordRefused->first, m_passwordRefused->second);
+    m_passwordRefused.reset();
     // A run ended by a closed channel has shown its one box already; one ended by a silent
     // server has nobody to ask.
     if (rcon.connected() && !rcon.silent())

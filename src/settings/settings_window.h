@@ -18,6 +18,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <utility>
 
 class QAbstractButton;
 class QLabel;
@@ -129,6 +130,9 @@ private:
     QString m_stateCaption;
     // The cvars of this run that were not read, in the order asked.
     QStringList m_unread;
+    // A query of the run the server refused for the password, said once at the run's end (the
+    // console is cleared there).
+    std::optional<std::pair<QString, base::CaptureReply>> m_passwordRefused;
     // The close box came during a read-back: the window goes when the run has ended.
     bool m_closeAsked = false;
     WeaponBatches m_batches;

@@ -190,14 +190,21 @@ TEST(KickCenterActions, WhatTheServerRefusedStaysOutOfTheLocalBanList) {
     EXPECT_EQ(listed.rig.world.dialogs.shown()[1].title, "Refused by the server");
 }
 
-// The list is a few seconds old: a player may have left by the time the ban goes.
-TEST(KickCenterActions, ABanOfAPlayerWhoLeftLeavesTheLocalBanListAsItWas) {
+// The list is a few seconds old: a player may have left by the time the action goes. The server
+// says so, and the one refusal box tells it; a ban leaves the local ban list as it was.
+TEST(KickCenterActions, AnActionOnAPlayerWhoLeftShowsTheRefusalBox) {
     const struct {
         const char* button;
         const char* answer;
+        const char* box;
     } cases[] = {
-        {"cmdClientBan", "Client 3 is not active"},
-        {"cmdNameBan", "Player Bob is not on the server"},
+        {"cmdClientBan", "Client 3 is not active", "was not added"},
+        {"cmdNameBan", "Player Bob is not on the server", "was not added"},
+        {"cmdClientKick", "Client 3 is not active",
+         "The server did not take clientkick \"3\".\r\n\r\nIt said: Client 3 is not active"},
+        {"cmdNameKick", "Player Bob is not on the server",
+         "The server did not take kick \"Bob\".\r\n\r\nIt said: Player Bob is not on the server"},
+        {"cmdClientTempBan", "Client 3 is not active", "It said: Client 3 is not active"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button);
@@ -214,7 +221,9 @@ TEST(KickCenterActions, ABanOfAPlayerWhoLeftLeavesTheLocalBanListAsItWas) {
         EXPECT_EQ(items(*window.lstLocalBans), QStringList{QStringLiteral("Old")});
         EXPECT_EQ(rig.file(QStringLiteral("Bans.lst")), QStringLiteral("Old\r\n"));
         ASSERT_EQ(rig.world.dialogs.messages().size(), 1);
-        EXPECT_TRUE(rig.world.dialogs.messages()[0].contains("was not added"));
+        EXPECT_TRUE(rig.world.dialogs.messages()[0].contains(QLatin1String(c.box)))
+            << rig.world.dialogs.messages()[0].toStdString();
+        EXPECT_EQ(rig.world.dialogs.shown()[0].title, "Refused by the server");
     }
 }
 

@@ -486,6 +486,40 @@ TEST(RconTransport, OwnerGoneDuringTheWait) {
     EXPECT_TRUE(rig.replyBuffer.isEmpty());
 }
 
+TEST(RconTransport, ACommandsAnswerIsJudgedAndARefusalNamedOnce) {
+    Rig rig;
+    rig.server.setLackingCvars({QStringLiteral("scr_killcam")});
+    int taken = 0;
+    const base::Ticket refused = rig.transport->SendCommand(
+        rig.transport->Judged({.command = QStringLiteral("scr_killcam 1")}, [&] { ++taken; }));
+    rig.world.run(700);
+    // A command keeps what its answer said.
+    ASSERT_NE(refused.reply(), nullptr);
+    EXPECT_TRUE(refused.reply()->text.contains("unknown command: scr_killcam"));
+    rig.transport->SendCommand(
+        rig.transport->Judged({.command = QStringLiteral("scr_team_fftype 1")}, [&] { ++taken; }));
+    rig.world.run(700);
+    EXPECT_EQ(taken, 1);
+    EXPECT_EQ(rig.console.text().count("Refused by the server: "), 1);
+    EXPECT_TRUE(rig.console.text().contains(
+        "Refused by the server: scr_killcam 1 (the server said: unknown command: scr_killcam)"));
+
+    // A window that waits shows the box in place of the line: the password said as such.
+    rig.server.setRconPassword(QStringLiteral("changed"));
+    const base::Ticket waited = rig.transport->SendCommand(
+        {.command = QStringLiteral("clientkick 3"), .settleMs = 1000, .resends = 0});
+    ASSERT_TRUE(rig.world.clock.runUntil([&] { return waited.ended(); }, 5000));
+    EXPECT_FALSE(rig.transport->TookOrShown(QStringLiteral("clientkick 3"), waited.reply()));
+    ASSERT_EQ(rig.world.dialogs.shown().size(), 1u);
+    EXPECT_EQ(rig.world.dialogs.shown()[0].title, "Refused by the server");
+    EXPECT_TRUE(rig.world.dialogs.messages()[0].contains(
+        "The server no longer takes the rcon password (it said: Invalid password.)"));
+    // Said: the next refusal of the password adds no line.
+    rig.transport->SendCommand(rig.transport->Judged({.command = QStringLiteral("scr_killcam 0")}));
+    rig.world.run(700);
+    EXPECT_FALSE(rig.console.text().contains("no longer takes the rcon password"));
+}
+
 TEST(SendChecks, ACommandPastWhatTheServerReadsIsAskedFirst) {
     // "rcon pw " is 8 bytes of the request's text.
     const struct {

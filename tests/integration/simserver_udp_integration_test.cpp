@@ -221,6 +221,30 @@ TEST_F(SimserverProgram, StreamsWhatItsPlayersSayAndAnswersThePublicAddressLookU
     EXPECT_EQ(said.senderPort(), port);
 }
 
+TEST_F(SimserverProgram, RefusesALackingCvarAndThePasswordChangedAtItsConsole) {
+    ASSERT_NO_FATAL_FAILURE(start({QStringLiteral("--game"), QStringLiteral("cod"),
+                                   QStringLiteral("--lacks"), QStringLiteral("scr_friendlyfire"),
+                                   QStringLiteral("--console"), QStringLiteral("--no-throttle")}));
+    const auto answer = [this](const QByteArray& command) {
+        replies.clear();
+        if (!channel.send(rcon("secret", command)) ||
+            !waitFor([&] { return !replies.isEmpty(); }, 3000))
+            return QByteArray();
+        return replies.first().mid(kPrint.size());
+    };
+    EXPECT_EQ(answer("scr_friendlyfire 1"), "unknown command: scr_friendlyfire\n");
+    process.write("rconpassword changed\n");
+    QByteArray output;
+    ASSERT_TRUE(waitFor(
+        [&] {
+            output += process.readAllStandardOutput();
+            return output.contains("console: rconpassword changed\n");
+        },
+        3000))
+        << output.constData();
+    EXPECT_EQ(answer("scr_killcam 1"), "Bad rconpassword.\n");
+}
+
 TEST_F(SimserverProgram, FloodsTheClientOfTheLastGoodPasswordWhenAsked) {
     ASSERT_NO_FATAL_FAILURE(start({QStringLiteral("--game"), QStringLiteral("cod4"),
                                    QStringLiteral("--flood"), QStringLiteral("--no-throttle")}));

@@ -226,11 +226,21 @@ TEST(WindowTables, ReadBackButtonsOfOneStepAreOneSwitch) {
                 readBackOnly.insert(name(row.buttons[0].name));
         }
         opened.rig.world.setPref("Messages", "IngameMess", "1");
+        // One server stands in for every game: it is given the cvars of the others, which it
+        // would refuse as unknown.
+        for (const FormRow& row : table->rows) {
+            for (const settings::ButtonSpec& button : row.buttons) {
+                const QString cvar = name(button.command).section(u' ', 0, 0);
+                if (row.kind == settings::RowKind::Switch && !cvar.isEmpty() &&
+                    !opened.rig.server.hasCvar(cvar))
+                    opened.rig.server.setCvar(cvar, QStringLiteral("0"));
+            }
+        }
         for (const ReadBackRow& row : table->readBack) {
             if (row.rule == ReadBackRule::Text || row.rule == ReadBackRule::Slider ||
                 readBackOnly.contains(name(row.controls[0])))
                 continue;
-            // Clicking the first marks it, once the server answered; the step's other buttons
+            // Clicking the first marks it, once the server took it; the step's other buttons
             // must then be its partners.
             SettingsRig::click(window, name(row.controls[0]));
             opened.rig.world.run(600);

@@ -102,6 +102,26 @@ INSTANTIATE_TEST_SUITE_P(
                             "pw", "Bad rcon"}),
     [](const testing::TestParamInfo<Refusal>& info) { return info.param.name; });
 
+TEST(SimGameServerRefusals, ALackingCvarIsUnknownAndAPasswordChangedAtTheConsoleIsRefused) {
+    SimGameServer server(Game::CoD2, QStringLiteral("pw"));
+    server.setLackingCvars({QStringLiteral("scr_team_fftype")});
+    simtest::Console console(server);
+    EXPECT_EQ(console(QStringLiteral("scr_team_fftype 1")),
+              QStringLiteral("unknown command: scr_team_fftype\n"));
+    EXPECT_EQ(console(QStringLiteral("SCR_TEAM_FFTYPE")),
+              QStringLiteral("unknown command: SCR_TEAM_FFTYPE\n"));
+    EXPECT_FALSE(server.hasCvar(QStringLiteral("scr_team_fftype")));
+    EXPECT_EQ(console(QStringLiteral("scr_friendlyfire 1")), QString());
+
+    // Typed at the server's own console, as the engine's console takes it.
+    EXPECT_EQ(server.console(QStringLiteral("rcon_password changed")), QString());
+    EXPECT_EQ(console(QStringLiteral("scr_friendlyfire 0")), QStringLiteral("Invalid password.\n"));
+    EXPECT_EQ(server.cvar(QStringLiteral("scr_friendlyfire")), QStringLiteral("1"));
+    EXPECT_EQ(
+        simtest::Console(server, QStringLiteral("changed"))(QStringLiteral("scr_friendlyfire 0")),
+        QString());
+}
+
 TEST(SimGameServerWire, PasswordEndsAtTheFirstBlankAndTheRestIsTheCommand) {
     SimGameServer server(Game::CoD, QStringLiteral("pw"));
     server.handle(rconRequest(QStringLiteral("pw"), QStringLiteral(" say  two  blanks")), 0);

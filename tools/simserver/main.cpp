@@ -2,7 +2,7 @@
 //           [--bind ADDRESS]
 //           [--chunk-size BYTES] [--no-throttle] [--rate-limit] [--log FILE]
 //           [--say SLOT:TEXT]...
-//           [--remoteip PORT] [--flood]
+//           [--remoteip PORT] [--flood | --console] [--lacks CVAR]...
 // A simulated game server on real UDP, for the integration tests and for trying the program
 // without a game installed. Runs until SIGTERM or SIGINT.
 #include "lib/player_names_file.h"
@@ -11,6 +11,7 @@
 #include "lib/udp_server_host.h"
 #include "remote_ip_host.h"
 #include "reply_flood.h"
+#include "server_console.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -94,9 +95,21 @@ int main(int argc, char** argv) {
         QStringLiteral("Reads lines \"RATE SECONDS\" on standard input: each sends the connected "
                        "client RATE reply datagrams of four status rows a second for SECONDS, "
                        "then prints \"flood: N datagrams\"."));
+    const QCommandLineOption consoleOption(
+        QStringLiteral("console"),
+        QStringLiteral("Reads lines on standard input as the server's own console: each runs as "
+                       "the engine's console runs it and its output is printed. \"rconpassword "
+                       "NEW\" (\"rcon_password NEW\" on cod2 and cod4) changes the rcon password "
+                       "in the middle of a session: a client still sending the old one is "
+                       "answered as refused. Not with --flood."));
+    const QCommandLineOption lacksOption(
+        QStringLiteral("lacks"),
+        QStringLiteral("A cvar the server does not have: a read or a set of it is answered "
+                       "\"unknown command: CVAR\"; repeatable."),
+        QStringLiteral("cvar"));
     parser.addOptions({gameOption, portOption, rconOption, playersOption, namesOption, bindOption,
                        chunkOption, noThrottleOption, rateLimitOption, logOption, sayOption,
-                       remoteIpOption, floodOption});
+                       remoteIpOption, floodOption, consoleOption, lacksOption});
     parser.process(app);
 
     simserver::Game game;
@@ -140,6 +153,9 @@ int main(int argc, char** argv) {
     if (parser.isSet(noThrottleOption))
         server.setThrottle(false);
     server.setRateLimit(parser.isSet(rateLimitOption));
+    server.setLackingCvars(parser.values(lacksOption));
+    if (parser.isSet(floodOption) && parser.isSet(consoleOption))
+        return fail(QStringLiteral("--flood and --console both read standard input"));
     std::vector<Say> says;
     for (const QString& value : parser.values(sayOption)) {
         const qsizetype colon = value.indexOf(u':');
@@ -187,6 +203,9 @@ int main(int argc, char** argv) {
     std::unique_ptr<simserver::ReplyFlood> flood;
     if (parser.isSet(floodOption))
         flood = std::make_unique<simserver::ReplyFlood>(host);
+    std::unique_ptr<simserver::ServerConsole> console;
+    if (parser.isSet(consoleOption))
+        console = std::make_unique<simserver::ServerConsole>(server);
     if (!address.isLoopback())
         std::fprintf(stderr, "simserver: listening beyond this machine\n");
     std::printf("simserver: %s on %s:%u\n", qPrintable(simserver::gameTag(game)),

@@ -14,7 +14,7 @@ bool SendPlanned(base::RconTransport& transport, platform::Services& services,
     }
     if (said && !base::ConfirmSayLine(transport, services, *said, plan.command))
         return false;
-    transport.SendCommand(plan.command);
+    transport.SendJudged(plan.command);
     return true;
 }
 

@@ -15,17 +15,17 @@ void QueuedCommands::post(base::RconTransport& transport, const QString& command
     const std::weak_ptr<int> count = m_count;
     // Counted before it is asked for: it may go at once.
     ++*m_count;
-    const base::Ticket ticket =
-        transport.SendCommand({.command = command,
-                               .lifetime = base::Lifetime(m_lifetime),
-                               .went =
-                                   [lifetime, count, onSent = std::move(onSent)] {
-                                       if (const std::shared_ptr<int> left = count.lock())
-                                           --*left;
-                                       if (!lifetime.expired() && onSent)
-                                           onSent();
-                                   },
-                               .tally = std::move(tally)});
+    const base::Ticket ticket = transport.SendCommand(
+        transport.Judged({.command = command,
+                          .lifetime = base::Lifetime(m_lifetime),
+                          .went =
+                              [lifetime, count, onSent = std::move(onSent)] {
+                                  if (const std::shared_ptr<int> left = count.lock())
+                                      --*left;
+                                  if (!lifetime.expired() && onSent)
+                                      onSent();
+                              },
+                          .tally = std::move(tally)}));
     // Kept back, after the not-connected box: it never goes.
     if (ticket.refused())
         --*m_count;

@@ -31,8 +31,4 @@ enum class PunkBusterAnswer {
 // value is the sv_punkbuster reply's value; none when no line named the cvar.
 PunkBusterAnswer JudgePunkBuster(const std::optional<QString>& value);
 
-// Whether the server took a command, by its reply: not when no reply came, nor when a line of it
-// refuses the password or says that the command is unknown.
-bool ServerTookCommand(bool replied, QStringView reply);
-
 }  // namespace base

@@ -353,8 +353,7 @@ void CommandQueue::finish(Afters& after) {
     CaptureReply& reply = state->reply;
     reply.done = true;
     reply.replied = entry->replies > 0;
-    if (entry->query)
-        reply.text = entry->text.text();
+    reply.text = entry->text.text();
     state->queue = nullptr;
     if (state->done && !state->givenUp && state->ownerLives())
         after.push_back([state] {
@@ -376,10 +375,11 @@ void CommandQueue::replyArrived(QByteArrayView cleaned) {
     if (head.stage == Entry::Stage::Start)
         return;
     ++head.replies;
-    if (head.query) {
-        head.text.appendReplyAnsi(cleaned);
+    // A command keeps its answer too: a datagram back says only that it arrived, and its text
+    // says whether it was taken.
+    head.text.appendReplyAnsi(cleaned);
+    if (head.query)
         return;
-    }
     // A command's datagram ends its wait at once (its announcement's hold aside).
     if (head.stage == Entry::Stage::Hold && m_clock.nowMs() >= head.holdUntil)
         pump();

@@ -102,6 +102,58 @@ void RconTransport::nameUnanswered(const QStringList& commands, int asked) {
                      shown.join(QLatin1String(", ")));
 }
 
+bool RconTransport::TookOrNamed(const QString& command, const CaptureReply& reply) {
+    const Judgement judged = JudgeReply(&reply);
+    if (judged.taken()) {
+        m_passwordTold = false;
+        return true;
+    }
+    if (judged.verdict == Verdict::NoReply)
+        return false;
+    const lang::LangTexts texts(m_services.folder);
+    QString line;
+    if (!judged.password())
+        line = lang::Tr(texts, texts::RefusalMessages::kRefusedLine)
+                   .arg(MaskPasswordCommand(command), judged.words);
+    else if (!std::exchange(m_passwordTold, true))
+        line = lang::Tr(texts, texts::RefusalMessages::kPasswordRefused).arg(judged.words);
+    if (!line.isEmpty())
+        m_console.append(QLatin1String("\r\n") + line);
+    return false;
+}
+
+bool RconTransport::TookOrShown(const QString& command, const CaptureReply* reply) {
+    const Judgement judged = JudgeReply(reply);
+    if (judged.taken()) {
+        m_passwordTold = false;
+        return true;
+    }
+    if (!reply || !reply->sent)
+        return false;
+    const QString shown = MaskPasswordCommand(command);
+    if (judged.verdict == Verdict::NoReply) {
+        ShowRefused(m_services, Refusal::ByServer, texts::RefusalMessages::kNotAnsweredBox, shown);
+    } else if (judged.password()) {
+        // The admin waits on this answer: said even when the console said it before.
+        m_passwordTold = true;
+        ShowRefused(m_services, Refusal::ByServer, texts::RefusalMessages::kPasswordRefused,
+                    judged.words);
+    } else {
+        ShowRefused(m_services, Refusal::ByServer, texts::RefusalMessages::kRefusedBox, shown,
+                    judged.words);
+    }
+    return false;
+}
+
+Request RconTransport::Judged(Request request, std::function<void()> taken) {
+    request.done = [this, command = request.command,
+                    taken = std::move(taken)](const CaptureReply& reply) {
+        if (TookOrNamed(command, reply) && taken)
+            taken();
+    };
+    return request;
+}
+
 Ticket RconTransport::Send(Request request) {
     if (!connected())
         return Ticket::Refused(Refusal::NotConnected);
@@ -157,6 +209,7 @@ qsizetype RconTransport::requestTextBytes(const QString& command) const {
 }
 
 void RconTransport::reset() {
+    m_passwordTold = false;
     m_queue.reset();
     m_silence.reset();
 }

@@ -8,6 +8,7 @@
 #include "base/transport/command_queue.h"
 #include "base/transport/console_buffer.h"
 #include "base/transport/read_back_turns.h"
+#include "base/transport/reply_judge.h"
 #include "base/transport/reply_masker.h"
 #include "base/transport/silence_watch.h"
 
@@ -68,6 +69,20 @@ public:
     Ticket SendCommandWithMessage(const QString& command, const QString& announcement) {
         return SendCommandWithMessage(Request{.command = command}, announcement);
     }
+    // The server's answer to command judged (JudgeReply): true when it took it. A refusal is
+    // named in one console line with the command and the server's words; a refused rcon password
+    // is said as such, with what to do, once until the server takes a command again or a new
+    // connection begins. No reply adds nothing: the queue names a command nobody answered.
+    bool TookOrNamed(const QString& command, const CaptureReply& reply);
+    // The same for a window the admin waits on: the refusal box in place of the console line,
+    // and a box for no reply too. A reply that never went (no connection) shows nothing more.
+    bool TookOrShown(const QString& command, const CaptureReply* reply);
+    // The request with its answer judged: taken runs only when the server took the command (and
+    // the request's owner lives); a refusal is named by TookOrNamed. Replaces the request's done.
+    Request Judged(Request request, std::function<void()> taken = {});
+    // SendCommand of a command whose refusal is named (Judged).
+    Ticket SendJudged(const QString& command) { return SendCommand(Judged({.command = command})); }
+
     // A run's tally: when the run has let it go and its last command has had its answer or none,
     // the commands without one are named in one console line, with their number.
     std::shared_ptr<Unanswered> RunTally();
@@ -124,6 +139,8 @@ private:
     std::function<void(bool)> m_onSilence;
     SilenceWatch m_silence;
     ReadBackTurns m_turns;
+    // A refused rcon password was said, and nothing was taken since.
+    bool m_passwordTold = false;
     CommandQueue m_queue;
     // Cleared by the destructor, so a send that resumes after a wait can tell its owner is gone.
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);

@@ -29,7 +29,7 @@ struct CaptureReply {
     bool sent = false;
     // The server answered it.
     bool replied = false;
-    // A query's reply; a command keeps none.
+    // The text of the datagrams that came: a query's reply, or what a command's answer said.
     QString text;
 };
 

@@ -50,6 +50,20 @@ inline constexpr lang::Text kUncarriedCharacters{
     "These characters reach the players as ?: %1\r\n\r\nSend it anyway?"};
 inline constexpr lang::Text kUncarriedCharactersTitle{kSection, "UncarriedCharactersTitle",
                                                       "Characters the server cannot show"};
+// A command the server did not take, named once: a console line, or the box of a window the
+// admin waits on. %1 is the command, %2 the server's words.
+inline constexpr lang::Text kRefusedLine{kSection, "RefusedLine",
+                                         "Refused by the server: %1 (the server said: %2)"};
+inline constexpr lang::Text kRefusedBox{kSection, "RefusedBox",
+                                        "The server did not take %1.\r\n\r\nIt said: %2"};
+inline constexpr lang::Text kNotAnsweredBox{
+    kSection, "NotAnsweredBox",
+    "The server did not answer %1: it may not have taken it.\r\n\r\nNothing is shown as done."};
+// The password refused in the middle of a session, said once. %1 is the server's words.
+inline constexpr lang::Text kPasswordRefused{
+    kSection, "PasswordRefused",
+    "The server no longer takes the rcon password (it said: %1). Nothing is taken until it does: "
+    "check the rcon password in this server's profile, then connect again."};
 }  // namespace RefusalMessages
 
 }  // namespace base::texts

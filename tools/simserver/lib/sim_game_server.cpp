@@ -127,6 +127,8 @@ QString SimGameServer::runOne(const QString& command) {
         return QString();
     if (m_unknownCommands.contains(argv[0], Qt::CaseInsensitive))
         return ServerState::unknownCommand(argv[0]);
+    if (m_lackingCvars.contains(argv[0], Qt::CaseInsensitive))
+        return QStringLiteral("unknown command: %1\n").arg(argv[0]);
     if (const CommandRow* row = findCommand(argv[0], m_game))
         return row->run(*m_state, argv);
     if (const CvarStore::Cvar* cvar = m_state->cvars.find(argv[0])) {

@@ -130,6 +130,9 @@ public:
     void setRefusalMode(RefusalMode mode) { m_refusalMode = mode; }
     // A server (a mod, an older version) without these commands: it answers "Unknown command".
     void setUnknownCommands(QStringList words) { m_unknownCommands = std::move(words); }
+    // A server without these cvars (an older version, another mod): it answers a read or a set
+    // of one with "unknown command: <cvar>", as openarena-server does.
+    void setLackingCvars(QStringList names) { m_lackingCvars = std::move(names); }
     void setPunkBusterLayout(PunkBusterLayout layout);
 
     // Every request received (answered or not), in order.
@@ -142,6 +145,10 @@ public:
 
     // The text a command produces, before it is cut into datagrams (for tests and the program).
     QString execute(const QString& command);
+    // A line typed at the server's own console, run as the engine's console runs it, and its
+    // output: "rconpassword NEW" ("rcon_password NEW" on CoD2 and CoD4) changes the password
+    // from the next request on, so a client still sending the old one is refused.
+    QString console(const QString& line) { return execute(line); }
 
 private:
     QString refusal(const QString& password) const;
@@ -160,6 +167,7 @@ private:
     std::int64_t m_rateFrom = 0;
     RefusalMode m_refusalMode = RefusalMode::Standard;
     QStringList m_unknownCommands;
+    QStringList m_lackingCvars;
     std::int64_t m_lastRequestMs = -1000000;
     std::vector<Request> m_requests;
     QStringList m_executed;
