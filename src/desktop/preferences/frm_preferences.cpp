@@ -358,6 +358,10 @@ void frmPreferences::lstMenu_Click() {
     lblPrefTitle->setText(lstMenu->item(row)->text());
 }
 
+void frmPreferences::showPage(int row) {
+    lstMenu->setCurrentRow(row);
+}
+
 void frmPreferences::cmbLanguage_Click() {
     services().dialogs->messageBox(lang::Tr(services().folder, texts::frmPreferences::ChangeLang),
                                    QStringLiteral("ReZ Uvelvane"), platform::MsgIcon::None,

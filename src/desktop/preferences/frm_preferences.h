@@ -7,6 +7,7 @@
 #include "desktop/preferences/game_folder_rows.h"
 #include "platform/clock.h"
 #include "ui/form.h"
+#include "ui/paged_form.h"
 
 #include <QColor>
 #include <QStringList>
@@ -33,7 +34,7 @@ namespace desktop {
 
 class DesktopLink;
 
-class frmPreferences : public ui::Form {
+class frmPreferences : public ui::Form, public ui::PagedForm {
 public:
     static constexpr char kName[] = "frmPreferences";
     static constexpr int kDefaultWidthTwips = 13815;
@@ -51,6 +52,7 @@ public:
     void LoadAdvertisingList();
 
     void lstMenu_Click();
+    void showPage(int row) override;
     void cmbLanguage_Click();
     void cmdOK_Click();
     void cmdCancel_Click();
