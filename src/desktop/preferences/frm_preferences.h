@@ -175,6 +175,13 @@ private:
     void loadList(QListWidget* list, const QString& file);
     void addWord(QListWidget* list, const QString& prompt, const QString& title);
     catalogue::Prefs prefs();
+    // The steps of Apply: the global keys (and the ping meter), the profile's keys and word
+    // lists, the messages' and game folders' keys, the console's keys and timers.
+    class ApplyWrites;
+    void applyGeneral(ApplyWrites& write);
+    void applyProfile(ApplyWrites& write);
+    void applyIngameAndFolders(ApplyWrites& write);
+    void applyConsole(ApplyWrites& write, bool connected);
 
     DesktopLink& m_link;
     std::optional<QColor> m_color;
