@@ -47,7 +47,7 @@ using K = ui::ControlKind;
 
 // The page's controls are the kit's, of the type each kind makes.
 template <typename Control>
-Control* make(K kind, QWidget* parent, const char* name, const QString& caption = {}) {
+Control* make(K::Value kind, QWidget* parent, const char* name, const QString& caption = {}) {
     return static_cast<Control*>(ui::MakeControl(kind, parent, name, caption));
 }
 

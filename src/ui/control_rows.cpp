@@ -66,7 +66,8 @@ QComboBox* historyCombo(QWidget* parent, const char* name) {
 
 }  // namespace
 
-QWidget* MakeControl(ControlKind kind, QWidget* parent, const char* name, const QString& caption) {
+QWidget* MakeControl(ControlKind::Value kind, QWidget* parent, const char* name,
+                     const QString& caption) {
     switch (kind) {
         case ControlKind::Label:
             return Label(parent, name, caption);
