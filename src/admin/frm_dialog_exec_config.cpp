@@ -115,9 +115,11 @@ void frmDialogExecConfig::tmrSet_Timer() {
 
 void frmDialogExecConfig::cmdSetConfig_Click() {
     if (cbConfigs->currentIndex() <= 0) {
-        services().dialogs->messageBox(QLatin1String(kPlaceholder),
-                                       QStringLiteral("Error: configfile"),
-                                       platform::MsgIcon::Critical, platform::MsgButtons::Ok);
+        const lang::LangTexts shown(services().folder);
+        services().dialogs->messageBox(
+            lang::Tr(shown, texts::frmDialogExecConfig::kChooseConfig),
+            lang::Tr(shown, texts::frmDialogExecConfig::kChooseConfigTitle),
+            platform::MsgIcon::Critical, platform::MsgButtons::Ok);
         return;
     }
     const QString name = cbConfigs->currentText();
@@ -151,9 +153,10 @@ void frmDialogExecConfig::cmdSetConfig_Click() {
         base::ShowRefused(services(), base::Refusal::ByServer, texts::kConfigNotTaken, name);
         return;
     }
-    services().dialogs->messageBox(QStringLiteral("Configfile executing..."),
-                                   QStringLiteral("Executing..."), platform::MsgIcon::Information,
-                                   platform::MsgButtons::Ok);
+    const lang::LangTexts shown(services().folder);
+    services().dialogs->messageBox(lang::Tr(shown, texts::frmDialogExecConfig::kExecuting),
+                                   lang::Tr(shown, texts::frmDialogExecConfig::kExecutingTitle),
+                                   platform::MsgIcon::Information, platform::MsgButtons::Ok);
     if (self)
         unloadWindow();
 }

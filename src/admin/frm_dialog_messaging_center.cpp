@@ -31,6 +31,14 @@ namespace admin {
 
 namespace {
 
+// A box of the window's list files, titled as an error.
+void errorBox(platform::Services& services, const lang::Text& text, platform::MsgIcon icon) {
+    const lang::LangTexts shown(services.folder);
+    services.dialogs->messageBox(lang::Tr(shown, text),
+                                 lang::Tr(shown, texts::frmDialogMessagingCenter::kErrorTitle),
+                                 icon, platform::MsgButtons::Ok);
+}
+
 constexpr int kWidth = 8055;
 constexpr int kHeight = 7080;
 
@@ -261,19 +269,21 @@ void frmDialogMessagingCenter::cmdAdd_Click() {
     const QString seconds = txtTime->text();
     switch (CheckTimedMessage(message, seconds)) {
         case TimedMessageFault::MissingField: {
-            QString text = QStringLiteral("You forgot to fill in this field(s):");
+            namespace own = texts::frmDialogMessagingCenter;
+            const lang::LangTexts shown(services().folder);
+            QString text = lang::Tr(shown, own::kForgottenFields);
             if (message.isEmpty())
-                text += QLatin1String("\r\n -Message");
+                text += lang::Tr(shown, own::kForgottenMessage);
             if (seconds.isEmpty())
-                text += QLatin1String("\r\n -Time");
-            services().dialogs->messageBox(text, QStringLiteral("Forgotten fields..."),
+                text += lang::Tr(shown, own::kForgottenTime);
+            services().dialogs->messageBox(text, lang::Tr(shown, own::kForgottenFieldsTitle),
                                            platform::MsgIcon::Critical, platform::MsgButtons::Ok);
             return;
         }
         case TimedMessageFault::AboveLongest:
-            services().dialogs->messageBox(QStringLiteral("Don't add a time higher as 65!"),
-                                           m_link.appName(), platform::MsgIcon::Exclamation,
-                                           platform::MsgButtons::Ok);
+            services().dialogs->messageBox(
+                lang::Tr(services().folder, texts::frmDialogMessagingCenter::kTimeAboveLongest),
+                m_link.appName(), platform::MsgIcon::Exclamation, platform::MsgButtons::Ok);
             return;
         case TimedMessageFault::NotANumber:
             base::ShowRefused(services(), base::Refusal::NotSent, texts::kTimeNotANumber, seconds);
@@ -428,9 +438,8 @@ QString frmDialogMessagingCenter::selectedListName() const {
 void frmDialogMessagingCenter::cmdSave_Click() {
     const QString name = txtFileName->text();
     if (name.isEmpty()) {
-        services().dialogs->messageBox(QStringLiteral("Enter a name for the file before saving."),
-                                       QStringLiteral("Error"), platform::MsgIcon::Exclamation,
-                                       platform::MsgButtons::Ok);
+        errorBox(services(), texts::frmDialogMessagingCenter::kNameBeforeSaving,
+                 platform::MsgIcon::Exclamation);
         return;
     }
     if (!IsPlainListName(name)) {
@@ -446,9 +455,8 @@ void frmDialogMessagingCenter::cmdSave_Click() {
 void frmDialogMessagingCenter::cmdLoad_Click() {
     const QString name = selectedListName();
     if (name.isEmpty()) {
-        services().dialogs->messageBox(QStringLiteral("Select a file before loading."),
-                                       QStringLiteral("Error"), platform::MsgIcon::Exclamation,
-                                       platform::MsgButtons::Ok);
+        errorBox(services(), texts::frmDialogMessagingCenter::kSelectBeforeLoading,
+                 platform::MsgIcon::Exclamation);
         return;
     }
     cmdClear_Click();
@@ -465,9 +473,8 @@ void frmDialogMessagingCenter::lstFiles_DblClick() {
 void frmDialogMessagingCenter::cmdDelFile_Click() {
     const QString name = selectedListName();
     if (name.isEmpty() || !QFile::remove(listPath(name))) {
-        services().dialogs->messageBox(QStringLiteral("An error occured when deleting the file"),
-                                       QStringLiteral("Error"), platform::MsgIcon::Critical,
-                                       platform::MsgButtons::Ok);
+        errorBox(services(), texts::frmDialogMessagingCenter::kNotDeleted,
+                 platform::MsgIcon::Critical);
         return;
     }
     delete lstFiles->takeItem(lstFiles->currentRow());

@@ -59,10 +59,10 @@ constexpr int kCheckStep = 300;
 constexpr int kLimitStep = 330;
 constexpr int kFixedStep = 285;
 
-using Bind = void (*)(W&, QWidget*);
-
-constexpr ui::ControlRow<W> check(Bind bind, const char* name, const char* page,
-                                  const char* caption, int row) {
+// Each binds its member through the row that checks it against the row's kind.
+template <auto Member>
+constexpr ui::ControlRow<W> check(ui::MemberBinding<Member> bind, const char* name,
+                                  const char* page, const char* caption, int row) {
     const ui::DesignPlace place{120, 600 + row * kCheckStep, 2640, 255};
     return {bind, name, K::Check, page, caption, place};
 }
@@ -78,8 +78,9 @@ constexpr ui::ControlRow<W> limitLabel(const char* name, const char* frame, cons
     return {nullptr, name, K::Label, frame, caption, place};
 }
 
-constexpr ui::ControlRow<W> limitBox(Bind bind, const char* name, const char* frame,
-                                     const char* value, int row) {
+template <auto Member>
+constexpr ui::ControlRow<W> limitBox(ui::MemberBinding<Member> bind, const char* name,
+                                     const char* frame, const char* value, int row) {
     const ui::DesignPlace place{1440, 270 + row * kLimitStep, 1035, 315};
     return {bind, name, K::Edit, frame, value, place};
 }

@@ -1,6 +1,7 @@
 #include "frm_ingame.h"
 
 #include "admin/enter_key.h"
+#include "admin/model/admin_texts.h"
 #include "admin/model/communication_lines.h"
 #include "admin/model/kick_actions.h"
 #include "admin/model/not_sent_box.h"
@@ -174,7 +175,7 @@ void frmIngame::Command4_Click() {
 void frmIngame::cmdSendPM_Click() {
     const std::optional<ChosenPlayer> player = ChosenPlayerOf(cbAddNick);
     if (!player) {
-        showSelectPlayer("Select a player to send the PM to.");
+        showSelectPlayer(texts::frmIngame::kSelectPlayerToPM);
         return;
     }
     const QString text = txtSay->currentText();
@@ -228,7 +229,7 @@ void frmIngame::kickOrBan(const char* button) {
     const std::optional<ChosenPlayer> player = ChosenPlayerOf(cbAddNick);
     if (!player) {
         // Ban says the same.
-        showSelectPlayer("Select a player to kick.");
+        showSelectPlayer(texts::frmIngame::kSelectPlayerToKick);
         return;
     }
     SendPlanned(m_link.transport(), services(),
@@ -246,9 +247,10 @@ void frmIngame::closeEvent(QCloseEvent* event) {
     cmdQuit_Click();
 }
 
-void frmIngame::showSelectPlayer(const char* text) {
-    // The window's texts are English only.
-    services().dialogs->messageBox(QLatin1String(text), QStringLiteral("Select player..."),
+void frmIngame::showSelectPlayer(const lang::Text& text) {
+    const lang::LangTexts shown(services().folder);
+    services().dialogs->messageBox(lang::Tr(shown, text),
+                                   lang::Tr(shown, texts::frmIngame::kSelectPlayerTitle),
                                    platform::MsgIcon::Information, platform::MsgButtons::Ok);
 }
 

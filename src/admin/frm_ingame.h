@@ -17,6 +17,10 @@ class QMenuBar;
 class QProgressBar;
 class QPushButton;
 
+namespace lang {
+struct Text;
+}
+
 namespace admin {
 
 struct KickAction;
@@ -69,7 +73,7 @@ protected:
 private:
     void buildControls(QWidget* client);
     void kickOrBan(const char* button);
-    void showSelectPlayer(const char* text);
+    void showSelectPlayer(const lang::Text& text);
 
     AdminLink& m_link;
     int m_loadStep = 0;

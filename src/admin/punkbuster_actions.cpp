@@ -118,10 +118,10 @@ void frmDialogPunkbuster::lv1_Click(QTreeWidgetItem* row) {
 void frmDialogPunkbuster::cmdTakeScreenshot_Click() {
     const QString slot = selectedText(lv1, kSlot);
     if (slot.isEmpty()) {
-        // English in every language, under the program's title.
-        services().dialogs->messageBox(QStringLiteral("Select a player from the list first!"),
-                                       QStringLiteral("ReZ Uvelvane"), platform::MsgIcon::Critical,
-                                       platform::MsgButtons::Ok);
+        // Under the program's title.
+        services().dialogs->messageBox(
+            lang::Tr(services().folder, texts::frmDialogPunkBuster::kSelectPlayerFirst),
+            QStringLiteral("ReZ Uvelvane"), platform::MsgIcon::Critical, platform::MsgButtons::Ok);
         return;
     }
     const CommandPlan plan = pb::PlanScreenshot(slot);

@@ -1,7 +1,7 @@
 #pragma once
 // The main window's faces for the neighbours the program serves it and for the administration's
-// communication panel: each filled by name from the main window's controls, with what is not a
-// control handed over here.
+// communication panel: each filled from the main window's members of its controls' names, with what
+// is not a control handed over here.
 
 #include "admin/communication_panel.h"
 #include "app/chat_window_link.h"

@@ -47,7 +47,7 @@ using K = ui::ControlKind;
 
 // The page's controls are the kit's, of the type each kind makes.
 template <typename Control>
-Control* make(K kind, QWidget* parent, const char* name, const QString& caption = {}) {
+Control* make(K::Value kind, QWidget* parent, const char* name, const QString& caption = {}) {
     return static_cast<Control*>(ui::MakeControl(kind, parent, name, caption));
 }
 
@@ -169,14 +169,7 @@ QPushButton* PageBuilder::makeButton(const ButtonSpec& spec) {
 }
 
 void PageBuilder::addRow(QGridLayout& grid, int& gridRow, const FormRow& row, QLabel* label) {
-    const bool labelAbove = row.arrangement == Arrangement::LabelAbove;
-    if (label && (row.headed || labelAbove)) {
-        if (row.headed)
-            label->setFont(boldened(label->font()));
-        grid.addWidget(label, gridRow++, 0, 1, 3);
-    } else if (label && (row.kind == RowKind::Switch || row.kind == RowKind::Value ||
-                         row.kind == RowKind::Input))
-        grid.addWidget(label, gridRow, 0);
+    placeLabel(grid, gridRow, row, label);
     switch (row.kind) {
         case RowKind::Heading:
             label->setFont(boldened(label->font()));
@@ -202,65 +195,14 @@ void PageBuilder::addRow(QGridLayout& grid, int& gridRow, const FormRow& row, QL
             addSwitch(grid, gridRow, row);
             return;
         case RowKind::Value:
-        case RowKind::Input: {
-            // Empty until the server's value is read: a design text would pass for it, and Set
-            // would send it.
-            auto* box = make<QLineEdit>(K::Edit, &m_window, row.input);
-            box->setPlaceholderText(m_notRead);
-            if (row.masked)
-                box->setEchoMode(QLineEdit::Password);
-            // Read by assistive technology by the label's caption, in every language.
-            if (label)
-                label->setBuddy(box);
-            // A text wider than the box shows from its start, not scrolled to its end.
-            box->setCursorPosition(0);
-            if (labelAbove)
-                grid.addWidget(box, gridRow, 0, 1, row.kind == RowKind::Value ? 2 : 3);
-            else
-                grid.addWidget(box, gridRow, 1);
-            if (row.kind == RowKind::Value) {
-                QPushButton* set = makeButton(row.buttons[0]);
-                QObject::connect(set, &QPushButton::clicked, &m_window,
-                                 [handler = m_handlers.setClicked, &row] { handler(row); });
-                grid.addWidget(set, gridRow, 2);
-                if (row.buttons[1].name) {
-                    QPushButton* clear = makeButton(row.buttons[1]);
-                    QObject::connect(clear, &QPushButton::clicked, &m_window,
-                                     [handler = m_handlers.clearClicked, &row] { handler(row); });
-                    grid.addWidget(clear, ++gridRow, 2);
-                }
-            }
-            ++gridRow;
+        case RowKind::Input:
+            addValue(grid, gridRow, row, label);
             return;
-        }
-        case RowKind::Slider: {
-            auto* slider = make<QSlider>(K::Slider, &m_window, row.input);
-            slider->setRange(0, row.sliderMax);
-            slider->setValue(QByteArray(row.design).toInt());
-            slider->setTickPosition(QSlider::TicksBelow);
-            slider->setPageStep(1);
-            // What the position is: the server's, once read, or the admin's, once moved.
-            const QByteArray readingName = SliderReadingName(row.input).toLatin1();
-            auto* reading = make<QLabel>(K::Label, &m_window, readingName.constData(), m_notRead);
-            if (label)
-                label->setBuddy(slider);
-            grid.addWidget(label, gridRow, 0, 1, 2);
-            grid.addWidget(reading, gridRow++, 2);
-            grid.addWidget(slider, gridRow++, 0, 1, 3);
-            QPushButton* set = makeButton(row.buttons[0]);
-            QObject::connect(set, &QPushButton::clicked, &m_window,
-                             [handler = m_handlers.setClicked, &row] { handler(row); });
-            grid.addWidget(set, gridRow++, 2);
+        case RowKind::Slider:
+            addSlider(grid, gridRow, row, label);
             return;
-        }
         case RowKind::Button:
-            if (label)
-                grid.addWidget(label, gridRow, 0);
-            // In a column the button stands under what is above it.
-            if (row.column != Column::Full)
-                grid.addWidget(makeButton(row.buttons[0]), gridRow++, 0, 1, 3, Qt::AlignLeft);
-            else
-                grid.addWidget(makeButton(row.buttons[0]), gridRow++, 1);
+            addButton(grid, gridRow, row, label);
             return;
         case RowKind::Weapon:
             addWeapon(grid, gridRow, row, label);
@@ -275,6 +217,79 @@ void PageBuilder::addRow(QGridLayout& grid, int& gridRow, const FormRow& row, QL
             addBar(grid, gridRow, row);
             return;
     }
+}
+
+void PageBuilder::placeLabel(QGridLayout& grid, int& gridRow, const FormRow& row, QLabel* label) {
+    const bool labelAbove = row.arrangement == Arrangement::LabelAbove;
+    if (label && (row.headed || labelAbove)) {
+        if (row.headed)
+            label->setFont(boldened(label->font()));
+        grid.addWidget(label, gridRow++, 0, 1, 3);
+    } else if (label && (row.kind == RowKind::Switch || row.kind == RowKind::Value ||
+                         row.kind == RowKind::Input))
+        grid.addWidget(label, gridRow, 0);
+}
+
+void PageBuilder::addValue(QGridLayout& grid, int& gridRow, const FormRow& row, QLabel* label) {
+    const bool labelAbove = row.arrangement == Arrangement::LabelAbove;
+    // Empty until the server's value is read: a design text would pass for it, and Set would
+    // send it.
+    auto* box = make<QLineEdit>(K::Edit, &m_window, row.input);
+    box->setPlaceholderText(m_notRead);
+    if (row.masked)
+        box->setEchoMode(QLineEdit::Password);
+    // Read by assistive technology by the label's caption, in every language.
+    if (label)
+        label->setBuddy(box);
+    // A text wider than the box shows from its start, not scrolled to its end.
+    box->setCursorPosition(0);
+    if (labelAbove)
+        grid.addWidget(box, gridRow, 0, 1, row.kind == RowKind::Value ? 2 : 3);
+    else
+        grid.addWidget(box, gridRow, 1);
+    if (row.kind == RowKind::Value) {
+        QPushButton* set = makeButton(row.buttons[0]);
+        QObject::connect(set, &QPushButton::clicked, &m_window,
+                         [handler = m_handlers.setClicked, &row] { handler(row); });
+        grid.addWidget(set, gridRow, 2);
+        if (row.buttons[1].name) {
+            QPushButton* clear = makeButton(row.buttons[1]);
+            QObject::connect(clear, &QPushButton::clicked, &m_window,
+                             [handler = m_handlers.clearClicked, &row] { handler(row); });
+            grid.addWidget(clear, ++gridRow, 2);
+        }
+    }
+    ++gridRow;
+}
+
+void PageBuilder::addSlider(QGridLayout& grid, int& gridRow, const FormRow& row, QLabel* label) {
+    auto* slider = make<QSlider>(K::Slider, &m_window, row.input);
+    slider->setRange(0, row.sliderMax);
+    slider->setValue(QByteArray(row.design).toInt());
+    slider->setTickPosition(QSlider::TicksBelow);
+    slider->setPageStep(1);
+    // What the position is: the server's, once read, or the admin's, once moved.
+    const QByteArray readingName = SliderReadingName(row.input).toLatin1();
+    auto* reading = make<QLabel>(K::Label, &m_window, readingName.constData(), m_notRead);
+    if (label)
+        label->setBuddy(slider);
+    grid.addWidget(label, gridRow, 0, 1, 2);
+    grid.addWidget(reading, gridRow++, 2);
+    grid.addWidget(slider, gridRow++, 0, 1, 3);
+    QPushButton* set = makeButton(row.buttons[0]);
+    QObject::connect(set, &QPushButton::clicked, &m_window,
+                     [handler = m_handlers.setClicked, &row] { handler(row); });
+    grid.addWidget(set, gridRow++, 2);
+}
+
+void PageBuilder::addButton(QGridLayout& grid, int& gridRow, const FormRow& row, QLabel* label) {
+    if (label)
+        grid.addWidget(label, gridRow, 0);
+    // In a column the button stands under what is above it.
+    if (row.column != Column::Full)
+        grid.addWidget(makeButton(row.buttons[0]), gridRow++, 0, 1, 3, Qt::AlignLeft);
+    else
+        grid.addWidget(makeButton(row.buttons[0]), gridRow++, 1);
 }
 
 QPushButton* PageBuilder::makeSwitchButton(const FormRow& row, const ButtonSpec& spec) {

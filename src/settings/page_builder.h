@@ -50,6 +50,12 @@ private:
     std::pair<Grid, Grid> band(Grid& outer, bool divided);
 
     void addRow(QGridLayout& grid, int& gridRow, const FormRow& row, QLabel* label);
+    // The row's label where it stands above or beside its control.
+    void placeLabel(QGridLayout& grid, int& gridRow, const FormRow& row, QLabel* label);
+    // A box for the server's value; a Value row's Set (and Clear) beside it.
+    void addValue(QGridLayout& grid, int& gridRow, const FormRow& row, QLabel* label);
+    void addSlider(QGridLayout& grid, int& gridRow, const FormRow& row, QLabel* label);
+    void addButton(QGridLayout& grid, int& gridRow, const FormRow& row, QLabel* label);
     void addSwitch(QGridLayout& grid, int& gridRow, const FormRow& row);
     QPushButton* makeSwitchButton(const FormRow& row, const ButtonSpec& spec);
     void addWeapon(QGridLayout& grid, int& gridRow, const FormRow& row, QLabel* label);

@@ -111,7 +111,28 @@ void SettingsWindow::buildWindow() {
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(8, 8, 8, 8);
     outer->setSpacing(6);
+    buildHeader(*outer);
+    buildTabs(*outer);
+    PageBuilder builder(
+        *this, m_switches, m_table,
+        {.switchClicked = [this](const FormRow& row, const ButtonSpec& spec,
+                                 QPushButton* button) { switchClicked(row, spec, button); },
+         .setClicked = [this](const FormRow& row) { setClicked(row); },
+         .clearClicked = [this](const FormRow& row) { clearClicked(row); },
+         .weaponClicked = [this](const FormRow& row, int digit) { weaponClicked(row, digit); },
+         .batchClicked = [this](const ButtonSpec& spec) { batchClicked(spec); }},
+        lang::Tr(services().folder, texts::kNotRead));
+    buildPages(*outer, builder);
+    buildBottom(*outer, builder);
+    holdTableControls();
 
+    if (m_table.width > 0 && m_table.height > 0)
+        setFixedSize(m_table.width, m_table.height);
+    else
+        setFixedSize(sizeHint());
+}
+
+void SettingsWindow::buildHeader(QVBoxLayout& outer) {
     lblWindowTitle = ui::Label(this, "lblWindowTitle",
                                text(m_table.title.fixed) + text(m_table.title.langEnglish));
     lblWindowTitle->setFont(ui::Verdana(20.25, true));
@@ -123,25 +144,20 @@ void SettingsWindow::buildWindow() {
     auto* header = new QHBoxLayout;
     header->addWidget(picture);
     header->addWidget(lblWindowTitle, 1);
-    outer->addLayout(header);
+    outer.addLayout(header);
+}
 
+void SettingsWindow::buildTabs(QVBoxLayout& outer) {
     ts1 = static_cast<QTabBar*>(ui::MakeControl(ui::ControlKind::TabBar, this, "ts1", {}));
     ts1->setExpanding(false);
     for (const TabRow& tab : m_table.tabs)
         ts1->addTab(text(tab.caption));
-    outer->addWidget(ts1);
+    outer.addWidget(ts1);
     connect(ts1, &QTabBar::tabBarClicked, this, &SettingsWindow::ts1_Click);
     connect(ts1, &QTabBar::currentChanged, this, &SettingsWindow::ts1_Click);
+}
 
-    PageBuilder builder(
-        *this, m_switches, m_table,
-        {.switchClicked = [this](const FormRow& row, const ButtonSpec& spec,
-                                 QPushButton* button) { switchClicked(row, spec, button); },
-         .setClicked = [this](const FormRow& row) { setClicked(row); },
-         .clearClicked = [this](const FormRow& row) { clearClicked(row); },
-         .weaponClicked = [this](const FormRow& row, int digit) { weaponClicked(row, digit); },
-         .batchClicked = [this](const ButtonSpec& spec) { batchClicked(spec); }},
-        lang::Tr(services().folder, texts::kNotRead));
+void SettingsWindow::buildPages(QVBoxLayout& outer, PageBuilder& builder) {
     // Every page lies in the one cell, so they stand over each other in one place.
     auto* pages = new QWidget(this);
     auto* stack = new QGridLayout(pages);
@@ -153,8 +169,10 @@ void SettingsWindow::buildWindow() {
             stack->addWidget(m_frames.last(), 0, 0);
         }
     }
-    outer->addWidget(pages, 1);
+    outer.addWidget(pages, 1);
+}
 
+void SettingsWindow::buildBottom(QVBoxLayout& outer, PageBuilder& builder) {
     auto* bottom = new QGridLayout;
     cmdGetServerInfo = builder.makeButton({"cmdGetServerInfo", "Retrieve info from the server"});
     pbGetServerInfo = static_cast<QProgressBar*>(
@@ -172,10 +190,12 @@ void SettingsWindow::buildWindow() {
     bottom->setColumnStretch(1, 1);
     bottom->addWidget(lblGetServerInfo, 0, 2);
     bottom->addWidget(cmdOK, 0, 2);
-    outer->addLayout(bottom);
+    outer.addLayout(bottom);
     connect(cmdGetServerInfo, &QPushButton::clicked, this, &SettingsWindow::cmdGetServerInfo_Click);
     connect(cmdOK, &QPushButton::clicked, this, &SettingsWindow::cmdOK_Click);
+}
 
+void SettingsWindow::holdTableControls() {
     for (const WeaponBatchRow& batch : m_table.batches) {
         if (auto* bar = control<QProgressBar>(text(batch.bar)))
             bar->setRange(0, m_batches.steps(text(batch.bar)));
@@ -194,11 +214,6 @@ void SettingsWindow::buildWindow() {
         if (QWidget* button = control(text(name)))
             m_pollerButtons.append(button);
     }
-
-    if (m_table.width > 0 && m_table.height > 0)
-        setFixedSize(m_table.width, m_table.height);
-    else
-        setFixedSize(sizeHint());
 }
 
 QAbstractButton* SettingsWindow::markedOf(const QString& button) const {

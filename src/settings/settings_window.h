@@ -26,12 +26,15 @@ class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QTabBar;
+class QVBoxLayout;
 
 namespace base {
 class RconTransport;
 }
 
 namespace settings {
+
+class PageBuilder;
 
 class SettingsWindow : public ui::Form {
 public:
@@ -84,6 +87,14 @@ protected:
 
 private:
     void buildWindow();
+    // The steps of the build: the title and corner picture, the tab strip, the pages the table's
+    // rows make, the retrieve bar and OK, and what the window keeps of its table's controls (the
+    // weapon batches' bars, the sliders' readings, the buttons a poll holds).
+    void buildHeader(QVBoxLayout& outer);
+    void buildTabs(QVBoxLayout& outer);
+    void buildPages(QVBoxLayout& outer, PageBuilder& builder);
+    void buildBottom(QVBoxLayout& outer, PageBuilder& builder);
+    void holdTableControls();
 
     void ts1_Click(int index);
     void cmdGetServerInfo_Click();

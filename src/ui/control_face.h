@@ -2,9 +2,10 @@
 // A window's face for one of its parts: a struct of the controls the part uses, handed to it in
 // place of the window's class. The face declares each control once, by its type and its name,
 // in a list that REZUV_FACE_CONTROLS turns into its members (pointers named as the controls) and
-// their table; FillControls fills every one of them from the window's controls and menu items by
-// that name, their objectName. What is not a control (the window itself, timers, callbacks) the
-// one who fills the face hands over in its other members.
+// their table; Filled fills every one of them from the window's member of that name, where the
+// window's class is known, so a name the window lacks or a control of another type fails the
+// build. What is not a control (the window itself, timers, callbacks) the one who fills the face
+// hands over in its other members.
 //
 //     #define REZUV_GREETING_CONTROLS(X) X(QLineEdit, txtName) X(QPushButton, cmdGo)
 //     struct GreetingControls {
@@ -13,8 +14,7 @@
 //     };
 //     #undef REZUV_GREETING_CONTROLS
 //
-//     GreetingControls face{.window = window};
-//     ui::FillControls(face, window);
+//     GreetingControls face = ui::Filled(GreetingControls{.window = window}, window);
 
 #include "ui/member_of.h"
 
@@ -23,6 +23,7 @@
 #include <QStringList>
 
 #include <span>
+#include <type_traits>
 
 namespace ui {
 
@@ -30,21 +31,17 @@ namespace ui {
 template <typename Face>
 struct FaceControl {
     const char* name;
-    // Sets the member to control and says true when control is of the member's type; else
-    // leaves the member as it was.
-    bool (*take)(Face& face, QObject* control);
     const QObject* (*held)(const Face& face);
 };
 
 namespace detail {
 
-template <auto Member>
-bool takeControl(typename MemberOf<decltype(Member)>::Window& face, QObject* control) {
-    auto* typed = dynamic_cast<typename MemberOf<decltype(Member)>::Pointer>(control);
-    if (!typed)
-        return false;
-    face.*Member = typed;
-    return true;
+// The window's control of a face's: the member of its name, of the type the face says.
+template <typename Control, typename Held>
+Control* faceControl(Held* held) {
+    static_assert(std::is_same_v<Held, Control>,
+                  "a face's control is of the type the window holds it by");
+    return held;
 }
 
 template <auto Member>
@@ -54,26 +51,14 @@ const QObject* heldControl(const typename MemberOf<decltype(Member)>::Window& fa
 
 }  // namespace detail
 
-// Fills each control of the face from the objects below window that bear its name: the first of
-// the member's type. One that none bears stays null.
-template <typename Face>
-void FillControls(Face& face, const QObject& window) {
-    for (const FaceControl<Face>& control : Face::faceControls()) {
-        for (QObject* named : window.findChildren<QObject*>(QLatin1String(control.name))) {
-            if (control.take(face, named))
-                break;
-        }
-    }
-}
-
-// The face, its controls filled from window.
-template <typename Face>
-Face Filled(Face face, const QObject& window) {
-    FillControls(face, window);
+// The face, each of its controls taken from the window's member of its name.
+template <typename Face, typename Window>
+Face Filled(Face face, Window& window) {
+    face.takeControls(window);
     return face;
 }
 
-// The names of the face's controls that are null: those its window did not have.
+// The names of the face's controls that are null: those the window had not made.
 template <typename Face>
 QStringList UnfilledControls(const Face& face) {
     QStringList names;
@@ -86,16 +71,21 @@ QStringList UnfilledControls(const Face& face) {
 
 }  // namespace ui
 
-// The members and the table of a face's controls; LIST(X) names each with X(Type, name). The
-// table is a template so that it is made only where a face is filled, where every control's
-// type is complete; the face's own header needs no more than their declarations.
+// The members, their filling and the table of a face's controls; LIST(X) names each with
+// X(Type, name). The filling and the table are templates so that they are made only where a face
+// is filled, where the window's class and every control's type are known; the face's own header
+// needs no more than their declarations.
 #define REZUV_FACE_CONTROLS(Self, LIST)                                                \
     LIST(REZUV_FACE_MEMBER)                                                            \
+    template <typename Window>                                                         \
+    void takeControls(Window& window) {                                                \
+        LIST(REZUV_FACE_TAKE)                                                          \
+    }                                                                                  \
     template <typename Face = Self>                                                    \
     static std::span<const ::ui::FaceControl<Face>> faceControls() {                   \
         static constexpr ::ui::FaceControl<Face> kControls[] = {LIST(REZUV_FACE_ROW)}; \
         return kControls;                                                              \
     }
 #define REZUV_FACE_MEMBER(Type, name) Type* name = nullptr;
-#define REZUV_FACE_ROW(Type, name) \
-    {#name, ::ui::detail::takeControl<&Face::name>, ::ui::detail::heldControl<&Face::name>},
+#define REZUV_FACE_TAKE(Type, name) name = ::ui::detail::faceControl<Type>(window.name);
+#define REZUV_FACE_ROW(Type, name) {#name, ::ui::detail::heldControl<&Face::name>},

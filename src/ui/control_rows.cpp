@@ -20,62 +20,85 @@
 
 namespace ui {
 
-QWidget* MakeControl(ControlKind kind, QWidget* parent, const char* name, const QString& caption) {
+namespace {
+
+QLineEdit* edit(QWidget* parent, const char* name, const QString& text) {
+    auto* edit = Named<QLineEdit>(parent, name);
+    edit->setText(text);
+    return edit;
+}
+
+QLineEdit* field(QWidget* parent, const char* name) {
+    auto* edit = Named<QLineEdit>(parent, name);
+    edit->setFont(MsSansSerif());
+    return edit;
+}
+
+QPushButton* smallButton(QWidget* parent, const char* name, const QString& caption) {
+    QPushButton* button = Button(parent, name, caption);
+    button->setFont(Verdana(6.75));
+    return button;
+}
+
+// A panel (boxed) or a page (borderless) that holds controls.
+QFrame* pane(QWidget* parent, const char* name, bool boxed) {
+    auto* pane = Named<QFrame>(parent, name);
+    if (boxed)
+        pane->setFrameStyle(QFrame::Box | QFrame::Plain);
+    else
+        pane->setFrameShape(QFrame::NoFrame);
+    pane->setAutoFillBackground(true);
+    return pane;
+}
+
+QFrame* line(QWidget* parent, const char* name) {
+    auto* line = Named<QFrame>(parent, name);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    return line;
+}
+
+QComboBox* historyCombo(QWidget* parent, const char* name) {
+    auto* combo = Named<QComboBox>(parent, name);
+    MakeHistoryField(combo);
+    return combo;
+}
+
+}  // namespace
+
+QWidget* MakeControl(ControlKind::Value kind, QWidget* parent, const char* name,
+                     const QString& caption) {
     switch (kind) {
         case ControlKind::Label:
             return Label(parent, name, caption);
         case ControlKind::BoldLabel:
             return BoldLabel(parent, name, caption);
-        case ControlKind::Edit: {
-            auto* edit = Named<QLineEdit>(parent, name);
-            edit->setText(caption);
-            return edit;
-        }
-        case ControlKind::Field: {
-            auto* edit = Named<QLineEdit>(parent, name);
-            edit->setFont(MsSansSerif());
-            return edit;
-        }
+        case ControlKind::Edit:
+            return edit(parent, name, caption);
+        case ControlKind::Field:
+            return field(parent, name);
         case ControlKind::Button:
             return Button(parent, name, caption);
-        case ControlKind::SmallButton: {
-            QPushButton* button = Button(parent, name, caption);
-            button->setFont(Verdana(6.75));
-            return button;
-        }
+        case ControlKind::SmallButton:
+            return smallButton(parent, name, caption);
         case ControlKind::BoldFrame:
             return BoldFrame(parent, name, caption);
         case ControlKind::Frame:
             return Named<QGroupBox>(parent, name, caption);
         case ControlKind::FrameBox:
             return FrameBox(static_cast<QGroupBox*>(parent), name);
-        case ControlKind::Panel: {
-            auto* panel = Named<QFrame>(parent, name);
-            panel->setFrameStyle(QFrame::Box | QFrame::Plain);
-            panel->setAutoFillBackground(true);
-            return panel;
-        }
-        case ControlKind::Page: {
-            auto* page = Named<QFrame>(parent, name);
-            page->setFrameShape(QFrame::NoFrame);
-            page->setAutoFillBackground(true);
-            return page;
-        }
+        case ControlKind::Panel:
+            return pane(parent, name, true);
+        case ControlKind::Page:
+            return pane(parent, name, false);
         case ControlKind::Container:
             return Named<QWidget>(parent, name);
-        case ControlKind::Line: {
-            auto* line = Named<QFrame>(parent, name);
-            line->setFrameShape(QFrame::HLine);
-            line->setFrameShadow(QFrame::Sunken);
-            return line;
-        }
+        case ControlKind::Line:
+            return line(parent, name);
         case ControlKind::Combo:
             return Named<QComboBox>(parent, name);
-        case ControlKind::HistoryCombo: {
-            auto* combo = Named<QComboBox>(parent, name);
-            MakeHistoryField(combo);
-            return combo;
-        }
+        case ControlKind::HistoryCombo:
+            return historyCombo(parent, name);
         case ControlKind::Progress:
             return Named<QProgressBar>(parent, name);
         case ControlKind::List:

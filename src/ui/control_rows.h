@@ -11,6 +11,21 @@
 #include <QString>
 #include <QWidget>
 
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QSlider;
+class QTabBar;
+class QTabWidget;
+class QTreeWidget;
+
 #include <functional>
 #include <optional>
 #include <span>
@@ -18,41 +33,163 @@
 
 namespace ui {
 
-enum class ControlKind {
-    Label,
-    BoldLabel,  // a label in the bold of its container's font
-    Edit,       // its caption, where it has one, is the text it starts with
-    Field,      // an edit in MS Sans Serif, the font of what the admin types
-    Button,
-    SmallButton,  // the option buttons' small font
-    BoldFrame,    // a frame with a bold caption
-    Frame,        // a frame with a caption in the window's font
-    FrameBox,     // the borderless box in a bold frame that holds its controls
-    Panel,        // a plain framed page that holds controls
-    Page,         // a borderless opaque page that holds controls
-    Container,    // a bare widget that holds controls, shown or hidden as one
-    Line,         // a sunken horizontal line
-    Combo,
-    HistoryCombo,  // a field with a history: only what the admin typed or picked
-    Progress,
-    List,
-    Report,  // a list of rows in columns
-    Check,
-    TextBox,     // a multi-line plain-text box
-    ConsoleBox,  // the console's read-only box over its line store (ui::ConsoleBox)
-    Picture,
-    TabBar,
-    Tabs,    // pages under a tab strip of their own
-    Slider,  // a horizontal slider
-    Own,     // a control only this window has: the window makes it
+class ConsoleBox;
+
+// What a row makes. Each kind is a constant of a type of its own (ControlKind::Button), so that a
+// row's member is checked against the kind's control when the table is compiled; it reads as the
+// enum value (ControlKind::Value) wherever a kind is kept or switched on.
+struct ControlKind {
+    enum class Value {
+        Label,
+        BoldLabel,  // a label in the bold of its container's font
+        Edit,       // its caption, where it has one, is the text it starts with
+        Field,      // an edit in MS Sans Serif, the font of what the admin types
+        Button,
+        SmallButton,  // the option buttons' small font
+        BoldFrame,    // a frame with a bold caption
+        Frame,        // a frame with a caption in the window's font
+        FrameBox,     // the borderless box in a bold frame that holds its controls
+        Panel,        // a plain framed page that holds controls
+        Page,         // a borderless opaque page that holds controls
+        Container,    // a bare widget that holds controls, shown or hidden as one
+        Line,         // a sunken horizontal line
+        Combo,
+        HistoryCombo,  // a field with a history: only what the admin typed or picked
+        Progress,
+        List,
+        Report,  // a list of rows in columns
+        Check,
+        TextBox,     // a multi-line plain-text box
+        ConsoleBox,  // the console's read-only box over its line store (ui::ConsoleBox)
+        Picture,
+        TabBar,
+        Tabs,    // pages under a tab strip of their own
+        Slider,  // a horizontal slider
+        Own,     // a control only this window has: the window makes it
+    };
+    template <Value kind>
+    struct Of {
+        constexpr operator Value() const { return kind; }
+    };
+
+    static constexpr Of<Value::Label> Label{};
+    static constexpr Of<Value::BoldLabel> BoldLabel{};
+    static constexpr Of<Value::Edit> Edit{};
+    static constexpr Of<Value::Field> Field{};
+    static constexpr Of<Value::Button> Button{};
+    static constexpr Of<Value::SmallButton> SmallButton{};
+    static constexpr Of<Value::BoldFrame> BoldFrame{};
+    static constexpr Of<Value::Frame> Frame{};
+    static constexpr Of<Value::FrameBox> FrameBox{};
+    static constexpr Of<Value::Panel> Panel{};
+    static constexpr Of<Value::Page> Page{};
+    static constexpr Of<Value::Container> Container{};
+    static constexpr Of<Value::Line> Line{};
+    static constexpr Of<Value::Combo> Combo{};
+    static constexpr Of<Value::HistoryCombo> HistoryCombo{};
+    static constexpr Of<Value::Progress> Progress{};
+    static constexpr Of<Value::List> List{};
+    static constexpr Of<Value::Report> Report{};
+    static constexpr Of<Value::Check> Check{};
+    static constexpr Of<Value::TextBox> TextBox{};
+    static constexpr Of<Value::ConsoleBox> ConsoleBox{};
+    static constexpr Of<Value::Picture> Picture{};
+    static constexpr Of<Value::TabBar> TabBar{};
+    static constexpr Of<Value::Tabs> Tabs{};
+    static constexpr Of<Value::Slider> Slider{};
+    static constexpr Of<Value::Own> Own{};
 };
+
+namespace detail {
+
+// The class of the control each kind makes (MakeControl); none for Own, which the window makes.
+template <ControlKind::Value>
+struct MadeAs {
+    using Type = void;
+};
+#define REZUV_MADE_AS(kind, Made)             \
+    template <>                               \
+    struct MadeAs<ControlKind::Value::kind> { \
+        using Type = Made;                    \
+    };
+REZUV_MADE_AS(Label, QLabel)
+REZUV_MADE_AS(BoldLabel, QLabel)
+REZUV_MADE_AS(Edit, QLineEdit)
+REZUV_MADE_AS(Field, QLineEdit)
+REZUV_MADE_AS(Button, QPushButton)
+REZUV_MADE_AS(SmallButton, QPushButton)
+REZUV_MADE_AS(BoldFrame, QGroupBox)
+REZUV_MADE_AS(Frame, QGroupBox)
+REZUV_MADE_AS(FrameBox, QWidget)
+REZUV_MADE_AS(Panel, QFrame)
+REZUV_MADE_AS(Page, QFrame)
+REZUV_MADE_AS(Container, QWidget)
+REZUV_MADE_AS(Line, QFrame)
+REZUV_MADE_AS(Combo, QComboBox)
+REZUV_MADE_AS(HistoryCombo, QComboBox)
+REZUV_MADE_AS(Progress, QProgressBar)
+REZUV_MADE_AS(List, QListWidget)
+REZUV_MADE_AS(Report, QTreeWidget)
+REZUV_MADE_AS(Check, QCheckBox)
+REZUV_MADE_AS(TextBox, QPlainTextEdit)
+REZUV_MADE_AS(ConsoleBox, ::ui::ConsoleBox)
+REZUV_MADE_AS(Picture, QLabel)
+REZUV_MADE_AS(TabBar, QTabBar)
+REZUV_MADE_AS(Tabs, QTabWidget)
+REZUV_MADE_AS(Slider, QSlider)
+#undef REZUV_MADE_AS
+
+// Whether a member of type Pointer can hold what a row of kind makes: one of the made class, or
+// a plain widget. A control the window makes itself (Own) it holds by the window's word.
+template <ControlKind::Value kind, typename Pointer>
+constexpr bool kHolds =
+    kind == ControlKind::Value::Own || std::is_same_v<Pointer, typename MadeAs<kind>::Type*> ||
+    std::is_same_v<Pointer, QWidget*>;
+
+template <auto Member>
+void bindMember(typename MemberOf<decltype(Member)>::Window& window, QWidget* control) {
+    window.*Member = static_cast<typename MemberOf<decltype(Member)>::Pointer>(control);
+}
+
+}  // namespace detail
+
+// The binding of a row's control to the window's member: BindTo<&Window::member>.
+template <auto Member>
+struct MemberBinding {
+    using Window = typename detail::MemberOf<decltype(Member)>::Window;
+    using Pointer = typename detail::MemberOf<decltype(Member)>::Pointer;
+    using Bind = void (*)(Window& window, QWidget* control);
+    constexpr operator Bind() const { return &detail::bindMember<Member>; }
+};
+template <auto Member>
+inline constexpr MemberBinding<Member> BindTo{};
 
 template <typename Window>
 struct ControlRow {
+    using Bind = void (*)(Window& window, QWidget* control);
+
+    // A row that binds the window's member: of the class its kind makes, or the table does not
+    // compile.
+    template <auto Member, ControlKind::Value Kind>
+    constexpr ControlRow(MemberBinding<Member> member, const char* name, ControlKind::Of<Kind>,
+                         const char* parent, const char* caption,
+                         std::optional<DesignPlace> place = std::nullopt)
+        : bind(member), name(name), kind(Kind), parent(parent), caption(caption), place(place) {
+        static_assert(std::is_same_v<typename MemberBinding<Member>::Window, Window>,
+                      "a row binds a member of its own window");
+        static_assert(detail::kHolds<Kind, typename MemberBinding<Member>::Pointer>,
+                      "a row's member is of the class its kind makes");
+    }
+    // A row bound by a function of the window's own (a member of a member, an element of an
+    // array), or by none.
+    constexpr ControlRow(Bind bind, const char* name, ControlKind::Value kind, const char* parent,
+                         const char* caption, std::optional<DesignPlace> place = std::nullopt)
+        : bind(bind), name(name), kind(kind), parent(parent), caption(caption), place(place) {}
+
     // Null for a control with no member of its own (a frame's box, a line).
-    void (*bind)(Window& window, QWidget* control);
+    Bind bind;
     const char* name;
-    ControlKind kind;
+    ControlKind::Value kind;
     // The container's name, the one made last of that name: an unnamed container (a frame's
     // box, a tab's page) holds the rows after it that name it by the empty name. Null for the
     // window's client area.
@@ -62,14 +199,9 @@ struct ControlRow {
     std::optional<DesignPlace> place;
 };
 
-// Binds a control to the window's member of its type.
-template <auto Member>
-void BindTo(typename detail::MemberOf<decltype(Member)>::Window& window, QWidget* control) {
-    window.*Member = static_cast<typename detail::MemberOf<decltype(Member)>::Pointer>(control);
-}
-
 // The control of one row in parent, of any kind but Own.
-QWidget* MakeControl(ControlKind kind, QWidget* parent, const char* name, const QString& caption);
+QWidget* MakeControl(ControlKind::Value kind, QWidget* parent, const char* name,
+                     const QString& caption);
 
 template <typename Window>
 using ControlRows = std::span<const ControlRow<Window>>;

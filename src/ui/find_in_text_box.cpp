@@ -2,18 +2,22 @@
 
 #include "base/helpers/text_search.h"
 #include "platform/dialogs.h"
+#include "platform/services.h"
 
 #include "ui/console_box.h"
+#include "ui/ui_texts.h"
 
 namespace ui {
 
 qint64 FindInTextBox(ConsoleBox* box, qint64 start, const QString& text, bool matchCase,
-                     bool wholeWord, platform::Dialogs& dialogs) {
+                     bool wholeWord, platform::Services& services) {
     using Outcome = base::TextSearchResult::Outcome;
-    // Both boxes are English only: they have no key in the language files.
-    const auto fail = [&dialogs] {
-        dialogs.messageBox(QStringLiteral("Unexpected error occured"), QStringLiteral("Error"),
-                           platform::MsgIcon::Critical, platform::MsgButtons::Ok);
+    namespace own = texts::FindInTextBox;
+    platform::Dialogs& dialogs = *services.dialogs;
+    const auto fail = [&] {
+        dialogs.messageBox(lang::Tr(services.folder, own::kUnexpectedError),
+                           lang::Tr(services.folder, own::kErrorTitle), platform::MsgIcon::Critical,
+                           platform::MsgButtons::Ok);
         return qint64(0);
     };
     if (!box || !box->store())
@@ -32,9 +36,9 @@ qint64 FindInTextBox(ConsoleBox* box, qint64 start, const QString& text, bool ma
         case Outcome::BadStart:
             return fail();
         case Outcome::NoWholeWord:
-            dialogs.messageBox(QStringLiteral("The text you are looking for can not be found."),
-                               QStringLiteral("No results"), platform::MsgIcon::Critical,
-                               platform::MsgButtons::Ok);
+            dialogs.messageBox(lang::Tr(services.folder, own::kNotFound),
+                               lang::Tr(services.folder, own::kNotFoundTitle),
+                               platform::MsgIcon::Critical, platform::MsgButtons::Ok);
             return 0;
         case Outcome::Found:
             break;

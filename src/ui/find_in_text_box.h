@@ -5,7 +5,7 @@
 #include <QString>
 
 namespace platform {
-class Dialogs;
+struct Services;
 }
 
 namespace ui {
@@ -15,6 +15,6 @@ class ConsoleBox;
 // start is 0-based. Returns 0 when nothing was selected, otherwise the 1-based position of the
 // occurrence plus the length of text (the start for a search that goes on after it).
 qint64 FindInTextBox(ConsoleBox* box, qint64 start, const QString& text, bool matchCase,
-                     bool wholeWord, platform::Dialogs& dialogs);
+                     bool wholeWord, platform::Services& services);
 
 }  // namespace ui

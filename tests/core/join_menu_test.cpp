@@ -5,6 +5,7 @@
 
 #include "core/join/join_menu_upkeep.h"
 #include "ui/form.h"
+#include "ui/paged_form.h"
 
 #include <gtest/gtest.h>
 
@@ -108,8 +109,8 @@ TEST(JoinMenu, AFolderItemStartsItsClientWithoutAServer) {
     EXPECT_EQ(rig.launcher.starts[0].workingDir, folder);
 }
 
-// The least preferences window: its page list, as the desktop services name it.
-class PreferencesStub : public ui::Form {
+// The least preferences window: its page list, opened on a page as the desktop services do.
+class PreferencesStub : public ui::Form, public ui::PagedForm {
 public:
     PreferencesStub(platform::Services& services, ui::Forms& forms)
         : ui::Form("frmPreferences", services, forms) {
@@ -118,6 +119,7 @@ public:
         lstMenu->addItems(
             {"General", "Server", "Console", "Messages", "Ingame Chat", "Game Directory's"});
     }
+    void showPage(int row) override { lstMenu->setCurrentRow(row); }
     QListWidget* lstMenu;
 };
 

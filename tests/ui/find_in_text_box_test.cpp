@@ -71,7 +71,7 @@ TEST(ConsoleFind, FindsSelectsAndReturnsThePlaceToGoOn) {
         ui::ConsoleBox& box = shown.box;
 
         const qint64 result = ui::FindInTextBox(&box, row.start, row.what, row.matchCase,
-                                                row.wholeWord, world.dialogs);
+                                                row.wholeWord, world.services);
 
         EXPECT_EQ(result, row.result);
         if (row.selectionStart < 0) {
@@ -107,7 +107,7 @@ TEST(ConsoleFind, SearchingOnFromEachResultVisitsEveryHit) {
     QList<int> starts;
     qint64 next = 0;
     while ((next = ui::FindInTextBox(&shown.box, next, QStringLiteral("kick"), false, true,
-                                     world.dialogs)) != 0)
+                                     world.services)) != 0)
         starts << shown.box.selectionStart();
     // "kicked" is passed over; after the last hit there is no box.
     EXPECT_EQ(starts, QList<int>({0, 9, 31}));

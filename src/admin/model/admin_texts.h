@@ -239,4 +239,50 @@ inline constexpr lang::Text kChatNoRoute{
     "The chat monitor was not started: no address of this computer reaches the game server %1, "
     "so its client would have nowhere to listen."};
 
+// The boxes of the windows below, which the original showed in English only.
+namespace frmDialogMessagingCenter {
+inline constexpr lang::Section kSection = lang::OwnSection("MessagingCenterMessages");
+// Followed by a line for each field left empty.
+inline constexpr lang::Text kForgottenFields{kSection, "ForgottenFields",
+                                             "You forgot to fill in this field(s):"};
+inline constexpr lang::Text kForgottenMessage{kSection, "ForgottenMessage", "\r\n -Message"};
+inline constexpr lang::Text kForgottenTime{kSection, "ForgottenTime", "\r\n -Time"};
+inline constexpr lang::Text kForgottenFieldsTitle{kSection, "ForgottenFieldsTitle",
+                                                  "Forgotten fields..."};
+inline constexpr lang::Text kTimeAboveLongest{kSection, "TimeAboveLongest",
+                                              "Don't add a time higher as 65!"};
+inline constexpr lang::Text kNameBeforeSaving{kSection, "NameBeforeSaving",
+                                              "Enter a name for the file before saving."};
+inline constexpr lang::Text kSelectBeforeLoading{kSection, "SelectBeforeLoading",
+                                                 "Select a file before loading."};
+inline constexpr lang::Text kNotDeleted{kSection, "NotDeleted",
+                                        "An error occured when deleting the file"};
+inline constexpr lang::Text kErrorTitle{kSection, "ErrorTitle", "Error"};
+}  // namespace frmDialogMessagingCenter
+
+namespace frmIngame {
+inline constexpr lang::Section kSection = lang::OwnSection("IngameMessages");
+inline constexpr lang::Text kSelectPlayerToPM{kSection, "SelectPlayerToPM",
+                                              "Select a player to send the PM to."};
+inline constexpr lang::Text kSelectPlayerToKick{kSection, "SelectPlayerToKick",
+                                                "Select a player to kick."};
+inline constexpr lang::Text kSelectPlayerTitle{kSection, "SelectPlayerTitle", "Select player..."};
+}  // namespace frmIngame
+
+namespace frmDialogPunkBuster {
+inline constexpr lang::Section kSection = lang::OwnSection("PunkBusterMessages");
+// Under the program's title.
+inline constexpr lang::Text kSelectPlayerFirst{kSection, "SelectPlayerFirst",
+                                               "Select a player from the list first!"};
+}  // namespace frmDialogPunkBuster
+
+namespace frmDialogExecConfig {
+inline constexpr lang::Section kSection = lang::OwnSection("ExecConfigMessages");
+// The list's first item says the same.
+inline constexpr lang::Text kChooseConfig{kSection, "ChooseConfig", "Choose a configfile..."};
+inline constexpr lang::Text kChooseConfigTitle{kSection, "ChooseConfigTitle", "Error: configfile"};
+inline constexpr lang::Text kExecuting{kSection, "Executing", "Configfile executing..."};
+inline constexpr lang::Text kExecutingTitle{kSection, "ExecutingTitle", "Executing..."};
+}  // namespace frmDialogExecConfig
+
 }  // namespace admin::texts

@@ -39,136 +39,172 @@ bool carriesOnValue(QByteArrayView row) {
     return quote < 0 || quote + 1 == row.size() || row[quote + 1] == ' ' || row[quote + 1] == '\r';
 }
 
+// Whether a whole row is a password reply of its own.
+bool isPasswordReply(QByteArrayView row) {
+    return row.startsWith('"') && maskRow(row, true).text != row;
+}
+
 }  // namespace
+
+struct ReplyMasker::Reading {
+    explicit Reading(const QByteArray& cleaned)
+        : text(cleaned),
+          firstEnd(cleaned.indexOf('\n')),
+          firstRow(QByteArrayView(cleaned).first(firstEnd < 0 ? cleaned.size() : firstEnd)) {}
+
+    bool firstRowEnds() const { return firstEnd >= 0; }
+    // The first row masked both ways, ahead of the rows read from after it.
+    void leadBothWays(QByteArrayView head, QByteArrayView shownHead) {
+        lead = maskedBothWays(head, shownHead, firstRow);
+        pos = firstEnd + 1;
+    }
+
+    const QByteArray& text;
+    const qsizetype firstEnd;
+    const QByteArrayView firstRow;
+    // Where the rows still to mask start: 0 while the first row is read from its start.
+    qsizetype pos = 0;
+    // The first row, already masked, where it is shown before the rest of the datagram is read.
+    QByteArray lead;
+    // The first row goes on with a value the datagram before cut: should the row end with the
+    // value still open, its rest may yet come in a later datagram.
+    bool mayWaitAtRowEnd = false;
+    // The open row was cut before its value and waits for its rest from this datagram on.
+    bool cutRowWaitsFromHere = false;
+};
 
 QString ReplyMasker::mask(QStringView cleaned) {
     return platform::fromAnsi(maskAnsi(platform::toAnsi(cleaned)));
 }
 
 QByteArray ReplyMasker::maskAnsi(const QByteArray& cleaned) {
-    const qsizetype firstEnd = cleaned.indexOf('\n');
-    const QByteArrayView firstRow =
-        QByteArrayView(cleaned).first(firstEnd < 0 ? cleaned.size() : firstEnd);
-    qsizetype pos = 0;
-    // The first row goes on with a value the datagram before cut: should the row end with the
-    // value still open, its rest may yet come in a later datagram.
-    bool mayWaitAtRowEnd = false;
-    bool cutHere = false;
-    // The first row, already masked, where it is shown before the rest of the datagram is read.
-    QByteArray lead;
-    if (m_valueCut) {
-        m_valueCut = false;
-        if (carriesOnValue(firstRow)) {
-            mayWaitAtRowEnd = true;
-        } else {
-            // Another reply's datagram came between the halves of the row.
-            m_waiting = kWaitingDatagrams;
-            endRow();
-        }
-    } else if (m_beforeValueCut) {
-        m_beforeValueCut = false;
-        // Whether this datagram is the row's rest or another reply's cannot always be told (a
-        // cvar reply's own quotes may read as the value's): the row waits for its rest either way.
-        m_cutHead = m_head;
-        m_cutWaiting = kWaitingDatagrams;
-        cutHere = true;
-        if (!goesOnAsPassword(m_head, firstRow, firstEnd >= 0)) {
-            endRow();
-        } else if (firstEnd >= 0 && firstRow.startsWith('"') &&
-                   maskRow(firstRow, true).text != firstRow) {
-            // A password reply of its own as well as the rest: hidden both ways.
-            lead = maskedBothWays(m_head, m_shownHead, firstRow);
-            pos = firstEnd + 1;
-            endRow();
-        }
-    } else if (m_waiting > 0) {
-        --m_waiting;
-        const qsizetype quote = firstRow.indexOf('"');
-        if (quote >= 0 && carriesOnValue(firstRow)) {
-            // The rest of the cut value, hidden up to its closing quote; the row goes on there.
-            m_waiting = 0;
-            endRow();
-            pos = quote;
-        }
-    }
+    Reading d(cleaned);
+    std::visit([&](auto cut) { startAfter(d, cut); }, cut());
     // A row of another reply may come where the open row goes on: a password reply of its own is
     // hidden as such too.
-    if (lead.isEmpty() && pos == 0 && !m_head.isEmpty() && !valueOpen() && firstEnd >= 0 &&
-        firstRow.startsWith('"') && maskRow(firstRow, true).text != firstRow) {
-        lead = maskedBothWays(m_head, m_shownHead, firstRow);
-        pos = firstEnd + 1;
-        endRow();
-    }
-    // The rest of a cut row that waits, as the first row of this datagram: masked as that rest
-    // and as a row of its own alike, since a row of another reply may read as the rest too.
-    if (!cutHere && m_cutWaiting > 0 && m_head.isEmpty() && pos == 0) {
-        --m_cutWaiting;
-        if (goesOnAsPassword(m_cutHead, firstRow, firstEnd >= 0)) {
-            if (firstEnd >= 0) {
-                lead = maskedBothWays(m_cutHead, m_cutHead, firstRow);
-                pos = firstEnd + 1;
-                m_cutWaiting = 0;
-                m_cutHead.clear();
-            } else if (const MaskedBytes own = maskRow(firstRow, false);
-                       !own.valueOpen && own.text == firstRow &&
-                       !CouldBeginPasswordRow(platform::fromAnsi(firstRow))) {
-                // The row goes on past this datagram, as the rest only where it can be no
-                // password row of its own.
-                m_cutWaiting = 0;
-                m_head = std::exchange(m_cutHead, QByteArray());
-                m_shownHead = m_head;
-            }
-        }
-    }
+    if (d.pos == 0 && m_row.isOpen() && !m_row.inValue())
+        lookForOwnPasswordReply(d);
+    if (m_cutRowRest && !d.cutRowWaitsFromHere && !m_row.isOpen() && d.pos == 0)
+        lookForCutRowRest(d);
     // A datagram that goes on with the cut value and ends on the quote that closes it may as well
     // be another reply's lone quote: the value's rest may still come.
-    const bool mayBeLoneQuote = mayWaitAtRowEnd && firstEnd < 0 && cleaned.endsWith('"');
-    if (pos == 0 && !mayWaitAtRowEnd && m_head.isEmpty() && !m_hiding && !cleaned.contains('"')) {
-        // Nothing to hide: the datagram as it came; a row it leaves open keeps its head.
-        const qsizetype lastEnd = cleaned.lastIndexOf('\n');
-        if (lastEnd + 1 < cleaned.size()) {
-            m_head = QByteArrayView(cleaned)
-                         .sliced(lastEnd + 1)
-                         .first(std::min(cleaned.size() - lastEnd - 1, kHeadLength))
-                         .toByteArray();
-            m_shownHead = m_head;
-        }
-        noteCut();
+    const bool mayBeLoneQuote = d.mayWaitAtRowEnd && !d.firstRowEnds() && cleaned.endsWith('"');
+    if (d.pos == 0 && !d.mayWaitAtRowEnd && !m_row.isOpen() && !cleaned.contains('"')) {
+        // Nothing to hide: the datagram as it came.
+        m_row.keepTailOf(cleaned);
         return cleaned;
     }
-    QByteArray shown = lead;
-    shown.reserve(cleaned.size() + lead.size() + 16);
-    while (true) {
+    QByteArray shown = maskRows(d);
+    if (mayBeLoneQuote && !m_row.inValue())
+        m_valueRest = ValueRest{};
+    return shown;
+}
+
+ReplyMasker::Cut ReplyMasker::cut() const {
+    if (m_row.inValue())
+        return CutInValue{};
+    if (m_row.couldBePasswordRow())
+        return CutBeforeValue{};
+    return RowsEnded{};
+}
+
+void ReplyMasker::startAfter(Reading& d, RowsEnded) {
+    if (m_valueRest)
+        lookForValueRest(d);
+}
+
+void ReplyMasker::startAfter(Reading& d, CutInValue) {
+    if (carriesOnValue(d.firstRow)) {
+        d.mayWaitAtRowEnd = true;
+    } else {
+        // Another reply's datagram came between the halves of the row.
+        m_valueRest = ValueRest{};
+        m_row.end();
+    }
+}
+
+void ReplyMasker::startAfter(Reading& d, CutBeforeValue) {
+    // Whether this datagram is the row's rest or another reply's cannot always be told (a cvar
+    // reply's own quotes may read as the value's): the row waits for its rest either way.
+    m_cutRowRest = CutRowRest{m_row.head};
+    d.cutRowWaitsFromHere = true;
+    if (!goesOnAsPassword(m_row.head, d.firstRow, d.firstRowEnds())) {
+        m_row.end();
+    } else if (d.firstRowEnds() && isPasswordReply(d.firstRow)) {
+        // A password reply of its own as well as the rest: hidden both ways.
+        d.leadBothWays(m_row.head, m_row.shownHead);
+        m_row.end();
+    }
+}
+
+void ReplyMasker::lookForValueRest(Reading& d) {
+    const qsizetype quote = d.firstRow.indexOf('"');
+    if (quote >= 0 && carriesOnValue(d.firstRow)) {
+        // The rest of the cut value, hidden up to its closing quote; the row goes on there.
+        m_valueRest.reset();
+        m_row.end();
+        d.pos = quote;
+    } else if (--m_valueRest->datagramsLeft == 0) {
+        m_valueRest.reset();
+    }
+}
+
+void ReplyMasker::lookForOwnPasswordReply(Reading& d) {
+    if (d.firstRowEnds() && isPasswordReply(d.firstRow)) {
+        d.leadBothWays(m_row.head, m_row.shownHead);
+        m_row.end();
+    }
+}
+
+// The rest of a cut row that waits, as the first row of this datagram: masked as that rest and
+// as a row of its own alike, since a row of another reply may read as the rest too.
+void ReplyMasker::lookForCutRowRest(Reading& d) {
+    CutRowRest& rest = *m_cutRowRest;
+    if (goesOnAsPassword(rest.head, d.firstRow, d.firstRowEnds())) {
+        if (d.firstRowEnds()) {
+            d.leadBothWays(rest.head, rest.head);
+            m_cutRowRest.reset();
+            return;
+        }
+        if (const MaskedBytes own = maskRow(d.firstRow, false);
+            !own.valueOpen && own.text == d.firstRow &&
+            !CouldBeginPasswordRow(platform::fromAnsi(d.firstRow))) {
+            // The row goes on past this datagram, as the rest only where it can be no password
+            // row of its own.
+            m_row.head = std::move(rest.head);
+            m_row.shownHead = m_row.head;
+            m_cutRowRest.reset();
+            return;
+        }
+    }
+    if (--rest.datagramsLeft == 0)
+        m_cutRowRest.reset();
+}
+
+QByteArray ReplyMasker::maskRows(Reading& d) {
+    const QByteArray& cleaned = d.text;
+    QByteArray shown = d.lead;
+    shown.reserve(cleaned.size() + d.lead.size() + 16);
+    for (qsizetype pos = d.pos;;) {
         const qsizetype lf = cleaned.indexOf('\n', pos);
         const bool ends = lf >= 0;
         const QByteArrayView piece =
             QByteArrayView(cleaned).sliced(pos, (ends ? lf : cleaned.size()) - pos);
-        if (ends && m_head.isEmpty() && !m_hiding &&
-            (piece.size() <= kHeadLength || !piece.contains('"'))) {
+        if (ends && !m_row.isOpen() && (piece.size() <= kHeadLength || !piece.contains('"'))) {
             // A whole row of this datagram: masked at once.
             shown += maskRow(piece, true).text;
         } else {
-            shown += continueRow(piece, ends);
+            shown += m_row.goOn(piece, ends);
         }
         if (!ends)
-            break;
+            return shown;
         shown += '\n';
-        if (mayWaitAtRowEnd && valueOpen())
-            m_waiting = kWaitingDatagrams;
-        mayWaitAtRowEnd = false;
-        endRow();
+        if (d.mayWaitAtRowEnd && m_row.inValue())
+            m_valueRest = ValueRest{};
+        d.mayWaitAtRowEnd = false;
+        m_row.end();
         pos = lf + 1;
     }
-    m_valueCut = valueOpen();
-    if (mayBeLoneQuote && !m_valueCut)
-        m_waiting = kWaitingDatagrams;
-    noteCut();
-    return shown;
-}
-
-void ReplyMasker::noteCut() {
-    m_beforeValueCut = !m_valueCut && !m_head.isEmpty() && m_head.size() < kHeadLength &&
-                       CouldBeginPasswordRow(platform::fromAnsi(m_head));
 }
 
 QByteArray ReplyMasker::maskedBothWays(QByteArrayView head, QByteArrayView shownHead,
@@ -188,20 +224,25 @@ bool ReplyMasker::goesOnAsPassword(QByteArrayView head, QByteArrayView row, bool
     return !ends && CouldBeginPasswordRow(platform::fromAnsi(joined));
 }
 
-QByteArray ReplyMasker::continueRow(QByteArrayView piece, bool ends) {
+bool ReplyMasker::OpenRow::couldBePasswordRow() const {
+    return !inValue() && isOpen() && head.size() < kHeadLength &&
+           CouldBeginPasswordRow(platform::fromAnsi(head));
+}
+
+QByteArray ReplyMasker::OpenRow::goOn(QByteArrayView piece, bool ends) {
     QByteArray shown;
-    if (m_head.size() < kHeadLength) {
+    if (head.size() < kHeadLength) {
         const QByteArrayView intoHead =
-            piece.first(std::min(piece.size(), kHeadLength - m_head.size()));
+            piece.first(std::min(piece.size(), kHeadLength - head.size()));
         piece = piece.sliced(intoHead.size());
-        m_head.append(intoHead);
-        MaskedBytes masked = maskRow(m_head, ends && piece.isEmpty());
+        head.append(intoHead);
+        MaskedBytes masked = maskRow(head, ends && piece.isEmpty());
         // Normally the part shown so far stands at the start of the new form; where a value held
         // back turns into a password, the new form takes over from where the two part.
-        shown = masked.text.sliced(commonPrefixLength(m_shownHead, masked.text));
-        m_shownHead = std::move(masked.text);
-        m_valueOpen = masked.valueOpen;
-        m_hiding = masked.valueOpen && m_head.size() >= kHeadLength;
+        shown = masked.text.sliced(commonPrefixLength(shownHead, masked.text));
+        shownHead = std::move(masked.text);
+        valueOpen = masked.valueOpen;
+        hiding = masked.valueOpen && head.size() >= kHeadLength;
     }
     if (piece.isEmpty())
         return shown;
@@ -209,10 +250,10 @@ QByteArray ReplyMasker::continueRow(QByteArrayView piece, bool ends) {
     const bool cr = ends && piece.endsWith('\r');
     if (cr)
         piece.chop(1);
-    if (m_hiding) {
+    if (hiding) {
         const qsizetype quote = piece.indexOf('"');
-        m_hiding = quote < 0;
-        piece = m_hiding ? QByteArrayView() : piece.sliced(quote);
+        hiding = quote < 0;
+        piece = hiding ? QByteArrayView() : piece.sliced(quote);
     }
     shown.append(piece);
     if (cr)
@@ -220,11 +261,22 @@ QByteArray ReplyMasker::continueRow(QByteArrayView piece, bool ends) {
     return shown;
 }
 
-void ReplyMasker::endRow() {
-    m_head.clear();
-    m_shownHead.clear();
-    m_valueOpen = false;
-    m_hiding = false;
+void ReplyMasker::OpenRow::keepTailOf(const QByteArray& cleaned) {
+    const qsizetype lastEnd = cleaned.lastIndexOf('\n');
+    if (lastEnd + 1 < cleaned.size()) {
+        head = QByteArrayView(cleaned)
+                   .sliced(lastEnd + 1)
+                   .first(std::min(cleaned.size() - lastEnd - 1, kHeadLength))
+                   .toByteArray();
+        shownHead = head;
+    }
+}
+
+void ReplyMasker::OpenRow::end() {
+    head.clear();
+    shownHead.clear();
+    valueOpen = false;
+    hiding = false;
 }
 
 }  // namespace base

@@ -23,6 +23,9 @@
 #include <QString>
 #include <QStringView>
 
+#include <optional>
+#include <variant>
+
 namespace base {
 
 class ReplyMasker {
@@ -40,12 +43,65 @@ public:
     QString mask(QStringView cleaned);
 
 private:
-    // The text that piece (holding no line feed) adds to the open row; ends when a line feed
-    // follows it.
-    QByteArray continueRow(QByteArrayView piece, bool ends);
-    void endRow();
-    // At a datagram's end: whether its open row could still turn into a password row.
-    void noteCut();
+    // The row the stream is in: what the next datagram goes on with.
+    struct OpenRow {
+        // The row's head as received, and as the console was given it.
+        QByteArray head;
+        QByteArray shownHead;
+        // The head holds a password value without its closing quote.
+        bool valueOpen = false;
+        // Past the head, inside a password value: hidden up to its closing quote.
+        bool hiding = false;
+
+        bool isOpen() const { return !head.isEmpty(); }
+        // Whether the row's password value is open.
+        bool inValue() const { return hiding || (head.size() < kHeadLength && valueOpen); }
+        // Whether the row, no value of it open, could still turn into a password row.
+        bool couldBePasswordRow() const;
+        // The text that piece (holding no line feed) adds to the row; ends when a line feed
+        // follows it.
+        QByteArray goOn(QByteArrayView piece, bool ends);
+        // A whole datagram of no double quote: only a row it leaves open is kept, its head.
+        void keepTailOf(const QByteArray& cleaned);
+        void end();
+    };
+
+    // How the datagram before left the open row, which tells what the next datagram's first row
+    // may be.
+    struct RowsEnded {};       // no row open, or one that can be no password row
+    struct CutInValue {};      // inside the row's password value
+    struct CutBeforeValue {};  // before any value, in a row that could still be a password row
+    using Cut = std::variant<RowsEnded, CutInValue, CutBeforeValue>;
+
+    // What waits for a later datagram, beside the open row. Both may wait at once: a row cut
+    // before its value can have another reply's datagram take it into a value and a third cut
+    // that value.
+    // The rest of a password value whose row another reply's datagram ended.
+    struct ValueRest {
+        int datagramsLeft = kWaitingDatagrams;
+    };
+    // The rest of a row cut before its value that another reply's datagram came into.
+    struct CutRowRest {
+        QByteArray head;
+        int datagramsLeft = kWaitingDatagrams;
+    };
+
+    // A datagram while it is masked.
+    struct Reading;
+
+    Cut cut() const;
+    // The datagram's start after each cut, and with each rest that waits: where its rows are
+    // read from, and a first row masked at once.
+    void startAfter(Reading& d, RowsEnded);
+    void startAfter(Reading& d, CutInValue);
+    void startAfter(Reading& d, CutBeforeValue);
+    void lookForValueRest(Reading& d);
+    void lookForCutRowRest(Reading& d);
+    // A password reply of its own where a row that is open goes on.
+    void lookForOwnPasswordReply(Reading& d);
+    // The datagram's rows from where its start left off.
+    QByteArray maskRows(Reading& d);
+
     // Whether the row that head began goes on with row (the first of a datagram; ends when a line
     // feed follows it) as a password row, or could yet.
     static bool goesOnAsPassword(QByteArrayView head, QByteArrayView row, bool ends);
@@ -53,26 +109,10 @@ private:
     // the row head began, as the console shows it after the head it showed: with its line feed.
     static QByteArray maskedBothWays(QByteArrayView head, QByteArrayView shownHead,
                                      QByteArrayView row);
-    // Whether the open row's password value is open.
-    bool valueOpen() const { return m_hiding || (m_head.size() < kHeadLength && m_valueOpen); }
 
-    // The open row's head as received, and as the console was given it.
-    QByteArray m_head;
-    QByteArray m_shownHead;
-    // The head holds a password value without its closing quote.
-    bool m_valueOpen = false;
-    // Past the head, inside a password value: hidden up to its closing quote.
-    bool m_hiding = false;
-    // The last datagram ended inside the open row's password value.
-    bool m_valueCut = false;
-    // Datagrams left in which the rest of a cut password value may still come; 0: none waits.
-    int m_waiting = 0;
-    // The last datagram ended in an open row, before its value, that could be a password row.
-    bool m_beforeValueCut = false;
-    // Such a row that another reply's datagram came into, and the datagrams left in which its rest
-    // may still come.
-    QByteArray m_cutHead;
-    int m_cutWaiting = 0;
+    OpenRow m_row;
+    std::optional<ValueRest> m_valueRest;
+    std::optional<CutRowRest> m_cutRowRest;
 };
 
 }  // namespace base

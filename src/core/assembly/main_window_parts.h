@@ -1,8 +1,8 @@
 #pragma once
-// The main window's faces, the controls handed to each of its attachments (each filled by name
-// from the window's controls, with what is not a control handed over here), and the attachments
-// made on a main window: the one place, with CreateMainWindow, where the attachments meet the
-// window's class. The core's tests attach the parts they test through these.
+// The main window's faces, the controls handed to each of its attachments (each filled from the
+// window's members of their names, with what is not a control handed over here), and the
+// attachments made on a main window: the one place, with CreateMainWindow, where the attachments
+// meet the window's class. The core's tests attach the parts they test through these.
 
 #include "core/commands/command_controls.h"
 #include "core/connect/connect_controls.h"

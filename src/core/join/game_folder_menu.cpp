@@ -7,9 +7,9 @@
 #include "platform/services.h"
 #include "ui/form.h"
 #include "ui/forms.h"
+#include "ui/paged_form.h"
 
 #include <QAction>
-#include <QListWidget>
 #include <QMenu>
 
 namespace core {
@@ -17,8 +17,7 @@ namespace core {
 namespace {
 
 constexpr char kPreferences[] = "frmPreferences";
-// The preferences window's page list, and the row of its "Game Directory's" page.
-constexpr char kPageList[] = "lstMenu";
+// The row of the preferences window's "Game Directory's" page.
 constexpr int kGameFoldersPage = 5;
 
 }  // namespace
@@ -64,11 +63,9 @@ void GameFolderMenu::startClient(const GameClient& client) {
 }
 
 void GameFolderMenu::mnuJoinGameDirectorysSetDirectorys_Click() {
-    ui::Form* preferences = m_main.window.forms().show(QLatin1String(kPreferences));
-    if (!preferences)
-        return;
-    if (auto* pages = preferences->findChild<QListWidget*>(QLatin1String(kPageList)))
-        pages->setCurrentRow(kGameFoldersPage);
+    if (auto* preferences =
+            dynamic_cast<ui::PagedForm*>(m_main.window.forms().show(QLatin1String(kPreferences))))
+        preferences->showPage(kGameFoldersPage);
 }
 
 void GameFolderMenu::mnuJoinGame_AboutToShow() {

@@ -305,62 +305,16 @@ void frmMain::Form_Load() {
     mnuSeperator->setText(QString(11, u' '));
     mnuExtraShortkeys->setData(QStringLiteral("0"));
 
-    setConsoleBackColor(ConsoleBackColor(prefs.read(catalogue::keys::BackColor)));
-
-    if (prefs.read(catalogue::keys::MainOnTop) == QLatin1String("Yes")) {
-        mnuExtraAlwaysOnTop->setChecked(true);
-        ui::SetAlwaysOnTop(this, true);
-    }
-
-    const int width = storedTwips(prefs.read(catalogue::keys::mWidth)).value_or(kMainDesignWidth);
-    const int height =
-        storedTwips(prefs.read(catalogue::keys::mHeight)).value_or(kMainDesignHeight);
-    setOuterSize(width, height);
-    if (!m_centred) {
-        m_centred = true;
-        if (const QScreen* where = screen()) {
-            QRect centred(QPoint(), frameGeometry().size());
-            centred.moveCenter(where->availableGeometry().center());
-            move(centred.topLeft());
-        }
-    }
-
-    {
-        const lang::LangTexts texts(folder);
-        namespace msg = core::texts::StatusMessages;
-        sb1->setPanelText(1, lang::Tr(texts, msg::NotConnectedSB) + u' ');
-        sb1->setPanelPicture(1, imgOverig.picture(3));
-        imgServerType->setPixmap(imgOverig.picture(2));
-        lblServerStatus->setText(lang::Tr(texts, msg::NotConnected));
-        sb1->setPanelText(
-            2, QStringLiteral("Details: ") + lang::Tr(texts, msg::NotConnectedSB2) + u' ');
-    }
+    loadWindowLook(prefs);
+    showNotConnected();
 
     show();
     matchPendingOuterSize();
     repaint();
 
-    SetMenuIcon(mnuFileConnect, imgMenu.icon(1));
-    SetMenuIcon(mnuFileDisconnect, imgMenu.icon(2));
-    SetMenuIcon(mnuFileExit, imgMenu.icon(3));
-    SetMenuIcon(mnuExtraPreferences, imgMenu.icon(4));
-    SetMenuIcon(mnuHelpUpdater, imgMenu.icon(5));
-    SetMenuIcon(mnuHelpInfo, imgMenu.icon(6));
-    // A picture in place of a caption.
-    SetMenuIcon(mnuHelpDonate, imgOverig.icon(9));
-    mnuHelpDonate->setText(QString());
-    ui::NamePictureMenuItem(mnuHelpDonate, QStringLiteral("Donate"));
-    SetMenuIcon(mnuHelpFMR, imgOverig.icon(11));
-    mnuHelpFMR->setText(QString());
-    ui::NamePictureMenuItem(mnuHelpFMR, QStringLiteral("Farrowmoor"));
-
+    setMenuPictures();
     // The caption pass may have replaced the fixed texts.
-    const base::WebAddresses web = base::ReadWebAddresses(services().folder);
-    lblWebsiter->setText(web.website);
-    lblWebsiteForumr->setText(web.forum);
-    lblAppNamer->setText(kAppName);
-    lblAppShortNamer->setText(kAppShortName);
-    lblAppVersionr->setText(kAppVersion);
+    setIdentityLabels();
 
     setGameTag(QLatin1String(kNotConnectedTag));
 
@@ -380,6 +334,64 @@ void frmMain::Form_Load() {
     ui::LoadComboFromFile(folder.path(QStringLiteral("Logs/Console/Commands.log")), cbCommand);
 
     tmrCheckPingMeter.setEnabled(true);
+}
+
+void frmMain::loadWindowLook(const catalogue::Prefs& prefs) {
+    setConsoleBackColor(ConsoleBackColor(prefs.read(catalogue::keys::BackColor)));
+
+    if (prefs.read(catalogue::keys::MainOnTop) == QLatin1String("Yes")) {
+        mnuExtraAlwaysOnTop->setChecked(true);
+        ui::SetAlwaysOnTop(this, true);
+    }
+
+    const int width = storedTwips(prefs.read(catalogue::keys::mWidth)).value_or(kMainDesignWidth);
+    const int height =
+        storedTwips(prefs.read(catalogue::keys::mHeight)).value_or(kMainDesignHeight);
+    setOuterSize(width, height);
+    if (!m_centred) {
+        m_centred = true;
+        if (const QScreen* where = screen()) {
+            QRect centred(QPoint(), frameGeometry().size());
+            centred.moveCenter(where->availableGeometry().center());
+            move(centred.topLeft());
+        }
+    }
+}
+
+void frmMain::showNotConnected() {
+    const lang::LangTexts texts(services().folder);
+    namespace msg = core::texts::StatusMessages;
+    sb1->setPanelText(1, lang::Tr(texts, msg::NotConnectedSB) + u' ');
+    sb1->setPanelPicture(1, imgOverig.picture(3));
+    imgServerType->setPixmap(imgOverig.picture(2));
+    lblServerStatus->setText(lang::Tr(texts, msg::NotConnected));
+    sb1->setPanelText(2,
+                      QStringLiteral("Details: ") + lang::Tr(texts, msg::NotConnectedSB2) + u' ');
+}
+
+void frmMain::setMenuPictures() {
+    SetMenuIcon(mnuFileConnect, imgMenu.icon(1));
+    SetMenuIcon(mnuFileDisconnect, imgMenu.icon(2));
+    SetMenuIcon(mnuFileExit, imgMenu.icon(3));
+    SetMenuIcon(mnuExtraPreferences, imgMenu.icon(4));
+    SetMenuIcon(mnuHelpUpdater, imgMenu.icon(5));
+    SetMenuIcon(mnuHelpInfo, imgMenu.icon(6));
+    // A picture in place of a caption.
+    SetMenuIcon(mnuHelpDonate, imgOverig.icon(9));
+    mnuHelpDonate->setText(QString());
+    ui::NamePictureMenuItem(mnuHelpDonate, QStringLiteral("Donate"));
+    SetMenuIcon(mnuHelpFMR, imgOverig.icon(11));
+    mnuHelpFMR->setText(QString());
+    ui::NamePictureMenuItem(mnuHelpFMR, QStringLiteral("Farrowmoor"));
+}
+
+void frmMain::setIdentityLabels() {
+    const base::WebAddresses web = base::ReadWebAddresses(services().folder);
+    lblWebsiter->setText(web.website);
+    lblWebsiteForumr->setText(web.forum);
+    lblAppNamer->setText(kAppName);
+    lblAppShortNamer->setText(kAppShortName);
+    lblAppVersionr->setText(kAppVersion);
 }
 
 void frmMain::setConsoleBackColor(const QColor& color) {

@@ -34,6 +34,9 @@ class QProgressBar;
 class QPushButton;
 class QTabBar;
 
+namespace catalogue {
+class Prefs;
+}
 namespace platform {
 class UdpChannel;
 }
@@ -301,6 +304,12 @@ private:
     void placeDesign();
     void applyLayout();
     void connectHandlers();
+    // The steps of Form_Load: the console colour, always on top and the stored size; the
+    // not-connected status; the menu items' pictures; the name, version and web labels.
+    void loadWindowLook(const catalogue::Prefs& prefs);
+    void showNotConnected();
+    void setMenuPictures();
+    void setIdentityLabels();
     QSize frameMargins() const;
     void updateMinimumSize();
     void resizeOuter(const QSize& outerTwips);

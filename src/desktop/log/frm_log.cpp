@@ -151,9 +151,9 @@ void frmLog::cmdStart_Click() {
     platform::Dialogs& dialogs = *services().dialogs;
     const std::optional<int> seconds = ParseLogSeconds(txtSec->text());
     if (!seconds) {
-        // English only, as it always was; the countdown counts whole seconds up to the number.
-        dialogs.messageBox(QStringLiteral("Enter a number in the Seconds box!"), QString(),
-                           platform::MsgIcon::Critical, platform::MsgButtons::Ok);
+        // The countdown counts whole seconds up to the number.
+        dialogs.messageBox(lang::Tr(services().folder, texts::frmLog::kSecondsNotANumber),
+                           QString(), platform::MsgIcon::Critical, platform::MsgButtons::Ok);
         tmrSendStatus.setEnabled(false);
         setStartStopHideClose(true, true, true, true);
         return;

@@ -85,7 +85,7 @@ void frmSearchConsole::cmdSearch_Click() {
         return;
     const qint64 start = m_position > 0 ? m_position - 1 : 0;
     m_position = ui::FindInTextBox(m_link.consoleBox(), start, text, ckMatch->isChecked(),
-                                   ckWhole->isChecked(), *services().dialogs);
+                                   ckWhole->isChecked(), services());
 }
 
 void frmSearchConsole::cmdCancel_Click() {

@@ -244,16 +244,49 @@ void frmPreferences::LoadPreferences() {
     LoadAdvertisingList();
 }
 
+// Every key one Apply writes, through one edit, and all it stores, to know an Apply that stores
+// nothing new.
+class frmPreferences::ApplyWrites {
+public:
+    explicit ApplyWrites(const catalogue::Prefs& p) : m_edit(p) {}
+
+    void operator()(const catalogue::PrefKey& key, const QString& value) {
+        m_stored << key.sectionName() << key.keyName() << value;
+        m_edit.write(key, value);
+    }
+    void note(const QStringList& stored) { m_stored << stored; }
+    // Each file replaced once, with every key of this Apply: a kill leaves the old or the new.
+    void commit() { m_edit.commit(); }
+    const QStringList& stored() const { return m_stored; }
+
+private:
+    catalogue::PrefsEdit m_edit;
+    QStringList m_stored;
+};
+
 void frmPreferences::ApplyPreferences() {
     const catalogue::Prefs p = prefs();
-    // Each file replaced once, with every key of this Apply: a kill leaves the old or the new.
-    catalogue::PrefsEdit edit(p);
-    // Everything this Apply stores, to know an Apply that stores nothing new.
-    QStringList stored;
-    const auto write = [&](const catalogue::PrefKey& key, const QString& value) {
-        stored << key.sectionName() << key.keyName() << value;
-        edit.write(key, value);
-    };
+    ApplyWrites write(p);
+    applyGeneral(write);
+    if (p.hasProfile())
+        applyProfile(write);
+    applyIngameAndFolders(write);
+    const bool connected = m_link.connected();
+    applyConsole(write, connected);
+
+    write.commit();
+    // The chat monitor is asked again only when this Apply stores something the last Apply of
+    // this window did not (OK after Apply stores the same): a set-up that failed would fail
+    // alike and show its box a second time. Kept as a digest: the UCON password is among them.
+    const QByteArray digest = QCryptographicHash::hash(write.stored().join(QChar(0)).toUtf8(),
+                                                       QCryptographicHash::Sha256);
+    const bool sameAsLastApply = m_lastApplied == digest;
+    m_lastApplied = digest;
+    if (connected && !sameAsLastApply)
+        m_link.IngameChatCheck();
+}
+
+void frmPreferences::applyGeneral(ApplyWrites& write) {
     // First, so its status texts come in the language stored before this Apply: a new pick
     // takes effect at the next start.
     StartPingMeter(services(), m_link.pingSite(), ticked(ckPingMeter),
@@ -266,33 +299,35 @@ void frmPreferences::ApplyPreferences() {
     write(catalogue::keys::CheckForUpdate, checkText(ckCheckForUpdate));
     write(catalogue::keys::BringToTray, checkText(ckCloseOnStart));
     write(catalogue::keys::MessageJoin, checkText(ckNameShowJoin));
+}
 
-    if (p.hasProfile()) {
-        write(catalogue::keys::PingMeterEnable, checkText(ckPingMeter));
-        write(catalogue::keys::PingMeterTime, QString::number(sldPingMeter->value()));
-        for (std::size_t i = 0; i < m_ftp.size(); ++i)
-            write(*kFtpKeys[i], m_ftp[i]);
-        write(catalogue::keys::IngameChatEnabled, checkText(ckIngameChat));
-        write(catalogue::keys::ConnectNotes, checkText(ckIngameChatShowJoinLeave));
-        write(catalogue::keys::WelcomeMessage, checkText(ckIngameChatWelcome));
-        write(catalogue::keys::UconLogin, txtIngameChatUconLogin->text());
-        write(catalogue::keys::UconPassword, txtIngameChatUconPassword->text());
-        write(catalogue::keys::BadWordsWarn, checkText(ckIngameChatBadWordsWarn));
-        write(catalogue::keys::BadWordsKick, checkText(ckIngameChatBadWordsKick));
-        write(catalogue::keys::BadWordsBan, checkText(ckIngameChatBadWordsBan));
-        write(catalogue::keys::AdvertisingWarn, checkText(ckIngameChatAdvertisingWarn));
-        write(catalogue::keys::AdvertisingKick, checkText(ckIngameChatAdvertisingKick));
-        write(catalogue::keys::AdvertisingBan, checkText(ckIngameChatAdvertisingBan));
-        write(catalogue::keys::RetrieveWhenDialog, checkText(ckRetrieveWhenOpening));
-        const platform::ProgramFolder& folder = services().folder;
-        const QStringList badWords = items(lstIngameChatBadWords);
-        const QStringList advertising = items(lstIngameChatAdvertising);
-        base::SaveListToFile(folder.path(QStringLiteral("Badwords.lst")), badWords);
-        base::SaveListToFile(folder.path(QStringLiteral("Advertising.lst")), advertising);
-        stored << QStringLiteral("Badwords.lst") << badWords << QStringLiteral("Advertising.lst")
-               << advertising;
-    }
+void frmPreferences::applyProfile(ApplyWrites& write) {
+    write(catalogue::keys::PingMeterEnable, checkText(ckPingMeter));
+    write(catalogue::keys::PingMeterTime, QString::number(sldPingMeter->value()));
+    for (std::size_t i = 0; i < m_ftp.size(); ++i)
+        write(*kFtpKeys[i], m_ftp[i]);
+    write(catalogue::keys::IngameChatEnabled, checkText(ckIngameChat));
+    write(catalogue::keys::ConnectNotes, checkText(ckIngameChatShowJoinLeave));
+    write(catalogue::keys::WelcomeMessage, checkText(ckIngameChatWelcome));
+    write(catalogue::keys::UconLogin, txtIngameChatUconLogin->text());
+    write(catalogue::keys::UconPassword, txtIngameChatUconPassword->text());
+    write(catalogue::keys::BadWordsWarn, checkText(ckIngameChatBadWordsWarn));
+    write(catalogue::keys::BadWordsKick, checkText(ckIngameChatBadWordsKick));
+    write(catalogue::keys::BadWordsBan, checkText(ckIngameChatBadWordsBan));
+    write(catalogue::keys::AdvertisingWarn, checkText(ckIngameChatAdvertisingWarn));
+    write(catalogue::keys::AdvertisingKick, checkText(ckIngameChatAdvertisingKick));
+    write(catalogue::keys::AdvertisingBan, checkText(ckIngameChatAdvertisingBan));
+    write(catalogue::keys::RetrieveWhenDialog, checkText(ckRetrieveWhenOpening));
+    const platform::ProgramFolder& folder = services().folder;
+    const QStringList badWords = items(lstIngameChatBadWords);
+    const QStringList advertising = items(lstIngameChatAdvertising);
+    base::SaveListToFile(folder.path(QStringLiteral("Badwords.lst")), badWords);
+    base::SaveListToFile(folder.path(QStringLiteral("Advertising.lst")), advertising);
+    write.note(QStringList{QStringLiteral("Badwords.lst")} + badWords +
+               QStringList{QStringLiteral("Advertising.lst")} + advertising);
+}
 
+void frmPreferences::applyIngameAndFolders(ApplyWrites& write) {
     write(catalogue::keys::IngameChatPort, txtIngameChatPort->text());
     write(catalogue::keys::IngameMess, checkText(ckIngameMess));
     write(catalogue::keys::IngameMessOnChange, checkText(ckIngameMessOnChange));
@@ -303,8 +338,9 @@ void frmPreferences::ApplyPreferences() {
     const auto rows = GameFolderRows();
     for (std::size_t i = 0; i < rows.size(); ++i)
         write(rows[i].key, gameRows[i].folder->text());
+}
 
-    const bool connected = m_link.connected();
+void frmPreferences::applyConsole(ApplyWrites& write, bool connected) {
     const auto console = [&](const catalogue::PrefKey& flag, const catalogue::PrefKey& time,
                              QCheckBox* box, QSlider* bar, platform::Timer& timer) {
         write(flag, checkText(box));
@@ -323,17 +359,6 @@ void frmPreferences::ApplyPreferences() {
             slrConsoleClear, m_link.tmrConsoleClear());
     console(catalogue::keys::ConsoleStatus, catalogue::keys::ConsoleStatusTime, ckConsoleStatus,
             slrConsoleStatus, m_link.tmrConsoleStatus());
-
-    edit.commit();
-    // The chat monitor is asked again only when this Apply stores something the last Apply of
-    // this window did not (OK after Apply stores the same): a set-up that failed would fail
-    // alike and show its box a second time. Kept as a digest: the UCON password is among them.
-    const QByteArray digest =
-        QCryptographicHash::hash(stored.join(QChar(0)).toUtf8(), QCryptographicHash::Sha256);
-    const bool sameAsLastApply = m_lastApplied == digest;
-    m_lastApplied = digest;
-    if (connected && !sameAsLastApply)
-        m_link.IngameChatCheck();
 }
 
 void frmPreferences::LoadBadWordsList() {
@@ -359,6 +384,10 @@ void frmPreferences::lstMenu_Click() {
         return;
     pages->setCurrentIndex(row);
     lblPrefTitle->setText(lstMenu->item(row)->text());
+}
+
+void frmPreferences::showPage(int row) {
+    lstMenu->setCurrentRow(row);
 }
 
 void frmPreferences::cmbLanguage_Click() {

@@ -7,6 +7,7 @@
 #include "desktop/preferences/game_folder_rows.h"
 #include "platform/clock.h"
 #include "ui/form.h"
+#include "ui/paged_form.h"
 
 #include <QColor>
 #include <QStringList>
@@ -33,7 +34,7 @@ namespace desktop {
 
 class DesktopLink;
 
-class frmPreferences : public ui::Form {
+class frmPreferences : public ui::Form, public ui::PagedForm {
 public:
     static constexpr char kName[] = "frmPreferences";
     static constexpr int kDefaultWidthTwips = 13815;
@@ -51,6 +52,7 @@ public:
     void LoadAdvertisingList();
 
     void lstMenu_Click();
+    void showPage(int row) override;
     void cmbLanguage_Click();
     void cmdOK_Click();
     void cmdCancel_Click();
@@ -173,6 +175,13 @@ private:
     void loadList(QListWidget* list, const QString& file);
     void addWord(QListWidget* list, const QString& prompt, const QString& title);
     catalogue::Prefs prefs();
+    // The steps of Apply: the global keys (and the ping meter), the profile's keys and word
+    // lists, the messages' and game folders' keys, the console's keys and timers.
+    class ApplyWrites;
+    void applyGeneral(ApplyWrites& write);
+    void applyProfile(ApplyWrites& write);
+    void applyIngameAndFolders(ApplyWrites& write);
+    void applyConsole(ApplyWrites& write, bool connected);
 
     DesktopLink& m_link;
     std::optional<QColor> m_color;
