@@ -44,6 +44,7 @@ void setCaption(QWidget* control, const QString& caption) {
         if (holdsPicture(label))
             return;
         SetCaption(label, caption);
+        WidenToCaption(label);
         LabelCaptionChanged(*label);
     } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
         button->setText(caption);
