@@ -75,10 +75,11 @@ constexpr ui::ControlRow<W> kControls[] = {
      ui::DesignPlace{120, 3720, 1935, 375}},
     {BindTo<&W::pbGetPlayerInfo>, "pbGetPlayerInfo", K::Progress, "frameKickBan", nullptr,
      ui::DesignPlace{120, 3720, 1935, 375}},
+    // The caption has room for a longer word than the English one.
     {BindTo<&W::lblReason>, "lblReason", K::Label, "frameKickBan",
-     "Reason:", ui::DesignPlace{2280, 3780, 735, 255}},
+     "Reason:", ui::DesignPlace{2160, 3780, 735, 255}},
     {BindTo<&W::cbReason>, "cbReason", K::Combo, "frameKickBan", nullptr,
-     ui::DesignPlace{3060, 3720, 4455, 315}},
+     ui::DesignPlace{3240, 3720, 4275, 315}},
     {BindTo<&W::ckNoReason>, "ckNoReason", K::Check, "frameKickBan", "No reason",
      ui::DesignPlace{7680, 3750, 1695, 255}},
     {BindTo<&W::cmdClientKick>, "cmdClientKick", K::Own, "frameKickBan", nullptr, actionPlace(0)},

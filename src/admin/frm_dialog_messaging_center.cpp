@@ -285,14 +285,15 @@ void frmDialogMessagingCenter::cmdAdd_Click() {
                 lang::Tr(services().folder, texts::frmDialogMessagingCenter::kTimeAboveLongest),
                 m_link.appName(), platform::MsgIcon::Exclamation, platform::MsgButtons::Ok);
             return;
+        // Add sends nothing: what it refuses is not kept in the list.
         case TimedMessageFault::NotANumber:
-            base::ShowRefused(services(), base::Refusal::NotSent, texts::kTimeNotANumber, seconds);
+            base::ShowRefused(services(), base::Refusal::NotKept, texts::kTimeNotANumber, seconds);
             return;
         case TimedMessageFault::BelowShortest:
-            base::ShowRefused(services(), base::Refusal::NotSent, texts::kTimeBelowOneSecond);
+            base::ShowRefused(services(), base::Refusal::NotKept, texts::kTimeBelowOneSecond);
             return;
         case TimedMessageFault::MessageBreaksLine:
-            base::ShowRefused(services(), base::Refusal::NotSent, texts::kMessageBreaksSayLine);
+            base::ShowRefused(services(), base::Refusal::NotKept, texts::kMessageBreaksSayLine);
             return;
         case TimedMessageFault::None:
             break;

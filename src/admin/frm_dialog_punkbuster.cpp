@@ -72,8 +72,9 @@ constexpr int kGroupHeight = 2880;
 constexpr int kGuidLeft = 2 * (kGroupWidth + 150);
 
 // A caption above its box, as the kick, ban and bad-name groups stack them.
+// A caption ends where its box begins.
 constexpr ui::DesignPlace captionPlace(int row, int frameWidth) {
-    return {120, 240 + row * 570, frameWidth - 240, 255};
+    return {120, 240 + row * 570, frameWidth - 240, 210};
 }
 
 constexpr ui::DesignPlace boxPlace(int row, int width = 3180) {
@@ -184,9 +185,10 @@ constexpr ui::ControlRow<W> kControls[] = {
      ui::DesignPlace{120, 5700, 1335, 375}},
     {BindTo<&W::cmdBadNamesList>, "cmdBadNamesList", K::Button, "frameBadNameDelete", "Get List",
      ui::DesignPlace{1560, 5700, 1335, 375}},
+    // Two lines beside the button, for a caption longer than the English one.
     {nullptr, "lblGuidRelax", K::Label, "frameAdvanced",
      "If people get kicked from the server for unknown GUID. Press this button:",
-     ui::DesignPlace{0, 180, 6600, 255}},
+     ui::DesignPlace{0, 120, 6600, 510}},
     {BindTo<&W::cmdGuidRelax>, "cmdGuidRelax", K::Button, "frameAdvanced", "PB GuidRelax",
      ui::DesignPlace{6720, 120, 1815, 375}},
     {nullptr, "lblAutoPBSS", K::Label, "frameAdvanced", "Auto-PB Screenshots",
@@ -281,7 +283,7 @@ frmDialogPunkbuster::frmDialogPunkbuster(platform::Services& services, ui::Forms
     setUpPlayerlistPanel();
     setUpUnbanPanel();
     setUpBadNamesPanel();
-    for (const char* name : {"lblPBAutoSSMin", "lblPBAutoSSMax"})
+    for (const char* name : {"lblPBAutoSSMin", "lblPBAutoSSMax", "lblGuidRelax"})
         static_cast<QLabel*>(made.value(QLatin1String(name)))->setWordWrap(true);
     connectAdvancedPanel();
     ts1_Click(1);

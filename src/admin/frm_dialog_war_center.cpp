@@ -74,7 +74,8 @@ constexpr ui::DesignPlace parametersPlace(int limits) {
 // A limit's label and its box, the box starting with the design's value.
 constexpr ui::ControlRow<W> limitLabel(const char* name, const char* frame, const char* caption,
                                        int row) {
-    const ui::DesignPlace place{120, 315 + row * kLimitStep, 1335, 255};
+    // The caption ends where its box begins.
+    const ui::DesignPlace place{120, 315 + row * kLimitStep, 1320, 255};
     return {nullptr, name, K::Label, frame, caption, place};
 }
 

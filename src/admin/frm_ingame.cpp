@@ -19,6 +19,7 @@
 #include "ui/control_rows.h"
 #include "ui/controls.h"
 #include "ui/forms.h"
+#include "ui/mnemonics.h"
 #include "ui/twips.h"
 #include "ui/window_frame.h"
 
@@ -102,6 +103,7 @@ frmIngame::frmIngame(platform::Services& services, ui::Forms& forms, AdminLink& 
     mnuOptions = menuBar->addAction(QStringLiteral("Options"));
     mnuOptions->setObjectName(QStringLiteral("mnuOptions"));
     connect(mnuOptions, &QAction::triggered, this, &frmIngame::mnuOptions_Click);
+    ui::MarkMnemonics(menuBar);
     const int menuHeight = menuBar->sizeHint().height();
     setFixedSize(ui::TwipsToPixels(kClientWidth), menuHeight + ui::TwipsToPixels(kClientHeight));
     menuBar->setGeometry(0, 0, width(), menuHeight);

@@ -2,7 +2,10 @@
 
 #include <QEvent>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QStringList>
+#include <QStyle>
+#include <QToolTip>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -33,6 +36,40 @@ private:
     int m_columnDesign;
 };
 
+// A cell too narrow for its text (a GUID, a long name) shows the whole text as its tooltip;
+// assistive technology reads the cell's whole text as it is.
+class CutCellTips : public QObject {
+public:
+    explicit CutCellTips(QTreeWidget* list) : QObject(list), m_list(list) {
+        list->viewport()->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != m_list->viewport() || event->type() != QEvent::ToolTip)
+            return false;
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const QTreeWidgetItem* row = m_list->itemAt(help->pos());
+        const int column = m_list->columnAt(help->pos().x());
+        const QString text = row && column >= 0 ? row->text(column) : QString();
+        if (!text.isEmpty() && cut(*row, column))
+            QToolTip::showText(help->globalPos(), text, m_list->viewport(),
+                               m_list->visualItemRect(row));
+        else
+            QToolTip::hideText();
+        return true;
+    }
+
+private:
+    bool cut(const QTreeWidgetItem& row, int column) const {
+        // The room the delegate leaves the text: the column less the margins at both sides.
+        const int margins = 2 * (m_list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+        return m_list->fontMetrics().horizontalAdvance(row.text(column)) >
+               m_list->columnWidth(column) - margins;
+    }
+
+    QTreeWidget* m_list;
+};
+
 }  // namespace
 
 void SetUpReportView(QTreeWidget* list, std::span<const ReportColumn> columns, int widthBase) {
@@ -51,6 +88,7 @@ void SetUpReportView(QTreeWidget* list, std::span<const ReportColumn> columns, i
     list->header()->setStretchLastSection(false);
     if (!columns.empty())
         new LastColumnFollows(list, int(widthBase * columns.back().share));
+    new CutCellTips(list);
 }
 
 }  // namespace admin

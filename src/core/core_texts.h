@@ -174,6 +174,15 @@ inline constexpr lang::Text kSelectToDelete{
     kSection, "SelectToDelete", "Select the profile you want to delete then click Delete."};
 inline constexpr lang::Text kSelectToLoad{kSection, "SelectToLoad",
                                           "Select the profile you want to load then click OK."};
+// %1 is the profile's name.
+inline constexpr lang::Text kDeleteProfile{kSection, "DeleteProfile", "Delete the profile \"%1\"?"};
+inline constexpr lang::Text kDeleteProfileTitle{kSection, "DeleteProfileTitle", "Deleting profile"};
+// %1 is the character typed.
+inline constexpr lang::Text kNameKeyRefused{
+    kSection, "NameKeyRefused",
+    "A profile name cannot hold \"%1\": type letters a-z and A-Z, digits, the full stop or the "
+    "blank."};
+inline constexpr lang::Text kNameKeyRefusedTitle{kSection, "NameKeyRefusedTitle", "Profile name"};
 }  // namespace ProfileMessages
 
 }  // namespace core::texts

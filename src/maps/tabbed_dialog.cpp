@@ -21,7 +21,8 @@ namespace {
 
 // The dialogs' common picture in the top-left corner, as the settings windows show it: 100 x 67.
 constexpr int kCornerWidth = 1500;
-constexpr int kCornerHeight = 1005;
+// The picture ends where the tab strip begins.
+constexpr int kCornerHeight = 960;
 // The title's least gap to the window's right edge, and its least size.
 constexpr int kTitleGap = 8;
 constexpr qreal kSmallestTitlePoints = 10;

@@ -53,10 +53,16 @@ private:
             place.translate(dx, 0);
         if (anchored.follow & FollowBottom)
             place.translate(0, dy);
+        // A size that does not grow is the control's own: a label the language pass widened
+        // keeps its width.
         if (anchored.follow & GrowWidth)
             place.setWidth(std::max(0, place.width() + dx));
+        else
+            place.setWidth(anchored.control->width());
         if (anchored.follow & GrowHeight)
             place.setHeight(std::max(0, place.height() + dy));
+        else
+            place.setHeight(anchored.control->height());
         anchored.control->setGeometry(place);
     }
 

@@ -3,6 +3,7 @@
 #include "ui/auto_size.h"
 #include "ui/controls.h"
 #include "ui/form.h"
+#include "ui/mnemonics.h"
 
 #include "lang/lang_text.h"
 #include "lang/language_file.h"
@@ -13,6 +14,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTabBar>
 
 namespace ui {
@@ -42,13 +44,14 @@ void setCaption(QWidget* control, const QString& caption) {
         if (holdsPicture(label))
             return;
         SetCaption(label, caption);
+        WidenToCaption(label);
         LabelCaptionChanged(*label);
     } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
         button->setText(caption);
     } else if (auto* frame = qobject_cast<QGroupBox*>(control)) {
         frame->setTitle(caption);
     } else if (auto* menu = qobject_cast<QMenu*>(control)) {
-        menu->setTitle(caption);
+        menu->setTitle(LanguageMenuCaption(caption));
     }
 }
 
@@ -57,7 +60,7 @@ void setCaption(QAction* item, const QString& caption) {
     const bool separator = caption == QLatin1String("-");
     item->setSeparator(separator);
     if (!separator)
-        item->setText(caption);
+        item->setText(LanguageMenuCaption(caption));
 }
 
 }  // namespace
@@ -79,6 +82,12 @@ void ApplyLanguage(QWidget* window, const platform::ProgramFolder& folder) {
         if (isControlName(item->objectName()))
             setCaption(item, file.text(section, item->objectName()));
     }
+    // The file's captions get the marks it does not give them, so the keyboard reaches every
+    // menu in any language.
+    for (QMenuBar* bar : window->findChildren<QMenuBar*>())
+        MarkMnemonics(bar);
+    for (QMenu* menu : window->findChildren<QMenu*>())
+        MarkMnemonics(menu);
 }
 
 void ApplyLanguage(Form& form) {

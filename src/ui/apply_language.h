@@ -14,7 +14,8 @@ class Form;
 
 // With [Settings] Lang empty or "English" nothing changes. Otherwise every such control (found by
 // its objectName) gets the value of its key in the window's section, empty when the key is
-// missing; a menu item whose value is "-" becomes a separator.
+// missing; a menu item whose value is "-" becomes a separator, and every menu caption gets a
+// mnemonic mark where the file gives none (MarkMnemonics).
 void ApplyLanguage(QWidget* window, const platform::ProgramFolder& folder);
 void ApplyLanguage(Form& form);
 

@@ -1,12 +1,14 @@
 #include "menu_builder.h"
 
+#include "ui/mnemonics.h"
+
 #include <QAction>
 #include <QMenu>
 
 namespace ui {
 
 QAction* MenuBuilder::item(const char* name, const QString& caption) {
-    auto* action = new QAction(caption, m_menu);
+    auto* action = new QAction(MenuCaption(caption), m_menu);
     action->setObjectName(QLatin1String(name));
     m_menu->addAction(action);
     return action;
@@ -19,7 +21,7 @@ QAction* MenuBuilder::checkable(const char* name, const QString& caption) {
 }
 
 QAction* MenuBuilder::submenu(const char* name, const QString& caption, QMenu** menu) {
-    *menu = new QMenu(caption, m_menu);
+    *menu = new QMenu(MenuCaption(caption), m_menu);
     (*menu)->setObjectName(QLatin1String(name));
     QAction* action = (*menu)->menuAction();
     action->setObjectName(QLatin1String(name));

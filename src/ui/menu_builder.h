@@ -1,6 +1,7 @@
 #pragma once
 // Builds a menu (or a menu bar) one item at a time, in the design's order: every item a QAction
-// named as the design names it, so the language files can caption it.
+// named as the design names it, so the language files can caption it. A caption is shown as it
+// stands (a "&" in it is no mnemonic mark); MarkMnemonics gives the built menu its marks.
 
 #include <QString>
 

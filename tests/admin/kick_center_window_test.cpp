@@ -4,14 +4,18 @@
 
 #include "lang/texts.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabBar>
+#include <QToolTip>
 
 namespace {
 
@@ -101,6 +105,37 @@ TEST(KickCenterWindow, GetPlayerInfoListsAFreshStatusASecondLater) {
     EXPECT_TRUE(window->lv1->selectedItems().isEmpty());
     EXPECT_FALSE(window->tmrGetPlayerInfo.enabled());
     EXPECT_EQ(window->pbGetPlayerInfo->value(), 0);
+}
+
+// The tooltip a hover over the cell brings, empty for none.
+QString tipOver(QTreeWidget& list, const QTreeWidgetItem* row, int column) {
+    const QRect cell = list.visualItemRect(row);
+    const QPoint at(list.columnViewportPosition(column) + 4, cell.center().y());
+    QHelpEvent hover(QEvent::ToolTip, at, list.viewport()->mapToGlobal(at));
+    QApplication::sendEvent(list.viewport(), &hover);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+TEST(KickCenterWindow, AGuidCutInItsCellIsWholeInItsTooltipAndForAssistiveTechnology) {
+    AdminRig rig;
+    frmDialogKickCenter* window = rig.kickCenter();
+    ASSERT_NE(window, nullptr);
+    window->show();
+    window->resize(window->width() + 400, window->height());
+    const QString guid = QStringLiteral("6020c32bd230f4e1a7c9b8d6e5f40312");
+    auto* row = new QTreeWidgetItem(
+        window->lv1, QStringList{"3", "12", "48", guid, "Bob", "0", "10.0.0.9:28960", "1", "2"});
+    ASSERT_LT(window->lv1->columnWidth(3), window->lv1->fontMetrics().horizontalAdvance(guid));
+
+    // A cell its text fits has no tooltip.
+    EXPECT_EQ(tipOver(*window->lv1, row, 0), QString());
+    EXPECT_EQ(tipOver(*window->lv1, row, 3), guid);
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(window->lv1);
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(list->tableInterface(), nullptr);
+    QAccessibleInterface* cell = list->tableInterface()->cellAt(0, 3);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->text(QAccessible::Name), guid);
 }
 
 TEST(KickCenterWindow, GetPlayerInfoWithoutAReplyLeavesTheListEmpty) {

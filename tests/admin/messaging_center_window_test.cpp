@@ -101,10 +101,10 @@ TEST(MessagingCenterWindow, AddTellsWhatKeepsAPairOutAndAddsNothing) {
         {"", "10", "You forgot to fill in this field(s):\r\n -Message", "Forgotten fields..."},
         {"hi", "", "You forgot to fill in this field(s):\r\n -Time", "Forgotten fields..."},
         {"hi", "65.5", "Don't add a time higher as 65!", "ReZ Uvelvane"},
-        {"hi", "0", admin::texts::kTimeBelowOneSecond.english, "Not sent"},
-        {"hi", ".", "The time \".\" is not a number of seconds. Nothing was added.", "Not sent"},
-        {"one; quit", "10", admin::texts::kMessageBreaksSayLine.english, "Not sent"},
-        {"say \"this\"", "10", admin::texts::kMessageBreaksSayLine.english, "Not sent"},
+        {"hi", "0", admin::texts::kTimeBelowOneSecond.english, "Not kept"},
+        {"hi", ".", "The time \".\" is not a number of seconds. Nothing was added.", "Not kept"},
+        {"one; quit", "10", admin::texts::kMessageBreaksSayLine.english, "Not kept"},
+        {"say \"this\"", "10", admin::texts::kMessageBreaksSayLine.english, "Not kept"},
     };
     for (const auto& row : rows) {
         Center center;

@@ -5,6 +5,7 @@
 
 #include "core/join/join_menu_upkeep.h"
 #include "ui/form.h"
+#include "ui/mnemonics.h"
 #include "ui/paged_form.h"
 
 #include <gtest/gtest.h>
@@ -84,7 +85,8 @@ TEST(JoinMenu, TheUpkeepAppliesWhenTheMenuOpens) {
 
     EXPECT_TRUE(main.mnuJoinGameJoinServer->isEnabled());
     EXPECT_TRUE(main.mnuJoinGameDirectorysCoD2->isVisible());
-    EXPECT_EQ(main.mnuJoinGameDirectorysCoD2->text(), "Call of Duty 2: C:\\Games\\CoD2\\");
+    EXPECT_EQ(ui::ShownCaption(main.mnuJoinGameDirectorysCoD2->text()),
+              "Call of Duty 2: C:\\Games\\CoD2\\");
     EXPECT_FALSE(main.mnuJoinGameDirectorysCoD4->isVisible());
     EXPECT_TRUE(main.mnuJoinGameSep2->isVisible());
 

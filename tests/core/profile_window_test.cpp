@@ -1,6 +1,7 @@
-// The profile window on a simulated world: Add, Save and Delete on the files, the name rules
-// and the key filter, the Edit tab and preview, the address splitter, and loading a profile
-// into the main window with connect on select.
+// The profile window on a simulated world: Add, Save and Delete (which asks first) on the files,
+// the name rules, the key filter and the editing keys of the name field, the Edit tab and
+// preview, the address splitter, and loading a profile into the main window with connect on
+// select.
 #include "profile_test_world.h"
 #include "support/profile_test_files.h"
 
@@ -162,18 +163,55 @@ TEST_F(ProfileWindowTest, AddAndSaveRefuseAnAdminNameThatWouldAddACommand) {
     EXPECT_EQ(listed(), QStringList{"srv"});
 }
 
-TEST_F(ProfileWindowTest, NameFieldTakesOnlyTheAdmittedCharactersAndNoClipboardKeys) {
+TEST_F(ProfileWindowTest, NameFieldTakesTheAdmittedCharactersAndNamesARefusedOne) {
     for (const QChar c : QStringLiteral("ab/c:d \u00e9.1_")) {
         // A key event with the typed character, as a keyboard layout would deliver it.
         QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
         QApplication::sendEvent(p->txtAddPName, &press);
     }
     EXPECT_EQ(p->txtAddPName->text(), "abcd .1");
+    // Each refused character is named to the admin, not dropped without a word.
+    ASSERT_EQ(w.world.dialogs.shown().size(), 4u);
+    EXPECT_EQ(w.world.dialogs.shown()[2].text,
+              QString::fromUtf8("A profile name cannot hold \"\u00e9\": type letters a-z and A-Z, "
+                                "digits, the full stop or the blank."));
+    EXPECT_EQ(w.world.dialogs.shown()[2].title, "Profile name");
     QTest::keyClick(p->txtAddPName, Qt::Key_Backspace);
     EXPECT_EQ(p->txtAddPName->text(), "abcd .");
-    QApplication::clipboard()->setText(QStringLiteral("pasted"));
+}
+
+TEST_F(ProfileWindowTest, NameFieldTakesTheStandardEditingKeys) {
+    p->txtAddPName->setFocus();
+    QTest::keyClicks(p->txtAddPName, QStringLiteral("My Server "));
+    QTest::keyClick(p->txtAddPName, Qt::Key_U, Qt::NoModifier);
+    EXPECT_EQ(p->txtAddPName->text(), "My Server u");
+    w.world.dialogs.clearShown();
+    QKeyEvent umlaut(QEvent::KeyPress, Qt::Key_Udiaeresis, Qt::NoModifier,
+                     QString::fromUtf8("\u00fc"));
+    QApplication::sendEvent(p->txtAddPName, &umlaut);
+    EXPECT_EQ(p->txtAddPName->text(), "My Server u");
+    ASSERT_EQ(w.world.dialogs.shown().size(), 1u);
+    EXPECT_TRUE(w.world.dialogs.shown().front().text.contains(QString::fromUtf8("\"\u00fc\"")));
+
+    // Select all and paste over it; copy, then cut, and paste back.
+    QApplication::clipboard()->setText(QStringLiteral("Pasted Name"));
+    QTest::keyClick(p->txtAddPName, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(p->txtAddPName, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(p->txtAddPName->text(), "abcd .");
+    EXPECT_EQ(p->txtAddPName->text(), "Pasted Name");
+    QTest::keyClick(p->txtAddPName, Qt::Key_Home);
+    QTest::keyClick(p->txtAddPName, Qt::Key_Delete);
+    EXPECT_EQ(p->txtAddPName->text(), "asted Name");
+    QTest::keyClick(p->txtAddPName, Qt::Key_End);
+    QTest::keyClick(p->txtAddPName, Qt::Key_Backspace);
+    EXPECT_EQ(p->txtAddPName->text(), "asted Nam");
+    QTest::keyClick(p->txtAddPName, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(p->txtAddPName, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), "asted Nam");
+    QTest::keyClick(p->txtAddPName, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(p->txtAddPName->text(), "");
+    QTest::keyClick(p->txtAddPName, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(p->txtAddPName->text(), "asted Nam");
+    EXPECT_EQ(w.world.dialogs.shown().size(), 1u);
 }
 
 TEST_F(ProfileWindowTest, AddingANameThatExistsAsksAndKeepsTheProfileSettings) {
@@ -367,7 +405,20 @@ TEST_F(ProfileWindowTest, DeleteTakesTheProfileAndReportsInTheStatusText) {
     p->LoadingProfiles();
     ASSERT_EQ(listed(), (QStringList{"srv", "two"}));
 
+    // No keeps the profile and says nothing more.
     select(QStringLiteral("srv"));
+    w.world.dialogs.answerMessage(MsgAnswer::No);
+    p->cmdRemove->click();
+    ASSERT_EQ(w.world.dialogs.shown().size(), 1u);
+    EXPECT_EQ(w.world.dialogs.shown().front().text, "Delete the profile \"srv\"?");
+    EXPECT_EQ(w.world.dialogs.shown().front().buttons, platform::MsgButtons::YesNo);
+    EXPECT_TRUE(QFile::exists(w.at(QStringLiteral("Profiles/srv.ini"))));
+    EXPECT_EQ(listed(), (QStringList{"srv", "two"}));
+    EXPECT_EQ(p->lblDelError->text(), QString());
+    w.world.dialogs.clearShown();
+
+    // Yes deletes it.
+    w.world.dialogs.answerMessage(MsgAnswer::Yes);
     p->cmdRemove->click();
     EXPECT_FALSE(QFile::exists(w.at(QStringLiteral("Profiles/srv.ini"))));
     EXPECT_EQ(listed(), QStringList{"two"});
@@ -377,6 +428,7 @@ TEST_F(ProfileWindowTest, DeleteTakesTheProfileAndReportsInTheStatusText) {
     EXPECT_EQ(p->lblDelError->text(), QString());
 
     // Nothing selected: the box, then the status text for one period of the timer.
+    w.world.dialogs.clearShown();
     p->cmdRemove->click();
     EXPECT_EQ(w.world.dialogs.messages(),
               QStringList{"Select the profile you want to delete then click Delete."});

@@ -3,6 +3,8 @@
 // and the About window.
 #include "join_update_rig.h"
 
+#include "ui/mnemonics.h"
+
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -38,8 +40,8 @@ TEST(HelpMenu, ThePagesOfTheBuiltInAddresses) {
                            "https://farrowmoor.example", "https://forum.rez-uvelvane.example",
                            "https://rez-uvelvane.example/modules.php?mod=manual",
                            "https://farrowmoor.example"}));
-    EXPECT_EQ(main.mnuHelpVisitWebsite->text(), "Visit rez-uvelvane.example");
-    EXPECT_EQ(main.mnuHelpVisitForum->text(), "Visit forum.rez-uvelvane.example");
+    EXPECT_EQ(ui::ShownCaption(main.mnuHelpVisitWebsite->text()), "Visit rez-uvelvane.example");
+    EXPECT_EQ(ui::ShownCaption(main.mnuHelpVisitForum->text()), "Visit forum.rez-uvelvane.example");
 }
 
 TEST(HelpMenu, ThePagesOfTheWebSettings) {
@@ -58,7 +60,7 @@ TEST(HelpMenu, ThePagesOfTheWebSettings) {
                      "http://127.0.0.1:8002/board", "http://127.0.0.1:8001/modules.php?mod=manual",
                      "http://127.0.0.1:8004"}));
     EXPECT_EQ(main.lblWebsiter->text(), "http://127.0.0.1:8001/");
-    EXPECT_EQ(main.mnuHelpVisitWebsite->text(), "Visit 127.0.0.1");
+    EXPECT_EQ(ui::ShownCaption(main.mnuHelpVisitWebsite->text()), "Visit 127.0.0.1");
 
     rig.setPref("Web", "Manual", "http://127.0.0.1:8005/manual");
     rig.opened.clear();

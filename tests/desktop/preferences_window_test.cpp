@@ -9,6 +9,7 @@
 #include "desktop/preferences/frm_preferences.h"
 #include "platform/file_replace.h"
 #include "platform/ini.h"
+#include "ui/mnemonics.h"
 
 #include <gtest/gtest.h>
 
@@ -501,7 +502,7 @@ TEST(PreferencesWindow, GameFolderSetResetAndTest) {
     };
     openJoinMenu();
     EXPECT_TRUE(main.mnuJoinGameDirectorysCoD4->isVisible());
-    EXPECT_EQ(main.mnuJoinGameDirectorysCoD4->text(),
+    EXPECT_EQ(ui::ShownCaption(main.mnuJoinGameDirectorysCoD4->text()),
               "Call of Duty 4: /games/Call of Duty 4 iw3mp.exe/");
     EXPECT_TRUE(main.mnuJoinGameSep2->isVisible());
 

@@ -6,6 +6,7 @@
 
 #include "core/main/frm_main.h"
 #include "core/services/tray_menu.h"
+#include "ui/mnemonics.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +27,7 @@ void expectSeen(TrayRig& rig, const Seen& seen) {
     EXPECT_EQ(main.isVisible(), seen.visible);
     EXPECT_EQ(main.isMinimized(), seen.minimised);
     EXPECT_EQ(main.trayMenu().mainTag(), seen.tag);
-    EXPECT_EQ(rig.item("mnuMainWindowStatus")->text(), seen.caption);
+    EXPECT_EQ(ui::ShownCaption(rig.item("mnuMainWindowStatus")->text()), seen.caption);
 }
 
 TEST(TrayHideShow, TheItemHidesAndShowsTheMainWindow) {
@@ -69,9 +70,9 @@ TEST(TrayHideShow, CaptionsComeFromTheChosenLanguageAtEveryClick) {
     rig.setPref("Settings", "Lang", "Deutsch");
     ASSERT_NE(rig.start(), nullptr);
     // The load's language pass, then the title from the main window's labels.
-    EXPECT_EQ(rig.item("mnuMainWindowStatus")->text(), "Fenster ausblenden");
-    EXPECT_EQ(rig.item("mnuTrayExit")->text(), "Beenden");
-    EXPECT_EQ(rig.item("mnuTrayTitle")->text(), "ReZ Uvelvane 9.1");
+    EXPECT_EQ(ui::ShownCaption(rig.item("mnuMainWindowStatus")->text()), "Fenster ausblenden");
+    EXPECT_EQ(ui::ShownCaption(rig.item("mnuTrayExit")->text()), "Beenden");
+    EXPECT_EQ(ui::ShownCaption(rig.item("mnuTrayTitle")->text()), "ReZ Uvelvane 9.1");
 
     const struct {
         const char* moment;
@@ -88,7 +89,7 @@ TEST(TrayHideShow, CaptionsComeFromTheChosenLanguageAtEveryClick) {
         // Shown, so that each click hides.
         rig.main()->trayMenu().setMainTag("WINDOWOPEN");
         ASSERT_TRUE(rig.click("mnuMainWindowStatus"));
-        EXPECT_EQ(rig.item("mnuMainWindowStatus")->text(), click.caption);
+        EXPECT_EQ(ui::ShownCaption(rig.item("mnuMainWindowStatus")->text()), click.caption);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "admin/frm_ingame.h"
 #include "core/main/frm_main.h"
 #include "core/services/tray_menu.h"
+#include "ui/mnemonics.h"
 #include "ui/pictures.h"
 
 #include <QDir>
@@ -61,11 +62,12 @@ TEST(TrayMenu, OffersItsItemsUnderTheProgramsTitle) {
     EXPECT_FALSE(title->isEnabled());
     for (const QAction* action : menu->actions())
         EXPECT_EQ(action->isEnabled(), action != title) << action->objectName().toStdString();
-    EXPECT_EQ(rig.item("mnuMainWindowStatus")->text(), "Hide Window");
-    EXPECT_EQ(rig.item("mnuTrayCoDUO")->text(), "CoD: UO");
+    EXPECT_EQ(ui::ShownCaption(rig.item("mnuMainWindowStatus")->text()), "Hide Window");
+    EXPECT_EQ(ui::ShownCaption(rig.item("mnuTrayCoDUO")->text()), "CoD: UO");
     QStringList mapOptions;
     for (const QAction* action : rig.item("mnuTrayMapOptions")->menu()->actions())
-        mapOptions << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        mapOptions << (action->isSeparator() ? QStringLiteral("-")
+                                             : ui::ShownCaption(action->text()));
     EXPECT_EQ(mapOptions, QStringList({"Restart", "Fast Restart", "-", "Next"}));
 }
 

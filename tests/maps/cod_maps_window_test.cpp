@@ -316,8 +316,12 @@ TEST(TabbedDialogs, TheDialogsPictureInTheTopLeftCornerBesideTheTitle) {
         ASSERT_NE(shown, nullptr);
         const auto* picture = shown->findChild<QLabel*>(QStringLiteral("picCorner"));
         ASSERT_NE(picture, nullptr);
-        EXPECT_EQ(picture->geometry(), QRect(0, 0, 100, 67));
-        EXPECT_EQ(picture->pixmap().size(), QSize(100, 67));
+        // It ends where the tab strip begins.
+        EXPECT_EQ(picture->geometry(), QRect(0, 0, 100, 64));
+        EXPECT_EQ(picture->pixmap().size(), QSize(96, 64));
+        const auto* tabs = shown->findChild<QTabBar*>(QStringLiteral("ts1"));
+        ASSERT_NE(tabs, nullptr);
+        EXPECT_LE(picture->geometry().bottom(), tabs->y() - 1);
         const auto* title = shown->findChild<QLabel*>(QStringLiteral("lblWindowTitle"));
         EXPECT_GT(title->x(), picture->geometry().right());
     }

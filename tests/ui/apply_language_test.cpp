@@ -5,6 +5,7 @@
 #include "ui/apply_language.h"
 #include "ui/form.h"
 #include "ui/forms.h"
+#include "ui/mnemonics.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -121,7 +122,7 @@ TEST_F(ApplyLanguageTest, ALanguageFileSetsTheCaptionsOfTheTranslatedKindsOnly) 
     fixture.writeLanguageFile(QStringLiteral("Deutsch"), kGerman);
     ui::ApplyLanguage(&window, fixture.folder());
 
-    EXPECT_EQ(window.captions(), QString::fromUtf8("&Datei|Öffnen|Beenden|Name <b>fett</b>:|Gut|"
+    EXPECT_EQ(window.captions(), QString::fromUtf8("&Datei|&Öffnen|&Beenden|Name <b>fett</b>:|Gut|"
                                                    "Optionen|Automatisch|Schnell|Auf einer Seite"));
     // The caption is plain text, as everything read from a file.
     EXPECT_EQ(window.lblName->textFormat(), Qt::PlainText);
@@ -190,7 +191,7 @@ TEST_F(ApplyLanguageTest, ThePassReadsTheFileOnce) {
     ui::ApplyLanguage(&window, fixture.folder());
 
     ASSERT_TRUE(rewritten);
-    EXPECT_EQ(window.mnuFileExit->text(), QStringLiteral("Beenden"));
+    EXPECT_EQ(ui::ShownCaption(window.mnuFileExit->text()), QStringLiteral("Beenden"));
 }
 
 // A window loaded through the registry takes the folder of its services.

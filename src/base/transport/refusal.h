@@ -10,7 +10,8 @@ enum class Refusal {
     ByServer,
     // Nothing went: the channel is closed.
     NotConnected,
-    // It went, but the program keeps no record of it (the local ban list cannot hold it).
+    // The program keeps no record of it: the local ban list cannot hold what went, or a list
+    // refuses an entry (the Messaging Center's Add).
     NotKept,
     // What it needed of the server got no answer, also when asked again: it was not carried
     // out.

@@ -7,6 +7,7 @@
 #include "platform/services.h"
 #include "ui/form.h"
 #include "ui/forms.h"
+#include "ui/mnemonics.h"
 #include "ui/paged_form.h"
 
 #include <QAction>
@@ -77,9 +78,10 @@ void GameFolderMenu::mnuJoinGame_AboutToShow() {
         QAction* item = m_main.*clients[i].folderItem;
         item->setVisible(state.folderVisible[i]);
         if (state.folderVisible[i])
-            item->setText(state.folderCaption[i]);
+            item->setText(ui::MenuCaption(state.folderCaption[i]));
     }
     m_main.mnuJoinGameSep2->setVisible(state.separatorVisible);
+    ui::MarkMnemonics(m_main.mnuJoinGameDirectorys->menu());
 }
 
 }  // namespace core

@@ -31,6 +31,7 @@
 #include "ui/console_box.h"
 #include "ui/controls.h"
 #include "ui/history_field.h"
+#include "ui/mnemonics.h"
 #include "ui/picture_menu_item.h"
 #include "ui/pictures.h"
 #include "ui/twips.h"
@@ -254,8 +255,10 @@ void frmMain::createHiddenControls() {
     pbCheckUpdate->setValue(0);
     lstProcess->setSortingEnabled(true);
 
-    mnuHelpVisitWebsite->setText(QStringLiteral("Visit ") + QUrl(web.website).host());
-    mnuHelpVisitForum->setText(QStringLiteral("Visit ") + QUrl(web.forum).host());
+    mnuHelpVisitWebsite->setText(
+        ui::MenuCaption(QStringLiteral("Visit ") + QUrl(web.website).host()));
+    mnuHelpVisitForum->setText(ui::MenuCaption(QStringLiteral("Visit ") + QUrl(web.forum).host()));
+    ui::MarkMnemonics(mnuHelp->menu());
 }
 
 void frmMain::placeDesign() {

@@ -2,6 +2,7 @@
 #include "frm_main.h"
 
 #include "ui/menu_builder.h"
+#include "ui/mnemonics.h"
 
 #include <QAction>
 #include <QMenu>
@@ -165,6 +166,9 @@ void frmMain::createMenus() {
     }
     mnuSeperator->setEnabled(false);
     mnuCheckUpdate->setVisible(false);
+    // Alt and a letter open each menu, wherever the focus is: without marks the letter would be
+    // typed into the focused field.
+    ui::MarkMnemonics(menuBar);
 }
 
 }  // namespace core

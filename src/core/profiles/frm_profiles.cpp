@@ -419,6 +419,12 @@ void frmProfiles::cmdRemove_Click() {
         setStatus(QStringLiteral("Error deleting profile"));
         return;
     }
+    // The profile's file holds its sealed password: nothing is deleted without a yes.
+    if (services().dialogs->messageBox(
+            lang::Tr(services().folder, core::texts::ProfileMessages::kDeleteProfile).arg(name),
+            lang::Tr(services().folder, core::texts::ProfileMessages::kDeleteProfileTitle),
+            platform::MsgIcon::Question, platform::MsgButtons::YesNo) != platform::MsgAnswer::Yes)
+        return;
     if (!m_files.remove(name)) {
         setStatus(QStringLiteral("Error deleting profile"));
         return;
@@ -511,19 +517,28 @@ void frmProfiles::tmrIPPORT_Timer() {
 bool frmProfiles::eventFilter(QObject* watched, QEvent* event) {
     if (watched == txtAddPName && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        // Keys without a character (arrows, Delete) are no typing and pass. With Ctrl held a
-        // key types a control character, which is refused: the clipboard shortcuts do nothing
-        // here (some platforms report the plain letter instead).
-        if (key->key() != Qt::Key_Delete && !key->text().isEmpty()) {
-            if (key->modifiers().testFlag(Qt::ControlModifier))
-                return true;
+        // Shortcuts (Ctrl with a key: select all, copy, cut, paste) and the editing keys, whose
+        // text is a control character (Backspace, Delete, Enter), are the field's own; only a
+        // typed character is judged, and one the name cannot hold is named to the admin.
+        const bool shortcut = key->modifiers().testFlag(Qt::ControlModifier) &&
+                              !key->modifiers().testFlag(Qt::AltModifier);
+        if (!shortcut) {
             for (const QChar typed : key->text()) {
-                if (!txtAddPName_KeyPress(typed))
-                    return true;
+                if (typed.category() == QChar::Other_Control || txtAddPName_KeyPress(typed))
+                    continue;
+                nameKeyRefused(typed);
+                return true;
             }
         }
     }
     return ui::Form::eventFilter(watched, event);
+}
+
+void frmProfiles::nameKeyRefused(QChar typed) {
+    services().dialogs->messageBox(
+        lang::Tr(services().folder, core::texts::ProfileMessages::kNameKeyRefused).arg(typed),
+        lang::Tr(services().folder, core::texts::ProfileMessages::kNameKeyRefusedTitle),
+        platform::MsgIcon::Exclamation, platform::MsgButtons::Ok);
 }
 
 void frmProfiles::closeEvent(QCloseEvent* event) {

@@ -112,6 +112,8 @@ private:
     base::ServerProfile readProfile(const QString& name);
     // The admin's name goes into every say line: one that would add a command is refused.
     bool adminNameFits(const QString& name, const QString& title);
+    // Says which typed character the name field refused.
+    void nameKeyRefused(QChar typed);
     // Unloads this window and leaves the event loop (Services::quit when set) at once; nothing
     // is saved and the main window's close handling does not run.
     void endProgram();

@@ -34,7 +34,7 @@ constexpr ui::ControlRow<frmFirstTimeStart> kControls[] = {
      ui::DesignPlace{180, 3225, 6375, 600}},
     {BindTo<&frmFirstTimeStart::lblPrefApply>, "lblPrefApply", K::Label, nullptr,
      "IF YOU WANT TO USE OLD PROFILES OPEN AND APPLY THE PREFERENCES WINDOW FIRST!",
-     ui::DesignPlace{180, 3945, 6375, 600}},
+     ui::DesignPlace{180, 3945, 6375, 570}},
     {BindTo<&frmFirstTimeStart::Image1>, "Image1", K::Picture, nullptr, nullptr,
      ui::DesignPlace{180, 4515, 480, 480}},
     {BindTo<&frmFirstTimeStart::cmdOK>, "cmdOK", K::Button, nullptr, "OK",

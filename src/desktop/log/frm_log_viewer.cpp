@@ -8,6 +8,7 @@
 #include "ui/apply_language.h"
 #include "ui/control_rows.h"
 #include "ui/forms.h"
+#include "ui/mnemonics.h"
 #include "ui/twips.h"
 #include "ui/window_frame.h"
 
@@ -69,6 +70,7 @@ frmLogViewer::frmLogViewer(platform::Services& services, ui::Forms& forms)
     mnuOpen = menuItem(file, "mnuOpen", QStringLiteral("Open log"));
     file->addSeparator();
     mnuExit = menuItem(file, "mnuExit", QStringLiteral("Exit"));
+    ui::MarkMnemonics(menuBar);
 
     rtb1->setReadOnly(true);
     rtb1->setUndoRedoEnabled(false);

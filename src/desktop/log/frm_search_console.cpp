@@ -30,8 +30,9 @@ using W = frmSearchConsole;
 constexpr ui::ControlRow<W> kControls[] = {
     {BindTo<&W::lblSearch>, "lblSearch", K::Label, nullptr,
      "Search for:", ui::DesignPlace{120, 180, 0, 255}},
+    // The field leaves its caption room for a longer word than the English one.
     {BindTo<&W::txtSearch>, "txtSearch", K::Field, nullptr, nullptr,
-     ui::DesignPlace{1200, 120, 2055, 315}},
+     ui::DesignPlace{1440, 120, 1815, 315}},
     {BindTo<&W::ckMatch>, "ckMatch", K::Check, nullptr, "Match case",
      ui::DesignPlace{120, 600, 1695, 255}},
     {BindTo<&W::ckWhole>, "ckWhole", K::Check, nullptr, "Whole word",

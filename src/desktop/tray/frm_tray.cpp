@@ -7,6 +7,7 @@
 #include "ui/apply_language.h"
 #include "ui/forms.h"
 #include "ui/menu_builder.h"
+#include "ui/mnemonics.h"
 
 #include <QAction>
 #include <QMenu>
@@ -120,6 +121,7 @@ void frmTray::createMenu() {
     mnuMainWindowStatus = m.item("mnuMainWindowStatus", QStringLiteral("Hide Window"));
     mnuTraySep9 = m.separator("mnuTraySep9");
     window(kWindows[5]);
+    ui::MarkMnemonics(mnuTrayMain);
 }
 
 void frmTray::connectHandlers() {
@@ -189,7 +191,8 @@ void frmTray::mnuMainWindowStatus_Click() {
 }
 
 void frmTray::setMainWindowStatusCaption(const QString& caption) {
-    mnuMainWindowStatus->setText(caption);
+    mnuMainWindowStatus->setText(ui::MenuCaption(caption));
+    ui::MarkMnemonics(mnuTrayMain);
 }
 
 void frmTray::hideMainWindow() {
