@@ -63,9 +63,17 @@ int main(int argc, char** argv) {
     services.instance = &instance;
     services.keys = keys.get();
     services.stopSignals = &stopSignals;
-    services.folder = platform::ProgramFolder::locate(
-        exeDir,
-        platform::ProgramFolder::defaultTemplateDir(exeDir, QStringLiteral(REZUV_TEMPLATE_DIR)));
+    const QString templateDir = platform::ProgramFolder::templateDir(
+        exeDir, QStringLiteral(REZUV_BUILD_MARK), QStringLiteral(REZUV_TEMPLATE_DIR));
+    services.folder =
+        platform::ProgramFolder::locate(exeDir, templateDir, [&templateDir](const QString& root) {
+            // Said once: the folder now holds a Preferences.ini and is not seeded again.
+            qWarning(
+                "No program folder template at %s: the new program folder %s starts with the "
+                "program's defaults alone (no word lists, no window sizes).",
+                qPrintable(QDir::toNativeSeparators(templateDir)),
+                qPrintable(QDir::toNativeSeparators(root)));
+        });
     // exit() rather than quit(): a quit request asks every window to close first, and the main
     // window's close box would hide it to the tray instead of letting the program end.
     services.quit = [] { QCoreApplication::exit(0); };

@@ -75,10 +75,14 @@ QString dataHome() {
     return QDir::homePath() + QStringLiteral("/.local/share");
 }
 
-ProgramFolder seeded(const QString& root, const QString& templateDir) {
+ProgramFolder seeded(const QString& root, const QString& templateDir,
+                     const std::function<void(const QString& root)>& withoutTemplate) {
     QDir().mkpath(root);
-    if (!holdsPreferences(root))
+    if (!holdsPreferences(root)) {
         seed(root, templateDir);
+        if (withoutTemplate && !QFileInfo(templateDir).isDir())
+            withoutTemplate(root);
+    }
     return ProgramFolder(root);
 }
 
@@ -100,21 +104,27 @@ QString ProgramFolder::languageFile(const QString& language) const {
     return path(QStringLiteral("Lang/") + language + QStringLiteral(".ini"));
 }
 
-ProgramFolder ProgramFolder::locate(const QString& executableDir, const QString& templateDir) {
+ProgramFolder ProgramFolder::locate(
+    const QString& executableDir, const QString& templateDir,
+    const std::function<void(const QString& root)>& withoutTemplate) {
     const QString home = qEnvironmentVariable("REZUV_HOME");
     if (!home.isEmpty())
-        return seeded(slashes(home), templateDir);
+        return seeded(slashes(home), templateDir, withoutTemplate);
     if (!executableDir.isEmpty() && holdsPreferences(executableDir))
         return ProgramFolder(executableDir);
-    return seeded(dataHome() + QStringLiteral("/rez-uvelvane"), templateDir);
+    return seeded(dataHome() + QStringLiteral("/rez-uvelvane"), templateDir, withoutTemplate);
 }
 
-QString ProgramFolder::defaultTemplateDir(const QString& executableDir,
-                                          const QString& installedDir) {
-    const QString buildData = QDir::cleanPath(executableDir + QStringLiteral("/../../data"));
-    if (!executableDir.isEmpty() && QFileInfo(buildData).isDir())
-        return buildData;
-    return installedDir;
+QString ProgramFolder::templateDir(const QString& executableDir, const QString& buildMark,
+                                   const QString& installedDir) {
+    const QDir exe(executableDir);
+    QFile mark(exe.filePath(buildMark));
+    if (!executableDir.isEmpty() && !buildMark.isEmpty() && mark.open(QIODevice::ReadOnly)) {
+        const QString named = QString::fromUtf8(mark.readLine()).trimmed();
+        if (!named.isEmpty())
+            return QDir::cleanPath(exe.absoluteFilePath(named));
+    }
+    return QDir::cleanPath(exe.absoluteFilePath(installedDir));
 }
 
 QString HelperProgram(const QString& executableDir, const QString& installedDir,

@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace platform {
 
 class ProgramFolder {
@@ -21,11 +23,19 @@ public:
 
     // $REZUV_HOME when set; else executableDir when it holds a Preferences.ini (a portable
     // install); else ~/.local/share/rez-uvelvane, seeded from templateDir when it is new.
-    static ProgramFolder locate(const QString& executableDir, const QString& templateDir);
+    // withoutTemplate is called with the folder when a new one is seeded and templateDir is no
+    // folder: it then starts from the program's defaults alone.
+    static ProgramFolder locate(
+        const QString& executableDir, const QString& templateDir,
+        const std::function<void(const QString& root)>& withoutTemplate = {});
 
-    // The shipped folder to seed from: the build tree's data folder beside the program's build
-    // folder (build/src/app/<program> and build/data), else the installed one.
-    static QString defaultTemplateDir(const QString& executableDir, const QString& installedDir);
+    // The shipped folder a new program folder is seeded from. A program run from its build tree
+    // has a mark beside it (the file buildMark, written by the build) naming the source tree's
+    // folder; else it is installedDir, relative to the program's folder
+    // (bin/../share/rez-uvelvane/data). Nothing else near the program counts: a folder that merely
+    // happens to be called data is not a template.
+    static QString templateDir(const QString& executableDir, const QString& buildMark,
+                               const QString& installedDir);
 
 private:
     QString m_root;

@@ -168,6 +168,18 @@ TEST_F(LocateFolder, WithoutATemplateTheFoldersAndAFirstStartAreMade) {
         EXPECT_TRUE(QFileInfo(folder.path(sub)).isDir()) << qPrintable(sub);
 }
 
+TEST_F(LocateFolder, ANewFolderSeededWithoutATemplateIsSaidOnce) {
+    const EnvOverride home("REZUV_HOME", under(QStringLiteral("home")));
+    int said = 0;
+    const auto count = [&said](const QString&) { ++said; };
+    ProgramFolder::locate(exeDir(), under(QStringLiteral("none")), count);
+    ProgramFolder::locate(exeDir(), under(QStringLiteral("none")), count);
+    EXPECT_EQ(said, 1);
+    const EnvOverride other("REZUV_HOME", under(QStringLiteral("other")));
+    ProgramFolder::locate(exeDir(), templateDir(), count);
+    EXPECT_EQ(said, 1) << "a template found is nothing to say";
+}
+
 TEST_F(LocateFolder, SeededFilesTakeSettingsEvenFromAReadOnlyTemplate) {
     QFile::setPermissions(templ(QStringLiteral("Preferences.ini")),
                           QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
@@ -214,15 +226,45 @@ TEST(ShippedTemplate, GivesAFirstStartWithNumbersTheMainWindowReads) {
         EXPECT_TRUE(QFileInfo(folder.path(sub)).isDir()) << qPrintable(sub);
 }
 
-TEST(DefaultTemplateDir, IsTheBuildTreesDataFolderElseTheInstalledOne) {
-    QTemporaryDir tmp;
-    const QString exe = tmp.filePath(QStringLiteral("build/src/app"));
-    QDir().mkpath(exe);
-    const QString installed = QStringLiteral("/usr/share/rez-uvelvane");
-    EXPECT_EQ(ProgramFolder::defaultTemplateDir(exe, installed), installed);
-    QDir().mkpath(tmp.filePath(QStringLiteral("build/data")));
-    EXPECT_EQ(ProgramFolder::defaultTemplateDir(exe, installed),
-              tmp.filePath(QStringLiteral("build/data")));
+// Where a program finds the template, laid out as a prefix would be (usr/bin beside usr/share,
+// and a folder called data two levels up, as / is for /usr/bin) or as the build tree is.
+TEST(TemplateDir, IsTheOneTheBuildMarkNamesElseTheInstalledOneBesideTheProgram) {
+    const QString mark = QStringLiteral("rez-uvelvane.build-tree");
+    const QString installed = QStringLiteral("../share/rez-uvelvane/data");
+    struct Case {
+        const char* exeDir;
+        bool siblingData;
+        const char* markNames;  // nullptr: no mark beside the program
+        const char* chosen;
+    };
+    const Case cases[] = {
+        {"usr/bin", false, nullptr, "usr/share/rez-uvelvane/data"},
+        // The old rule took <program>/../../data: for /usr/bin, /data.
+        {"usr/bin", true, nullptr, "usr/share/rez-uvelvane/data"},
+        {"opt/rez/bin", true, nullptr, "opt/rez/share/rez-uvelvane/data"},
+        {"build/src/app", false, "@/source/data", "source/data"},
+        {"build/src/app", true, "@/source/data", "source/data"},
+        // A mark written relative is read from the program's folder; an empty one is no mark.
+        {"build/src/app", true, "../../../source/data", "source/data"},
+        {"build/src/app", true, "", "build/src/share/rez-uvelvane/data"},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir tmp;
+        const QString root = tmp.path();
+        const QString exe = tmp.filePath(QString::fromLatin1(c.exeDir));
+        QDir().mkpath(exe);
+        if (c.siblingData)
+            putFile(QDir::cleanPath(exe + QStringLiteral("/../../data/Preferences.ini")),
+                    "[x]\r\n");
+        if (c.markNames) {
+            putFile(QDir(exe).filePath(mark),
+                    QString::fromLatin1(c.markNames).replace(u'@', root).toUtf8() + '\n');
+        }
+        EXPECT_EQ(ProgramFolder::templateDir(exe, mark, installed),
+                  tmp.filePath(QString::fromLatin1(c.chosen)))
+            << c.exeDir << " data:" << c.siblingData
+            << " mark:" << (c.markNames ? c.markNames : "-");
+    }
 }
 
 }  // namespace
