@@ -118,8 +118,14 @@ GametypeWindow::GametypeWindow(const GametypeCatalogue& catalogue, platform::Ser
                     [this, &gametype] { SetGametype(gametype); });
     }
     for (const LimitRow& row : m_catalogue.limits) {
-        if (auto* box = qobject_cast<QCheckBox*>(made.value(QLatin1String(row.input))))
-            box->setChecked(QLatin1String(row.design) == u"1");
+        const LimitControls held{
+            .box = qobject_cast<QLineEdit*>(made.value(QLatin1String(row.input))),
+            .label = qobject_cast<QLabel*>(made.value(QLatin1String(labelName(row)))),
+            .check = qobject_cast<QCheckBox*>(made.value(QLatin1String(row.input)))};
+        if (held.check)
+            held.check->setChecked(QLatin1String(row.design) == u"1");
+        if (held.box || held.check)
+            m_limits.emplace(&row, held);
         if (QWidget* set = made.value(QLatin1String(row.setButton)))
             connect(static_cast<QPushButton*>(set), &QPushButton::clicked, this,
                     [this, &row] { SetGametypeLimit(row); });
@@ -140,16 +146,19 @@ void GametypeWindow::SetGametype(const Gametype& gametype) {
 }
 
 void GametypeWindow::SetGametypeLimit(const LimitRow& row) {
-    const QString name = QLatin1String(row.input);
+    const auto held = m_limits.find(&row);
+    // A row of another catalogue, or of no tab, has no controls in this window.
+    if (held == m_limits.end())
+        return;
+    const LimitControls& made = held->second;
     QString value;
-    if (row.kind == LimitKind::Check) {
-        value =
-            findChild<QCheckBox*>(name)->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+    if (made.check) {
+        value = made.check->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
     } else {
-        value = findChild<QLineEdit*>(name)->text();
+        value = made.box->text();
         if (base::CheckTypedValue(value, false) != base::TypedValueProblem::None) {
-            const auto* label = findChild<QLabel*>(QLatin1String(labelName(row)));
-            QString caption = label ? label->text().trimmed() : QLatin1String(row.caption);
+            QString caption =
+                made.label ? made.label->text().trimmed() : QLatin1String(row.caption);
             if (caption.endsWith(u':'))
                 caption.chop(1);
             base::ShowRefused(services(), base::Refusal::NotSent, texts::kLimitBreaksCommand,

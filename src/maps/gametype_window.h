@@ -5,6 +5,12 @@
 #include "maps/model/gametype_catalogue.h"
 #include "maps/tabbed_dialog.h"
 
+#include <unordered_map>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+
 namespace base {
 class ServerLink;
 }
@@ -24,8 +30,17 @@ public:
     void SetGametypeLimit(const LimitRow& row);
 
 private:
+    // What a limit row made: its box and label, or its check box.
+    struct LimitControls {
+        QLineEdit* box = nullptr;
+        QLabel* label = nullptr;
+        QCheckBox* check = nullptr;
+    };
+
     const GametypeCatalogue& m_catalogue;
     base::ServerLink& m_link;
+    // Each limit row's controls, held from their making.
+    std::unordered_map<const LimitRow*, LimitControls> m_limits;
 };
 
 }  // namespace maps

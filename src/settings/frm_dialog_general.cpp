@@ -10,6 +10,7 @@
 #include "platform/services.h"
 #include "settings/model/settings_texts.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -18,7 +19,9 @@ namespace settings {
 frmDialogGeneral::frmDialogGeneral(platform::Services& services, ui::Forms& forms, ServerLink& link)
     : SettingsWindow(GeneralWindowTable(), services, forms, link),
       cmdKillserver(control<QPushButton>(QStringLiteral("cmdKillserver"))),
+      lblTeamNameAllies(control<QLabel>(QStringLiteral("lblTeamNameAllies"))),
       txtTeamNameAllies(control<QLineEdit>(QStringLiteral("txtTeamNameAllies"))),
+      lblTeamNameAxis(control<QLabel>(QStringLiteral("lblTeamNameAxis"))),
       txtTeamNameAxis(control<QLineEdit>(QStringLiteral("txtTeamNameAxis"))),
       cmdTeamNameAxis(control<QPushButton>(QStringLiteral("cmdTeamNameAxis"))) {
     connect(cmdKillserver, &QPushButton::clicked, this, &frmDialogGeneral::cmdKillserver_Click);
@@ -37,14 +40,15 @@ void frmDialogGeneral::cmdKillserver_Click() {
                                 QStringLiteral("Server is shutting down"));
 }
 
-bool frmDialogGeneral::refuseTeamName(const char* label, const QLineEdit* box) {
-    return refuseTypedValue(fieldCaption(label, label), box->text(), true, ValueCheck::Typed);
+bool frmDialogGeneral::refuseTeamName(const QLabel* label, const char* fallback,
+                                      const QLineEdit* box) {
+    return refuseTypedValue(fieldCaption(label, fallback), box->text(), true, ValueCheck::Typed);
 }
 
 void frmDialogGeneral::cmdTeamNameAxis_Click() {
     // Both names are checked before the first goes out, so a refused click sends nothing.
-    if (refuseTeamName("lblTeamNameAllies", txtTeamNameAllies) ||
-        refuseTeamName("lblTeamNameAxis", txtTeamNameAxis))
+    if (refuseTeamName(lblTeamNameAllies, "lblTeamNameAllies", txtTeamNameAllies) ||
+        refuseTeamName(lblTeamNameAxis, "lblTeamNameAxis", txtTeamNameAxis))
         return;
     const Loaded self = loadedGuard();
     if (!confirmEmptyUnread(txtTeamNameAllies, QStringLiteral("g_teamname_allies")) || !self ||
@@ -56,7 +60,7 @@ void frmDialogGeneral::cmdTeamNameAxis_Click() {
                     QuotedArgument(txtTeamNameAllies->text()));
     clock.waitSeconds(1);
     // The Axis name is read after the wait, so a change made meanwhile still goes out.
-    if (!self || refuseTeamName("lblTeamNameAxis", txtTeamNameAxis))
+    if (!self || refuseTeamName(lblTeamNameAxis, "lblTeamNameAxis", txtTeamNameAxis))
         return;
     rcon.SendJudged(QStringLiteral("g_teamname_axis ") + QuotedArgument(txtTeamNameAxis->text()));
 }

@@ -4,6 +4,7 @@
 
 #include "settings/settings_window.h"
 
+class QLabel;
 class QLineEdit;
 
 namespace settings {
@@ -13,14 +14,16 @@ public:
     frmDialogGeneral(platform::Services& services, ui::Forms& forms, ServerLink& link);
 
     QPushButton* cmdKillserver = nullptr;
+    QLabel* lblTeamNameAllies = nullptr;
     QLineEdit* txtTeamNameAllies = nullptr;
+    QLabel* lblTeamNameAxis = nullptr;
     QLineEdit* txtTeamNameAxis = nullptr;
     QPushButton* cmdTeamNameAxis = nullptr;
 
 private:
     void cmdKillserver_Click();
     void cmdTeamNameAxis_Click();
-    bool refuseTeamName(const char* label, const QLineEdit* box);
+    bool refuseTeamName(const QLabel* label, const char* fallback, const QLineEdit* box);
 };
 
 }  // namespace settings

@@ -51,6 +51,13 @@ Control* make(K::Value kind, QWidget* parent, const char* name, const QString& c
     return static_cast<Control*>(ui::MakeControl(kind, parent, name, caption));
 }
 
+// The same, held under its name as it is made.
+template <typename Control>
+Control* makeHeld(HeldControls& held, K::Value kind, QWidget* parent, const char* name,
+                  const QString& caption = {}) {
+    return held.add(make<Control>(kind, parent, name, caption));
+}
+
 // A sunken line, across a page or (VLine) upright between its columns.
 QFrame* line(QWidget* parent, QFrame::Shape shape) {
     auto* frame = make<QFrame>(K::Line, parent, "");
@@ -72,16 +79,17 @@ QString SliderReadingName(const char* slider) {
     return QLatin1String("lbl") + text(slider).mid(3) + QLatin1String("Value");
 }
 
-PageBuilder::PageBuilder(QWidget& window, SwitchGroups& switches, const WindowTable& table,
-                         Handlers handlers, QString notRead)
+PageBuilder::PageBuilder(QWidget& window, HeldControls& held, SwitchGroups& switches,
+                         const WindowTable& table, Handlers handlers, QString notRead)
     : m_window(window),
+      m_held(held),
       m_switches(switches),
       m_table(table),
       m_handlers(std::move(handlers)),
       m_notRead(std::move(notRead)) {}
 
 QWidget* PageBuilder::buildPage(const char* frame) {
-    QWidget* page = make<QWidget>(K::Container, &m_window, frame);
+    QWidget* page = makeHeld<QWidget>(m_held, K::Container, &m_window, frame);
     auto* grid = new QGridLayout(page);
     grid->setContentsMargins(4, 4, 4, 4);
     grid->setVerticalSpacing(kVerticalSpacing);
@@ -120,7 +128,8 @@ QWidget* PageBuilder::buildPage(const char* frame) {
         }
         QLabel* label = nullptr;
         if (row.label && row.kind != RowKind::Bar) {
-            label = make<QLabel>(K::Label, &m_window, row.label, text(row.caption));
+            label = makeHeld<QLabel>(m_held, K::Label, &m_window, row.label, text(row.caption));
+            m_held.of(row).label = label;
         }
         addRow(*target->layout, target->row, row, label);
     }
@@ -163,7 +172,8 @@ std::pair<PageBuilder::Grid, PageBuilder::Grid> PageBuilder::band(Grid& outer, b
 }
 
 QPushButton* PageBuilder::makeButton(const ButtonSpec& spec) {
-    auto* button = make<QPushButton>(K::Button, &m_window, spec.name, text(spec.caption));
+    auto* button =
+        makeHeld<QPushButton>(m_held, K::Button, &m_window, spec.name, text(spec.caption));
     button->setAutoDefault(false);
     return button;
 }
@@ -234,7 +244,8 @@ void PageBuilder::addValue(QGridLayout& grid, int& gridRow, const FormRow& row, 
     const bool labelAbove = row.arrangement == Arrangement::LabelAbove;
     // Empty until the server's value is read: a design text would pass for it, and Set would
     // send it.
-    auto* box = make<QLineEdit>(K::Edit, &m_window, row.input);
+    auto* box = makeHeld<QLineEdit>(m_held, K::Edit, &m_window, row.input);
+    m_held.of(row).input = box;
     box->setPlaceholderText(m_notRead);
     if (row.masked)
         box->setEchoMode(QLineEdit::Password);
@@ -263,14 +274,17 @@ void PageBuilder::addValue(QGridLayout& grid, int& gridRow, const FormRow& row, 
 }
 
 void PageBuilder::addSlider(QGridLayout& grid, int& gridRow, const FormRow& row, QLabel* label) {
-    auto* slider = make<QSlider>(K::Slider, &m_window, row.input);
+    auto* slider = makeHeld<QSlider>(m_held, K::Slider, &m_window, row.input);
     slider->setRange(0, row.sliderMax);
     slider->setValue(QByteArray(row.design).toInt());
     slider->setTickPosition(QSlider::TicksBelow);
     slider->setPageStep(1);
     // What the position is: the server's, once read, or the admin's, once moved.
     const QByteArray readingName = SliderReadingName(row.input).toLatin1();
-    auto* reading = make<QLabel>(K::Label, &m_window, readingName.constData(), m_notRead);
+    auto* reading =
+        makeHeld<QLabel>(m_held, K::Label, &m_window, readingName.constData(), m_notRead);
+    m_held.of(row).input = slider;
+    m_held.of(row).reading = reading;
     if (label)
         label->setBuddy(slider);
     grid.addWidget(label, gridRow, 0, 1, 2);
@@ -351,7 +365,8 @@ void PageBuilder::addWeapon(QGridLayout& grid, int& gridRow, const FormRow& row,
 }
 
 void PageBuilder::addSubTabs(QGridLayout& grid, int& gridRow, const FormRow& row) {
-    auto* tabs = make<QTabWidget>(K::Tabs, &m_window, row.input);
+    auto* tabs = makeHeld<QTabWidget>(m_held, K::Tabs, &m_window, row.input);
+    m_held.of(row).input = tabs;
     // Every sub-tab's caption shows, as the window's tab strip shows all of its own.
     tabs->setUsesScrollButtons(false);
     int first = 0;
@@ -382,12 +397,13 @@ void PageBuilder::addBatches(QGridLayout& grid, int& gridRow, const FormRow& row
 }
 
 void PageBuilder::addBar(QGridLayout& grid, int& gridRow, const FormRow& row) {
-    auto* bar = make<QProgressBar>(K::Progress, &m_window, row.input);
+    auto* bar = makeHeld<QProgressBar>(m_held, K::Progress, &m_window, row.input);
+    m_held.of(row).input = bar;
     bar->setTextVisible(false);
     bar->setValue(0);
     QWidget* shown = bar;
     if (row.label) {
-        auto* frame = make<QGroupBox>(K::Frame, &m_window, row.label);
+        auto* frame = makeHeld<QGroupBox>(m_held, K::Frame, &m_window, row.label);
         auto* inside = new QVBoxLayout(frame);
         inside->setContentsMargins(4, 4, 4, 4);
         inside->addWidget(bar);

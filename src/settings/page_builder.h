@@ -4,6 +4,7 @@
 // indented blocks and rows arranged otherwise as the rows say. Pages of weapons stand packed to
 // the left: the two buttons of a weapon, then its label.
 
+#include "settings/held_controls.h"
 #include "settings/model/window_table.h"
 #include "settings/switch_groups.h"
 
@@ -29,11 +30,11 @@ public:
         std::function<void(const ButtonSpec&)> batchClicked;
     };
 
-    // Controls are made children of window; switch buttons join switches. The builder may go
-    // once the pages are built: the buttons keep copies of the handlers. notRead is what a value
-    // shows until it is read.
-    PageBuilder(QWidget& window, SwitchGroups& switches, const WindowTable& table,
-                Handlers handlers, QString notRead);
+    // Controls are made children of window and held in held as they are made; switch buttons
+    // join switches. The builder may go once the pages are built: the buttons keep copies of the
+    // handlers. notRead is what a value shows until it is read.
+    PageBuilder(QWidget& window, HeldControls& held, SwitchGroups& switches,
+                const WindowTable& table, Handlers handlers, QString notRead);
 
     // The page named frame with every row of the table that lies on it.
     QWidget* buildPage(const char* frame);
@@ -64,6 +65,7 @@ private:
     void addBar(QGridLayout& grid, int& gridRow, const FormRow& row);
 
     QWidget& m_window;
+    HeldControls& m_held;
     SwitchGroups& m_switches;
     const WindowTable& m_table;
     Handlers m_handlers;

@@ -114,7 +114,7 @@ void SettingsWindow::buildWindow() {
     buildHeader(*outer);
     buildTabs(*outer);
     PageBuilder builder(
-        *this, m_switches, m_table,
+        *this, m_held, m_switches, m_table,
         {.switchClicked = [this](const FormRow& row, const ButtonSpec& spec,
                                  QPushButton* button) { switchClicked(row, spec, button); },
          .setClicked = [this](const FormRow& row) { setClicked(row); },
@@ -125,6 +125,7 @@ void SettingsWindow::buildWindow() {
     buildPages(*outer, builder);
     buildBottom(*outer, builder);
     holdTableControls();
+    holdReadBackControls();
 
     if (m_table.width > 0 && m_table.height > 0)
         setFixedSize(m_table.width, m_table.height);
@@ -133,12 +134,12 @@ void SettingsWindow::buildWindow() {
 }
 
 void SettingsWindow::buildHeader(QVBoxLayout& outer) {
-    lblWindowTitle = ui::Label(this, "lblWindowTitle",
-                               text(m_table.title.fixed) + text(m_table.title.langEnglish));
+    lblWindowTitle = m_held.add(ui::Label(
+        this, "lblWindowTitle", text(m_table.title.fixed) + text(m_table.title.langEnglish)));
     lblWindowTitle->setFont(ui::Verdana(20.25, true));
     // The corner picture every settings window shows: the program's logo at 100 x 67.
-    auto* picture =
-        static_cast<QLabel*>(ui::MakeControl(ui::ControlKind::Picture, this, "picCorner", {}));
+    auto* picture = m_held.add(
+        static_cast<QLabel*>(ui::MakeControl(ui::ControlKind::Picture, this, "picCorner", {})));
     picture->setPixmap(ui::Picture(QStringLiteral("Logo"), kCornerPictureHeight));
     picture->setFixedSize(100, kCornerPictureHeight);
     auto* header = new QHBoxLayout;
@@ -148,7 +149,8 @@ void SettingsWindow::buildHeader(QVBoxLayout& outer) {
 }
 
 void SettingsWindow::buildTabs(QVBoxLayout& outer) {
-    ts1 = static_cast<QTabBar*>(ui::MakeControl(ui::ControlKind::TabBar, this, "ts1", {}));
+    ts1 = m_held.add(
+        static_cast<QTabBar*>(ui::MakeControl(ui::ControlKind::TabBar, this, "ts1", {})));
     ts1->setExpanding(false);
     for (const TabRow& tab : m_table.tabs)
         ts1->addTab(text(tab.caption));
@@ -163,10 +165,18 @@ void SettingsWindow::buildPages(QVBoxLayout& outer, PageBuilder& builder) {
     auto* stack = new QGridLayout(pages);
     stack->setContentsMargins(0, 0, 0, 0);
     for (const TabRow& tab : m_table.tabs) {
-        for (const char* frame : {tab.frame, tab.frameCoD2CoD4}) {
-            if (frame && !control(text(frame)))
-                m_frames.append(builder.buildPage(frame));
-            stack->addWidget(m_frames.last(), 0, 0);
+        std::array<QWidget*, 2>& shown = m_tabPages.emplace_back();
+        for (std::size_t which : {0U, 1U}) {
+            const char* frame = which == 0 ? tab.frame : tab.frameCoD2CoD4;
+            if (!frame)
+                continue;
+            // Two tabs may show one page.
+            shown[which] = m_held.named(text(frame));
+            if (!shown[which]) {
+                shown[which] = builder.buildPage(frame);
+                m_frames.append(shown[which]);
+                stack->addWidget(shown[which], 0, 0);
+            }
         }
     }
     outer.addWidget(pages, 1);
@@ -175,14 +185,15 @@ void SettingsWindow::buildPages(QVBoxLayout& outer, PageBuilder& builder) {
 void SettingsWindow::buildBottom(QVBoxLayout& outer, PageBuilder& builder) {
     auto* bottom = new QGridLayout;
     cmdGetServerInfo = builder.makeButton({"cmdGetServerInfo", "Retrieve info from the server"});
-    pbGetServerInfo = static_cast<QProgressBar*>(
-        ui::MakeControl(ui::ControlKind::Progress, this, "pbGetServerInfo", {}));
+    pbGetServerInfo = m_held.add(static_cast<QProgressBar*>(
+        ui::MakeControl(ui::ControlKind::Progress, this, "pbGetServerInfo", {})));
     pbGetServerInfo->setRange(0, 2 * static_cast<int>(m_table.readBack.size()) + 1);
     pbGetServerInfo->setValue(0);
     pbGetServerInfo->setTextVisible(false);
     pbGetServerInfo->hide();
     cmdOK = builder.makeButton({"cmdOK", "OK"});
-    lblGetServerInfo = ui::Label(this, "lblGetServerInfo", QStringLiteral("Retrieving"));
+    lblGetServerInfo =
+        m_held.add(ui::Label(this, "lblGetServerInfo", QStringLiteral("Retrieving")));
     lblGetServerInfo->setAlignment(Qt::AlignCenter);
     lblGetServerInfo->hide();
     bottom->addWidget(cmdGetServerInfo, 0, 0);
@@ -197,37 +208,57 @@ void SettingsWindow::buildBottom(QVBoxLayout& outer, PageBuilder& builder) {
 
 void SettingsWindow::holdTableControls() {
     for (const WeaponBatchRow& batch : m_table.batches) {
-        if (auto* bar = control<QProgressBar>(text(batch.bar)))
+        if (auto* bar = m_held.named<QProgressBar>(text(batch.bar))) {
             bar->setRange(0, m_batches.steps(text(batch.bar)));
+            m_bars.insert(text(batch.bar), bar);
+        }
     }
 
     for (const FormRow& row : m_table.rows) {
         if (row.kind != RowKind::Slider)
             continue;
+        const RowControls& made = m_held.of(row);
+        auto* slider = qobject_cast<QSlider*>(made.input);
+        if (!slider)
+            continue;
+        m_readings.insert(slider, made.reading);
         // Moved by the admin, it shows the admin's choice, as a typed box does.
-        if (auto* slider = control<QSlider>(text(row.input)))
-            connect(slider, &QSlider::valueChanged, this,
-                    [this, name = row.input](int position) { showReading(name, position); });
+        connect(slider, &QSlider::valueChanged, this,
+                [this, slider](int position) { showReading(slider, position); });
     }
 
     for (const char* name : m_table.pollerButtons) {
-        if (QWidget* button = control(text(name)))
+        if (QWidget* button = m_held.named(text(name)))
             m_pollerButtons.append(button);
     }
 }
 
+void SettingsWindow::holdReadBackControls() {
+    const auto held = [this](const char* name) {
+        return name ? m_held.named(text(name)) : nullptr;
+    };
+    m_readBackControls.reserve(m_table.readBack.size());
+    for (const ReadBackRow& row : m_table.readBack) {
+        ReadBackControls& controls = m_readBackControls.emplace_back();
+        std::transform(row.controls.begin(), row.controls.end(), controls.controls.begin(), held);
+        std::transform(row.also.begin(), row.also.end(), controls.also.begin(), held);
+    }
+}
+
+const SettingsWindow::ReadBackControls& SettingsWindow::controlsOf(const ReadBackRow& row) const {
+    return m_readBackControls[static_cast<std::size_t>(&row - m_table.readBack.data())];
+}
+
 QAbstractButton* SettingsWindow::markedOf(const QString& button) const {
-    return m_switches.markedOf(button);
+    return m_switches.markedOf(control<QAbstractButton>(button));
 }
 
 void SettingsWindow::Form_Load() {
     ui::ApplyLanguage(*this);
     fixWeaponLabels();
     // The language pass gives the readings what its file holds for them; nothing is read yet.
-    for (const FormRow& row : m_table.rows) {
-        if (row.kind == RowKind::Slider)
-            showReading(row.input, std::nullopt);
-    }
+    for (QSlider* slider : m_readings.keys())
+        showReading(slider, std::nullopt);
     // The title and the translated tab captions replace whatever the language pass gave them.
     const lang::LangTexts texts(services().folder);
     QString title = text(m_table.title.fixed);
@@ -259,7 +290,7 @@ void SettingsWindow::fixWeaponLabels() {
     for (const FormRow& row : m_table.rows) {
         if (row.kind != RowKind::Weapon || !row.label)
             continue;
-        if (auto* label = control<QLabel>(text(row.label)))
+        if (QLabel* label = m_held.of(row).label)
             label->setText(text(row.caption));
     }
 }
@@ -272,11 +303,12 @@ void SettingsWindow::ShowSettingsTab(int index) {
     if (index < 0 || index >= static_cast<int>(m_table.tabs.size()))
         return;
     const TabRow& tab = m_table.tabs[index];
-    const char* frame =
-        tab.frameCoD2CoD4 && IsCoD2OrCoD4(m_link.gameTag()) ? tab.frameCoD2CoD4 : tab.frame;
+    const std::array<QWidget*, 2>& pages = m_tabPages[static_cast<std::size_t>(index)];
+    const QWidget* shown =
+        tab.frameCoD2CoD4 && IsCoD2OrCoD4(m_link.gameTag()) ? pages[1] : pages[0];
     for (const QPointer<QWidget>& page : m_frames) {
         if (page)
-            page->setVisible(page->objectName() == text(frame));
+            page->setVisible(page == shown);
     }
 }
 
@@ -320,7 +352,7 @@ void SettingsWindow::batchClicked(const ButtonSpec& spec) {
 }
 
 void SettingsWindow::showBatchCount(const QString& bar, int count) {
-    if (auto* shown = control<QProgressBar>(bar))
+    if (QProgressBar* shown = m_bars.value(bar))
         shown->setValue(count);
 }
 
@@ -331,14 +363,15 @@ QString SettingsWindow::prefixOf(const FormRow& row) const {
 }
 
 void SettingsWindow::setClicked(const FormRow& row) {
+    const RowControls& made = m_held.of(row);
     if (row.kind == RowKind::Slider) {
-        const auto* slider = control<QSlider>(text(row.input));
+        const auto* slider = static_cast<const QSlider*>(made.input);
         transport().SendJudged(prefixOf(row) + QString::number(slider->value()));
         return;
     }
-    const QLineEdit* box = control<QLineEdit>(text(row.input));
+    const auto* box = static_cast<const QLineEdit*>(made.input);
     const QString value = box->text();
-    if (refuseTypedValue(fieldCaption(row.label, row.caption), value, row.quoted, row.check))
+    if (refuseTypedValue(fieldCaption(made.label, row.caption), value, row.quoted, row.check))
         return;
     const QString command = prefixOf(row) + (row.quoted ? QuotedArgument(value) : value);
     const Loaded self = loadedGuard();
@@ -363,9 +396,8 @@ bool SettingsWindow::confirmEmptyUnread(const QLineEdit* box, const QString& cva
                platform::MsgButtons::YesNo) == platform::MsgAnswer::Yes;
 }
 
-QString SettingsWindow::fieldCaption(const char* label, const char* fallback) const {
-    const auto* shown = label ? control<QLabel>(text(label)) : nullptr;
-    QString caption = shown ? shown->text() : text(fallback);
+QString SettingsWindow::fieldCaption(const QLabel* label, const char* fallback) const {
+    QString caption = label ? label->text() : text(fallback);
     caption = caption.trimmed();
     if (caption.endsWith(u':'))
         caption.chop(1);
@@ -451,20 +483,21 @@ void SettingsWindow::parseStep(const ReadBackRow& row) {
         return;
     }
     const ReadBackOutcome outcome = ReadBack(row.rule, value, row.tested);
+    const ReadBackControls& set = controlsOf(row);
     switch (outcome.kind) {
         case ReadBackOutcome::Kind::Nothing:
             // A slider cannot show a value it has no position for; its old one is not the
             // server's.
             if (row.rule == ReadBackRule::Slider)
-                showReading(row.controls[0], std::nullopt);
+                showReading(qobject_cast<QSlider*>(set.controls[0]), std::nullopt);
             return;
         case ReadBackOutcome::Kind::Mark:
-            markButton(row.controls[outcome.button]);
-            if (outcome.button < 2 && row.also[outcome.button])
-                markButton(row.also[outcome.button]);
+            markButton(set.controls[outcome.button]);
+            if (outcome.button < 2)
+                markButton(set.also[outcome.button]);
             return;
         case ReadBackOutcome::Kind::Text:
-            if (auto* box = control<QLineEdit>(text(row.controls[0]))) {
+            if (auto* box = qobject_cast<QLineEdit*>(set.controls[0])) {
                 box->setText(outcome.text);
                 // What the server holds now shows, an empty value as empty, not as unread.
                 box->setPlaceholderText(QString());
@@ -473,12 +506,11 @@ void SettingsWindow::parseStep(const ReadBackRow& row) {
             }
             return;
         case ReadBackOutcome::Kind::Position:
-            if (auto* slider = control<QSlider>(text(row.controls[0]))) {
+            if (auto* slider = qobject_cast<QSlider*>(set.controls[0])) {
                 const bool shown = inRange(slider, outcome.position);
                 if (shown)
                     slider->setValue(outcome.position);
-                showReading(row.controls[0],
-                            shown ? std::optional<int>(outcome.position) : std::nullopt);
+                showReading(slider, shown ? std::optional<int>(outcome.position) : std::nullopt);
             }
             return;
     }
@@ -503,38 +535,34 @@ void SettingsWindow::notRead(const ReadBackRow& row, const QString& queried) {
         m_unread.append(queried);
     // What was shown is not what the server holds now: no bold, no text, no position; the pair
     // the same value sets goes plain with the first.
-    for (const auto& names :
-         {std::span<const char* const>(row.controls), std::span<const char* const>(row.also)}) {
-        for (const char* name : names) {
-            if (!name)
-                continue;
-            if (auto* box = control<QLineEdit>(text(name))) {
+    const ReadBackControls& set = controlsOf(row);
+    for (const auto& controls :
+         {std::span<QWidget* const>(set.controls), std::span<QWidget* const>(set.also)}) {
+        for (QWidget* control : controls) {
+            if (auto* box = qobject_cast<QLineEdit*>(control)) {
                 box->clear();
                 box->setPlaceholderText(lang::Tr(services().folder, texts::kNotRead));
-            } else if (auto* button = control<QAbstractButton>(text(name))) {
+            } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
                 m_switches.clearOf(button);
-            } else if (control<QSlider>(text(name))) {
-                showReading(name, std::nullopt);
+            } else if (auto* slider = qobject_cast<QSlider*>(control)) {
+                showReading(slider, std::nullopt);
             }
         }
     }
 }
 
-void SettingsWindow::showReading(const char* slider, std::optional<int> position) {
-    auto* reading = control<QLabel>(SliderReadingName(slider));
+void SettingsWindow::showReading(QSlider* slider, std::optional<int> position) {
+    QLabel* reading = m_readings.value(slider);
     if (!reading)
         return;
     const QString shown =
         position ? QString::number(*position) : lang::Tr(services().folder, texts::kNotRead);
     reading->setText(shown);
-    if (auto* control = this->control<QSlider>(text(slider)))
-        control->setAccessibleDescription(shown);
+    slider->setAccessibleDescription(shown);
 }
 
-void SettingsWindow::markButton(const char* name) {
-    if (!name)
-        return;
-    m_switches.mark(control<QAbstractButton>(text(name)));
+void SettingsWindow::markButton(QWidget* button) {
+    m_switches.mark(qobject_cast<QAbstractButton*>(button));
 }
 
 void SettingsWindow::endOfRun() {

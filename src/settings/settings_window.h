@@ -2,6 +2,7 @@
 // The one engine of the settings windows: builds a window from its WindowTable (tabs, switches,
 // values, read-back steps) and runs its setters, its connection poller and its read-back.
 
+#include "settings/held_controls.h"
 #include "settings/model/retrieve_run.h"
 #include "settings/model/server_link.h"
 #include "settings/model/value_check.h"
@@ -13,18 +14,22 @@
 #include "platform/clock.h"
 #include "ui/form.h"
 
+#include <QHash>
 #include <QList>
 #include <QPointer>
 #include <QStringList>
 
+#include <array>
 #include <optional>
 #include <utility>
+#include <vector>
 
 class QAbstractButton;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
+class QSlider;
 class QTabBar;
 class QVBoxLayout;
 
@@ -50,12 +55,14 @@ public:
     const WeaponBatches& batches() const { return m_batches; }
     bool retrieving() const { return m_run.running(); }
 
-    // A control of the window by its name, or null.
+    // A control the window made, by the name its table gives it, or null: for what the window
+    // binds once it is built, and for a reader from outside. The handlers reach their controls
+    // through their rows.
     template <typename T = QWidget>
     T* control(const QString& name) const {
-        return findChild<T*>(name);
+        return m_held.named<T>(name);
     }
-    // The bold button of the switch that holds button, or null.
+    // The bold button of the switch that holds the named button, or null.
     QAbstractButton* markedOf(const QString& button) const;
 
     // The controls every settings window has.
@@ -80,21 +87,24 @@ protected:
     // False, when the admin answers No, for a box that still shows "(not read)": the server's
     // value was never read and nothing was typed, so Set would blank the cvar unasked.
     bool confirmEmptyUnread(const QLineEdit* box, const QString& cvar);
-    // The caption a label shows now (translated), without its colon, for messages.
-    QString fieldCaption(const char* label, const char* fallback) const;
+    // The caption a label shows now (translated), without its colon, for messages; fallback
+    // where the row has no label.
+    QString fieldCaption(const QLabel* label, const char* fallback) const;
 
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildWindow();
     // The steps of the build: the title and corner picture, the tab strip, the pages the table's
-    // rows make, the retrieve bar and OK, and what the window keeps of its table's controls (the
-    // weapon batches' bars, the sliders' readings, the buttons a poll holds).
+    // rows make, the retrieve bar and OK, and what the window keeps of the controls its rows name
+    // (the weapon batches' bars, the sliders' readings, the buttons a poll holds, the controls
+    // each read-back step sets).
     void buildHeader(QVBoxLayout& outer);
     void buildTabs(QVBoxLayout& outer);
     void buildPages(QVBoxLayout& outer, PageBuilder& builder);
     void buildBottom(QVBoxLayout& outer, PageBuilder& builder);
     void holdTableControls();
+    void holdReadBackControls();
 
     void ts1_Click(int index);
     void cmdGetServerInfo_Click();
@@ -114,7 +124,7 @@ private:
     void setClicked(const FormRow& row);
     void clearClicked(const FormRow& row);
     QString prefixOf(const FormRow& row) const;
-    void markButton(const char* name);
+    void markButton(QWidget* button);
 
     void showWaiting(bool waiting);
     void queryStep(const ReadBackRow& row);
@@ -125,12 +135,27 @@ private:
     void endSilentRun(const ReadBackRow& row);
     QString queryOf(const ReadBackRow& row) const;
     // The label beside slider: its position, or "(not read)".
-    void showReading(const char* slider, std::optional<int> position);
+    void showReading(QSlider* slider, std::optional<int> position);
     void endOfRun();
+
+    // The controls of one read-back step: those its row names, in the row's order (null where
+    // it names none).
+    struct ReadBackControls {
+        std::array<QWidget*, 4> controls{};
+        std::array<QWidget*, 2> also{};
+    };
+    const ReadBackControls& controlsOf(const ReadBackRow& row) const;
 
     const WindowTable& m_table;
     ServerLink& m_link;
+    HeldControls m_held;
     QList<QPointer<QWidget>> m_frames;
+    // Each tab's page, and the page it shows under Call of Duty 2 and 4 (null for the same).
+    std::vector<std::array<QWidget*, 2>> m_tabPages;
+    std::vector<ReadBackControls> m_readBackControls;
+    QHash<QSlider*, QLabel*> m_readings;
+    // The weapon batches' bars, by the name the batches count on.
+    QHash<QString, QProgressBar*> m_bars;
     QList<QPointer<QWidget>> m_pollerButtons;
     SwitchGroups m_switches;
     RetrieveRun m_run;

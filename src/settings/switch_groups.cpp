@@ -25,24 +25,20 @@ std::unique_ptr<ui::StateButtonPair> makeGroup(const QList<QAbstractButton*>& bu
 void SwitchGroups::add(const QList<QAbstractButton*>& buttons) {
     m_groups.push_back(makeGroup(buttons));
     for (QAbstractButton* button : buttons)
-        m_groupOf.insert(button->objectName(), m_groups.back().get());
+        m_groupOf.insert(button, m_groups.back().get());
 }
 
 void SwitchGroups::mark(QAbstractButton* button) {
-    if (!button)
-        return;
-    if (ui::StateButtonPair* group = m_groupOf.value(button->objectName()))
+    if (ui::StateButtonPair* group = m_groupOf.value(button))
         group->mark(button);
 }
 
 void SwitchGroups::clearOf(QAbstractButton* button) {
-    if (!button)
-        return;
-    if (ui::StateButtonPair* group = m_groupOf.value(button->objectName()))
+    if (ui::StateButtonPair* group = m_groupOf.value(button))
         group->clear();
 }
 
-QAbstractButton* SwitchGroups::markedOf(const QString& button) const {
+QAbstractButton* SwitchGroups::markedOf(const QAbstractButton* button) const {
     const ui::StateButtonPair* group = m_groupOf.value(button);
     return group ? group->marked() : nullptr;
 }

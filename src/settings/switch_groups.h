@@ -1,12 +1,11 @@
 #pragma once
 // The state of every switch of a window, which is only which of its buttons is bold: the
-// groups of buttons that belong together, found by any button's name.
+// groups of buttons that belong together, found by any of their buttons.
 
 #include "ui/state_button_pair.h"
 
 #include <QHash>
 #include <QList>
-#include <QString>
 
 #include <memory>
 #include <vector>
@@ -23,12 +22,12 @@ public:
     void mark(QAbstractButton* button);
     // No button of the group that holds button is bold (its state is not known).
     void clearOf(QAbstractButton* button);
-    // The bold button of the group that holds the named button, or null.
-    QAbstractButton* markedOf(const QString& button) const;
+    // The bold button of the group that holds button, or null.
+    QAbstractButton* markedOf(const QAbstractButton* button) const;
 
 private:
     std::vector<std::unique_ptr<ui::StateButtonPair>> m_groups;
-    QHash<QString, ui::StateButtonPair*> m_groupOf;
+    QHash<const QAbstractButton*, ui::StateButtonPair*> m_groupOf;
 };
 
 }  // namespace settings

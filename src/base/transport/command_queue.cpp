@@ -260,36 +260,46 @@ CommandQueue::Outcome CommandQueue::step(Afters& after) {
         return Outcome::Again;
     }
     if (head.stage == Entry::Stage::Hold) {
-        const bool givenUp = head.givenUp();
-        const bool answered = head.replies > 0;
-        // A command is done with its datagram once its own hold (an announcement's wait) is
-        // over, and waits for one no longer than the server's gap.
-        const std::int64_t until =
-            head.query || answered ? head.holdUntil : std::max(head.holdUntil, head.answerBy);
-        if (now < until && !givenUp) {
-            arm(until);
-            return Outcome::Waiting;
-        }
-        if (answered || givenUp) {
-            finish(after);
-            return Outcome::Again;
-        }
-        // No reply: the server drops requests, so from now on they keep within the limit such a
-        // server keeps; the request is asked once more when that is safe. A server known to be
-        // silent tells nothing by it.
-        const bool silent = m_wire.silent();
-        if (!silent)
-            m_budget.dropped(head.sentAt);
-        if (head.resendsLeft == 0 || silent) {
-            if (!head.query)
-                m_wire.unanswered(head.command, head.tally);
-            finish(after);
-            return Outcome::Again;
-        }
-        --head.resendsLeft;
-        head.stage = Entry::Stage::Second;
+        if (const std::optional<Outcome> held = endHold(head, now, after))
+            return *held;
     }
+    return sendHead(head, now, after);
+}
 
+std::optional<CommandQueue::Outcome> CommandQueue::endHold(Entry& head, std::int64_t now,
+                                                           Afters& after) {
+    const bool givenUp = head.givenUp();
+    const bool answered = head.replies > 0;
+    // A command is done with its datagram once its own hold (an announcement's wait) is
+    // over, and waits for one no longer than the server's gap.
+    const std::int64_t until =
+        head.query || answered ? head.holdUntil : std::max(head.holdUntil, head.answerBy);
+    if (now < until && !givenUp) {
+        arm(until);
+        return Outcome::Waiting;
+    }
+    if (answered || givenUp) {
+        finish(after);
+        return Outcome::Again;
+    }
+    // No reply: the server drops requests, so from now on they keep within the limit such a
+    // server keeps; the request is asked once more when that is safe. A server known to be
+    // silent tells nothing by it.
+    const bool silent = m_wire.silent();
+    if (!silent)
+        m_budget.dropped(head.sentAt);
+    if (head.resendsLeft == 0 || silent) {
+        if (!head.query)
+            m_wire.unanswered(head.command, head.tally);
+        finish(after);
+        return Outcome::Again;
+    }
+    --head.resendsLeft;
+    head.stage = Entry::Stage::Second;
+    return std::nullopt;
+}
+
+CommandQueue::Outcome CommandQueue::sendHead(Entry& head, std::int64_t now, Afters& after) {
     const std::int64_t at = m_budget.earliest(now);
     if (at > now) {
         arm(at);

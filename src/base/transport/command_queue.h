@@ -26,6 +26,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -86,7 +87,13 @@ private:
     using Afters = std::vector<std::function<void()>>;
     enum class Outcome { Waiting, Again };
 
+    // One step of the head of the queue: it leaves, holds the wire on, or goes.
     Outcome step(Afters& after);
+    // The head holds the wire: it waits on, or leaves with its reply or without one; none when
+    // its second try is due.
+    std::optional<Outcome> endHold(Entry& head, std::int64_t now, Afters& after);
+    // The head's datagram goes when the server's gap allows, and the head holds the wire.
+    Outcome sendHead(Entry& head, std::int64_t now, Afters& after);
     // The head leaves the queue: its reply read, it went, or it was dropped.
     void finish(Afters& after);
     void dropAll(Afters& after);
