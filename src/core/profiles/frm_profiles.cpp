@@ -47,6 +47,8 @@ using K = ui::ControlKind;
 using ui::BindTo;
 
 // Below the welcome banner, in the order they are made.
+// The preview fields beside the list have no label: they are named as the Add page's labels name
+// the same values.
 constexpr ui::ControlRow<frmProfiles> kControls[] = {
     {BindTo<&frmProfiles::ts1>, "ts1", K::TabBar, nullptr, nullptr,
      ui::DesignPlace{120, 1380, 6495, 360}},
@@ -58,14 +60,14 @@ constexpr ui::ControlRow<frmProfiles> kControls[] = {
     {BindTo<&frmProfiles::frameEdit>, "frameEdit", K::Page, nullptr, nullptr,
      ui::DesignPlace{0, 1740, 6735, 5700}},
     {BindTo<&frmProfiles::lstProfiles>, "lstProfiles", K::List, "frameProfiles", nullptr,
-     ui::DesignPlace{240, 180, 3300, 4500}},
+     ui::DesignPlace{240, 180, 3300, 4500}, ui::RowOptions{.accessibleName = "Profiles"}},
     // The chosen profile's address and name: read-only, and hidden.
     {BindTo<&frmProfiles::txtIP>, "txtIP", K::Field, "frameProfiles", nullptr,
-     ui::DesignPlace{3660, 180, 2835, 315}},
+     ui::DesignPlace{3660, 180, 2835, 315}, ui::RowOptions{.accessibleName = "IP"}},
     {BindTo<&frmProfiles::txtPort>, "txtPort", K::Field, "frameProfiles", nullptr,
-     ui::DesignPlace{3660, 600, 2835, 315}},
+     ui::DesignPlace{3660, 600, 2835, 315}, ui::RowOptions{.accessibleName = "Port"}},
     {BindTo<&frmProfiles::txtName>, "txtName", K::Field, "frameProfiles", nullptr,
-     ui::DesignPlace{3660, 1020, 2835, 315}},
+     ui::DesignPlace{3660, 1020, 2835, 315}, ui::RowOptions{.accessibleName = "Name"}},
     {BindTo<&frmProfiles::cmdOK>, "cmdOK", K::Button, "frameProfiles", "OK",
      ui::DesignPlace{3660, 3360, 2835, 390}},
     {BindTo<&frmProfiles::cmdNoProfile>, "cmdNoProfile", K::Button, "frameProfiles",
@@ -76,15 +78,15 @@ constexpr ui::ControlRow<frmProfiles> kControls[] = {
      ui::DesignPlace{240, 4800, 3300, 300}},
     // The Add page: five labelled fields, labels on the left.
     {BindTo<&frmProfiles::txtAddPName>, "txtAddPName", K::Field, "frameAdd", nullptr,
-     ui::DesignPlace{1860, 240, 4635, 315}},
+     ui::DesignPlace{1860, 240, 4635, 315}, ui::RowOptions{.label = "lblAddPName"}},
     {BindTo<&frmProfiles::txtAddIP>, "txtAddIP", K::Field, "frameAdd", nullptr,
-     ui::DesignPlace{1860, 900, 4635, 315}},
+     ui::DesignPlace{1860, 900, 4635, 315}, ui::RowOptions{.label = "lblAddIP"}},
     {BindTo<&frmProfiles::txtAddPort>, "txtAddPort", K::Field, "frameAdd", nullptr,
-     ui::DesignPlace{1860, 1320, 4635, 315}},
+     ui::DesignPlace{1860, 1320, 4635, 315}, ui::RowOptions{.label = "lblAddPort"}},
     {BindTo<&frmProfiles::txtAddRcon>, "txtAddRcon", K::Field, "frameAdd", nullptr,
-     ui::DesignPlace{1860, 1740, 4635, 315}},
+     ui::DesignPlace{1860, 1740, 4635, 315}, ui::RowOptions{.label = "lblAddRcon"}},
     {BindTo<&frmProfiles::txtAddName>, "txtAddName", K::Field, "frameAdd", nullptr,
-     ui::DesignPlace{1860, 2400, 4635, 315}},
+     ui::DesignPlace{1860, 2400, 4635, 315}, ui::RowOptions{.label = "lblAddName"}},
     {nullptr, "lblAddPName", K::Label, "frameAdd",
      "Profile name:", ui::DesignPlace{240, 270, 1560, 270}},
     {nullptr, "lblAddIP", K::Label, "frameAdd", "IP:", ui::DesignPlace{240, 930, 1560, 270}},
@@ -97,15 +99,15 @@ constexpr ui::ControlRow<frmProfiles> kControls[] = {
      ui::DesignPlace{4995, 2940, 1500, 390}},
     // The Edit page: five labelled fields, labels on the left.
     {BindTo<&frmProfiles::txtEditPName>, "txtEditPName", K::Field, "frameEdit", nullptr,
-     ui::DesignPlace{1860, 240, 4635, 315}},
+     ui::DesignPlace{1860, 240, 4635, 315}, ui::RowOptions{.label = "lblEditPName"}},
     {BindTo<&frmProfiles::txtEditIP>, "txtEditIP", K::Field, "frameEdit", nullptr,
-     ui::DesignPlace{1860, 900, 4635, 315}},
+     ui::DesignPlace{1860, 900, 4635, 315}, ui::RowOptions{.label = "lblEditIP"}},
     {BindTo<&frmProfiles::txtEditPort>, "txtEditPort", K::Field, "frameEdit", nullptr,
-     ui::DesignPlace{1860, 1320, 4635, 315}},
+     ui::DesignPlace{1860, 1320, 4635, 315}, ui::RowOptions{.label = "lblEditPort"}},
     {BindTo<&frmProfiles::txtEditRcon>, "txtEditRcon", K::Field, "frameEdit", nullptr,
-     ui::DesignPlace{1860, 1740, 4635, 315}},
+     ui::DesignPlace{1860, 1740, 4635, 315}, ui::RowOptions{.label = "lblEditRcon"}},
     {BindTo<&frmProfiles::txtEditName>, "txtEditName", K::Field, "frameEdit", nullptr,
-     ui::DesignPlace{1860, 2400, 4635, 315}},
+     ui::DesignPlace{1860, 2400, 4635, 315}, ui::RowOptions{.label = "lblEditName"}},
     {nullptr, "lblEditPName", K::Label, "frameEdit",
      "Profile name:", ui::DesignPlace{240, 270, 1560, 270}},
     {nullptr, "lblEditIP", K::Label, "frameEdit", "IP:", ui::DesignPlace{240, 930, 1560, 270}},
@@ -118,18 +120,6 @@ constexpr ui::ControlRow<frmProfiles> kControls[] = {
      ui::DesignPlace{4995, 2940, 1500, 390}},
     {BindTo<&frmProfiles::cmdClose>, "cmdClose", K::Button, nullptr, "Close",
      ui::DesignPlace{5295, 7695, 1320, 390}},
-};
-
-// The preview fields beside the list have no label: they are named as the Add page's labels
-// name the same values.
-constexpr ui::InputName kInputNames[] = {
-    {"lstProfiles", nullptr, "Profiles"}, {"txtIP", nullptr, "IP"},
-    {"txtPort", nullptr, "Port"},         {"txtName", nullptr, "Name"},
-    {"txtAddPName", "lblAddPName"},       {"txtAddIP", "lblAddIP"},
-    {"txtAddPort", "lblAddPort"},         {"txtAddRcon", "lblAddRcon"},
-    {"txtAddName", "lblAddName"},         {"txtEditPName", "lblEditPName"},
-    {"txtEditIP", "lblEditIP"},           {"txtEditPort", "lblEditPort"},
-    {"txtEditRcon", "lblEditRcon"},       {"txtEditName", "lblEditName"},
 };
 
 }  // namespace
@@ -176,7 +166,6 @@ void frmProfiles::createControls() {
     txtEditRcon->setEchoMode(QLineEdit::Password);
     txtEditRcon->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
     ui::PlaceControls<frmProfiles>(*this, kControls);
-    ui::NameInputs(*this, kInputNames);
 
     showPage(frameProfiles);
 }
