@@ -21,6 +21,9 @@
 #include <QTreeWidget>
 
 #include <array>
+#include <span>
+#include <utility>
+#include <vector>
 
 namespace admin {
 
@@ -62,9 +65,9 @@ using ui::BindTo;
 using W = frmDialogKickCenter;
 
 // As the window grows, the lists take the room; what stands under or beside them keeps its
-// distance from the edge it stands at.
-// The seven action buttons are of kind Own: each takes its caption from its KickAction.
-constexpr ui::ControlRow<W> kControls[] = {
+// distance from the edge it stands at. The rows before the action buttons, which are made from
+// the action rows (controlRows).
+constexpr ui::ControlRow<W> kBeforeActions[] = {
     {BindTo<&W::ts1>, "ts1", K::TabBar, nullptr, nullptr,
      ui::DesignPlace{120, 120, kPanel.width, 360}, ui::RowOptions{.follow = ui::GrowWidth}},
     {BindTo<&W::frameKickBan>, "frameKickBan", K::Container, nullptr, nullptr, kPanel,
@@ -88,22 +91,29 @@ constexpr ui::ControlRow<W> kControls[] = {
     {BindTo<&W::ckNoReason>, "ckNoReason", K::Check, "frameKickBan", "No reason",
      ui::DesignPlace{7680, 3750, 1695, 255},
      ui::RowOptions{.follow = ui::FollowBottom | ui::FollowRight}},
-    {BindTo<&W::cmdClientKick>, "cmdClientKick", K::Own, "frameKickBan", nullptr, actionPlace(0),
-     ui::RowOptions{.follow = ui::FollowBottom}},
-    {BindTo<&W::cmdClientBan>, "cmdClientBan", K::Own, "frameKickBan", nullptr, actionPlace(1),
-     ui::RowOptions{.follow = ui::FollowBottom}},
-    {BindTo<&W::cmdClientTempBan>, "cmdClientTempBan", K::Own, "frameKickBan", nullptr,
-     actionPlace(2), ui::RowOptions{.follow = ui::FollowBottom}},
-    {BindTo<&W::cmdNameKick>, "cmdNameKick", K::Own, "frameKickBan", nullptr, actionPlace(3),
-     ui::RowOptions{.follow = ui::FollowBottom}},
-    {BindTo<&W::cmdNameBan>, "cmdNameBan", K::Own, "frameKickBan", nullptr, actionPlace(4),
-     ui::RowOptions{.follow = ui::FollowBottom}},
-    {BindTo<&W::cmdNameTempBan>, "cmdNameTempBan", K::Own, "frameKickBan", nullptr, actionPlace(5),
-     ui::RowOptions{.follow = ui::FollowBottom}},
-    {BindTo<&W::cmdIPBan>, "cmdIPBan", K::Own, "frameKickBan", nullptr, actionPlace(6),
-     ui::RowOptions{.follow = ui::FollowBottom}},
-    {BindTo<&W::cmdKickAll>, "cmdKickAll", K::Button, "frameKickBan", "Kick All", actionPlace(7),
-     ui::RowOptions{.follow = ui::FollowBottom}},
+};
+
+// The window's member of each action's button, in the order of KickActions(): the buttons, their
+// names and captions, are made from the action rows.
+constexpr QPushButton* W::*kActionButtons[] = {
+    &W::cmdClientKick, &W::cmdClientBan,   &W::cmdClientTempBan, &W::cmdNameKick,
+    &W::cmdNameBan,    &W::cmdNameTempBan, &W::cmdIPBan,
+};
+
+template <std::size_t... I>
+constexpr std::array<ui::ControlRow<W>::Bind, sizeof...(I)> actionBinds(std::index_sequence<I...>) {
+    return {[](W& window, QWidget* button) {
+        window.*kActionButtons[I] = static_cast<QPushButton*>(button);
+    }...};
+}
+static_assert(std::size(kActionButtons) == decltype(KickActions())::extent,
+              "a member for each action");
+constexpr auto kActionBinds = actionBinds(std::make_index_sequence<std::size(kActionButtons)>());
+
+// What follows the action buttons: Kick All, in the place after theirs, and the rest.
+constexpr ui::ControlRow<W> kAfterActions[] = {
+    {BindTo<&W::cmdKickAll>, "cmdKickAll", K::Button, "frameKickBan", "Kick All",
+     actionPlace(std::size(kActionButtons)), ui::RowOptions{.follow = ui::FollowBottom}},
     {BindTo<&W::frameKickBanTime>, "frameKickBanTime", K::Frame, "frameKickBan",
      "Temporary Ban Time", ui::DesignPlace{6360, 4200, 3120, 1395},
      ui::RowOptions{.follow = ui::FollowBottom | ui::FollowRight}},
@@ -134,6 +144,19 @@ constexpr ui::ControlRow<W> kControls[] = {
      ui::RowOptions{.follow = ui::FollowBottom | ui::FollowRight}},
 };
 
+// The window's controls in the order they are made.
+std::vector<ui::ControlRow<W>> controlRows() {
+    const auto actions = KickActions();
+    std::vector<ui::ControlRow<W>> rows(std::begin(kBeforeActions), std::end(kBeforeActions));
+    for (std::size_t i = 0; i < actions.size(); ++i) {
+        rows.push_back({kActionBinds[i], actions[i].button, K::Button, "frameKickBan",
+                        actions[i].caption, actionPlace(int(i)),
+                        ui::RowOptions{.follow = ui::FollowBottom}});
+    }
+    rows.insert(rows.end(), std::begin(kAfterActions), std::end(kAfterActions));
+    return rows;
+}
+
 }  // namespace
 
 frmDialogKickCenter::Running::Running(frmDialogKickCenter& window) : m_window(window) {
@@ -154,11 +177,9 @@ frmDialogKickCenter::frmDialogKickCenter(platform::Services& services, ui::Forms
       tmrGetPlayerInfo(*services.clock, kGetPlayerInfoMs),
       m_link(link),
       m_bans(services.folder.path(QStringLiteral("Bans.lst"))) {
-    const QHash<QString, QWidget*> made =
-        ui::MakeControls(*this, this, kControls, [](const ui::ControlRow<W>& row, QWidget* parent) {
-            return ui::Button(parent, row.name, QLatin1String(KickActionOf(row.name).caption));
-        });
-    ui::PlaceControls<W>(*this, kControls);
+    const std::vector<ui::ControlRow<W>> rows = controlRows();
+    ui::MakeControls(*this, this, rows);
+    ui::PlaceControls<W>(*this, rows);
 
     ts1->setExpanding(false);
     frameUnban->hide();
@@ -174,9 +195,10 @@ frmDialogKickCenter::frmDialogKickCenter(platform::Services& services, ui::Forms
     // The reason goes out as typed: no completion from the history, no entry added by Enter.
     cbReason->setCompleter(nullptr);
     cbReason->setInsertPolicy(QComboBox::NoInsert);
-    for (const KickAction& action : KickActions()) {
-        connect(static_cast<QPushButton*>(made.value(QLatin1String(action.button))),
-                &QPushButton::clicked, this, [this, &action] { RunKickAction(action); });
+    const auto actions = KickActions();
+    for (std::size_t i = 0; i < actions.size(); ++i) {
+        connect(this->*kActionButtons[i], &QPushButton::clicked, this,
+                [this, &action = actions[i]] { RunKickAction(action); });
     }
     connect(cmdKickAll, &QPushButton::clicked, this, &frmDialogKickCenter::cmdKickAll_Click);
     connect(cmdKickBanTime, &QPushButton::clicked, this,
