@@ -256,13 +256,10 @@ frmDialogPunkbuster::frmDialogPunkbuster(platform::Services& services, ui::Forms
     setWindowTitle(QStringLiteral("Punkbuster"));
     // A dialog without minimise and maximise boxes, kept out of the taskbar, that grows from its
     // design size so that long names and GUIDs can be read.
-    ui::SetFrame(*this, {.kind = ui::WindowFrame::Kind::Tool,
-                         .titleBar = ui::WindowFrame::TitleBar::CaptionOnly,
-                         .closeBox = true,
-                         .placement = ui::Placement::CentreOnOwner,
-                         .sizing = ui::WindowFrame::Sizing::Grows,
-                         .widthTwips = kWidth,
-                         .heightTwips = kHeight});
+    ui::SetToolFrame(*this, {.widthTwips = kWidth,
+                             .heightTwips = kHeight,
+                             .closeBox = true,
+                             .sizing = ui::WindowFrame::Sizing::Grows});
 
     const QHash<QString, QWidget*> made = ui::MakeControls(*this, this, kControls);
     QFont title = lblWindowTitle->font();

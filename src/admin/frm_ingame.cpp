@@ -88,9 +88,8 @@ frmIngame::frmIngame(platform::Services& services, ui::Forms& forms, AdminLink& 
     // A fixed tool window with a title bar and nothing on it: no close, minimise or maximise
     // box and no system menu; out of the taskbar.
     // Its height is the menu bar's and the client area's, set once the menu bar is made.
-    ui::SetFrame(*this, {.kind = ui::WindowFrame::Kind::Tool,
-                         .titleBar = ui::WindowFrame::TitleBar::CaptionOnly,
-                         .placement = ui::Placement::CentreOnScreen});
+    ui::SetToolFrame(*this, {.placement = ui::Placement::CentreOnScreen,
+                             .sizing = ui::WindowFrame::Sizing::ByWindow});
     setFont(ui::Verdana());
 
     menuBar = new QMenuBar(this);

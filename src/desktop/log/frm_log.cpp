@@ -88,13 +88,11 @@ frmLog::frmLog(platform::Services& services, ui::Forms& forms, ConsoleLink& link
     // A tool window without a close box, out of the taskbar and above every other window:
     // logging runs on while it is hidden, and only Close ends it. It grows from its design size,
     // its list of logs with it.
-    ui::SetFrame(*this, {.kind = ui::WindowFrame::Kind::Tool,
-                         .titleBar = ui::WindowFrame::TitleBar::CaptionOnly,
-                         .alwaysOnTop = true,
-                         .placement = ui::Placement::CentreOnScreen,
-                         .sizing = ui::WindowFrame::Sizing::Grows,
-                         .widthTwips = kWidth,
-                         .heightTwips = kHeight});
+    ui::SetToolFrame(*this, {.widthTwips = kWidth,
+                             .heightTwips = kHeight,
+                             .alwaysOnTop = true,
+                             .placement = ui::Placement::CentreOnScreen,
+                             .sizing = ui::WindowFrame::Sizing::Grows});
     setFont(ui::Verdana());
 
     ui::MakeControls(*this, this, kControls);

@@ -50,14 +50,9 @@ frmSearchConsole::frmSearchConsole(platform::Services& services, ui::Forms& form
     : ui::Form(QLatin1String(kName), services, forms), m_link(link), m_position(position) {
     setWindowTitle(QStringLiteral("Search..."));
     // A fixed tool window without minimise and maximise boxes, above every other window.
-    ui::SetFrame(*this, {.kind = ui::WindowFrame::Kind::Tool,
-                         .titleBar = ui::WindowFrame::TitleBar::CaptionOnly,
-                         .closeBox = true,
-                         .alwaysOnTop = true,
-                         .placement = ui::Placement::CentreOnOwner,
-                         .sizing = ui::WindowFrame::Sizing::Fixed,
-                         .widthTwips = kWidth,
-                         .heightTwips = kHeight});
+    ui::SetToolFrame(
+        *this,
+        {.widthTwips = kWidth, .heightTwips = kHeight, .closeBox = true, .alwaysOnTop = true});
     setFont(ui::Verdana());
 
     ui::MakeControls(*this, this, kControls);
