@@ -100,6 +100,7 @@ constexpr QPushButton* W::*kActionButtons[] = {
     &W::cmdNameBan,    &W::cmdNameTempBan, &W::cmdIPBan,
 };
 
+// Each action's row binds its button to the member at its place.
 template <std::size_t... I>
 constexpr std::array<ui::ControlRow<W>::Bind, sizeof...(I)> actionBinds(std::index_sequence<I...>) {
     return {[](W& window, QWidget* button) {
