@@ -9,7 +9,6 @@
 #include "base/transport/send_checks.h"
 #include "platform/dialogs.h"
 #include "platform/services.h"
-#include "ui/anchors.h"
 #include "ui/apply_language.h"
 #include "ui/control_rows.h"
 #include "ui/forms.h"
@@ -28,21 +27,19 @@ constexpr int kHeight = 1080;
 using K = ui::ControlKind;
 using ui::BindTo;
 
+// A wider window shows a long config name whole.
 constexpr ui::ControlRow<frmDialogExecConfig> kControls[] = {
     {BindTo<&frmDialogExecConfig::cbConfigs>, "cbConfigs", K::Combo, nullptr, nullptr,
-     ui::DesignPlace{120, 120, 4695, 315}},
+     ui::DesignPlace{120, 120, 4695, 315},
+     ui::RowOptions{.accessibleName = "Configs", .follow = ui::GrowWidth}},
     {BindTo<&frmDialogExecConfig::cmdGetConfigs>, "cmdGetConfigs", K::Button, nullptr, "Retrieve",
      ui::DesignPlace{120, 555, 2280, 375}},
     {BindTo<&frmDialogExecConfig::cmdSetConfig>, "cmdSetConfig", K::Button, nullptr, "Execute",
-     ui::DesignPlace{2535, 555, 2280, 375}},
+     ui::DesignPlace{2535, 555, 2280, 375}, ui::RowOptions{.follow = ui::FollowRight}},
     // The copy of the reply that is read, outside the window's visible area.
     {BindTo<&frmDialogExecConfig::txtConfigs>, "txtConfigs", K::TextBox, nullptr, nullptr,
-     ui::DesignPlace{0, kHeight + 600, 4695, 1200}},
-};
-
-constexpr ui::InputName kInputNames[] = {
-    {"cbConfigs", nullptr, "Configs"},
-    {"txtConfigs", nullptr, "Retrieved configs"},
+     ui::DesignPlace{0, kHeight + 600, 4695, 1200},
+     ui::RowOptions{.accessibleName = "Retrieved configs"}},
 };
 
 }  // namespace
@@ -56,12 +53,9 @@ frmDialogExecConfig::frmDialogExecConfig(platform::Services& services, ui::Forms
       m_link(link) {
     ui::MakeControls(*this, this, kControls);
     ui::PlaceControls<frmDialogExecConfig>(*this, kControls);
-    ui::NameInputs(*this, kInputNames);
     cbConfigs->setEditable(false);
     txtConfigs->setReadOnly(true);
     txtConfigs->hide();
-    // A wider window shows a long config name whole.
-    ui::Anchor({{cbConfigs, ui::GrowWidth}, {cmdSetConfig, ui::FollowRight}});
 
     connect(cmdGetConfigs, &QPushButton::clicked, this, &frmDialogExecConfig::cmdGetConfigs_Click);
     connect(cmdSetConfig, &QPushButton::clicked, this, &frmDialogExecConfig::cmdSetConfig_Click);

@@ -3,7 +3,6 @@
 #include "admin/report_view.h"
 
 #include "platform/services.h"
-#include "ui/anchors.h"
 #include "ui/apply_language.h"
 #include "ui/control_rows.h"
 #include "ui/controls.h"
@@ -22,6 +21,9 @@
 #include <QTreeWidget>
 
 #include <array>
+#include <span>
+#include <utility>
+#include <vector>
 
 namespace admin {
 
@@ -62,100 +64,99 @@ using K = ui::ControlKind;
 using ui::BindTo;
 using W = frmDialogKickCenter;
 
-// The seven action buttons are of kind Own: each takes its caption from its KickAction.
-constexpr ui::ControlRow<W> kControls[] = {
+// As the window grows, the lists take the room; what stands under or beside them keeps its
+// distance from the edge it stands at. The rows before the action buttons, which are made from
+// the action rows (controlRows).
+constexpr ui::ControlRow<W> kBeforeActions[] = {
     {BindTo<&W::ts1>, "ts1", K::TabBar, nullptr, nullptr,
-     ui::DesignPlace{120, 120, kPanel.width, 360}},
-    {BindTo<&W::frameKickBan>, "frameKickBan", K::Container, nullptr, nullptr, kPanel},
-    {BindTo<&W::frameUnban>, "frameUnban", K::Container, nullptr, nullptr, kPanel},
+     ui::DesignPlace{120, 120, kPanel.width, 360}, ui::RowOptions{.follow = ui::GrowWidth}},
+    {BindTo<&W::frameKickBan>, "frameKickBan", K::Container, nullptr, nullptr, kPanel,
+     ui::RowOptions{.follow = ui::GrowWidth | ui::GrowHeight}},
+    {BindTo<&W::frameUnban>, "frameUnban", K::Container, nullptr, nullptr, kPanel,
+     ui::RowOptions{.follow = ui::GrowWidth | ui::GrowHeight}},
 
     {BindTo<&W::lv1>, "lv1", K::Report, "frameKickBan", nullptr,
-     ui::DesignPlace{120, 120, 9360, 3480}},
+     ui::DesignPlace{120, 120, 9360, 3480},
+     ui::RowOptions{.accessibleName = "Players", .follow = ui::GrowWidth | ui::GrowHeight}},
     {BindTo<&W::cmdGetPlayerInfo>, "cmdGetPlayerInfo", K::Button, "frameKickBan", "Get Player Info",
-     ui::DesignPlace{120, 3720, 1935, 375}},
+     ui::DesignPlace{120, 3720, 1935, 375}, ui::RowOptions{.follow = ui::FollowBottom}},
     {BindTo<&W::pbGetPlayerInfo>, "pbGetPlayerInfo", K::Progress, "frameKickBan", nullptr,
-     ui::DesignPlace{120, 3720, 1935, 375}},
+     ui::DesignPlace{120, 3720, 1935, 375}, ui::RowOptions{.follow = ui::FollowBottom}},
     // The caption has room for a longer word than the English one.
     {BindTo<&W::lblReason>, "lblReason", K::Label, "frameKickBan",
-     "Reason:", ui::DesignPlace{2160, 3780, 735, 255}},
+     "Reason:", ui::DesignPlace{2160, 3780, 735, 255}, ui::RowOptions{.follow = ui::FollowBottom}},
     {BindTo<&W::cbReason>, "cbReason", K::Combo, "frameKickBan", nullptr,
-     ui::DesignPlace{3240, 3720, 4275, 315}},
+     ui::DesignPlace{3240, 3720, 4275, 315},
+     ui::RowOptions{.label = "lblReason", .follow = ui::FollowBottom | ui::GrowWidth}},
     {BindTo<&W::ckNoReason>, "ckNoReason", K::Check, "frameKickBan", "No reason",
-     ui::DesignPlace{7680, 3750, 1695, 255}},
-    {BindTo<&W::cmdClientKick>, "cmdClientKick", K::Own, "frameKickBan", nullptr, actionPlace(0)},
-    {BindTo<&W::cmdClientBan>, "cmdClientBan", K::Own, "frameKickBan", nullptr, actionPlace(1)},
-    {BindTo<&W::cmdClientTempBan>, "cmdClientTempBan", K::Own, "frameKickBan", nullptr,
-     actionPlace(2)},
-    {BindTo<&W::cmdNameKick>, "cmdNameKick", K::Own, "frameKickBan", nullptr, actionPlace(3)},
-    {BindTo<&W::cmdNameBan>, "cmdNameBan", K::Own, "frameKickBan", nullptr, actionPlace(4)},
-    {BindTo<&W::cmdNameTempBan>, "cmdNameTempBan", K::Own, "frameKickBan", nullptr, actionPlace(5)},
-    {BindTo<&W::cmdIPBan>, "cmdIPBan", K::Own, "frameKickBan", nullptr, actionPlace(6)},
-    {BindTo<&W::cmdKickAll>, "cmdKickAll", K::Button, "frameKickBan", "Kick All", actionPlace(7)},
+     ui::DesignPlace{7680, 3750, 1695, 255},
+     ui::RowOptions{.follow = ui::FollowBottom | ui::FollowRight}},
+};
+
+// The window's member of each action's button, in the order of KickActions(): the buttons, their
+// names and captions, are made from the action rows.
+constexpr QPushButton* W::*kActionButtons[] = {
+    &W::cmdClientKick, &W::cmdClientBan,   &W::cmdClientTempBan, &W::cmdNameKick,
+    &W::cmdNameBan,    &W::cmdNameTempBan, &W::cmdIPBan,
+};
+
+// Each action's row binds its button to the member at its place.
+template <std::size_t... I>
+constexpr std::array<ui::ControlRow<W>::Bind, sizeof...(I)> actionBinds(std::index_sequence<I...>) {
+    return {[](W& window, QWidget* button) {
+        window.*kActionButtons[I] = static_cast<QPushButton*>(button);
+    }...};
+}
+static_assert(std::size(kActionButtons) == decltype(KickActions())::extent,
+              "a member for each action");
+constexpr auto kActionBinds = actionBinds(std::make_index_sequence<std::size(kActionButtons)>());
+
+// What follows the action buttons: Kick All, in the place after theirs, and the rest.
+constexpr ui::ControlRow<W> kAfterActions[] = {
+    {BindTo<&W::cmdKickAll>, "cmdKickAll", K::Button, "frameKickBan", "Kick All",
+     actionPlace(std::size(kActionButtons)), ui::RowOptions{.follow = ui::FollowBottom}},
     {BindTo<&W::frameKickBanTime>, "frameKickBanTime", K::Frame, "frameKickBan",
-     "Temporary Ban Time", ui::DesignPlace{6360, 4200, 3120, 1395}},
+     "Temporary Ban Time", ui::DesignPlace{6360, 4200, 3120, 1395},
+     ui::RowOptions{.follow = ui::FollowBottom | ui::FollowRight}},
     {BindTo<&W::lblKickBanTime>, "lblKickBanTime", K::Label, "frameKickBanTime",
      "Temporary Ban Time:", ui::DesignPlace{120, 360, 2880, 255}},
     {BindTo<&W::txtKickBanTime>, "txtKickBanTime", K::Edit, "frameKickBanTime", "300",
-     ui::DesignPlace{120, 750, 1335, 315}},
+     ui::DesignPlace{120, 750, 1335, 315}, ui::RowOptions{.label = "lblKickBanTime"}},
     {BindTo<&W::cmdKickBanTime>, "cmdKickBanTime", K::Button, "frameKickBanTime", "Set",
      ui::DesignPlace{1560, 720, 1335, 375}},
 
     {BindTo<&W::Label1>, "Label1", K::Label, "frameUnban",
      "This list contains the people you banned when using this tool.",
-     ui::DesignPlace{120, 120, 9360, 255}},
+     ui::DesignPlace{120, 120, 9360, 255}, ui::RowOptions{.follow = ui::GrowWidth}},
     {BindTo<&W::lstLocalBans>, "lstLocalBans", K::List, "frameUnban", nullptr,
-     ui::DesignPlace{120, 480, 4935, 5160}},
+     ui::DesignPlace{120, 480, 4935, 5160},
+     ui::RowOptions{.accessibleName = "Local bans", .follow = ui::GrowWidth | ui::GrowHeight}},
     {BindTo<&W::cmdLocalUnban>, "cmdLocalUnban", K::Button, "frameUnban", "Unban",
-     ui::DesignPlace{5280, 480, 1935, 375}},
+     ui::DesignPlace{5280, 480, 1935, 375}, ui::RowOptions{.follow = ui::FollowRight}},
+    // No label of its own: it is named by the button that takes it.
     {BindTo<&W::txtUnbanName>, "txtUnbanName", K::Edit, "frameUnban", nullptr,
-     ui::DesignPlace{5280, 1200, 3015, 315}},
+     ui::DesignPlace{5280, 1200, 3015, 315},
+     ui::RowOptions{.accessibleName = "Unban name", .follow = ui::FollowRight}},
     {BindTo<&W::cmdUnbanName>, "cmdUnbanName", K::Button, "frameUnban", "Unban name",
-     ui::DesignPlace{5280, 1620, 1935, 375}},
+     ui::DesignPlace{5280, 1620, 1935, 375}, ui::RowOptions{.follow = ui::FollowRight}},
 
     {BindTo<&W::cmdClose>, "cmdClose", K::Button, nullptr, "Close",
-     ui::DesignPlace{kWidth - 1575, kHeight - 495, 1455, 375}},
+     ui::DesignPlace{kWidth - 1575, kHeight - 495, 1455, 375},
+     ui::RowOptions{.follow = ui::FollowBottom | ui::FollowRight}},
 };
 
-// As the window grows, the lists take the room; what stands under or beside them keeps its
-// distance from the edge it stands at.
-void anchorControls(frmDialogKickCenter& w) {
-    using namespace ui;
-    Anchor({
-        {w.ts1, GrowWidth},
-        {w.frameKickBan, GrowWidth | GrowHeight},
-        {w.frameUnban, GrowWidth | GrowHeight},
-        {w.lv1, GrowWidth | GrowHeight},
-        {w.cmdGetPlayerInfo, FollowBottom},
-        {w.pbGetPlayerInfo, FollowBottom},
-        {w.lblReason, FollowBottom},
-        {w.cbReason, FollowBottom | GrowWidth},
-        {w.ckNoReason, FollowBottom | FollowRight},
-        {w.cmdClientKick, FollowBottom},
-        {w.cmdClientBan, FollowBottom},
-        {w.cmdClientTempBan, FollowBottom},
-        {w.cmdNameKick, FollowBottom},
-        {w.cmdNameBan, FollowBottom},
-        {w.cmdNameTempBan, FollowBottom},
-        {w.cmdIPBan, FollowBottom},
-        {w.cmdKickAll, FollowBottom},
-        {w.frameKickBanTime, FollowBottom | FollowRight},
-        {w.Label1, GrowWidth},
-        {w.lstLocalBans, GrowWidth | GrowHeight},
-        {w.cmdLocalUnban, FollowRight},
-        {w.txtUnbanName, FollowRight},
-        {w.cmdUnbanName, FollowRight},
-        {w.cmdClose, FollowBottom | FollowRight},
-    });
+// The window's controls in the order they are made.
+std::vector<ui::ControlRow<W>> controlRows() {
+    const auto actions = KickActions();
+    std::vector<ui::ControlRow<W>> rows(std::begin(kBeforeActions), std::end(kBeforeActions));
+    for (std::size_t i = 0; i < actions.size(); ++i) {
+        rows.push_back({kActionBinds[i], actions[i].button, K::Button, "frameKickBan",
+                        actions[i].caption, actionPlace(int(i)),
+                        ui::RowOptions{.follow = ui::FollowBottom}});
+    }
+    rows.insert(rows.end(), std::begin(kAfterActions), std::end(kAfterActions));
+    return rows;
 }
-
-// The unban field has no label of its own: it is named by the button that takes it.
-constexpr ui::InputName kInputNames[] = {
-    {"lv1", nullptr, "Players"},
-    {"cbReason", "lblReason"},
-    {"txtKickBanTime", "lblKickBanTime"},
-    {"lstLocalBans", nullptr, "Local bans"},
-    {"txtUnbanName", nullptr, "Unban name"},
-};
 
 }  // namespace
 
@@ -177,12 +178,9 @@ frmDialogKickCenter::frmDialogKickCenter(platform::Services& services, ui::Forms
       tmrGetPlayerInfo(*services.clock, kGetPlayerInfoMs),
       m_link(link),
       m_bans(services.folder.path(QStringLiteral("Bans.lst"))) {
-    const QHash<QString, QWidget*> made =
-        ui::MakeControls(*this, this, kControls, [](const ui::ControlRow<W>& row, QWidget* parent) {
-            return ui::Button(parent, row.name, QLatin1String(KickActionOf(row.name).caption));
-        });
-    ui::PlaceControls<W>(*this, kControls);
-    ui::NameInputs(*this, kInputNames);
+    const std::vector<ui::ControlRow<W>> rows = controlRows();
+    ui::MakeControls(*this, this, rows);
+    ui::PlaceControls<W>(*this, rows);
 
     ts1->setExpanding(false);
     frameUnban->hide();
@@ -198,9 +196,10 @@ frmDialogKickCenter::frmDialogKickCenter(platform::Services& services, ui::Forms
     // The reason goes out as typed: no completion from the history, no entry added by Enter.
     cbReason->setCompleter(nullptr);
     cbReason->setInsertPolicy(QComboBox::NoInsert);
-    for (const KickAction& action : KickActions()) {
-        connect(static_cast<QPushButton*>(made.value(QLatin1String(action.button))),
-                &QPushButton::clicked, this, [this, &action] { RunKickAction(action); });
+    const auto actions = KickActions();
+    for (std::size_t i = 0; i < actions.size(); ++i) {
+        connect(this->*kActionButtons[i], &QPushButton::clicked, this,
+                [this, &action = actions[i]] { RunKickAction(action); });
     }
     connect(cmdKickAll, &QPushButton::clicked, this, &frmDialogKickCenter::cmdKickAll_Click);
     connect(cmdKickBanTime, &QPushButton::clicked, this,
@@ -208,8 +207,6 @@ frmDialogKickCenter::frmDialogKickCenter(platform::Services& services, ui::Forms
     connect(cmdLocalUnban, &QPushButton::clicked, this, &frmDialogKickCenter::cmdLocalUnban_Click);
     connect(cmdUnbanName, &QPushButton::clicked, this, &frmDialogKickCenter::cmdUnbanName_Click);
     connect(cmdClose, &QPushButton::clicked, this, &frmDialogKickCenter::cmdClose_Click);
-
-    anchorControls(*this);
 
     tmrFormFunctions.setOnTick([this] { tmrFormFunctions_Timer(); });
     tmrLocalBans.setOnTick([this] { tmrLocalBans_Timer(); });

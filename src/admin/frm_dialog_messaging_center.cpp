@@ -9,7 +9,6 @@
 #include "catalogue/prefs.h"
 #include "platform/dialogs.h"
 #include "platform/services.h"
-#include "ui/anchors.h"
 #include "ui/colour_names.h"
 #include "ui/control_rows.h"
 #include "ui/forms.h"
@@ -72,34 +71,42 @@ constexpr ui::ControlRow<W> colourButton(const char* name, int index) {
     return {nullptr, name, K::Button, "frameAdd", nullptr, place};
 }
 
+// The message list takes the room the window grows by; the times and the buttons beside it keep
+// to the right edge, the frames under it to the bottom.
 constexpr ui::ControlRow<W> kControls[] = {
     {BindTo<&W::lblMessage>, "lblMessage", K::Label, nullptr,
      "Message:", ui::DesignPlace{120, 120, 1500, 255}},
     {BindTo<&W::lstMessage>, "lstMessage", K::List, nullptr, nullptr,
-     ui::DesignPlace{120, 375, 5295, 2235}},
-    {BindTo<&W::lblTime>, "lblTime", K::Label, nullptr,
-     "Secs till next:", ui::DesignPlace{5520, 120, 1335, 255}},
+     ui::DesignPlace{120, 375, 5295, 2235},
+     ui::RowOptions{.label = "lblMessage", .follow = ui::GrowWidth | ui::GrowHeight}},
+    {BindTo<&W::lblTime>, "lblTime", K::Label, nullptr, "Secs till next:",
+     ui::DesignPlace{5520, 120, 1335, 255}, ui::RowOptions{.follow = ui::FollowRight}},
     {BindTo<&W::lstTime>, "lstTime", K::List, nullptr, nullptr,
-     ui::DesignPlace{5520, 375, 1215, 2235}},
+     ui::DesignPlace{5520, 375, 1215, 2235},
+     ui::RowOptions{.label = "lblTime", .follow = ui::FollowRight | ui::GrowHeight}},
     {BindTo<&W::cmdStart>, "cmdStart", K::Button, nullptr, "Start",
-     ui::DesignPlace{6840, 375, 1095, 375}},
+     ui::DesignPlace{6840, 375, 1095, 375}, ui::RowOptions{.follow = ui::FollowRight}},
     {BindTo<&W::cmdStop>, "cmdStop", K::Button, nullptr, "Stop",
-     ui::DesignPlace{6840, 795, 1095, 375}},
+     ui::DesignPlace{6840, 795, 1095, 375}, ui::RowOptions{.follow = ui::FollowRight}},
     {BindTo<&W::cmdRemoveRule>, "cmdRemoveRule", K::Button, nullptr, "Remove",
-     ui::DesignPlace{6840, 1815, 1095, 375}},
+     ui::DesignPlace{6840, 1815, 1095, 375}, ui::RowOptions{.follow = ui::FollowRight}},
     {BindTo<&W::cmdClear>, "cmdClear", K::Button, nullptr, "Clear",
-     ui::DesignPlace{6840, 2235, 1095, 375}},
-    {BindTo<&W::pb1>, "pb1", K::Progress, nullptr, nullptr, ui::DesignPlace{120, 2730, 7815, 255}},
+     ui::DesignPlace{6840, 2235, 1095, 375}, ui::RowOptions{.follow = ui::FollowRight}},
+    {BindTo<&W::pb1>, "pb1", K::Progress, nullptr, nullptr, ui::DesignPlace{120, 2730, 7815, 255},
+     ui::RowOptions{.follow = ui::FollowBottom | ui::GrowWidth}},
     {BindTo<&W::frameAdd>, "frameAdd", K::Frame, nullptr, "Add Message",
-     ui::DesignPlace{120, 3105, 7815, 1680}},
+     ui::DesignPlace{120, 3105, 7815, 1680},
+     ui::RowOptions{.follow = ui::FollowBottom | ui::GrowWidth}},
     {BindTo<&W::lblAddMessage>, "lblAddMessage", K::Label, "frameAdd",
      "Message:", ui::DesignPlace{120, 375, 855, 255}},
     {BindTo<&W::txtMessage>, "txtMessage", K::Edit, "frameAdd", nullptr,
-     ui::DesignPlace{1020, 330, 4950, 315}},
+     ui::DesignPlace{1020, 330, 4950, 315},
+     ui::RowOptions{.label = "lblAddMessage", .follow = ui::GrowWidth}},
     {BindTo<&W::lblAddTime>, "lblAddTime", K::Label, "frameAdd",
-     "Time:", ui::DesignPlace{6090, 375, 555, 255}},
+     "Time:", ui::DesignPlace{6090, 375, 555, 255}, ui::RowOptions{.follow = ui::FollowRight}},
     {BindTo<&W::txtTime>, "txtTime", K::Edit, "frameAdd", nullptr,
-     ui::DesignPlace{6660, 330, 1020, 315}},
+     ui::DesignPlace{6660, 330, 1020, 315},
+     ui::RowOptions{.label = "lblAddTime", .follow = ui::FollowRight}},
     {BindTo<&W::lblColorize>, "lblColorize", K::Label, "frameAdd",
      "Colorize text by clicking the buttons.", ui::DesignPlace{120, 870, 3495, 255}},
     // Shown by their colours alone, left to right as kColorButtons.
@@ -114,34 +121,30 @@ constexpr ui::ControlRow<W> kControls[] = {
     colourButton("cmdMessagesPMColor9", 8),
     colourButton("cmdMessagesPMColor0", 9),
     {BindTo<&W::cmdAdd>, "cmdAdd", K::Button, "frameAdd", "Add",
-     ui::DesignPlace{6660, 1170, 1020, 375}},
+     ui::DesignPlace{6660, 1170, 1020, 375}, ui::RowOptions{.follow = ui::FollowRight}},
     {BindTo<&W::frameSave>, "frameSave", K::Frame, nullptr, "Save",
-     ui::DesignPlace{120, 4905, 3840, 1215}},
+     ui::DesignPlace{120, 4905, 3840, 1215}, ui::RowOptions{.follow = ui::FollowBottom}},
     {BindTo<&W::lblSaveName>, "lblSaveName", K::Label, "frameSave",
      "File name:", ui::DesignPlace{120, 330, 1500, 255}},
     {BindTo<&W::txtFileName>, "txtFileName", K::Edit, "frameSave", nullptr,
-     ui::DesignPlace{120, 630, 2415, 315}},
+     ui::DesignPlace{120, 630, 2415, 315}, ui::RowOptions{.label = "lblSaveName"}},
     {BindTo<&W::cmdSave>, "cmdSave", K::Button, "frameSave", "Save",
      ui::DesignPlace{2640, 600, 1095, 375}},
     {BindTo<&W::frameLoad>, "frameLoad", K::Frame, nullptr, "Load",
-     ui::DesignPlace{4095, 4905, 3840, 2055}},
+     ui::DesignPlace{4095, 4905, 3840, 2055},
+     ui::RowOptions{.follow = ui::FollowBottom | ui::FollowRight}},
     {BindTo<&W::lblLoadName>, "lblLoadName", K::Label, "frameLoad",
      "File name:", ui::DesignPlace{120, 330, 1500, 255}},
     {BindTo<&W::lstFiles>, "lstFiles", K::List, "frameLoad", nullptr,
-     ui::DesignPlace{120, 630, 2415, 1290}},
+     ui::DesignPlace{120, 630, 2415, 1290}, ui::RowOptions{.label = "lblLoadName"}},
     {BindTo<&W::cmdLoad>, "cmdLoad", K::Button, "frameLoad", "Load",
      ui::DesignPlace{2640, 630, 1095, 375}},
     {BindTo<&W::cmdDelFile>, "cmdDelFile", K::Button, "frameLoad", "Delete",
      ui::DesignPlace{2640, 1050, 1095, 375}},
     {BindTo<&W::cmdHide>, "cmdHide", K::Button, nullptr, "Hide me",
-     ui::DesignPlace{120, 6540, 1455, 375}},
+     ui::DesignPlace{120, 6540, 1455, 375}, ui::RowOptions{.follow = ui::FollowBottom}},
     {BindTo<&W::cmdClose>, "cmdClose", K::Button, nullptr, "Close",
-     ui::DesignPlace{1680, 6540, 1455, 375}},
-};
-
-constexpr ui::InputName kInputNames[] = {
-    {"lstMessage", "lblMessage"}, {"lstTime", "lblTime"},         {"txtMessage", "lblAddMessage"},
-    {"txtTime", "lblAddTime"},    {"txtFileName", "lblSaveName"}, {"lstFiles", "lblLoadName"},
+     ui::DesignPlace{1680, 6540, 1455, 375}, ui::RowOptions{.follow = ui::FollowBottom}},
 };
 
 }  // namespace
@@ -161,29 +164,6 @@ frmDialogMessagingCenter::frmDialogMessagingCenter(platform::Services& services,
     setUpFileFrames();
     connect(cmdHide, &QPushButton::clicked, this, &frmDialogMessagingCenter::cmdHide_Click);
     connect(cmdClose, &QPushButton::clicked, this, &frmDialogMessagingCenter::cmdClose_Click);
-    // The message list takes the room the window grows by; the times and the buttons beside it
-    // keep to the right edge, the frames under it to the bottom.
-    using namespace ui;
-    Anchor({
-        {lstMessage, GrowWidth | GrowHeight},
-        {lblTime, FollowRight},
-        {lstTime, FollowRight | GrowHeight},
-        {cmdStart, FollowRight},
-        {cmdStop, FollowRight},
-        {cmdRemoveRule, FollowRight},
-        {cmdClear, FollowRight},
-        {pb1, FollowBottom | GrowWidth},
-        {frameAdd, FollowBottom | GrowWidth},
-        {txtMessage, GrowWidth},
-        {lblAddTime, FollowRight},
-        {txtTime, FollowRight},
-        {cmdAdd, FollowRight},
-        {frameSave, FollowBottom},
-        {frameLoad, FollowBottom | FollowRight},
-        {cmdHide, FollowBottom},
-        {cmdClose, FollowBottom},
-    });
-    ui::NameInputs(*this, kInputNames);
 
     tmrMessageSend.setOnTick([this] { tmrMessageSend_Timer(); });
     tmrProcessBar.setOnTick([this] { tmrProcessBar_Timer(); });

@@ -3,7 +3,6 @@
 #include "admin/report_view.h"
 
 #include "platform/services.h"
-#include "ui/anchors.h"
 #include "ui/apply_language.h"
 #include "ui/control_rows.h"
 #include "ui/forms.h"
@@ -81,78 +80,99 @@ constexpr ui::DesignPlace boxPlace(int row, int width = 3180) {
     return {120, 240 + row * 570 + 210, width, 315};
 }
 
+// The boxes are named by their labels and the two lists by the tab and the frame they fill. The
+// lists take the room the window grows by; what stands under them keeps its distance from the
+// bottom edge.
 constexpr ui::ControlRow<W> kControls[] = {
     {BindTo<&W::lblWindowTitle>, "lblWindowTitle", K::Label, nullptr, "Punkbuster",
      ui::DesignPlace{240, 120, 6000, 600}},
     {BindTo<&W::ts1>, "ts1", K::TabBar, nullptr, nullptr,
-     ui::DesignPlace{240, 840, kPanel.width, 420}},
-    {BindTo<&W::framePlayerlist>, "framePlayerlist", K::Container, nullptr, nullptr, kPanel},
-    {BindTo<&W::frameUnban>, "frameUnban", K::Container, nullptr, nullptr, kPanel},
-    {BindTo<&W::frameBadNames>, "frameBadNames", K::Container, nullptr, nullptr, kPanel},
-    {BindTo<&W::frameAdvanced>, "frameAdvanced", K::Container, nullptr, nullptr, kPanel},
+     ui::DesignPlace{240, 840, kPanel.width, 420}, ui::RowOptions{.follow = ui::GrowWidth}},
+    {BindTo<&W::framePlayerlist>, "framePlayerlist", K::Container, nullptr, nullptr, kPanel,
+     ui::RowOptions{.follow = ui::GrowWidth | ui::GrowHeight}},
+    {BindTo<&W::frameUnban>, "frameUnban", K::Container, nullptr, nullptr, kPanel,
+     ui::RowOptions{.follow = ui::GrowWidth | ui::GrowHeight}},
+    {BindTo<&W::frameBadNames>, "frameBadNames", K::Container, nullptr, nullptr, kPanel,
+     ui::RowOptions{.follow = ui::GrowWidth | ui::GrowHeight}},
+    {BindTo<&W::frameAdvanced>, "frameAdvanced", K::Container, nullptr, nullptr, kPanel,
+     ui::RowOptions{.follow = ui::GrowWidth | ui::GrowHeight}},
     {BindTo<&W::lv1>, "lv1", K::Report, "framePlayerlist", nullptr,
-     ui::DesignPlace{0, 0, kPanel.width, 4320}},
+     ui::DesignPlace{0, 0, kPanel.width, 4320},
+     ui::RowOptions{.accessibleName = "Playerlist", .follow = ui::GrowWidth | ui::GrowHeight}},
     {BindTo<&W::cmdGetPBList>, "cmdGetPBList", K::Button, "framePlayerlist", "Get Player Info",
-     ui::DesignPlace{0, 4440, 2175, 375}},
+     ui::DesignPlace{0, 4440, 2175, 375}, ui::RowOptions{.follow = ui::FollowBottom}},
     {BindTo<&W::cmdTakeScreenshot>, "cmdTakeScreenshot", K::Button, "framePlayerlist",
-     "Take Screenshot", ui::DesignPlace{2280, 4440, 2175, 375}},
+     "Take Screenshot", ui::DesignPlace{2280, 4440, 2175, 375},
+     ui::RowOptions{.follow = ui::FollowBottom}},
     {BindTo<&W::frameKick>, "frameKick", K::Frame, "framePlayerlist", "Kick",
-     ui::DesignPlace{0, kGroupTop, kGroupWidth, kGroupHeight}},
+     ui::DesignPlace{0, kGroupTop, kGroupWidth, kGroupHeight},
+     ui::RowOptions{.follow = ui::FollowBottom}},
     {nullptr, "lblKickName", K::Label, "frameKick",
      "Name or Slotnumber:", captionPlace(0, kGroupWidth)},
-    {BindTo<&W::txtKickName>, "txtKickName", K::Edit, "frameKick", nullptr, boxPlace(0)},
+    {BindTo<&W::txtKickName>, "txtKickName", K::Edit, "frameKick", nullptr, boxPlace(0),
+     ui::RowOptions{.label = "lblKickName"}},
     {nullptr, "lblKickReason", K::Label, "frameKick", "Reason:", captionPlace(1, kGroupWidth)},
-    {BindTo<&W::txtKickReason>, "txtKickReason", K::Edit, "frameKick", nullptr, boxPlace(1)},
+    {BindTo<&W::txtKickReason>, "txtKickReason", K::Edit, "frameKick", nullptr, boxPlace(1),
+     ui::RowOptions{.label = "lblKickReason"}},
     {nullptr, "lblKickPrivateReason", K::Label, "frameKick",
      "Private Reason:", captionPlace(2, kGroupWidth)},
     {BindTo<&W::txtKickPrivateReason>, "txtKickPrivateReason", K::Edit, "frameKick", nullptr,
-     boxPlace(2)},
+     boxPlace(2), ui::RowOptions{.label = "lblKickPrivateReason"}},
     {nullptr, "lblKickTime", K::Label, "frameKick", "Minutes:", captionPlace(3, kGroupWidth)},
-    {BindTo<&W::txtKickTime>, "txtKickTime", K::Edit, "frameKick", nullptr, boxPlace(3, 1095)},
+    {BindTo<&W::txtKickTime>, "txtKickTime", K::Edit, "frameKick", nullptr, boxPlace(3, 1095),
+     ui::RowOptions{.label = "lblKickTime"}},
     {BindTo<&W::cmdKick>, "cmdKick", K::Button, "frameKick", "Kick",
      ui::DesignPlace{2160, 2370, 1140, 375}},
     {BindTo<&W::frameBan>, "frameBan", K::Frame, "framePlayerlist", "Ban",
-     ui::DesignPlace{kGroupWidth + 150, kGroupTop, kGroupWidth, kGroupHeight}},
+     ui::DesignPlace{kGroupWidth + 150, kGroupTop, kGroupWidth, kGroupHeight},
+     ui::RowOptions{.follow = ui::FollowBottom}},
     {nullptr, "lblBanName", K::Label, "frameBan",
      "Name or Slotnumber:", captionPlace(0, kGroupWidth)},
-    {BindTo<&W::txtBanName>, "txtBanName", K::Edit, "frameBan", nullptr, boxPlace(0)},
+    {BindTo<&W::txtBanName>, "txtBanName", K::Edit, "frameBan", nullptr, boxPlace(0),
+     ui::RowOptions{.label = "lblBanName"}},
     {nullptr, "lblBanReason", K::Label, "frameBan", "Reason:", captionPlace(1, kGroupWidth)},
-    {BindTo<&W::txtBanReason>, "txtBanReason", K::Edit, "frameBan", nullptr, boxPlace(1)},
+    {BindTo<&W::txtBanReason>, "txtBanReason", K::Edit, "frameBan", nullptr, boxPlace(1),
+     ui::RowOptions{.label = "lblBanReason"}},
     {nullptr, "lblBanPrivateReason", K::Label, "frameBan",
      "Private Reason:", captionPlace(2, kGroupWidth)},
     {BindTo<&W::txtBanPrivateReason>, "txtBanPrivateReason", K::Edit, "frameBan", nullptr,
-     boxPlace(2)},
+     boxPlace(2), ui::RowOptions{.label = "lblBanPrivateReason"}},
     {BindTo<&W::cmdBan>, "cmdBan", K::Button, "frameBan", "Ban",
      ui::DesignPlace{2160, 2370, 1140, 375}},
     {BindTo<&W::frameBanGuid>, "frameBanGuid", K::Frame, "framePlayerlist", "Ban GUID",
-     ui::DesignPlace{kGuidLeft, kGroupTop, kPanel.width - kGuidLeft, kGroupHeight}},
+     ui::DesignPlace{kGuidLeft, kGroupTop, kPanel.width - kGuidLeft, kGroupHeight},
+     ui::RowOptions{.follow = ui::FollowBottom}},
     {nullptr, "lblGuidBanGuid", K::Label, "frameBanGuid",
      "GUID:", captionPlace(0, kPanel.width - kGuidLeft)},
-    {BindTo<&W::txtGuidBanGuid>, "txtGuidBanGuid", K::Edit, "frameBanGuid", nullptr, boxPlace(0)},
+    {BindTo<&W::txtGuidBanGuid>, "txtGuidBanGuid", K::Edit, "frameBanGuid", nullptr, boxPlace(0),
+     ui::RowOptions{.label = "lblGuidBanGuid"}},
     {nullptr, "lblGuidBanName", K::Label, "frameBanGuid",
      "Playername:", captionPlace(1, kPanel.width - kGuidLeft)},
-    {BindTo<&W::txtGuidBanName>, "txtGuidBanName", K::Edit, "frameBanGuid", nullptr, boxPlace(1)},
+    {BindTo<&W::txtGuidBanName>, "txtGuidBanName", K::Edit, "frameBanGuid", nullptr, boxPlace(1),
+     ui::RowOptions{.label = "lblGuidBanName"}},
     {nullptr, "lblGuidBanIP", K::Label, "frameBanGuid",
      "IP:", captionPlace(2, kPanel.width - kGuidLeft)},
-    {BindTo<&W::txtGuidBanIP>, "txtGuidBanIP", K::Edit, "frameBanGuid", nullptr, boxPlace(2)},
+    {BindTo<&W::txtGuidBanIP>, "txtGuidBanIP", K::Edit, "frameBanGuid", nullptr, boxPlace(2),
+     ui::RowOptions{.label = "lblGuidBanIP"}},
     {nullptr, "lblGuidBanReason", K::Label, "frameBanGuid",
      "Reason:", captionPlace(3, kPanel.width - kGuidLeft)},
     {BindTo<&W::txtGuidBanReason>, "txtGuidBanReason", K::Edit, "frameBanGuid", nullptr,
-     boxPlace(3, 1935)},
+     boxPlace(3, 1935), ui::RowOptions{.label = "lblGuidBanReason"}},
     {BindTo<&W::cmdBanGuid>, "cmdBanGuid", K::Button, "frameBanGuid", "Ban",
      ui::DesignPlace{2160, 2370, 1140, 375}},
     {BindTo<&W::lblGuidBanNote>, "lblGuidBanNote", K::Label, "framePlayerlist",
      "If you don't know the Playername and/or the IP than fill in ???.",
-     ui::DesignPlace{kGuidLeft, kGroupTop + kGroupHeight + 60, 3435, 480}},
+     ui::DesignPlace{kGuidLeft, kGroupTop + kGroupHeight + 60, 3435, 480},
+     ui::RowOptions{.follow = ui::FollowBottom}},
     {nullptr, "lblUnbanGuid", K::Label, "frameUnban", "GUID:", ui::DesignPlace{0, 180, 1440, 255}},
     {BindTo<&W::txtUnbanGuid>, "txtUnbanGuid", K::Edit, "frameUnban", nullptr,
-     ui::DesignPlace{1560, 120, 4500, 315}},
+     ui::DesignPlace{1560, 120, 4500, 315}, ui::RowOptions{.label = "lblUnbanGuid"}},
     {BindTo<&W::cmdUnbanGuid>, "cmdUnbanGuid", K::Button, "frameUnban", "Unban",
      ui::DesignPlace{6180, 90, 1335, 375}},
     {nullptr, "lblUnbanSlotNumber", K::Label, "frameUnban",
      "Slotnumber:", ui::DesignPlace{0, 720, 1440, 255}},
     {BindTo<&W::txtUnbanSlotNumber>, "txtUnbanSlotNumber", K::Edit, "frameUnban", nullptr,
-     ui::DesignPlace{1560, 660, 1335, 315}},
+     ui::DesignPlace{1560, 660, 1335, 315}, ui::RowOptions{.label = "lblUnbanSlotNumber"}},
     {BindTo<&W::cmdUnbanSlotNumber>, "cmdUnbanSlotNumber", K::Button, "frameUnban", "Unban",
      ui::DesignPlace{6180, 630, 1335, 375}},
     {BindTo<&W::cmdUpdateBanFile>, "cmdUpdateBanFile", K::Button, "frameUnban", "Update ban file",
@@ -162,29 +182,32 @@ constexpr ui::ControlRow<W> kControls[] = {
     {nullptr, "lblBadNamesMinimumCharacters", K::Label, "frameBadNames",
      "Minimum name characters:", ui::DesignPlace{0, 180, 2640, 255}},
     {BindTo<&W::txtBadNamesMinimumCharacters>, "txtBadNamesMinimumCharacters", K::Edit,
-     "frameBadNames", nullptr, ui::DesignPlace{2700, 120, 720, 315}},
+     "frameBadNames", nullptr, ui::DesignPlace{2700, 120, 720, 315},
+     ui::RowOptions{.label = "lblBadNamesMinimumCharacters"}},
     {BindTo<&W::cmdBadNamesMinimumCharacters>, "cmdBadNamesMinimumCharacters", K::Button,
      "frameBadNames", "Set", ui::DesignPlace{3480, 90, 1095, 375}},
     {BindTo<&W::frameBadNameAdd>, "frameBadNameAdd", K::Frame, "frameBadNames", "Add bad name",
      ui::DesignPlace{0, 720, 4575, 2040}},
     {nullptr, "lblBadNameAddName", K::Label, "frameBadNameAdd", "Name:", captionPlace(0, 4575)},
     {BindTo<&W::txtBadNameAddName>, "txtBadNameAddName", K::Edit, "frameBadNameAdd", nullptr,
-     boxPlace(0, 4335)},
+     boxPlace(0, 4335), ui::RowOptions{.label = "lblBadNameAddName"}},
     {nullptr, "lblBadNameAddTime", K::Label, "frameBadNameAdd",
      "Amount of seconds to change name:", captionPlace(1, 4575)},
     {BindTo<&W::txtBadNameAddTime>, "txtBadNameAddTime", K::Edit, "frameBadNameAdd", nullptr,
-     boxPlace(1, 1095)},
+     boxPlace(1, 1095), ui::RowOptions{.label = "lblBadNameAddTime"}},
     {BindTo<&W::cmdBadNameAdd>, "cmdBadNameAdd", K::Button, "frameBadNameAdd", "Add",
      ui::DesignPlace{3360, 1500, 1095, 375}},
     // About half as wide as the player list: its columns, measured on lv1, fill most of it.
     {BindTo<&W::frameBadNameDelete>, "frameBadNameDelete", K::Frame, "frameBadNames",
-     "Delete bad name", ui::DesignPlace{4800, 0, 5775, 6240}},
+     "Delete bad name", ui::DesignPlace{4800, 0, 5775, 6240},
+     ui::RowOptions{.follow = ui::GrowWidth | ui::GrowHeight}},
     {BindTo<&W::lv2>, "lv2", K::Report, "frameBadNameDelete", nullptr,
-     ui::DesignPlace{120, 300, 5535, 5280}},
+     ui::DesignPlace{120, 300, 5535, 5280},
+     ui::RowOptions{.accessibleName = "Bad names", .follow = ui::GrowWidth | ui::GrowHeight}},
     {BindTo<&W::cmdBadNamesRemove>, "cmdBadNamesRemove", K::Button, "frameBadNameDelete", "Remove",
-     ui::DesignPlace{120, 5700, 1335, 375}},
+     ui::DesignPlace{120, 5700, 1335, 375}, ui::RowOptions{.follow = ui::FollowBottom}},
     {BindTo<&W::cmdBadNamesList>, "cmdBadNamesList", K::Button, "frameBadNameDelete", "Get List",
-     ui::DesignPlace{1560, 5700, 1335, 375}},
+     ui::DesignPlace{1560, 5700, 1335, 375}, ui::RowOptions{.follow = ui::FollowBottom}},
     // Two lines beside the button, for a caption longer than the English one.
     {nullptr, "lblGuidRelax", K::Label, "frameAdvanced",
      "If people get kicked from the server for unknown GUID. Press this button:",
@@ -202,7 +225,7 @@ constexpr ui::ControlRow<W> kControls[] = {
      "after the previous request from each player.",
      ui::DesignPlace{0, 1860, 7500, 495}},
     {BindTo<&W::txtPBAutoSSMin>, "txtPBAutoSSMin", K::Edit, "frameAdvanced", nullptr,
-     ui::DesignPlace{7620, 1890, 1200, 315}},
+     ui::DesignPlace{7620, 1890, 1200, 315}, ui::RowOptions{.label = "lblPBAutoSSMin"}},
     {BindTo<&W::cmdPBAutoSSMin>, "cmdPBAutoSSMin", K::Button, "frameAdvanced", "Set",
      ui::DesignPlace{8940, 1860, 1095, 375}},
     {nullptr, "lblPBAutoSSMax", K::Label, "frameAdvanced",
@@ -210,39 +233,16 @@ constexpr ui::ControlRow<W> kControls[] = {
      "a screen shot after the previous request from each player",
      ui::DesignPlace{0, 2580, 7500, 495}},
     {BindTo<&W::txtPBAutoSSMax>, "txtPBAutoSSMax", K::Edit, "frameAdvanced", nullptr,
-     ui::DesignPlace{7620, 2610, 1200, 315}},
+     ui::DesignPlace{7620, 2610, 1200, 315}, ui::RowOptions{.label = "lblPBAutoSSMax"}},
     {BindTo<&W::cmdPBAutoSSMax>, "cmdPBAutoSSMax", K::Button, "frameAdvanced", "Set",
      ui::DesignPlace{8940, 2580, 1095, 375}},
     {BindTo<&W::cmdOK>, "cmdOK", K::Button, nullptr, "OK",
-     ui::DesignPlace{kWidth - 1575, kHeight - 555, 1335, 375}},
+     ui::DesignPlace{kWidth - 1575, kHeight - 555, 1335, 375},
+     ui::RowOptions{.follow = ui::FollowRight | ui::FollowBottom}},
     {BindTo<&W::pbGetPlayerlist>, "pbGetPlayerlist", K::Progress, nullptr, nullptr,
      ui::DesignPlace{0, 0, 0, 0}},
     {BindTo<&W::pbBadNamesList>, "pbBadNamesList", K::Progress, nullptr, nullptr,
      ui::DesignPlace{0, 0, 0, 0}},
-};
-
-// The boxes by their labels and the two lists by the tab and the frame they fill.
-constexpr ui::InputName kInputNames[] = {
-    {"lv1", nullptr, "Playerlist"},
-    {"txtKickName", "lblKickName"},
-    {"txtKickReason", "lblKickReason"},
-    {"txtKickPrivateReason", "lblKickPrivateReason"},
-    {"txtKickTime", "lblKickTime"},
-    {"txtBanName", "lblBanName"},
-    {"txtBanReason", "lblBanReason"},
-    {"txtBanPrivateReason", "lblBanPrivateReason"},
-    {"txtGuidBanGuid", "lblGuidBanGuid"},
-    {"txtGuidBanName", "lblGuidBanName"},
-    {"txtGuidBanIP", "lblGuidBanIP"},
-    {"txtGuidBanReason", "lblGuidBanReason"},
-    {"txtBadNameAddName", "lblBadNameAddName"},
-    {"txtBadNameAddTime", "lblBadNameAddTime"},
-    {"txtUnbanGuid", "lblUnbanGuid"},
-    {"txtUnbanSlotNumber", "lblUnbanSlotNumber"},
-    {"txtBadNamesMinimumCharacters", "lblBadNamesMinimumCharacters"},
-    {"lv2", nullptr, "Bad names"},
-    {"txtPBAutoSSMin", "lblPBAutoSSMin"},
-    {"txtPBAutoSSMax", "lblPBAutoSSMax"},
 };
 
 }  // namespace
@@ -256,13 +256,10 @@ frmDialogPunkbuster::frmDialogPunkbuster(platform::Services& services, ui::Forms
     setWindowTitle(QStringLiteral("Punkbuster"));
     // A dialog without minimise and maximise boxes, kept out of the taskbar, that grows from its
     // design size so that long names and GUIDs can be read.
-    ui::SetFrame(*this, {.kind = ui::WindowFrame::Kind::Tool,
-                         .titleBar = ui::WindowFrame::TitleBar::CaptionOnly,
-                         .closeBox = true,
-                         .placement = ui::Placement::CentreOnOwner,
-                         .sizing = ui::WindowFrame::Sizing::Grows,
-                         .widthTwips = kWidth,
-                         .heightTwips = kHeight});
+    ui::SetToolFrame(*this, {.widthTwips = kWidth,
+                             .heightTwips = kHeight,
+                             .closeBox = true,
+                             .sizing = ui::WindowFrame::Sizing::Grows});
 
     const QHash<QString, QWidget*> made = ui::MakeControls(*this, this, kControls);
     QFont title = lblWindowTitle->font();
@@ -274,7 +271,6 @@ frmDialogPunkbuster::frmDialogPunkbuster(platform::Services& services, ui::Forms
     bold.setBold(true);
     heading->setFont(bold);
     ui::PlaceControls<W>(*this, kControls);
-    ui::NameInputs(*this, kInputNames);
 
     ts1->setExpanding(false);
     for (const char* tab : {"Playerlist", "Unban", "Bad Names", "Other"})
@@ -294,38 +290,12 @@ frmDialogPunkbuster::frmDialogPunkbuster(platform::Services& services, ui::Forms
         counter->setValue(0);
         counter->hide();
     }
-    anchorControls();
 
     tmrGetPlayerlist.setOnTick([this] { tmrGetPlayerlist_Timer(); });
     tmrBadNamesList.setOnTick([this] { tmrBadNamesList_Timer(); });
 }
 
 frmDialogPunkbuster::~frmDialogPunkbuster() = default;
-
-void frmDialogPunkbuster::anchorControls() {
-    // The lists take the room the window grows by; what stands under them keeps its distance
-    // from the bottom edge.
-    using namespace ui;
-    Anchor({
-        {ts1, GrowWidth},
-        {framePlayerlist, GrowWidth | GrowHeight},
-        {frameUnban, GrowWidth | GrowHeight},
-        {frameBadNames, GrowWidth | GrowHeight},
-        {frameAdvanced, GrowWidth | GrowHeight},
-        {lv1, GrowWidth | GrowHeight},
-        {cmdGetPBList, FollowBottom},
-        {cmdTakeScreenshot, FollowBottom},
-        {frameKick, FollowBottom},
-        {frameBan, FollowBottom},
-        {frameBanGuid, FollowBottom},
-        {lblGuidBanNote, FollowBottom},
-        {frameBadNameDelete, GrowWidth | GrowHeight},
-        {lv2, GrowWidth | GrowHeight},
-        {cmdBadNamesRemove, FollowBottom},
-        {cmdBadNamesList, FollowBottom},
-        {cmdOK, FollowRight | FollowBottom},
-    });
-}
 
 void frmDialogPunkbuster::setUpPlayerlistPanel() {
     connect(lv1, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* row) { lv1_Click(row); });

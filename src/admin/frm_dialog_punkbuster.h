@@ -142,7 +142,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void anchorControls();
     void setUpPlayerlistPanel();
     void setUpUnbanPanel();
     void setUpBadNamesPanel();

@@ -79,11 +79,13 @@ constexpr ui::ControlRow<W> limitLabel(const char* name, const char* frame, cons
     return {nullptr, name, K::Label, frame, caption, place};
 }
 
+// The box is named by its label.
 template <auto Member>
 constexpr ui::ControlRow<W> limitBox(ui::MemberBinding<Member> bind, const char* name,
-                                     const char* frame, const char* value, int row) {
+                                     const char* label, const char* frame, const char* value,
+                                     int row) {
     const ui::DesignPlace place{1440, 270 + row * kLimitStep, 1035, 315};
-    return {bind, name, K::Edit, frame, value, place};
+    return {bind, name, K::Edit, frame, value, place, ui::RowOptions{.label = label}};
 }
 
 // The steps every run takes whatever the page says, shown on both pages.
@@ -104,7 +106,7 @@ constexpr ui::ControlRow<W> kControls[] = {
     {BindTo<&W::frameSD>, "frameSD", K::Container, nullptr, nullptr, kPage},
     {nullptr, "lblSDMap", K::Label, "frameSD", "1st map:", ui::DesignPlace{120, 150, 855, 255}},
     {BindTo<&W::cbMap1>, "cbMap1", K::Combo, "frameSD", nullptr,
-     ui::DesignPlace{1020, 105, 2535, 315}},
+     ui::DesignPlace{1020, 105, 2535, 315}, ui::RowOptions{.label = "lblSDMap"}},
     {BindTo<&W::cmdGetMapsSD>, "cmdGetMapsSD", K::Button, "frameSD", "Get maps!",
      ui::DesignPlace{3660, 90, 1335, 345}},
     check(BindTo<&W::ckSDKillcam>, "ckSDKillcam", "frameSD", "Killcam", 0),
@@ -117,19 +119,24 @@ constexpr ui::ControlRow<W> kControls[] = {
     {nullptr, "lblSDPassword", K::Label, "frameSD",
      "Password:", ui::DesignPlace{2880, 630, 975, 255}},
     {BindTo<&W::txtSDPassword>, "txtSDPassword", K::Edit, "frameSD", nullptr,
-     ui::DesignPlace{3900, 585, 1575, 315}},
+     ui::DesignPlace{3900, 585, 1575, 315}, ui::RowOptions{.label = "lblSDPassword"}},
     {BindTo<&W::frameSDParameters>, "frameSDParameters", K::Frame, "frameSD", "Parameters",
      parametersPlace(5)},
     limitLabel("lblSDScoreLimit", "frameSDParameters", "Score limit:", 0),
-    limitBox(BindTo<&W::txtSDScoreLimit>, "txtSDScoreLimit", "frameSDParameters", "10", 0),
+    limitBox(BindTo<&W::txtSDScoreLimit>, "txtSDScoreLimit", "lblSDScoreLimit", "frameSDParameters",
+             "10", 0),
     limitLabel("lblSDTimeLimit", "frameSDParameters", "Time limit:", 1),
-    limitBox(BindTo<&W::txtSDTimeLimit>, "txtSDTimeLimit", "frameSDParameters", "0", 1),
+    limitBox(BindTo<&W::txtSDTimeLimit>, "txtSDTimeLimit", "lblSDTimeLimit", "frameSDParameters",
+             "0", 1),
     limitLabel("lblSDRoundLimit", "frameSDParameters", "Round limit:", 2),
-    limitBox(BindTo<&W::txtSDRoundLimit>, "txtSDRoundLimit", "frameSDParameters", "10", 2),
+    limitBox(BindTo<&W::txtSDRoundLimit>, "txtSDRoundLimit", "lblSDRoundLimit", "frameSDParameters",
+             "10", 2),
     limitLabel("lblSDRoundLength", "frameSDParameters", "Round length:", 3),
-    limitBox(BindTo<&W::txtSDRoundLength>, "txtSDRoundLength", "frameSDParameters", "4", 3),
+    limitBox(BindTo<&W::txtSDRoundLength>, "txtSDRoundLength", "lblSDRoundLength",
+             "frameSDParameters", "4", 3),
     limitLabel("lblSDGracePeriod", "frameSDParameters", "Grace period:", 4),
-    limitBox(BindTo<&W::txtSDGracePeriod>, "txtSDGracePeriod", "frameSDParameters", "15", 4),
+    limitBox(BindTo<&W::txtSDGracePeriod>, "txtSDGracePeriod", "lblSDGracePeriod",
+             "frameSDParameters", "15", 4),
     fixedStep("lblSDMinPing", "frameSD", 0),
     fixedStep("lblSDMaxPing", "frameSD", 1),
     fixedStep("lblSDPure", "frameSD", 2),
@@ -145,7 +152,7 @@ constexpr ui::ControlRow<W> kControls[] = {
     {BindTo<&W::frameTDM>, "frameTDM", K::Container, nullptr, nullptr, kPage},
     {nullptr, "lblTDMMap", K::Label, "frameTDM", "1st map:", ui::DesignPlace{120, 150, 855, 255}},
     {BindTo<&W::cbMap2>, "cbMap2", K::Combo, "frameTDM", nullptr,
-     ui::DesignPlace{1020, 105, 2535, 315}},
+     ui::DesignPlace{1020, 105, 2535, 315}, ui::RowOptions{.label = "lblTDMMap"}},
     {BindTo<&W::cmdGetMapsTDM>, "cmdGetMapsTDM", K::Button, "frameTDM", "Get maps!",
      ui::DesignPlace{3660, 90, 1335, 345}},
     check(BindTo<&W::ckTDMKillcam>, "ckTDMKillcam", "frameTDM", "Killcam", 0),
@@ -160,13 +167,15 @@ constexpr ui::ControlRow<W> kControls[] = {
     {nullptr, "lblTDMPassword", K::Label, "frameTDM",
      "Password:", ui::DesignPlace{2880, 630, 975, 255}},
     {BindTo<&W::txtTDMPassword>, "txtTDMPassword", K::Edit, "frameTDM", nullptr,
-     ui::DesignPlace{3900, 585, 1575, 315}},
+     ui::DesignPlace{3900, 585, 1575, 315}, ui::RowOptions{.label = "lblTDMPassword"}},
     {BindTo<&W::frameTDMParameters>, "frameTDMParameters", K::Frame, "frameTDM", "Parameters",
      parametersPlace(2)},
     limitLabel("lblTDMScoreLimit", "frameTDMParameters", "Score limit:", 0),
-    limitBox(BindTo<&W::txtTDMScoreLimit>, "txtTDMScoreLimit", "frameTDMParameters", "0", 0),
+    limitBox(BindTo<&W::txtTDMScoreLimit>, "txtTDMScoreLimit", "lblTDMScoreLimit",
+             "frameTDMParameters", "0", 0),
     limitLabel("lblTDMTimeLimit", "frameTDMParameters", "Time limit:", 1),
-    limitBox(BindTo<&W::txtTDMTimeLimit>, "txtTDMTimeLimit", "frameTDMParameters", "15", 1),
+    limitBox(BindTo<&W::txtTDMTimeLimit>, "txtTDMTimeLimit", "lblTDMTimeLimit",
+             "frameTDMParameters", "15", 1),
     fixedStep("lblTDMMinPing", "frameTDM", 0),
     fixedStep("lblTDMMaxPing", "frameTDM", 1),
     fixedStep("lblTDMPure", "frameTDM", 2),
@@ -181,20 +190,6 @@ constexpr ui::ControlRow<W> kControls[] = {
 
     {BindTo<&W::cmdCancel>, "cmdCancel", K::Button, nullptr, "Close",
      ui::DesignPlace{kWidth - 1575, kHeight - 540, 1455, 375}},
-};
-
-constexpr ui::InputName kInputNames[] = {
-    {"cbMap1", "lblSDMap"},
-    {"txtSDPassword", "lblSDPassword"},
-    {"txtSDScoreLimit", "lblSDScoreLimit"},
-    {"txtSDTimeLimit", "lblSDTimeLimit"},
-    {"txtSDRoundLimit", "lblSDRoundLimit"},
-    {"txtSDRoundLength", "lblSDRoundLength"},
-    {"txtSDGracePeriod", "lblSDGracePeriod"},
-    {"cbMap2", "lblTDMMap"},
-    {"txtTDMPassword", "lblTDMPassword"},
-    {"txtTDMScoreLimit", "lblTDMScoreLimit"},
-    {"txtTDMTimeLimit", "lblTDMTimeLimit"},
 };
 
 // Checked when the window loads; every other box starts unchecked.
@@ -249,7 +244,6 @@ frmDialogWarCenter::frmDialogWarCenter(platform::Services& services, ui::Forms& 
       m_link(link) {
     const QHash<QString, QWidget*> made = ui::MakeControls(*this, this, kControls);
     ui::PlaceControls<W>(*this, kControls);
-    ui::NameInputs(*this, kInputNames);
     for (QCheckBox* W::*box : kCheckedAtLoad)
         (this->*box)->setChecked(true);
     ts1->setExpanding(false);

@@ -53,7 +53,7 @@ constexpr ui::ControlRow<frmIngame> kControls[] = {
     {nullptr, "frameCommunicationBox", K::FrameBox, "frameCommunication", nullptr,
      ui::DesignPlace{0, 0, 3645, 2760}},
     {BindTo<&frmIngame::txtSay>, "txtSay", K::Combo, "frameCommunicationBox", nullptr,
-     ui::DesignPlace{120, 300, 3405, 315}},
+     ui::DesignPlace{120, 300, 3405, 315}, ui::RowOptions{.accessibleName = "Say"}},
     {BindTo<&frmIngame::Command4>, "Command4", K::Button, "frameCommunicationBox", "Send",
      ui::DesignPlace{120, 720, 1650, 375}},
     {BindTo<&frmIngame::cmdSendPM>, "cmdSendPM", K::Button, "frameCommunicationBox", "Send PM",
@@ -61,7 +61,7 @@ constexpr ui::ControlRow<frmIngame> kControls[] = {
     {nullptr, "Line1", K::Line, "frameCommunicationBox", nullptr,
      ui::DesignPlace{120, 1200, 3405, 30}},
     {BindTo<&frmIngame::cbAddNick>, "cbAddNick", K::Combo, "frameCommunicationBox", nullptr,
-     ui::DesignPlace{120, 1320, 3405, 315}},
+     ui::DesignPlace{120, 1320, 3405, 315}, ui::RowOptions{.accessibleName = "Player"}},
     {BindTo<&frmIngame::cmdLoadPList>, "cmdLoadPList", K::Button, "frameCommunicationBox",
      "Load player list", ui::DesignPlace{120, 1740, 1650, 375}},
     {BindTo<&frmIngame::cmdAddNick>, "cmdAddNick", K::Button, "frameCommunicationBox", "Add",
@@ -78,11 +78,6 @@ constexpr ui::ControlRow<frmIngame> kControls[] = {
      ui::DesignPlace{0, 0, 0, 0}},
 };
 
-constexpr ui::InputName kInputNames[] = {
-    {"txtSay", nullptr, "Say"},
-    {"cbAddNick", nullptr, "Player"},
-};
-
 }  // namespace
 
 frmIngame::frmIngame(platform::Services& services, ui::Forms& forms, AdminLink& link)
@@ -93,9 +88,8 @@ frmIngame::frmIngame(platform::Services& services, ui::Forms& forms, AdminLink& 
     // A fixed tool window with a title bar and nothing on it: no close, minimise or maximise
     // box and no system menu; out of the taskbar.
     // Its height is the menu bar's and the client area's, set once the menu bar is made.
-    ui::SetFrame(*this, {.kind = ui::WindowFrame::Kind::Tool,
-                         .titleBar = ui::WindowFrame::TitleBar::CaptionOnly,
-                         .placement = ui::Placement::CentreOnScreen});
+    ui::SetToolFrame(*this, {.placement = ui::Placement::CentreOnScreen,
+                             .sizing = ui::WindowFrame::Sizing::ByWindow});
     setFont(ui::Verdana());
 
     menuBar = new QMenuBar(this);
@@ -130,7 +124,6 @@ void frmIngame::buildControls(QWidget* client) {
     bold.setBold(true);
     Label1->setFont(bold);
     ui::PlaceControls<frmIngame>(*client, kControls);
-    ui::NameInputs(*client, kInputNames);
 
     txtSay->setEditable(true);
     // What is typed is what is said: no completion from the lines said before.

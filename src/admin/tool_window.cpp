@@ -13,14 +13,11 @@ ToolWindow::ToolWindow(const char* name, const QString& caption, int widthTwips,
                        ToolSize size)
     : ui::Form(QLatin1String(name), services, forms) {
     setWindowTitle(caption);
-    ui::SetFrame(*this, {.kind = ui::WindowFrame::Kind::Tool,
-                         .titleBar = ui::WindowFrame::TitleBar::CaptionOnly,
-                         .closeBox = closeBox == CloseBox::Shown,
-                         .placement = ui::Placement::CentreOnOwner,
-                         .sizing = size == ToolSize::Grows ? ui::WindowFrame::Sizing::Grows
-                                                           : ui::WindowFrame::Sizing::Fixed,
-                         .widthTwips = widthTwips,
-                         .heightTwips = heightTwips});
+    ui::SetToolFrame(*this, {.widthTwips = widthTwips,
+                             .heightTwips = heightTwips,
+                             .closeBox = closeBox == CloseBox::Shown,
+                             .sizing = size == ToolSize::Grows ? ui::WindowFrame::Sizing::Grows
+                                                               : ui::WindowFrame::Sizing::Fixed});
     setFont(ui::Verdana());
 }
 

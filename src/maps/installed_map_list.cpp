@@ -19,16 +19,11 @@ using W = InstalledMapList;
 
 constexpr ui::ControlRow<W> kControls[] = {
     {BindTo<&W::lstRetrieveMaps2>, "lstRetrieveMaps2", K::List, nullptr, nullptr,
-     ui::DesignPlace{120, 120, 4095, 4155}},
+     ui::DesignPlace{120, 120, 4095, 4155}, ui::RowOptions{.accessibleName = "Installed maps"}},
     {BindTo<&W::cmdChangeMap>, "cmdChangeMap", K::Button, nullptr, "Change map",
      ui::DesignPlace{4320, 120, 1815, 375}},
     {BindTo<&W::lstRetrieveMaps>, "lstRetrieveMaps", K::TextBox, nullptr, nullptr,
-     ui::DesignPlace{2400, 6360, 4335, 285}},
-};
-
-constexpr ui::InputName kInputNames[] = {
-    {"lstRetrieveMaps2", nullptr, "Installed maps"},
-    {"lstRetrieveMaps", nullptr, "Map listing"},
+     ui::DesignPlace{2400, 6360, 4335, 285}, ui::RowOptions{.accessibleName = "Map listing"}},
 };
 
 }  // namespace
@@ -38,7 +33,6 @@ InstalledMapList::InstalledMapList(QWidget* window, std::function<void(const QSt
     setObjectName(QStringLiteral("frameRetrieveMaps"));
     ui::MakeControls(*this, this, kControls);
     ui::PlaceControls<W>(*this, kControls);
-    ui::NameInputs(*this, kInputNames);
     lstRetrieveMaps->hide();
     connect(cmdChangeMap, &QPushButton::clicked, this, &InstalledMapList::cmdChangeMap_Click);
 }

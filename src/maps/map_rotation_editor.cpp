@@ -32,49 +32,39 @@ using W = MapRotationEditor;
 
 // The editor's controls: a taller page's lists grow by listGrowth, and what stands below them
 // moves down by lowerShift.
+// The arrow and cross captions are read by what they do.
 constexpr std::array<ui::ControlRow<W>, 13> editorControls(int listGrowth, int lowerShift) {
     const int lists = 2985 + listGrowth;
     return {{
         {BindTo<&W::cbGametype>, "cbGametype", K::Combo, nullptr, nullptr,
-         ui::DesignPlace{120, 120, 2895, 315}},
+         ui::DesignPlace{120, 120, 2895, 315}, ui::RowOptions{.accessibleName = "Gametype"}},
         {BindTo<&W::lstMaps>, "lstMaps", K::List, nullptr, nullptr,
-         ui::DesignPlace{120, 480, 2895, lists}},
+         ui::DesignPlace{120, 480, 2895, lists}, ui::RowOptions{.accessibleName = "Maps"}},
         {BindTo<&W::cmdAdd>, "cmdAdd", K::Button, nullptr, ">",
-         ui::DesignPlace{3120, 480, 615, 375}},
+         ui::DesignPlace{3120, 480, 615, 375}, ui::RowOptions{.accessibleName = "Add"}},
         {BindTo<&W::cmdAddAll>, "cmdAddAll", K::Button, nullptr, ">>",
-         ui::DesignPlace{3120, 960, 615, 375}},
+         ui::DesignPlace{3120, 960, 615, 375}, ui::RowOptions{.accessibleName = "Add all"}},
         {BindTo<&W::cmdRemove>, "cmdRemove", K::Button, nullptr, "x",
-         ui::DesignPlace{3120, 1560, 615, 375}},
+         ui::DesignPlace{3120, 1560, 615, 375}, ui::RowOptions{.accessibleName = "Remove"}},
         {BindTo<&W::cmdClear>, "cmdClear", K::Button, nullptr, "Clear",
          ui::DesignPlace{3120, 2160, 615, 375}},
         {BindTo<&W::lstRotation>, "lstRotation", K::List, nullptr, nullptr,
-         ui::DesignPlace{3840, 480, 2895, lists}},
+         ui::DesignPlace{3840, 480, 2895, lists}, ui::RowOptions{.accessibleName = "Rotation"}},
         {BindTo<&W::txtRotation>, "txtRotation", K::Edit, nullptr, nullptr,
-         ui::DesignPlace{3840, 120, 2895, 285}},
+         ui::DesignPlace{3840, 120, 2895, 285}, ui::RowOptions{.accessibleName = "Rotation line"}},
         {BindTo<&W::cmdSetRotation>, "cmdSetRotation", K::Button, nullptr, "Set Rotation",
          ui::DesignPlace{3840, 3600 + lowerShift, 2895, 375}},
         {BindTo<&W::ckMapRotationManual>, "ckMapRotationManual", K::Check, nullptr,
          "Edit map rotation manually", ui::DesignPlace{120, 4200 + lowerShift, 6615, 255}},
         {BindTo<&W::txtRetrieveRotation>, "txtRetrieveRotation", K::TextBox, nullptr, nullptr,
-         ui::DesignPlace{120, 4560 + lowerShift, 6615, 1695}},
+         ui::DesignPlace{120, 4560 + lowerShift, 6615, 1695},
+         ui::RowOptions{.accessibleName = "Manual rotation"}},
         {BindTo<&W::cmdSetManualRotation>, "cmdSetManualRotation", K::Button, nullptr,
          "Set Manual Rotation", ui::DesignPlace{120, 6360 + lowerShift, 2295, 375}},
         {BindTo<&W::cmdRotation>, "cmdRotation", K::Button, nullptr, "Retrieve",
          ui::DesignPlace{4920, 6360 + lowerShift, 1815, 375}},
     }};
 }
-
-// The arrow and cross captions are read by what they do.
-constexpr ui::InputName kInputNames[] = {
-    {"cbGametype", nullptr, "Gametype"},
-    {"lstMaps", nullptr, "Maps"},
-    {"cmdAdd", nullptr, "Add"},
-    {"cmdAddAll", nullptr, "Add all"},
-    {"cmdRemove", nullptr, "Remove"},
-    {"lstRotation", nullptr, "Rotation"},
-    {"txtRotation", nullptr, "Rotation line"},
-    {"txtRetrieveRotation", nullptr, "Manual rotation"},
-};
 
 }  // namespace
 
@@ -91,7 +81,6 @@ MapRotationEditor::MapRotationEditor(const MapCatalogue& catalogue, platform::Se
         editorControls(m_catalogue.rotationListGrowth, m_catalogue.rotationLowerShift);
     ui::MakeControls(*this, this, controls);
     ui::PlaceControls<W>(*this, controls);
-    ui::NameInputs(*this, kInputNames);
     cmdAdd->setToolTip(QStringLiteral("Add"));
     cmdRemove->setToolTip(QStringLiteral("Remove"));
     cmdClear->setToolTip(QStringLiteral("Clear"));

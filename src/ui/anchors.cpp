@@ -83,9 +83,4 @@ void Anchor(QWidget* control, unsigned follow) {
     set->add(control, follow);
 }
 
-void Anchor(std::initializer_list<Anchored> controls) {
-    for (const Anchored& anchored : controls)
-        Anchor(anchored.control, anchored.follow);
-}
-
 }  // namespace ui

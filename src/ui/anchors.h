@@ -4,8 +4,6 @@
 // its corner. Each control is anchored once, at its design place; every resize of the container
 // then places it again from there, so the design stays exact at the design size.
 
-#include <initializer_list>
-
 class QWidget;
 
 namespace ui {
@@ -26,13 +24,5 @@ enum Follow : unsigned {
 // Anchors the control to its parent. The control must stand at its design place and the parent
 // have its design size: what it has at the first anchor given it.
 void Anchor(QWidget* control, unsigned follow);
-
-struct Anchored {
-    QWidget* control;
-    unsigned follow;
-};
-
-// A window's anchors, as one table.
-void Anchor(std::initializer_list<Anchored> controls);
 
 }  // namespace ui

@@ -125,4 +125,10 @@ QWidget* MakeControl(ControlKind::Value kind, QWidget* parent, const char* name,
     return nullptr;
 }
 
+void NameInput(QWidget* input, const RowOptions& options, const QHash<QString, QWidget*>& made) {
+    QLabel* label =
+        options.label ? qobject_cast<QLabel*>(made.value(QLatin1String(options.label))) : nullptr;
+    NameInput(input, label, options.accessibleName);
+}
+
 }  // namespace ui

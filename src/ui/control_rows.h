@@ -2,12 +2,15 @@
 // A window's controls as one table, in the order they are made (later ones stand above earlier
 // ones, and the focus walks them in that order): each row binds a member of the window, names
 // the control, says its kind, its container, its caption and its design place in twips within
-// the container.
+// the container, and, where it has them, how assistive technology names it and how it follows
+// its container as the window grows.
 
+#include "ui/anchors.h"
 #include "ui/controls.h"
 #include "ui/member_of.h"
 
 #include <QHash>
+#include <QList>
 #include <QString>
 #include <QWidget>
 
@@ -164,6 +167,17 @@ struct MemberBinding {
 template <auto Member>
 inline constexpr MemberBinding<Member> BindTo{};
 
+// What a row may say beyond its control's making and place.
+struct RowOptions {
+    // An input (a field, a combo box, a list, a slider) named by the label beside it: a row of
+    // the same table, made its buddy so that the name follows the caption in every language.
+    const char* label = nullptr;
+    // An input's name of its own, where one label serves several inputs or none stands beside it.
+    const char* accessibleName = nullptr;
+    // How the control follows its container as it grows past its design size (ui::Follow).
+    unsigned follow = Stay;
+};
+
 template <typename Window>
 struct ControlRow {
     using Bind = void (*)(Window& window, QWidget* control);
@@ -173,8 +187,14 @@ struct ControlRow {
     template <auto Member, ControlKind::Value Kind>
     constexpr ControlRow(MemberBinding<Member> member, const char* name, ControlKind::Of<Kind>,
                          const char* parent, const char* caption,
-                         std::optional<DesignPlace> place = std::nullopt)
-        : bind(member), name(name), kind(Kind), parent(parent), caption(caption), place(place) {
+                         std::optional<DesignPlace> place = std::nullopt, RowOptions options = {})
+        : bind(member),
+          name(name),
+          kind(Kind),
+          parent(parent),
+          caption(caption),
+          place(place),
+          options(options) {
         static_assert(std::is_same_v<typename MemberBinding<Member>::Window, Window>,
                       "a row binds a member of its own window");
         static_assert(detail::kHolds<Kind, typename MemberBinding<Member>::Pointer>,
@@ -183,8 +203,15 @@ struct ControlRow {
     // A row bound by a function of the window's own (a member of a member, an element of an
     // array), or by none.
     constexpr ControlRow(Bind bind, const char* name, ControlKind::Value kind, const char* parent,
-                         const char* caption, std::optional<DesignPlace> place = std::nullopt)
-        : bind(bind), name(name), kind(kind), parent(parent), caption(caption), place(place) {}
+                         const char* caption, std::optional<DesignPlace> place = std::nullopt,
+                         RowOptions options = {})
+        : bind(bind),
+          name(name),
+          kind(kind),
+          parent(parent),
+          caption(caption),
+          place(place),
+          options(options) {}
 
     // Null for a control with no member of its own (a frame's box, a line).
     Bind bind;
@@ -197,6 +224,7 @@ struct ControlRow {
     const char* caption;
     // None for the controls the window places itself.
     std::optional<DesignPlace> place;
+    RowOptions options;
 };
 
 // The control of one row in parent, of any kind but Own.
@@ -210,15 +238,20 @@ using ControlRows = std::span<const ControlRow<Window>>;
 template <typename Window>
 using OwnControl = std::function<QWidget*(const ControlRow<Window>& row, QWidget* parent)>;
 
-// Makes every row's control in its container (the client area for none), in table order, and
-// binds it; a row of kind Own is made by own(row, parent) and given the row's name. Returns the
-// controls by name. Nothing is placed yet: a window sets its fonts first, as a label fits its
-// caption in its own font.
+// Names the input as its row's options say: by the label of that name among the made controls,
+// else by the name of its own.
+void NameInput(QWidget* input, const RowOptions& options, const QHash<QString, QWidget*>& made);
+
+// Makes every row's control in its container (the client area for none), in table order, binds
+// it and names the inputs; a row of kind Own is made by own(row, parent) and given the row's
+// name. Returns the controls by name. Nothing is placed yet: a window sets its fonts first, as a
+// label fits its caption in its own font.
 template <typename Window>
 QHash<QString, QWidget*> MakeControls(Window& window, QWidget* client,
                                       std::type_identity_t<ControlRows<Window>> rows,
                                       const std::type_identity_t<OwnControl<Window>>& own = {}) {
     QHash<QString, QWidget*> made;
+    QList<QWidget*> controls;
     for (const ControlRow<Window>& row : rows) {
         QWidget* parent = row.parent ? made.value(QLatin1String(row.parent)) : client;
         const QString caption = row.caption ? QLatin1String(row.caption) : QString();
@@ -230,14 +263,20 @@ QHash<QString, QWidget*> MakeControls(Window& window, QWidget* client,
             control = MakeControl(row.kind, parent, row.name, caption);
         }
         made.insert(QLatin1String(row.name), control);
+        controls.append(control);
         if (row.bind)
             row.bind(window, control);
+    }
+    // A label may stand after the input it names.
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].options.label || rows[i].options.accessibleName)
+            NameInput(controls[qsizetype(i)], rows[i].options, made);
     }
     return made;
 }
 
 // Puts every control of the table below root whose row has a design place there, found by its
-// name.
+// name; then anchors those that follow their container, each at its design place.
 template <typename Window>
 void PlaceControls(const QWidget& root, std::type_identity_t<ControlRows<Window>> rows) {
     for (const ControlRow<Window>& row : rows) {
@@ -245,6 +284,12 @@ void PlaceControls(const QWidget& root, std::type_identity_t<ControlRows<Window>
             continue;
         if (QWidget* control = root.findChild<QWidget*>(QLatin1String(row.name)))
             Place(control, *row.place);
+    }
+    for (const ControlRow<Window>& row : rows) {
+        if (row.options.follow == Stay)
+            continue;
+        if (QWidget* control = root.findChild<QWidget*>(QLatin1String(row.name)))
+            Anchor(control, row.options.follow);
     }
 }
 

@@ -88,23 +88,26 @@ void Place(QWidget* widget, const DesignPlace& place) {
                         TwipsToPixels(place.height));
 }
 
+void NameInput(QWidget* input, QLabel* label, const char* name) {
+    if (!label) {
+        input->setAccessibleName(QString::fromLatin1(name));
+        return;
+    }
+    label->setBuddy(input);
+    // Assistive technology finds a buddy among the input's neighbours only, and a list never
+    // reads one: those take the caption as a name of their own.
+    if (label->parentWidget() != input->parentWidget() || qobject_cast<QAbstractItemView*>(input)) {
+        input->setProperty(kNamedByBuddy, true);
+        input->setAccessibleName(label->text());
+    }
+}
+
 void NameInputs(const QWidget& root, std::span<const InputName> names) {
     for (const InputName& entry : names) {
-        auto* input = root.findChild<QWidget*>(QLatin1String(entry.input));
-        if (!input)
-            continue;
-        auto* label = entry.label ? root.findChild<QLabel*>(QLatin1String(entry.label)) : nullptr;
-        if (!label) {
-            input->setAccessibleName(QString::fromLatin1(entry.name));
-            continue;
-        }
-        label->setBuddy(input);
-        // Assistive technology finds a buddy among the input's neighbours only, and a list
-        // never reads one: those take the caption as a name of their own.
-        if (label->parentWidget() != input->parentWidget() ||
-            qobject_cast<QAbstractItemView*>(input)) {
-            input->setProperty(kNamedByBuddy, true);
-            input->setAccessibleName(label->text());
+        if (auto* input = root.findChild<QWidget*>(QLatin1String(entry.input))) {
+            NameInput(input,
+                      entry.label ? root.findChild<QLabel*>(QLatin1String(entry.label)) : nullptr,
+                      entry.name);
         }
     }
 }

@@ -63,7 +63,10 @@ struct InputName {
     const char* name = nullptr;
 };
 
-// Names the inputs below root, each found by its name.
+// Names the input by the label, made its buddy, or where there is none by the name.
+void NameInput(QWidget* input, QLabel* label, const char* name);
+// Names the inputs below root, each found by its name: for a table made as the window runs
+// (ui::RowOptions names those of a table of rows).
 void NameInputs(const QWidget& root, std::span<const InputName> names);
 // After a label's caption changed (a language's): the input that takes its name from the label
 // but cannot read it as a buddy (a list; one in another container) takes the new caption.

@@ -49,6 +49,17 @@ Qt::WindowFlags WindowFlagsOf(const WindowFrame& frame) {
     return flags;
 }
 
+WindowFrame FrameOf(const ToolFrame& tool) {
+    return {.kind = WindowFrame::Kind::Tool,
+            .titleBar = WindowFrame::TitleBar::CaptionOnly,
+            .closeBox = tool.closeBox,
+            .alwaysOnTop = tool.alwaysOnTop,
+            .placement = tool.placement,
+            .sizing = tool.sizing,
+            .widthTwips = tool.widthTwips,
+            .heightTwips = tool.heightTwips};
+}
+
 void SetFrame(Form& form, const WindowFrame& frame) {
     form.setWindowFlags(WindowFlagsOf(frame));
     form.setPlacement(frame.placement);

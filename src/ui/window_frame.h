@@ -58,11 +58,29 @@ struct WindowFrame {
     bool closesOnEscape = true;
 };
 
+// The frame of every tool window: a small title bar with the caption alone (and the close box
+// where asked), no minimise or maximise box, out of the taskbar; centred over the window it was
+// opened from unless said otherwise.
+struct ToolFrame {
+    // The inner size in twips, for a size other than the window's own.
+    int widthTwips = 0;
+    int heightTwips = 0;
+    bool closeBox = false;
+    bool alwaysOnTop = false;
+    Placement placement = Placement::CentreOnOwner;
+    WindowFrame::Sizing sizing = WindowFrame::Sizing::Fixed;
+};
+
+WindowFrame FrameOf(const ToolFrame& tool);
+
 // The Qt window flags the frame stands for.
 Qt::WindowFlags WindowFlagsOf(const WindowFrame& frame);
 
 // Gives the window its flags, its placement on first show and, unless it sizes itself, its size.
 // Changing a window's flags hides it: a window is framed before it is shown.
 void SetFrame(Form& form, const WindowFrame& frame);
+inline void SetToolFrame(Form& form, const ToolFrame& tool) {
+    SetFrame(form, FrameOf(tool));
+}
 
 }  // namespace ui

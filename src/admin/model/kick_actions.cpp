@@ -40,7 +40,7 @@ QString reasonPart(const std::optional<QString>& reason) {
 
 }  // namespace
 
-std::span<const KickAction> KickActions() {
+std::span<const KickAction, 7> KickActions() {
     return kActions;
 }
 

@@ -25,8 +25,8 @@ struct KickAction {
     bool addsToLocalBans;
 };
 
-// In the order the window shows them.
-std::span<const KickAction> KickActions();
+// The seven, in the order the window shows them.
+std::span<const KickAction, 7> KickActions();
 // The action of one of those buttons, by its name.
 const KickAction& KickActionOf(const char* button);
 

@@ -263,7 +263,6 @@ void frmMain::createHiddenControls() {
 
 void frmMain::placeDesign() {
     ui::PlaceControls<frmMain>(*this, MainControls());
-    ui::NameInputs(*this, MainInputNames());
 }
 
 void frmMain::connectHandlers() {

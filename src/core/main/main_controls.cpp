@@ -24,6 +24,8 @@ namespace {
 using K = ui::ControlKind;
 using ui::BindTo;
 
+// The connection fields are named by the labels above them; the command line, the say line and
+// the player list stand without one.
 constexpr MainControl kControls[] = {
     {BindTo<&frmMain::frameConnection>, "frameConnection", K::BoldFrame, nullptr,
      "Server connection", ui::DesignPlace{120, 120, 7575, 1095}},
@@ -33,19 +35,19 @@ constexpr MainControl kControls[] = {
      "IP Address:", ui::DesignPlace{120, 120, 1005, 195}},
     // A pixel narrower than drawn, so that it ends where the port field begins.
     {BindTo<&frmMain::txtServerIP>, "txtServerIP", K::Edit, "frameConnectionBox", nullptr,
-     ui::DesignPlace{120, 360, 1800, 285}},
+     ui::DesignPlace{120, 360, 1800, 285}, ui::RowOptions{.label = "lblServerIP"}},
     {BindTo<&frmMain::lblServerPORT>, "lblServerPORT", K::Label, "frameConnectionBox",
      "Port:", ui::DesignPlace{1920, 120, 0, 195}},
     {BindTo<&frmMain::txtServerPORT>, "txtServerPORT", K::Edit, "frameConnectionBox", nullptr,
-     ui::DesignPlace{1920, 360, 855, 285}},
+     ui::DesignPlace{1920, 360, 855, 285}, ui::RowOptions{.label = "lblServerPORT"}},
     {BindTo<&frmMain::lblServerRCON>, "lblServerRCON", K::Label, "frameConnectionBox",
      "Rcon Password:", ui::DesignPlace{3240, 120, 0, 195}},
     {BindTo<&frmMain::txtServerRCON>, "txtServerRCON", K::Edit, "frameConnectionBox", nullptr,
-     ui::DesignPlace{3240, 360, 1815, 285}},
+     ui::DesignPlace{3240, 360, 1815, 285}, ui::RowOptions{.label = "lblServerRCON"}},
     {BindTo<&frmMain::lblCommunicationName>, "lblCommunicationName", K::Label, "frameConnectionBox",
      "Name:", ui::DesignPlace{5400, 120, 0, 195}},
     {BindTo<&frmMain::txtServerNAME>, "txtServerNAME", K::Edit, "frameConnectionBox", nullptr,
-     ui::DesignPlace{5400, 345, 1815, 285}},
+     ui::DesignPlace{5400, 345, 1815, 285}, ui::RowOptions{.label = "lblCommunicationName"}},
     {BindTo<&frmMain::cmdConnect>, "cmdConnect", K::Button, nullptr, "Connect",
      ui::DesignPlace{7800, 240, 1095, 405}},
     // A pixel right of where it was drawn, so that it begins where Connect ends.
@@ -63,7 +65,7 @@ constexpr MainControl kControls[] = {
     {BindTo<&frmMain::txtConsole>, "txtConsole", K::ConsoleBox, "frameConsole", nullptr,
      std::nullopt},
     {BindTo<&frmMain::cbCommand>, "cbCommand", K::HistoryCombo, "frameConsole", nullptr,
-     std::nullopt},
+     std::nullopt, ui::RowOptions{.accessibleName = "Command"}},
     {BindTo<&frmMain::cmdConsoleClear>, "cmdConsoleClear", K::Button, "frameConsole", "Clear",
      std::nullopt},
     {BindTo<&frmMain::cmdSystemInfo>, "cmdSystemInfo", K::Button, "frameConsole", "System Info",
@@ -74,7 +76,7 @@ constexpr MainControl kControls[] = {
     {BindTo<&frmMain::frameIngameChat>, "frameIngameChat", K::Panel, nullptr, nullptr,
      std::nullopt},
     {BindTo<&frmMain::txtIngameChat>, "txtIngameChat", K::TextBox, "frameIngameChat", nullptr,
-     std::nullopt},
+     std::nullopt, ui::RowOptions{.accessibleName = "Ingame Chat"}},
     {BindTo<&frmMain::cmdIngameChatClear>, "cmdIngameChatClear", K::Button, "frameIngameChat",
      "Clear", std::nullopt},
     {BindTo<&frmMain::frameCommunication>, "frameCommunication", K::BoldFrame, nullptr,
@@ -82,13 +84,15 @@ constexpr MainControl kControls[] = {
     {nullptr, "frameCommunicationBox", K::FrameBox, "frameCommunication", nullptr,
      ui::DesignPlace{120, 240, 3015, 2415}},
     {BindTo<&frmMain::cbCommunicationSay>, "cbCommunicationSay", K::HistoryCombo,
-     "frameCommunicationBox", nullptr, ui::DesignPlace{0, 120, 3015, 315}},
+     "frameCommunicationBox", nullptr, ui::DesignPlace{0, 120, 3015, 315},
+     ui::RowOptions{.accessibleName = "Say"}},
     {BindTo<&frmMain::cmdCommunicationSend>, "cmdCommunicationSend", K::Button,
      "frameCommunicationBox", "Send", ui::DesignPlace{0, 480, 1335, 375}},
     {BindTo<&frmMain::cmdCommunicationSendPM>, "cmdCommunicationSendPM", K::Button,
      "frameCommunicationBox", "Send PM", ui::DesignPlace{1440, 480, 1575, 375}},
     {BindTo<&frmMain::cbCommunicationPlayerList>, "cbCommunicationPlayerList", K::Combo,
-     "frameCommunicationBox", nullptr, ui::DesignPlace{0, 1080, 3015, 315}},
+     "frameCommunicationBox", nullptr, ui::DesignPlace{0, 1080, 3015, 315},
+     ui::RowOptions{.accessibleName = "Player"}},
     {BindTo<&frmMain::cmdCommunicationLoad>, "cmdCommunicationLoad", K::Button,
      "frameCommunicationBox", "Load playerlist", ui::DesignPlace{0, 1560, 1575, 255}},
     {BindTo<&frmMain::cmdCommunicationAdd>, "cmdCommunicationAdd", K::Button,
@@ -96,7 +100,7 @@ constexpr MainControl kControls[] = {
     {BindTo<&frmMain::cmdCommunicationPlayerInfo>, "cmdCommunicationPlayerInfo", K::Button,
      "frameCommunicationBox", "Get playerinfo", ui::DesignPlace{0, 2040, 3015, 375}},
     {BindTo<&frmMain::lstCommunicationID>, "lstCommunicationID", K::List, "frameCommunicationBox",
-     nullptr, std::nullopt},
+     nullptr, std::nullopt, ui::RowOptions{.accessibleName = "Player slots"}},
     {BindTo<&frmMain::imgGame>, "imgGame", K::Picture, nullptr, nullptr, std::nullopt},
     {BindTo<&frmMain::lblGame>, "lblGame", K::Label, nullptr, "",
      ui::DesignPlace{10500, 3130, 0, 195}},
@@ -130,8 +134,10 @@ constexpr MainControl kControls[] = {
 // program's name, version and web addresses, the quote marks), the update check's bar, the
 // colour names' switch of the connect and the list of the processes this copy started.
 constexpr MainControl kHiddenControls[] = {
-    {BindTo<&frmMain::txtQuoteMark>, "txtQuoteMark", K::Edit, nullptr, "\"", std::nullopt},
-    {BindTo<&frmMain::txtQuotationMark>, "txtQuotationMark", K::Edit, nullptr, "\"", std::nullopt},
+    {BindTo<&frmMain::txtQuoteMark>, "txtQuoteMark", K::Edit, nullptr, "\"", std::nullopt,
+     ui::RowOptions{.accessibleName = "Quote mark"}},
+    {BindTo<&frmMain::txtQuotationMark>, "txtQuotationMark", K::Edit, nullptr, "\"", std::nullopt,
+     ui::RowOptions{.accessibleName = "Quotation mark"}},
     {BindTo<&frmMain::lblAppNamer>, "lblAppNamer", K::Label, nullptr, base::kProgramName,
      std::nullopt},
     {BindTo<&frmMain::lblAppShortNamer>, "lblAppShortNamer", K::Label, nullptr,
@@ -146,26 +152,9 @@ constexpr MainControl kHiddenControls[] = {
     {BindTo<&frmMain::pbCheckUpdate>, "pbCheckUpdate", K::Progress, nullptr, nullptr, std::nullopt},
     {BindTo<&frmMain::ckColorNames>, "ckColorNames", K::Check, nullptr, "Color Names Connection",
      std::nullopt},
-    {BindTo<&frmMain::lstProcess>, "lstProcess", K::List, nullptr, nullptr, std::nullopt},
+    {BindTo<&frmMain::lstProcess>, "lstProcess", K::List, nullptr, nullptr, std::nullopt,
+     ui::RowOptions{.accessibleName = "Processes"}},
     {BindTo<&frmMain::lblMyCreator>, "lblMyCreator", K::Label, nullptr, nullptr, std::nullopt},
-};
-
-// The connection fields by the labels above them; the command line, the say line and the
-// player list stand without one.
-constexpr ui::InputName kInputNames[] = {
-    {"txtServerIP", "lblServerIP"},
-    {"txtServerPORT", "lblServerPORT"},
-    {"txtServerRCON", "lblServerRCON"},
-    {"txtServerNAME", "lblCommunicationName"},
-    {"cbCommand", nullptr, "Command"},
-    {"txtIngameChat", nullptr, "Ingame Chat"},
-    {"cbCommunicationSay", nullptr, "Say"},
-    {"cbCommunicationPlayerList", nullptr, "Player"},
-    {"lstCommunicationID", nullptr, "Player slots"},
-    // Never shown; named all the same, as every input is.
-    {"txtQuoteMark", nullptr, "Quote mark"},
-    {"txtQuotationMark", nullptr, "Quotation mark"},
-    {"lstProcess", nullptr, "Processes"},
 };
 
 }  // namespace
@@ -176,10 +165,6 @@ std::span<const MainControl> MainControls() {
 
 std::span<const MainControl> MainHiddenControls() {
     return kHiddenControls;
-}
-
-std::span<const ui::InputName> MainInputNames() {
-    return kInputNames;
 }
 
 }  // namespace core

@@ -15,7 +15,5 @@ using MainControl = ui::ControlRow<frmMain>;
 std::span<const MainControl> MainControls();
 // The controls never shown, made after the status bar.
 std::span<const MainControl> MainHiddenControls();
-// How assistive technology names the window's inputs.
-std::span<const ui::InputName> MainInputNames();
 
 }  // namespace core

@@ -36,6 +36,9 @@
 #include <QPushButton>
 #include <QTabBar>
 
+#include <array>
+#include <vector>
+
 namespace core {
 
 namespace {
@@ -46,8 +49,12 @@ const QString kTitle = QLatin1String(base::kProgramName);
 using K = ui::ControlKind;
 using ui::BindTo;
 
-// Below the welcome banner, in the order they are made.
-constexpr ui::ControlRow<frmProfiles> kControls[] = {
+using Row = ui::ControlRow<frmProfiles>;
+
+// Below the welcome banner, in the order they are made: the tab strip, the pages and the list's
+// page (its preview fields have no label: they are named as the Add page's labels name the same
+// values), then the Add and Edit pages (pageRows) and Close.
+constexpr Row kControls[] = {
     {BindTo<&frmProfiles::ts1>, "ts1", K::TabBar, nullptr, nullptr,
      ui::DesignPlace{120, 1380, 6495, 360}},
     // The pages under the strip, one shown at a time.
@@ -58,14 +65,14 @@ constexpr ui::ControlRow<frmProfiles> kControls[] = {
     {BindTo<&frmProfiles::frameEdit>, "frameEdit", K::Page, nullptr, nullptr,
      ui::DesignPlace{0, 1740, 6735, 5700}},
     {BindTo<&frmProfiles::lstProfiles>, "lstProfiles", K::List, "frameProfiles", nullptr,
-     ui::DesignPlace{240, 180, 3300, 4500}},
+     ui::DesignPlace{240, 180, 3300, 4500}, ui::RowOptions{.accessibleName = "Profiles"}},
     // The chosen profile's address and name: read-only, and hidden.
     {BindTo<&frmProfiles::txtIP>, "txtIP", K::Field, "frameProfiles", nullptr,
-     ui::DesignPlace{3660, 180, 2835, 315}},
+     ui::DesignPlace{3660, 180, 2835, 315}, ui::RowOptions{.accessibleName = "IP"}},
     {BindTo<&frmProfiles::txtPort>, "txtPort", K::Field, "frameProfiles", nullptr,
-     ui::DesignPlace{3660, 600, 2835, 315}},
+     ui::DesignPlace{3660, 600, 2835, 315}, ui::RowOptions{.accessibleName = "Port"}},
     {BindTo<&frmProfiles::txtName>, "txtName", K::Field, "frameProfiles", nullptr,
-     ui::DesignPlace{3660, 1020, 2835, 315}},
+     ui::DesignPlace{3660, 1020, 2835, 315}, ui::RowOptions{.accessibleName = "Name"}},
     {BindTo<&frmProfiles::cmdOK>, "cmdOK", K::Button, "frameProfiles", "OK",
      ui::DesignPlace{3660, 3360, 2835, 390}},
     {BindTo<&frmProfiles::cmdNoProfile>, "cmdNoProfile", K::Button, "frameProfiles",
@@ -74,63 +81,78 @@ constexpr ui::ControlRow<frmProfiles> kControls[] = {
      ui::DesignPlace{3660, 4320, 2835, 390}},
     {BindTo<&frmProfiles::lblDelError>, "lblDelError", K::Label, "frameProfiles", nullptr,
      ui::DesignPlace{240, 4800, 3300, 300}},
-    // The Add page: five labelled fields, labels on the left.
-    {BindTo<&frmProfiles::txtAddPName>, "txtAddPName", K::Field, "frameAdd", nullptr,
-     ui::DesignPlace{1860, 240, 4635, 315}},
-    {BindTo<&frmProfiles::txtAddIP>, "txtAddIP", K::Field, "frameAdd", nullptr,
-     ui::DesignPlace{1860, 900, 4635, 315}},
-    {BindTo<&frmProfiles::txtAddPort>, "txtAddPort", K::Field, "frameAdd", nullptr,
-     ui::DesignPlace{1860, 1320, 4635, 315}},
-    {BindTo<&frmProfiles::txtAddRcon>, "txtAddRcon", K::Field, "frameAdd", nullptr,
-     ui::DesignPlace{1860, 1740, 4635, 315}},
-    {BindTo<&frmProfiles::txtAddName>, "txtAddName", K::Field, "frameAdd", nullptr,
-     ui::DesignPlace{1860, 2400, 4635, 315}},
-    {nullptr, "lblAddPName", K::Label, "frameAdd",
-     "Profile name:", ui::DesignPlace{240, 270, 1560, 270}},
-    {nullptr, "lblAddIP", K::Label, "frameAdd", "IP:", ui::DesignPlace{240, 930, 1560, 270}},
-    {nullptr, "lblAddPort", K::Label, "frameAdd", "Port:", ui::DesignPlace{240, 1350, 1560, 270}},
-    {nullptr, "lblAddRcon", K::Label, "frameAdd", "Rcon:", ui::DesignPlace{240, 1770, 1560, 270}},
-    {nullptr, "lblAddName", K::Label, "frameAdd", "Name:", ui::DesignPlace{240, 2430, 1560, 270}},
-    {nullptr, "lineAdd1", K::Line, "frameAdd", nullptr, ui::DesignPlace{240, 690, 6255, 60}},
-    {nullptr, "lineAdd2", K::Line, "frameAdd", nullptr, ui::DesignPlace{240, 2190, 6255, 60}},
-    {BindTo<&frmProfiles::cmdAddAdd>, "cmdAddAdd", K::Button, "frameAdd", "Add",
-     ui::DesignPlace{4995, 2940, 1500, 390}},
-    // The Edit page: five labelled fields, labels on the left.
-    {BindTo<&frmProfiles::txtEditPName>, "txtEditPName", K::Field, "frameEdit", nullptr,
-     ui::DesignPlace{1860, 240, 4635, 315}},
-    {BindTo<&frmProfiles::txtEditIP>, "txtEditIP", K::Field, "frameEdit", nullptr,
-     ui::DesignPlace{1860, 900, 4635, 315}},
-    {BindTo<&frmProfiles::txtEditPort>, "txtEditPort", K::Field, "frameEdit", nullptr,
-     ui::DesignPlace{1860, 1320, 4635, 315}},
-    {BindTo<&frmProfiles::txtEditRcon>, "txtEditRcon", K::Field, "frameEdit", nullptr,
-     ui::DesignPlace{1860, 1740, 4635, 315}},
-    {BindTo<&frmProfiles::txtEditName>, "txtEditName", K::Field, "frameEdit", nullptr,
-     ui::DesignPlace{1860, 2400, 4635, 315}},
-    {nullptr, "lblEditPName", K::Label, "frameEdit",
-     "Profile name:", ui::DesignPlace{240, 270, 1560, 270}},
-    {nullptr, "lblEditIP", K::Label, "frameEdit", "IP:", ui::DesignPlace{240, 930, 1560, 270}},
-    {nullptr, "lblEditPort", K::Label, "frameEdit", "Port:", ui::DesignPlace{240, 1350, 1560, 270}},
-    {nullptr, "lblEditRcon", K::Label, "frameEdit", "Rcon:", ui::DesignPlace{240, 1770, 1560, 270}},
-    {nullptr, "lblEditName", K::Label, "frameEdit", "Name:", ui::DesignPlace{240, 2430, 1560, 270}},
-    {nullptr, "lineEdit1", K::Line, "frameEdit", nullptr, ui::DesignPlace{240, 690, 6255, 60}},
-    {nullptr, "lineEdit2", K::Line, "frameEdit", nullptr, ui::DesignPlace{240, 2190, 6255, 60}},
-    {BindTo<&frmProfiles::cmdEditEdit>, "cmdEditEdit", K::Button, "frameEdit", "Save",
-     ui::DesignPlace{4995, 2940, 1500, 390}},
-    {BindTo<&frmProfiles::cmdClose>, "cmdClose", K::Button, nullptr, "Close",
-     ui::DesignPlace{5295, 7695, 1320, 390}},
 };
 
-// The preview fields beside the list have no label: they are named as the Add page's labels
-// name the same values.
-constexpr ui::InputName kInputNames[] = {
-    {"lstProfiles", nullptr, "Profiles"}, {"txtIP", nullptr, "IP"},
-    {"txtPort", nullptr, "Port"},         {"txtName", nullptr, "Name"},
-    {"txtAddPName", "lblAddPName"},       {"txtAddIP", "lblAddIP"},
-    {"txtAddPort", "lblAddPort"},         {"txtAddRcon", "lblAddRcon"},
-    {"txtAddName", "lblAddName"},         {"txtEditPName", "lblEditPName"},
-    {"txtEditIP", "lblEditIP"},           {"txtEditPort", "lblEditPort"},
-    {"txtEditRcon", "lblEditRcon"},       {"txtEditName", "lblEditName"},
+// The Add page and the Edit page: five labelled fields, labels on the left, two lines between
+// them and the page's button; the same rows, each page's controls named after it.
+struct ProfilePage {
+    const char* frame;
+    std::array<Row::Bind, 5> fields;
+    std::array<const char*, 5> fieldNames;
+    std::array<const char*, 5> labelNames;
+    std::array<const char*, 2> lineNames;
+    Row::Bind button;
+    const char* buttonName;
+    const char* buttonCaption;
 };
+
+constexpr ProfilePage kAddPage{
+    "frameAdd",
+    {BindTo<&frmProfiles::txtAddPName>, BindTo<&frmProfiles::txtAddIP>,
+     BindTo<&frmProfiles::txtAddPort>, BindTo<&frmProfiles::txtAddRcon>,
+     BindTo<&frmProfiles::txtAddName>},
+    {"txtAddPName", "txtAddIP", "txtAddPort", "txtAddRcon", "txtAddName"},
+    {"lblAddPName", "lblAddIP", "lblAddPort", "lblAddRcon", "lblAddName"},
+    {"lineAdd1", "lineAdd2"},
+    BindTo<&frmProfiles::cmdAddAdd>,
+    "cmdAddAdd",
+    "Add",
+};
+
+constexpr ProfilePage kEditPage{
+    "frameEdit",
+    {BindTo<&frmProfiles::txtEditPName>, BindTo<&frmProfiles::txtEditIP>,
+     BindTo<&frmProfiles::txtEditPort>, BindTo<&frmProfiles::txtEditRcon>,
+     BindTo<&frmProfiles::txtEditName>},
+    {"txtEditPName", "txtEditIP", "txtEditPort", "txtEditRcon", "txtEditName"},
+    {"lblEditPName", "lblEditIP", "lblEditPort", "lblEditRcon", "lblEditName"},
+    {"lineEdit1", "lineEdit2"},
+    BindTo<&frmProfiles::cmdEditEdit>,
+    "cmdEditEdit",
+    "Save",
+};
+
+// The fields' tops and the labels' captions, from the profile's name down to the admin's.
+constexpr int kFieldTop[] = {240, 900, 1320, 1740, 2400};
+constexpr const char* kFieldCaption[] = {"Profile name:", "IP:", "Port:", "Rcon:", "Name:"};
+constexpr int kLineTop[] = {690, 2190};
+
+void appendPageRows(std::vector<Row>& rows, const ProfilePage& page) {
+    for (std::size_t i = 0; i < page.fields.size(); ++i) {
+        rows.push_back({page.fields[i], page.fieldNames[i], K::Field, page.frame, nullptr,
+                        ui::DesignPlace{1860, kFieldTop[i], 4635, 315},
+                        ui::RowOptions{.label = page.labelNames[i]}});
+    }
+    for (std::size_t i = 0; i < page.labelNames.size(); ++i) {
+        rows.push_back({nullptr, page.labelNames[i], K::Label, page.frame, kFieldCaption[i],
+                        ui::DesignPlace{240, kFieldTop[i] + 30, 1560, 270}});
+    }
+    for (std::size_t i = 0; i < page.lineNames.size(); ++i) {
+        rows.push_back({nullptr, page.lineNames[i], K::Line, page.frame, nullptr,
+                        ui::DesignPlace{240, kLineTop[i], 6255, 60}});
+    }
+    rows.push_back({page.button, page.buttonName, K::Button, page.frame, page.buttonCaption,
+                    ui::DesignPlace{4995, 2940, 1500, 390}});
+}
+
+std::vector<Row> controlRows() {
+    std::vector<Row> rows(std::begin(kControls), std::end(kControls));
+    appendPageRows(rows, kAddPage);
+    appendPageRows(rows, kEditPage);
+    rows.push_back({BindTo<&frmProfiles::cmdClose>, "cmdClose", K::Button, nullptr, "Close",
+                    ui::DesignPlace{5295, 7695, 1320, 390}});
+    return rows;
+}
 
 }  // namespace
 
@@ -156,7 +178,8 @@ void frmProfiles::createControls() {
     lblWelcome = banner.lblWelcome;
     lblWelcome2 = banner.lblWelcome2;
 
-    ui::MakeControls(*this, this, kControls);
+    const std::vector<Row> rows = controlRows();
+    ui::MakeControls(*this, this, rows);
     ts1->addTab(QStringLiteral("Profiles"));
     ts1->addTab(QStringLiteral("Add"));
     ts1->setDrawBase(true);
@@ -175,8 +198,7 @@ void frmProfiles::createControls() {
     txtEditPName->setStyleSheet(QStringLiteral("QLineEdit { background: white; }"));
     txtEditRcon->setEchoMode(QLineEdit::Password);
     txtEditRcon->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
-    ui::PlaceControls<frmProfiles>(*this, kControls);
-    ui::NameInputs(*this, kInputNames);
+    ui::PlaceControls<frmProfiles>(*this, rows);
 
     showPage(frameProfiles);
 }

@@ -39,12 +39,9 @@ frmExit::frmExit(platform::Services& services, ui::Forms& forms, DesktopLink& li
     : ui::Form(QLatin1String(kName), services, forms), m_link(link) {
     setWindowTitle(QStringLiteral("Exit ReZ Uvelvane"));
     // A fixed dialog frame without close, minimise and maximise boxes, not in the taskbar.
-    ui::SetFrame(*this, {.kind = ui::WindowFrame::Kind::Tool,
-                         .titleBar = ui::WindowFrame::TitleBar::CaptionOnly,
-                         .placement = ui::Placement::CentreOnScreen,
-                         .sizing = ui::WindowFrame::Sizing::Fixed,
-                         .widthTwips = 4320,
-                         .heightTwips = 1560});
+    ui::SetToolFrame(
+        *this,
+        {.widthTwips = 4320, .heightTwips = 1560, .placement = ui::Placement::CentreOnScreen});
     setFont(ui::Verdana());
 
     ui::MakeControls(*this, this, kControls);

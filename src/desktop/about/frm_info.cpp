@@ -55,13 +55,7 @@ constexpr ui::ControlRow<frmInfo> kControls[] = {
 frmInfo::frmInfo(platform::Services& services, ui::Forms& forms, DesktopLink& link)
     : ui::Form(QLatin1String(kName), services, forms), m_link(link) {
     setWindowTitle(QStringLiteral("Info..."));
-    ui::SetFrame(*this, {.kind = ui::WindowFrame::Kind::Tool,
-                         .titleBar = ui::WindowFrame::TitleBar::CaptionOnly,
-                         .closeBox = true,
-                         .placement = ui::Placement::CentreOnOwner,
-                         .sizing = ui::WindowFrame::Sizing::Fixed,
-                         .widthTwips = kWidth,
-                         .heightTwips = kHeight});
+    ui::SetToolFrame(*this, {.widthTwips = kWidth, .heightTwips = kHeight, .closeBox = true});
     setFont(ui::Verdana());
 
     ui::MakeControls(*this, this, kControls);

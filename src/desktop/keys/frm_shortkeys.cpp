@@ -179,12 +179,8 @@ frmShortkeys::frmShortkeys(platform::Services& services, ui::Forms& forms)
     for (QPushButton* button : {cmdApply, cmdOK, cmdCancel})
         button->move(button->x(), button->y() + grown);
     // A fixed tool window with a title bar and no close box; out of the taskbar.
-    ui::SetFrame(*this, {.kind = ui::WindowFrame::Kind::Tool,
-                         .titleBar = ui::WindowFrame::TitleBar::CaptionOnly,
-                         .placement = ui::Placement::CentreOnOwner,
-                         .sizing = ui::WindowFrame::Sizing::Fixed,
-                         .widthTwips = kWidth,
-                         .heightTwips = kHeight + ui::PixelsToTwips(grown)});
+    ui::SetToolFrame(*this,
+                     {.widthTwips = kWidth, .heightTwips = kHeight + ui::PixelsToTwips(grown)});
     connect(cmdApply, &QPushButton::clicked, this, [this] { cmdApply_Click(); });
     connect(cmdOK, &QPushButton::clicked, this, &frmShortkeys::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmShortkeys::cmdCancel_Click);

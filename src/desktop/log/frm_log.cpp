@@ -9,7 +9,6 @@
 #include "base/transport/rcon_transport.h"
 #include "platform/dialogs.h"
 #include "platform/services.h"
-#include "ui/anchors.h"
 #include "ui/apply_language.h"
 #include "ui/control_rows.h"
 #include "ui/forms.h"
@@ -40,20 +39,21 @@ using ui::BindTo;
 constexpr ui::ControlRow<frmLog> kControls[] = {
     {BindTo<&frmLog::lblExplain>, "lblExplain", K::Label, nullptr,
      "This will make logs of the player list on the connected server!",
-     ui::DesignPlace{120, 120, kWidth - 240, 420}},
+     ui::DesignPlace{120, 120, kWidth - 240, 420}, ui::RowOptions{.follow = ui::GrowWidth}},
     {BindTo<&frmLog::lblExplain2>, "lblExplain2", K::Label, nullptr,
      "Enter the number of seconds between the time that the logs will be made.",
-     ui::DesignPlace{120, 600, kWidth - 240, 420}},
+     ui::DesignPlace{120, 600, kWidth - 240, 420}, ui::RowOptions{.follow = ui::GrowWidth}},
     {BindTo<&frmLog::lblSeconds>, "lblSeconds", K::Label, nullptr,
      "Seconds:", ui::DesignPlace{120, 1170, 0, 255}},
     {BindTo<&frmLog::txtSec>, "txtSec", K::Edit, nullptr, "60",
-     ui::DesignPlace{1320, 1110, 975, 315}},
+     ui::DesignPlace{1320, 1110, 975, 315}, ui::RowOptions{.label = "lblSeconds"}},
     {BindTo<&frmLog::pbProcess>, "pbProcess", K::Progress, nullptr, nullptr,
-     ui::DesignPlace{2400, 1110, kWidth - 2520, 315}},
+     ui::DesignPlace{2400, 1110, kWidth - 2520, 315}, ui::RowOptions{.follow = ui::GrowWidth}},
     {BindTo<&frmLog::lblLogName>, "lblLogName", K::Label, nullptr,
      "Log name:", ui::DesignPlace{120, 1590, 0, 255}},
     {BindTo<&frmLog::txtSave>, "txtSave", K::Edit, nullptr, "log1",
-     ui::DesignPlace{1320, 1530, kWidth - 1440, 315}},
+     ui::DesignPlace{1320, 1530, kWidth - 1440, 315},
+     ui::RowOptions{.label = "lblLogName", .follow = ui::GrowWidth}},
     {BindTo<&frmLog::cmdStart>, "cmdStart", K::Button, nullptr, "Start",
      ui::DesignPlace{1320, 1980, kButtonWidth, kButtonHeight}},
     {BindTo<&frmLog::cmdStop>, "cmdStop", K::Button, nullptr, "Stop",
@@ -61,21 +61,20 @@ constexpr ui::ControlRow<frmLog> kControls[] = {
     {BindTo<&frmLog::lblViewLogs>, "lblViewLogs", K::Label, nullptr, "View logs",
      ui::DesignPlace{120, 2520, 0, 255}},
     {BindTo<&frmLog::lstLogs>, "lstLogs", K::List, nullptr, nullptr,
-     ui::DesignPlace{120, 2820, 3135, 2115}},
+     ui::DesignPlace{120, 2820, 3135, 2115},
+     ui::RowOptions{.label = "lblViewLogs", .follow = ui::GrowWidth | ui::GrowHeight}},
     {BindTo<&frmLog::cmdViewLog>, "cmdViewLog", K::Button, nullptr, "View",
-     ui::DesignPlace{3360, 2820, kWidth - 3480, kButtonHeight}},
+     ui::DesignPlace{3360, 2820, kWidth - 3480, kButtonHeight},
+     ui::RowOptions{.follow = ui::FollowRight}},
     {BindTo<&frmLog::cmdRemoveLog>, "cmdRemoveLog", K::Button, nullptr, "Remove",
-     ui::DesignPlace{3360, 3300, kWidth - 3480, kButtonHeight}},
+     ui::DesignPlace{3360, 3300, kWidth - 3480, kButtonHeight},
+     ui::RowOptions{.follow = ui::FollowRight}},
     {BindTo<&frmLog::cmdHide>, "cmdHide", K::Button, nullptr, "Hide",
-     ui::DesignPlace{120, 5100, kButtonWidth, kButtonHeight}},
+     ui::DesignPlace{120, 5100, kButtonWidth, kButtonHeight},
+     ui::RowOptions{.follow = ui::FollowBottom}},
     {BindTo<&frmLog::cmdClose>, "cmdClose", K::Button, nullptr, "Close",
-     ui::DesignPlace{kWidth - 120 - kButtonWidth, 5100, kButtonWidth, kButtonHeight}},
-};
-
-constexpr ui::InputName kInputNames[] = {
-    {"txtSec", "lblSeconds"},
-    {"txtSave", "lblLogName"},
-    {"lstLogs", "lblViewLogs"},
+     ui::DesignPlace{kWidth - 120 - kButtonWidth, 5100, kButtonWidth, kButtonHeight},
+     ui::RowOptions{.follow = ui::FollowBottom | ui::FollowRight}},
 };
 
 }  // namespace
@@ -89,13 +88,11 @@ frmLog::frmLog(platform::Services& services, ui::Forms& forms, ConsoleLink& link
     // A tool window without a close box, out of the taskbar and above every other window:
     // logging runs on while it is hidden, and only Close ends it. It grows from its design size,
     // its list of logs with it.
-    ui::SetFrame(*this, {.kind = ui::WindowFrame::Kind::Tool,
-                         .titleBar = ui::WindowFrame::TitleBar::CaptionOnly,
-                         .alwaysOnTop = true,
-                         .placement = ui::Placement::CentreOnScreen,
-                         .sizing = ui::WindowFrame::Sizing::Grows,
-                         .widthTwips = kWidth,
-                         .heightTwips = kHeight});
+    ui::SetToolFrame(*this, {.widthTwips = kWidth,
+                             .heightTwips = kHeight,
+                             .alwaysOnTop = true,
+                             .placement = ui::Placement::CentreOnScreen,
+                             .sizing = ui::WindowFrame::Sizing::Grows});
     setFont(ui::Verdana());
 
     ui::MakeControls(*this, this, kControls);
@@ -105,20 +102,6 @@ frmLog::frmLog(platform::Services& services, ui::Forms& forms, ConsoleLink& link
     pbProcess->setValue(0);
     pbProcess->setTextVisible(false);
     ui::PlaceControls<frmLog>(*this, kControls);
-    ui::NameInputs(*this, kInputNames);
-
-    using namespace ui;
-    Anchor({
-        {lblExplain, GrowWidth},
-        {lblExplain2, GrowWidth},
-        {pbProcess, GrowWidth},
-        {txtSave, GrowWidth},
-        {lstLogs, GrowWidth | GrowHeight},
-        {cmdViewLog, FollowRight},
-        {cmdRemoveLog, FollowRight},
-        {cmdHide, FollowBottom},
-        {cmdClose, FollowBottom | FollowRight},
-    });
 
     connect(cmdStart, &QPushButton::clicked, this, [this] { cmdStart_Click(); });
     connect(cmdStop, &QPushButton::clicked, this, [this] { cmdStop_Click(); });

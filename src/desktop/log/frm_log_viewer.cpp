@@ -31,14 +31,11 @@ using W = frmLogViewer;
 // Laid out by the window: the box fills the client area between its menu and its status bar.
 constexpr ui::ControlRow<W> kControls[] = {
     {BindTo<&W::menuBar>, "menuBar", K::Own, nullptr, nullptr, std::nullopt},
-    {BindTo<&W::rtb1>, "rtb1", K::TextBox, nullptr, nullptr, std::nullopt},
+    {BindTo<&W::rtb1>, "rtb1", K::TextBox, nullptr, nullptr, std::nullopt,
+     ui::RowOptions{.accessibleName = "Log"}},
     {BindTo<&W::sb1>, "sb1", K::Own, nullptr, nullptr, std::nullopt},
     {BindTo<&W::sb1Panel1>, "sb1Panel1", K::Label, "sb1", nullptr, std::nullopt},
     {BindTo<&W::sb1Panel2>, "sb1Panel2", K::Label, "sb1", nullptr, std::nullopt},
-};
-
-constexpr ui::InputName kInputNames[] = {
-    {"rtb1", nullptr, "Log"},
 };
 
 QAction* menuItem(QMenu* menu, const char* name, const QString& caption) {
@@ -62,7 +59,6 @@ frmLogViewer::frmLogViewer(platform::Services& services, ui::Forms& forms)
         return qstrcmp(row.name, "menuBar") == 0 ? static_cast<QWidget*>(new QMenuBar(parent))
                                                  : new QStatusBar(parent);
     });
-    ui::NameInputs(*this, kInputNames);
     auto* file = new QMenu(QStringLiteral("File"), menuBar);
     mnuFile = file->menuAction();
     mnuFile->setObjectName(QStringLiteral("mnuFile"));

@@ -32,7 +32,7 @@ constexpr ui::ControlRow<W> kControls[] = {
      "Search for:", ui::DesignPlace{120, 180, 0, 255}},
     // The field leaves its caption room for a longer word than the English one.
     {BindTo<&W::txtSearch>, "txtSearch", K::Field, nullptr, nullptr,
-     ui::DesignPlace{1440, 120, 1815, 315}},
+     ui::DesignPlace{1440, 120, 1815, 315}, ui::RowOptions{.label = "lblSearch"}},
     {BindTo<&W::ckMatch>, "ckMatch", K::Check, nullptr, "Match case",
      ui::DesignPlace{120, 600, 1695, 255}},
     {BindTo<&W::ckWhole>, "ckWhole", K::Check, nullptr, "Whole word",
@@ -43,10 +43,6 @@ constexpr ui::ControlRow<W> kControls[] = {
      ui::DesignPlace{3360, 600, 1335, 375}},
 };
 
-constexpr ui::InputName kInputNames[] = {
-    {"txtSearch", "lblSearch"},
-};
-
 }  // namespace
 
 frmSearchConsole::frmSearchConsole(platform::Services& services, ui::Forms& forms,
@@ -54,20 +50,14 @@ frmSearchConsole::frmSearchConsole(platform::Services& services, ui::Forms& form
     : ui::Form(QLatin1String(kName), services, forms), m_link(link), m_position(position) {
     setWindowTitle(QStringLiteral("Search..."));
     // A fixed tool window without minimise and maximise boxes, above every other window.
-    ui::SetFrame(*this, {.kind = ui::WindowFrame::Kind::Tool,
-                         .titleBar = ui::WindowFrame::TitleBar::CaptionOnly,
-                         .closeBox = true,
-                         .alwaysOnTop = true,
-                         .placement = ui::Placement::CentreOnOwner,
-                         .sizing = ui::WindowFrame::Sizing::Fixed,
-                         .widthTwips = kWidth,
-                         .heightTwips = kHeight});
+    ui::SetToolFrame(
+        *this,
+        {.widthTwips = kWidth, .heightTwips = kHeight, .closeBox = true, .alwaysOnTop = true});
     setFont(ui::Verdana());
 
     ui::MakeControls(*this, this, kControls);
     cmdSearch->setDefault(true);
     ui::PlaceControls<W>(*this, kControls);
-    ui::NameInputs(*this, kInputNames);
 
     connect(cmdSearch, &QPushButton::clicked, this, [this] { cmdSearch_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });

@@ -49,8 +49,11 @@ void bindGame(W& window, QWidget* control) {
 }
 
 // Laid out by the window, as the pages take the room the window gives them.
+// The fields are named by the labels beside them; the page list, the sliders and the word lists
+// stand without one, under the caption of their frame or tab.
 constexpr Row kControls[] = {
-    {BindTo<&W::lstMenu>, "lstMenu", K::List, nullptr, nullptr, std::nullopt},
+    {BindTo<&W::lstMenu>, "lstMenu", K::List, nullptr, nullptr, std::nullopt,
+     ui::RowOptions{.accessibleName = "Pages"}},
     {BindTo<&W::lblPrefTitle>, "lblPrefTitle", K::Label, nullptr, "Preferences", std::nullopt},
     {BindTo<&W::pages>, "pages", K::Own, nullptr, nullptr, std::nullopt},
     // General.
@@ -59,7 +62,8 @@ constexpr Row kControls[] = {
      std::nullopt},
     {nullptr, kUnnamed, K::FrameBox, "frameLanguage", nullptr, std::nullopt},
     {nullptr, "lblLanguage", K::Label, kUnnamed, "Language:", std::nullopt},
-    {BindTo<&W::cmbLanguage>, "cmbLanguage", K::Combo, kUnnamed, nullptr, std::nullopt},
+    {BindTo<&W::cmbLanguage>, "cmbLanguage", K::Combo, kUnnamed, nullptr, std::nullopt,
+     ui::RowOptions{.label = "lblLanguage"}},
     {nullptr, "frameControlButtons", K::BoldFrame, "frameGeneral", "Control buttons", std::nullopt},
     {nullptr, kUnnamed, K::FrameBox, "frameControlButtons", nullptr, std::nullopt},
     {BindTo<&W::ckMainCloseButton>, "ckMainCloseButton", K::Check, kUnnamed,
@@ -90,7 +94,8 @@ constexpr Row kControls[] = {
     {nullptr, kUnnamed, K::FrameBox, "framePingMeter", nullptr, std::nullopt},
     {BindTo<&W::ckPingMeter>, "ckPingMeter", K::Check, kUnnamed, "Turn ping meter on.",
      std::nullopt},
-    {BindTo<&W::sldPingMeter>, "sldPingMeter", K::Own, kUnnamed, nullptr, std::nullopt},
+    {BindTo<&W::sldPingMeter>, "sldPingMeter", K::Own, kUnnamed, nullptr, std::nullopt,
+     ui::RowOptions{.accessibleName = "Ping Meter (seconds)"}},
     // Console.
     {BindTo<&W::frameConsole>, "frameConsole", K::Frame, "pages", nullptr, std::nullopt},
     {nullptr, "frameColorNames", K::BoldFrame, "frameConsole", "Color Names", std::nullopt},
@@ -101,12 +106,14 @@ constexpr Row kControls[] = {
     {nullptr, kUnnamed, K::FrameBox, "frameClear", nullptr, std::nullopt},
     {BindTo<&W::ckConsoleClear>, "ckConsoleClear", K::Check, kUnnamed,
      "Enable clear console (seconds):", std::nullopt},
-    {BindTo<&W::slrConsoleClear>, "slrConsoleClear", K::Own, kUnnamed, nullptr, std::nullopt},
+    {BindTo<&W::slrConsoleClear>, "slrConsoleClear", K::Own, kUnnamed, nullptr, std::nullopt,
+     ui::RowOptions{.accessibleName = "Clear console (seconds)"}},
     {nullptr, "frameRefreshStatus", K::BoldFrame, "frameConsole", "Refresh status", std::nullopt},
     {nullptr, kUnnamed, K::FrameBox, "frameRefreshStatus", nullptr, std::nullopt},
     {BindTo<&W::ckConsoleStatus>, "ckConsoleStatus", K::Check, kUnnamed,
      "Enable refresh status (seconds):", std::nullopt},
-    {BindTo<&W::slrConsoleStatus>, "slrConsoleStatus", K::Own, kUnnamed, nullptr, std::nullopt},
+    {BindTo<&W::slrConsoleStatus>, "slrConsoleStatus", K::Own, kUnnamed, nullptr, std::nullopt,
+     ui::RowOptions{.accessibleName = "Refresh status (seconds)"}},
     // Messages.
     {BindTo<&W::frameMessages>, "frameMessages", K::Frame, "pages", nullptr, std::nullopt},
     {nullptr, "frameIngameMessages", K::BoldFrame, "frameMessages", "Ingame messages",
@@ -141,11 +148,11 @@ constexpr Row kControls[] = {
     {BindTo<&W::ckIngameChat>, "ckIngameChat", K::Check, "frameIngameChat", "Enable Ingame Chat.",
      std::nullopt},
     {BindTo<&W::txtIngameChatPort>, "txtIngameChatPort", K::Edit, "frameIngameChat", nullptr,
-     std::nullopt},
+     std::nullopt, ui::RowOptions{.label = "lblIngameChatPort"}},
     {BindTo<&W::txtIngameChatUconLogin>, "txtIngameChatUconLogin", K::Edit, "frameIngameChat",
-     nullptr, std::nullopt},
+     nullptr, std::nullopt, ui::RowOptions{.label = "lblIngameChatUconLogin"}},
     {BindTo<&W::txtIngameChatUconPassword>, "txtIngameChatUconPassword", K::Edit, "frameIngameChat",
-     nullptr, std::nullopt},
+     nullptr, std::nullopt, ui::RowOptions{.label = "lblIngameChatUconPassword"}},
     {nullptr, "lblIngameChatPort", K::Label, "frameIngameChat", "Port:", std::nullopt},
     {nullptr, "lblIngameChatUconLogin", K::Label, "frameIngameChat", "UCON login:", std::nullopt},
     {nullptr, "lblIngameChatUconPassword", K::Label, "frameIngameChat",
@@ -165,7 +172,7 @@ constexpr Row kControls[] = {
     {BindTo<&W::ckIngameChatBadWordsBan>, "ckIngameChatBadWordsBan", K::Check, kUnnamed,
      "Ban player temporary when using bad word.", std::nullopt},
     {BindTo<&W::lstIngameChatBadWords>, "lstIngameChatBadWords", K::List, kUnnamed, nullptr,
-     std::nullopt},
+     std::nullopt, ui::RowOptions{.accessibleName = "Bad Words"}},
     {BindTo<&W::cmdIngameChatBadWordsRemove>, "cmdIngameChatBadWordsRemove", K::Button, kUnnamed,
      "Remove", std::nullopt},
     {BindTo<&W::cmdIngameChatBadWordsAdd>, "cmdIngameChatBadWordsAdd", K::Button, kUnnamed, "Add",
@@ -179,7 +186,7 @@ constexpr Row kControls[] = {
     {BindTo<&W::ckIngameChatAdvertisingBan>, "ckIngameChatAdvertisingBan", K::Check, kUnnamed,
      "Ban player temporary when advertising.", std::nullopt},
     {BindTo<&W::lstIngameChatAdvertising>, "lstIngameChatAdvertising", K::List, kUnnamed, nullptr,
-     std::nullopt},
+     std::nullopt, ui::RowOptions{.accessibleName = "Advertising"}},
     {BindTo<&W::cmdIngameChatAdvertisingRemove>, "cmdIngameChatAdvertisingRemove", K::Button,
      kUnnamed, "Remove", std::nullopt},
     {BindTo<&W::cmdIngameChatAdvertisingAdd>, "cmdIngameChatAdvertisingAdd", K::Button, kUnnamed,
@@ -244,21 +251,6 @@ constexpr Row kControls[] = {
     {BindTo<&W::cmdOK>, "cmdOK", K::Button, nullptr, "OK", std::nullopt},
     {BindTo<&W::cmdCancel>, "cmdCancel", K::Button, nullptr, "Cancel", std::nullopt},
     {BindTo<&W::cmdApply>, "cmdApply", K::Button, nullptr, "Apply", std::nullopt},
-};
-
-// The fields by the labels beside them; the page list, the sliders and the word lists stand
-// without one, under the caption of their frame or tab.
-constexpr ui::InputName kInputNames[] = {
-    {"lstMenu", nullptr, "Pages"},
-    {"cmbLanguage", "lblLanguage"},
-    {"sldPingMeter", nullptr, "Ping Meter (seconds)"},
-    {"slrConsoleClear", nullptr, "Clear console (seconds)"},
-    {"slrConsoleStatus", nullptr, "Refresh status (seconds)"},
-    {"txtIngameChatPort", "lblIngameChatPort"},
-    {"txtIngameChatUconLogin", "lblIngameChatUconLogin"},
-    {"txtIngameChatUconPassword", "lblIngameChatUconPassword"},
-    {"lstIngameChatBadWords", nullptr, "Bad Words"},
-    {"lstIngameChatAdvertising", nullptr, "Advertising"},
 };
 
 // A bold frame whose box, made in it, holds its controls one under the other.
@@ -373,7 +365,6 @@ void frmPreferences::createControls() {
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top, 1);
     layout->addLayout(bottom);
-    ui::NameInputs(*this, kInputNames);
 }
 
 void frmPreferences::layOutGeneralPage() {
