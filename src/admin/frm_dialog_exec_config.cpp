@@ -51,8 +51,8 @@ frmDialogExecConfig::frmDialogExecConfig(platform::Services& services, ui::Forms
       tmrSet(*services.clock, kSetMs),
       tmrCheck(*services.clock, kCheckMs, true),
       m_link(link) {
-    ui::MakeControls(*this, this, kControls);
-    ui::PlaceControls<frmDialogExecConfig>(*this, kControls);
+    const QHash<QString, QWidget*> made = ui::MakeControls(*this, this, kControls);
+    ui::PlaceControls<frmDialogExecConfig>(made, kControls);
     cbConfigs->setEditable(false);
     txtConfigs->setReadOnly(true);
     txtConfigs->hide();

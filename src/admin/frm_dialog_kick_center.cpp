@@ -179,8 +179,8 @@ frmDialogKickCenter::frmDialogKickCenter(platform::Services& services, ui::Forms
       m_link(link),
       m_bans(services.folder.path(QStringLiteral("Bans.lst"))) {
     const std::vector<ui::ControlRow<W>> rows = controlRows();
-    ui::MakeControls(*this, this, rows);
-    ui::PlaceControls<W>(*this, rows);
+    const QHash<QString, QWidget*> made = ui::MakeControls(*this, this, rows);
+    ui::PlaceControls<W>(made, rows);
 
     ts1->setExpanding(false);
     frameUnban->hide();

@@ -158,7 +158,7 @@ frmDialogMessagingCenter::frmDialogMessagingCenter(platform::Services& services,
       tmrCheckList(*services.clock, kCheckListMs),
       m_link(link) {
     const QHash<QString, QWidget*> made = ui::MakeControls(*this, this, kControls);
-    ui::PlaceControls<W>(*this, kControls);
+    ui::PlaceControls<W>(made, kControls);
     setUpLists();
     setUpAddFrame(made);
     setUpFileFrames();

@@ -270,7 +270,7 @@ frmDialogPunkbuster::frmDialogPunkbuster(platform::Services& services, ui::Forms
     QFont bold = heading->font();
     bold.setBold(true);
     heading->setFont(bold);
-    ui::PlaceControls<W>(*this, kControls);
+    ui::PlaceControls<W>(made, kControls);
 
     ts1->setExpanding(false);
     for (const char* tab : {"Playerlist", "Unban", "Bad Names", "Other"})

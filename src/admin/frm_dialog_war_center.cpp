@@ -243,7 +243,7 @@ frmDialogWarCenter::frmDialogWarCenter(platform::Services& services, ui::Forms& 
       tmrSetTDM(*services.clock, kStepMs),
       m_link(link) {
     const QHash<QString, QWidget*> made = ui::MakeControls(*this, this, kControls);
-    ui::PlaceControls<W>(*this, kControls);
+    ui::PlaceControls<W>(made, kControls);
     for (QCheckBox* W::*box : kCheckedAtLoad)
         (this->*box)->setChecked(true);
     ts1->setExpanding(false);

@@ -117,13 +117,13 @@ frmIngame::frmIngame(platform::Services& services, ui::Forms& forms, AdminLink& 
 frmIngame::~frmIngame() = default;
 
 void frmIngame::buildControls(QWidget* client) {
-    ui::MakeControls(*this, client, kControls);
+    const QHash<QString, QWidget*> made = ui::MakeControls(*this, client, kControls);
     // The frame's caption is larger than the bold of the window's font.
     frameCommunication->setFont(ui::Verdana(9, true));
     QFont bold = font();
     bold.setBold(true);
     Label1->setFont(bold);
-    ui::PlaceControls<frmIngame>(*client, kControls);
+    ui::PlaceControls<frmIngame>(made, kControls);
 
     txtSay->setEditable(true);
     // What is typed is what is said: no completion from the lines said before.

@@ -107,7 +107,7 @@ GametypeWindow::GametypeWindow(const GametypeCatalogue& catalogue, platform::Ser
     const QHash<QString, QWidget*> made = ui::MakeControls(*this, this, controls.rows);
     for (const GametypeTab& tab : m_catalogue.tabs)
         addPage(QLatin1String(tab.text), made.value(QLatin1String(tab.frame)));
-    ui::PlaceControls<W>(*this, controls.rows);
+    ui::PlaceControls<W>(made, controls.rows);
     for (const auto& [label, top] : controls.labelTops)
         made.value(QLatin1String(label))->move(ui::TwipsToPixels(120), ui::TwipsToPixels(top));
     ui::NameInputs(*this, controls.inputNames);

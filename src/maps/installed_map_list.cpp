@@ -31,8 +31,8 @@ constexpr ui::ControlRow<W> kControls[] = {
 InstalledMapList::InstalledMapList(QWidget* window, std::function<void(const QString&)> changeMap)
     : QWidget(window), m_changeMap(std::move(changeMap)) {
     setObjectName(QStringLiteral("frameRetrieveMaps"));
-    ui::MakeControls(*this, this, kControls);
-    ui::PlaceControls<W>(*this, kControls);
+    const QHash<QString, QWidget*> made = ui::MakeControls(*this, this, kControls);
+    ui::PlaceControls<W>(made, kControls);
     lstRetrieveMaps->hide();
     connect(cmdChangeMap, &QPushButton::clicked, this, &InstalledMapList::cmdChangeMap_Click);
 }

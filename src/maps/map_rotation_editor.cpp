@@ -79,8 +79,8 @@ MapRotationEditor::MapRotationEditor(const MapCatalogue& catalogue, platform::Se
     setObjectName(QStringLiteral("frameMapRotation"));
     const auto controls =
         editorControls(m_catalogue.rotationListGrowth, m_catalogue.rotationLowerShift);
-    ui::MakeControls(*this, this, controls);
-    ui::PlaceControls<W>(*this, controls);
+    const QHash<QString, QWidget*> made = ui::MakeControls(*this, this, controls);
+    ui::PlaceControls<W>(made, controls);
     cmdAdd->setToolTip(QStringLiteral("Add"));
     cmdRemove->setToolTip(QStringLiteral("Remove"));
     cmdClear->setToolTip(QStringLiteral("Clear"));

@@ -98,7 +98,7 @@ void MapsWindow::buildMapsPage() {
     QFont bold = font();
     bold.setBold(true);
     lblMapInfo->setFont(bold);
-    ui::PlaceControls<W>(*frameMaps, controls);
+    ui::PlaceControls<W>(made, controls);
     // Only its corner is designed: shown, it takes its text's size, and it fits each name shown.
     lblMapInfo->move(ui::TwipsToPixels(120), ui::TwipsToPixels(3480));
 

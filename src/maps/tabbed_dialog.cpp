@@ -72,7 +72,7 @@ TabbedDialog::TabbedDialog(const QString& name, const QString& caption, QSize si
     static_cast<QLabel*>(made.value(QStringLiteral("picCorner")))
         ->setPixmap(ui::Picture(QStringLiteral("Logo"), ui::TwipsToPixels(kCornerHeight)));
     lblWindowTitle->setFont(ui::Verdana(20.25, true));
-    ui::PlaceControls<W>(*this, controls);
+    ui::PlaceControls<W>(made, controls);
 
     ts1->setExpanding(false);
     connect(ts1, &QTabBar::currentChanged, this, &TabbedDialog::ts1_Click);

@@ -275,20 +275,21 @@ QHash<QString, QWidget*> MakeControls(Window& window, QWidget* client,
     return made;
 }
 
-// Puts every control of the table below root whose row has a design place there, found by its
-// name; then anchors those that follow their container, each at its design place.
+// Puts every control of the table that has a design place at it, taken from what MakeControls
+// made; then anchors those that follow their container, each at its design place.
 template <typename Window>
-void PlaceControls(const QWidget& root, std::type_identity_t<ControlRows<Window>> rows) {
+void PlaceControls(const QHash<QString, QWidget*>& made,
+                   std::type_identity_t<ControlRows<Window>> rows) {
     for (const ControlRow<Window>& row : rows) {
         if (!row.place)
             continue;
-        if (QWidget* control = root.findChild<QWidget*>(QLatin1String(row.name)))
+        if (QWidget* control = made.value(QLatin1String(row.name)))
             Place(control, *row.place);
     }
     for (const ControlRow<Window>& row : rows) {
         if (row.options.follow == Stay)
             continue;
-        if (QWidget* control = root.findChild<QWidget*>(QLatin1String(row.name)))
+        if (QWidget* control = made.value(QLatin1String(row.name)))
             Anchor(control, row.options.follow);
     }
 }

@@ -61,7 +61,7 @@ TEST(ControlRows, EachRowIsMadeInItsContainerAndBoundThenPlacedAtItsDesignPlace)
     // The label fits its caption in the font the window gives it before placing.
     window.lblNote->setFont(ui::Verdana(14, true));
     window.cmdGo->setGeometry(1, 2, 3, 4);
-    ui::PlaceControls<Window>(window, kRows);
+    ui::PlaceControls<Window>(made, kRows);
     EXPECT_EQ(window.txtName->geometry(), ui::TwipsRect(0, 120, 1500, 315));
     EXPECT_EQ(window.frameLogin->geometry(), ui::TwipsRect(120, 120, 3000, 1500));
     EXPECT_EQ(window.cmdGo->geometry(), QRect(1, 2, 3, 4));

@@ -183,7 +183,7 @@ frmMain::~frmMain() {
 
 void frmMain::createControls() {
     m_client = new QWidget(this);
-    ui::MakeControls(*this, m_client, MainControls());
+    m_designed = ui::MakeControls(*this, m_client, MainControls());
 
     txtConsole->setAccessibleName(QStringLiteral("Console"));
     consoleLook(txtConsole);
@@ -262,7 +262,7 @@ void frmMain::createHiddenControls() {
 }
 
 void frmMain::placeDesign() {
-    ui::PlaceControls<frmMain>(*this, MainControls());
+    ui::PlaceControls<frmMain>(m_designed, MainControls());
 }
 
 void frmMain::connectHandlers() {

@@ -13,6 +13,7 @@
 #include "platform/clock.h"
 #include "ui/form.h"
 
+#include <QHash>
 #include <QString>
 
 #include <memory>
@@ -320,6 +321,8 @@ private:
 
     Neighbours m_neighbours;
     QWidget* m_client = nullptr;  // the client area under the menu bar
+    // The design's controls by name, as they were made: placed again from here.
+    QHash<QString, QWidget*> m_designed;
     QFrame* m_ts1Page = nullptr;  // the tab strip's page frame, behind the two pages
     base::ConsoleBuffer m_console{
         base::ConsoleBuffer::Bounds{base::kConsoleRowLimit, base::kConsoleLineLimit, 0}};

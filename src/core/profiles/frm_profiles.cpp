@@ -179,7 +179,7 @@ void frmProfiles::createControls() {
     lblWelcome2 = banner.lblWelcome2;
 
     const std::vector<Row> rows = controlRows();
-    ui::MakeControls(*this, this, rows);
+    const QHash<QString, QWidget*> made = ui::MakeControls(*this, this, rows);
     ts1->addTab(QStringLiteral("Profiles"));
     ts1->addTab(QStringLiteral("Add"));
     ts1->setDrawBase(true);
@@ -198,7 +198,7 @@ void frmProfiles::createControls() {
     txtEditPName->setStyleSheet(QStringLiteral("QLineEdit { background: white; }"));
     txtEditRcon->setEchoMode(QLineEdit::Password);
     txtEditRcon->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
-    ui::PlaceControls<frmProfiles>(*this, rows);
+    ui::PlaceControls<frmProfiles>(made, rows);
 
     showPage(frameProfiles);
 }

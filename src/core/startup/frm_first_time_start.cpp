@@ -55,7 +55,7 @@ frmFirstTimeStart::frmFirstTimeStart(platform::Services& services, ui::Forms& fo
     lblWelcome = banner.lblWelcome;
     lblWelcome2 = banner.lblWelcome2;
 
-    ui::MakeControls(*this, this, kControls);
+    const QHash<QString, QWidget*> made = ui::MakeControls(*this, this, kControls);
     QPalette green = lblPrefApply->palette();
     green.setColor(QPalette::WindowText, QColor(0, 192, 0));
     lblPrefApply->setPalette(green);
@@ -65,7 +65,7 @@ frmFirstTimeStart::frmFirstTimeStart(platform::Services& services, ui::Forms& fo
     }
     Image1->setPixmap(welcomeEmblem());
     cmdOK->setDefault(true);
-    ui::PlaceControls<frmFirstTimeStart>(*this, kControls);
+    ui::PlaceControls<frmFirstTimeStart>(made, kControls);
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
 }
 

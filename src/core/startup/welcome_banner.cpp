@@ -36,11 +36,11 @@ void heading(QLabel* label, qreal points) {
 
 WelcomeBanner addWelcomeBanner(QWidget* window) {
     WelcomeBanner banner{};
-    ui::MakeControls(banner, window, kBanner);
+    const QHash<QString, QWidget*> made = ui::MakeControls(banner, window, kBanner);
     banner.Picture1->setPixmap(welcomeBackground());
     heading(banner.lblWelcome, 24);
     heading(banner.lblWelcome2, 14.25);
-    ui::PlaceControls<WelcomeBanner>(*window, kBanner);
+    ui::PlaceControls<WelcomeBanner>(made, kBanner);
     return banner;
 }
 

@@ -44,9 +44,9 @@ frmExit::frmExit(platform::Services& services, ui::Forms& forms, DesktopLink& li
         {.widthTwips = 4320, .heightTwips = 1560, .placement = ui::Placement::CentreOnScreen});
     setFont(ui::Verdana());
 
-    ui::MakeControls(*this, this, kControls);
+    const QHash<QString, QWidget*> made = ui::MakeControls(*this, this, kControls);
     Image1->setPixmap(ui::Picture(QStringLiteral("Program"), ui::TwipsToPixels(480)));
-    ui::PlaceControls<frmExit>(*this, kControls);
+    ui::PlaceControls<frmExit>(made, kControls);
     connect(cmdYes, &QPushButton::clicked, this, [this] { cmdYes_Click(); });
     connect(cmdNo, &QPushButton::clicked, this, [this] { cmdNo_Click(); });
 }

@@ -58,7 +58,7 @@ frmInfo::frmInfo(platform::Services& services, ui::Forms& forms, DesktopLink& li
     ui::SetToolFrame(*this, {.widthTwips = kWidth, .heightTwips = kHeight, .closeBox = true});
     setFont(ui::Verdana());
 
-    ui::MakeControls(*this, this, kControls);
+    const QHash<QString, QWidget*> made = ui::MakeControls(*this, this, kControls);
     Picture1->setPixmap(ui::Picture(QStringLiteral("InfoBanner")));
     lvlN->setFont(ui::Verdana(24, true));
     QPalette white = lvlN->palette();
@@ -69,7 +69,7 @@ frmInfo::frmInfo(platform::Services& services, ui::Forms& forms, DesktopLink& li
     for (QLabel* label : {Label3, Label2})
         label->setWordWrap(true);
     cmdOK->setDefault(true);
-    ui::PlaceControls<frmInfo>(*this, kControls);
+    ui::PlaceControls<frmInfo>(made, kControls);
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
 }
 

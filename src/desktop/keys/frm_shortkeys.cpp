@@ -160,7 +160,7 @@ frmShortkeys::frmShortkeys(platform::Services& services, ui::Forms& forms)
     const QHash<QString, QWidget*> made = ui::MakeControls(*this, this, kControls);
     lblTakenWhileOn->setText(lang::Tr(services.folder, texts::kTakenWhileOn));
     lblTakenWhileOn->setWordWrap(true);
-    ui::PlaceControls<W>(*this, kControls);
+    ui::PlaceControls<W>(made, kControls);
     int number = 0;
     for (QLineEdit* box : sayBoxes()) {
         ++number;

@@ -95,13 +95,13 @@ frmLog::frmLog(platform::Services& services, ui::Forms& forms, ConsoleLink& link
                              .sizing = ui::WindowFrame::Sizing::Grows});
     setFont(ui::Verdana());
 
-    ui::MakeControls(*this, this, kControls);
+    const QHash<QString, QWidget*> made = ui::MakeControls(*this, this, kControls);
     for (QLabel* label : {lblExplain, lblExplain2})
         label->setWordWrap(true);
     pbProcess->setRange(0, 60);
     pbProcess->setValue(0);
     pbProcess->setTextVisible(false);
-    ui::PlaceControls<frmLog>(*this, kControls);
+    ui::PlaceControls<frmLog>(made, kControls);
 
     connect(cmdStart, &QPushButton::clicked, this, [this] { cmdStart_Click(); });
     connect(cmdStop, &QPushButton::clicked, this, [this] { cmdStop_Click(); });

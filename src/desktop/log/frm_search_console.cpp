@@ -55,9 +55,9 @@ frmSearchConsole::frmSearchConsole(platform::Services& services, ui::Forms& form
         {.widthTwips = kWidth, .heightTwips = kHeight, .closeBox = true, .alwaysOnTop = true});
     setFont(ui::Verdana());
 
-    ui::MakeControls(*this, this, kControls);
+    const QHash<QString, QWidget*> made = ui::MakeControls(*this, this, kControls);
     cmdSearch->setDefault(true);
-    ui::PlaceControls<W>(*this, kControls);
+    ui::PlaceControls<W>(made, kControls);
 
     connect(cmdSearch, &QPushButton::clicked, this, [this] { cmdSearch_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
