@@ -213,14 +213,14 @@ void frmIngame::cmdAddNick_Click() {
 // By the row's client number: by name the servers would take the first player of the name, or
 // the client a name of digits spells.
 void frmIngame::cmdKickPL_Click() {
-    kickOrBan("cmdClientKick");
+    kickOrBan(KickActionId::ClientKick);
 }
 
 void frmIngame::cmdBanPL_Click() {
-    kickOrBan("cmdClientBan");
+    kickOrBan(KickActionId::ClientBan);
 }
 
-void frmIngame::kickOrBan(const char* button) {
+void frmIngame::kickOrBan(KickActionId action) {
     const std::optional<ChosenPlayer> player = ChosenPlayerOf(cbAddNick);
     if (!player) {
         // Ban says the same.
@@ -228,7 +228,7 @@ void frmIngame::kickOrBan(const char* button) {
         return;
     }
     SendPlanned(m_link.transport(), services(),
-                PlanKick(KickActionOf(button), {player->num, player->name, QString()}));
+                PlanKick(KickActionOf(action), {player->num, player->name, QString()}));
 }
 
 void frmIngame::cmdQuit_Click() {

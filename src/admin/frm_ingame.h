@@ -4,6 +4,7 @@
 // Options menu pops up the tray menu; Hide and Escape close it.
 
 #include "admin/model/admin_link.h"
+#include "admin/model/kick_actions.h"
 #include "base/transport/request.h"
 
 #include "platform/clock.h"
@@ -72,7 +73,7 @@ protected:
 
 private:
     void buildControls(QWidget* client);
-    void kickOrBan(const char* button);
+    void kickOrBan(KickActionId action);
     void showSelectPlayer(const lang::Text& text);
 
     AdminLink& m_link;

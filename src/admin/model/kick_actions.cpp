@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QStringList>
 
+#include <string_view>
+
 namespace admin {
 
 namespace {
@@ -14,7 +16,7 @@ constexpr char kKicked[] = " is kicked by ";
 constexpr char kBanned[] = " is banned by ";
 constexpr char kTempBanned[] = " is temporary banned by ";
 
-const KickAction kActions[] = {
+constexpr KickAction kActions[] = {
     {"cmdClientKick", "Clientnumber Kick", KickTarget::ClientNumber, kKicked, 1, "clientkick ",
      nullptr, false},
     {"cmdClientBan", "Clientnumber Ban", KickTarget::ClientNumber, kBanned, 2, "banClient ",
@@ -27,6 +29,17 @@ const KickAction kActions[] = {
      "tempBanClient ", false},
     {"cmdIPBan", "IP Ban", KickTarget::Address, kBanned, 1, "g_banIPs ", nullptr, false},
 };
+
+constexpr bool buttonAt(KickActionId id, std::string_view button) {
+    return kActions[std::size_t(id)].button == button;
+}
+static_assert(buttonAt(KickActionId::ClientKick, "cmdClientKick") &&
+              buttonAt(KickActionId::ClientBan, "cmdClientBan") &&
+              buttonAt(KickActionId::ClientTempBan, "cmdClientTempBan") &&
+              buttonAt(KickActionId::NameKick, "cmdNameKick") &&
+              buttonAt(KickActionId::NameBan, "cmdNameBan") &&
+              buttonAt(KickActionId::NameTempBan, "cmdNameTempBan") &&
+              buttonAt(KickActionId::IPBan, "cmdIPBan"));
 
 KickPlan byNumber(const char* word, const QString& num) {
     if (!IsClientNumber(num))
@@ -44,12 +57,8 @@ std::span<const KickAction, 7> KickActions() {
     return kActions;
 }
 
-const KickAction& KickActionOf(const char* button) {
-    for (const KickAction& action : kActions) {
-        if (qstrcmp(action.button, button) == 0)
-            return action;
-    }
-    Q_UNREACHABLE();
+const KickAction& KickActionOf(KickActionId id) {
+    return kActions[std::size_t(id)];
 }
 
 KickPlan PlanKick(const KickAction& action, const KickedPlayer& player) {

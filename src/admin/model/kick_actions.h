@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <optional>
 #include <span>
 
@@ -25,10 +26,18 @@ struct KickAction {
     bool addsToLocalBans;
 };
 
-// The seven, in the order the window shows them.
+// The seven, in the order the window shows them, and each one's place among them.
+enum class KickActionId : std::size_t {
+    ClientKick,
+    ClientBan,
+    ClientTempBan,
+    NameKick,
+    NameBan,
+    NameTempBan,
+    IPBan
+};
 std::span<const KickAction, 7> KickActions();
-// The action of one of those buttons, by its name.
-const KickAction& KickActionOf(const char* button);
+const KickAction& KickActionOf(KickActionId id);
 
 // The selected row's columns an action reads.
 struct KickedPlayer {
