@@ -164,8 +164,8 @@ frmDialogKickCenter::Running::Running(frmDialogKickCenter& window) : m_window(wi
 }
 
 frmDialogKickCenter::Running::~Running() {
-    if (--m_window.m_running == 0 && m_window.m_unloadWhenIdle)
-        m_window.forms().unload(m_window.formName());
+    --m_window.m_running;
+    m_window.unloadWhenIdle();
 }
 
 frmDialogKickCenter::frmDialogKickCenter(platform::Services& services, ui::Forms& forms,
@@ -177,6 +177,7 @@ frmDialogKickCenter::frmDialogKickCenter(platform::Services& services, ui::Forms
       tmrGetPlayerInfo(*services.clock, kGetPlayerInfoMs),
       m_link(link),
       m_bans(services.folder.path(QStringLiteral("Bans.lst"))) {
+    chains().setIdle([this] { unloadWhenIdle(); });
     const QHash<QString, QWidget*> made =
         ui::MakeControls(*this, this, kControls, [](const ui::ControlRow<W>& row, QWidget* parent) {
             return ui::Button(parent, row.name, QLatin1String(KickActionOf(row.name).caption));
@@ -262,8 +263,13 @@ void frmDialogKickCenter::cmdClose_Click() {
     requestUnload();
 }
 
+void frmDialogKickCenter::unloadWhenIdle() {
+    if (m_unloadWhenIdle && !busy())
+        forms().unload(formName());
+}
+
 void frmDialogKickCenter::requestUnload() {
-    if (m_running > 0) {
+    if (busy()) {
         hide();
         m_unloadWhenIdle = true;
         return;
