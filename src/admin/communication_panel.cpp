@@ -58,18 +58,17 @@ void CommunicationPanel::LoadPlayerList() {
     m_controls.cbCommunicationPlayerList->clear();
 
     m_loading = true;
-    const QPointer<CommunicationPanel> alive(this);
-    const base::Ticket status = transport.SendCommand({.command = QStringLiteral("status"),
-                                                       .settleMs = base::Request::kReplyWaitMs,
-                                                       .fromAsked = true});
-    status.wait([&alive] { return !alive.isNull(); });
-    // The main window may have gone during the wait, and the transport with it.
-    if (!alive)
-        return;
-    m_loading = false;
-    if (const base::CaptureReply* reply = status.reply())
-        ListPlayers(m_controls.cbCommunicationPlayerList, ParseStatusReply(reply->text),
-                    catalogue::GlobalOn(m_services.folder, catalogue::keys::ColorNames));
+    // The list follows the reply, while the panel (and the main window with it) stands.
+    m_chains.ask(transport,
+                 {.command = QStringLiteral("status"),
+                  .settleMs = base::Request::kReplyWaitMs,
+                  .fromAsked = true,
+                  .done = [this](const base::CaptureReply& reply) {
+                      m_loading = false;
+                      ListPlayers(
+                          m_controls.cbCommunicationPlayerList, ParseStatusReply(reply.text),
+                          catalogue::GlobalOn(m_services.folder, catalogue::keys::ColorNames));
+                  }});
 }
 
 void CommunicationPanel::SendSayLine() {

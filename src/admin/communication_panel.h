@@ -5,6 +5,7 @@
 // program hands over, and reaches the server through the administration link.
 
 #include "admin/model/admin_link.h"
+#include "base/transport/request_chains.h"
 #include "ui/control_face.h"
 
 #include <QObject>
@@ -63,6 +64,7 @@ private:
     AdminLink& m_link;
     platform::Services& m_services;
     bool m_loading = false;
+    base::RequestChains m_chains;
 };
 
 }  // namespace admin

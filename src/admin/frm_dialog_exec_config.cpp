@@ -129,24 +129,28 @@ void frmDialogExecConfig::cmdSetConfig_Click() {
         return;
     // Read as an answer: "executing" only once the server has not said otherwise. Not sent again
     // when the reply is late: a config run twice may do its work twice.
-    const base::Ticket exec = transport.SendCommand({.command = *command,
-                                                     .settleMs = base::Request::kReplyWaitMs,
-                                                     .fromAsked = true,
-                                                     .resends = 0});
-    if (!waitFor(exec))
+    chains().ask(transport, {.command = *command,
+                             .settleMs = base::Request::kReplyWaitMs,
+                             .fromAsked = true,
+                             .resends = 0,
+                             .done = [this, name](const base::CaptureReply& reply) {
+                                 showExecuted(name, reply);
+                             }});
+}
+
+void frmDialogExecConfig::showExecuted(const QString& name, const base::CaptureReply& reply) {
+    if (!reply.sent)
         return;
-    const base::CaptureReply* reply = exec.reply();
-    if (!reply || !reply->sent)
-        return;
-    if (const std::optional<QString> failure = ExecFailure(reply->text)) {
+    if (const std::optional<QString> failure = ExecFailure(reply.text)) {
         base::ShowRefused(services(), base::Refusal::ByServer, texts::kConfigNotExecuted, name,
                           *failure);
         return;
     }
-    if (!base::ServerTookCommand(reply->replied, reply->text)) {
+    if (!base::ServerTookCommand(reply.replied, reply.text)) {
         base::ShowRefused(services(), base::Refusal::ByServer, texts::kConfigNotTaken, name);
         return;
     }
+    const Loaded self = loadedGuard();
     const lang::LangTexts shown(services().folder);
     services().dialogs->messageBox(lang::Tr(shown, texts::frmDialogExecConfig::kExecuting),
                                    lang::Tr(shown, texts::frmDialogExecConfig::kExecutingTitle),

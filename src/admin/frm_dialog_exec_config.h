@@ -51,6 +51,9 @@ protected:
 private:
     void resetList();
     void unloadWindow();
+    // What the server said to the exec of the config of this name: its refusal, or "executing"
+    // and the window's end.
+    void showExecuted(const QString& name, const base::CaptureReply& reply);
 
     AdminLink& m_link;
 };

@@ -165,8 +165,8 @@ frmDialogKickCenter::Running::Running(frmDialogKickCenter& window) : m_window(wi
 }
 
 frmDialogKickCenter::Running::~Running() {
-    if (--m_window.m_running == 0 && m_window.m_unloadWhenIdle)
-        m_window.forms().unload(m_window.formName());
+    --m_window.m_running;
+    m_window.unloadWhenIdle();
 }
 
 frmDialogKickCenter::frmDialogKickCenter(platform::Services& services, ui::Forms& forms,
@@ -178,6 +178,7 @@ frmDialogKickCenter::frmDialogKickCenter(platform::Services& services, ui::Forms
       tmrGetPlayerInfo(*services.clock, kGetPlayerInfoMs),
       m_link(link),
       m_bans(services.folder.path(QStringLiteral("Bans.lst"))) {
+    chains().setIdle([this] { unloadWhenIdle(); });
     const std::vector<ui::ControlRow<W>> rows = controlRows();
     const QHash<QString, QWidget*> made = ui::MakeControls(*this, this, rows);
     ui::PlaceControls<W>(made, rows);
@@ -259,8 +260,13 @@ void frmDialogKickCenter::cmdClose_Click() {
     requestUnload();
 }
 
+void frmDialogKickCenter::unloadWhenIdle() {
+    if (m_unloadWhenIdle && !busy())
+        forms().unload(formName());
+}
+
 void frmDialogKickCenter::requestUnload() {
-    if (m_running > 0) {
+    if (busy()) {
         hide();
         m_unloadWhenIdle = true;
         return;

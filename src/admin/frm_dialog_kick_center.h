@@ -14,6 +14,7 @@
 
 #include <QList>
 
+#include <functional>
 #include <optional>
 
 class QCheckBox;
@@ -59,8 +60,8 @@ public:
     void tmrFormFunctions_Timer();
     void tmrLocalBans_Timer();
 
-    // True while an action, a listing's send or Kick All runs (inside its waits).
-    bool busy() const { return m_running > 0; }
+    // True while an action, a listing's send or Kick All runs, until what it asked has ended.
+    bool busy() const { return m_running > 0 || chains().underWay(); }
 
     QTabBar* ts1 = nullptr;
     QWidget* frameKickBan = nullptr;
@@ -102,8 +103,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // Counts a handler that waits; a close asked for meanwhile hides the window at once and
-    // unloads it when the last such handler has ended, so every action finishes what it began.
+    // Counts a handler under way (its boxes, its sends); a close asked for meanwhile, or while
+    // an action's requests have yet to end, hides the window at once and unloads it when the
+    // last of them has ended, so every action finishes what it began.
     class Running {
     public:
         explicit Running(frmDialogKickCenter& window);
@@ -124,9 +126,22 @@ private:
     bool refuseReason(const std::optional<QString>& reason);
     void showRefusal(const lang::Text& text, const QString& detail = QString());
     void showUnbanError();
-    // unbanuser with the name; true when the server took it. False, after telling the admin,
-    // when there is none, it may not go into the command, or the server refused it.
-    bool unban(const QString& name);
+    // unbanuser with the name; lifted runs when the server took it. Nothing runs, after telling
+    // the admin, when there is none, it may not go into the command, or the server refused it.
+    void unban(const QString& name, std::function<void()> lifted);
+    // What an announced action sends, read when it was clicked.
+    struct KickRun {
+        KickAction action;
+        KickedPlayer player;
+        QString command;
+        std::optional<QString> reason;
+        QString reasonText;
+        QString admin;
+    };
+    // The action's say line, wait and command; then what it records.
+    void sendKickUnit(KickRun run);
+    void recordKick(const KickRun& run, const base::CaptureReply& reply);
+    void unloadWhenIdle();
     void recordReason(const QString& reason);
     void addLocalBan(const QString& name);
     void showLocalBans();

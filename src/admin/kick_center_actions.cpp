@@ -167,51 +167,62 @@ void frmDialogKickCenter::RunKickAction(const KickAction& action) {
         return;
 
     const Running running(*this);
-    QString command = plan.command;
-    if (action.target == KickTarget::Address) {
-        // The IP ban adds to the server's list: its old entries are read first and kept.
-        const base::Ticket query = transport.SendCommand({.command = QStringLiteral("g_banIPs"),
-                                                          .settleMs = base::Request::kReplyWaitMs,
-                                                          .fromAsked = true});
-        if (!waitFor(query))
-            return;
-        const std::optional<QString> old =
-            base::RconTransport::cvarValue(query.reply(), QStringLiteral("g_banIPs"));
-        if (!old) {
-            showRefusal(texts::kIpBansNotRead, player->address);
-            return;
-        }
-        const std::optional<QString> list = IpBanList(*old, player->address);
-        if (!list) {
-            showRefusal(texts::kIpBansFull, player->address);
-            return;
-        }
-        command = IpBanCommand(*list);
+    KickRun run{action, *player, plan.command, reason, reasonText, *admin};
+    if (action.target != KickTarget::Address) {
+        sendKickUnit(std::move(run));
+        return;
     }
-    const QString say = KickAnnouncement(SayableText(player->name), action.verb, *admin, reason);
-    const std::int64_t waitMs = milliseconds(action.waitSeconds);
+    // The IP ban adds to the server's list: its old entries are read first and kept.
+    chains().ask(transport, {.command = QStringLiteral("g_banIPs"),
+                             .settleMs = base::Request::kReplyWaitMs,
+                             .fromAsked = true,
+                             .done = [this, run](const base::CaptureReply& reply) mutable {
+                                 const std::optional<QString> old = base::RconTransport::cvarValue(
+                                     &reply, QStringLiteral("g_banIPs"));
+                                 if (!old) {
+                                     showRefusal(texts::kIpBansNotRead, run.player.address);
+                                     return;
+                                 }
+                                 const std::optional<QString> list =
+                                     IpBanList(*old, run.player.address);
+                                 if (!list) {
+                                     showRefusal(texts::kIpBansFull, run.player.address);
+                                     return;
+                                 }
+                                 run.command = IpBanCommand(*list);
+                                 sendKickUnit(std::move(run));
+                             }});
+}
+
+void frmDialogKickCenter::sendKickUnit(KickRun run) {
+    const QString say =
+        KickAnnouncement(SayableText(run.player.name), run.action.verb, run.admin, run.reason);
+    const std::int64_t waitMs = milliseconds(run.action.waitSeconds);
     // Read as an answer: a player who left since the list was read is a refusal, and the local
     // ban list keeps only what the server took. A command that acts is never sent twice.
-    const base::Ticket unit = transport.SendCommand({.command = command,
-                                                     .sayLine = say,
-                                                     .holdMs = waitMs,
-                                                     .settleMs = base::Request::kReplyWaitMs,
-                                                     .resends = 0});
-    if (!waitFor(unit))
-        return;
-    recordReason(reasonText);
-    const base::CaptureReply* reply = unit.reply();
-    if (!action.addsToLocalBans) {
-        transport.TookOrShown(command, reply);
+    chains().ask(m_link.transport(), {.command = run.command,
+                                      .sayLine = say,
+                                      .holdMs = waitMs,
+                                      .settleMs = base::Request::kReplyWaitMs,
+                                      .resends = 0,
+                                      .done = [this, run](const base::CaptureReply& reply) {
+                                          recordKick(run, reply);
+                                      }});
+}
+
+void frmDialogKickCenter::recordKick(const KickRun& run, const base::CaptureReply& reply) {
+    recordReason(run.reasonText);
+    if (!run.action.addsToLocalBans) {
+        m_link.transport().TookOrShown(run.command, &reply);
         return;
     }
-    if (!reply || !reply->sent)
+    if (!reply.sent)
         return;
-    if (base::JudgeReply(reply).taken())
-        addLocalBan(player->listedName);
+    if (base::JudgeReply(&reply).taken())
+        addLocalBan(run.player.listedName);
     else
         base::ShowRefused(services(), base::Refusal::ByServer, texts::kBanNotRecorded,
-                          player->name);
+                          run.player.name);
 }
 
 void frmDialogKickCenter::cmdKickAll_Click() {
@@ -234,21 +245,21 @@ void frmDialogKickCenter::cmdKickAll_Click() {
     // listed.
     transport.console().clear();
     // The listing is asked again when no datagram came: a second one leaves the server as one.
-    const base::Ticket unit = transport.SendCommand({.command = QStringLiteral("status"),
-                                                     .sayLine = KickAllAnnouncement(*admin, reason),
-                                                     .holdMs = kKickAllWaitMs,
-                                                     .settleMs = base::Request::kReplyWaitMs});
-    if (!waitFor(unit))
-        return;
-    const base::CaptureReply* reply = unit.reply();
-    if (!reply || !reply->sent)
-        return;
-    if (!reply->replied) {
-        base::ShowRefused(services(), base::Refusal::Unanswered, texts::kKickAllNoList);
-        return;
-    }
-    for (const StatusPlayer& player : ParseStatusReply(reply->text))
-        send(QuotedCommand("clientkick ", player.num));
+    chains().ask(transport, {.command = QStringLiteral("status"),
+                             .sayLine = KickAllAnnouncement(*admin, reason),
+                             .holdMs = kKickAllWaitMs,
+                             .settleMs = base::Request::kReplyWaitMs,
+                             .done = [this](const base::CaptureReply& reply) {
+                                 if (!reply.sent)
+                                     return;
+                                 if (!reply.replied) {
+                                     base::ShowRefused(services(), base::Refusal::Unanswered,
+                                                       texts::kKickAllNoList);
+                                     return;
+                                 }
+                                 for (const StatusPlayer& player : ParseStatusReply(reply.text))
+                                     send(QuotedCommand("clientkick ", player.num));
+                             }});
 }
 
 void frmDialogKickCenter::cmdKickBanTime_Click() {
@@ -261,31 +272,34 @@ void frmDialogKickCenter::cmdKickBanTime_Click() {
     send(QLatin1String("sv_kickBanTime ") + typed);
 }
 
-bool frmDialogKickCenter::unban(const QString& name) {
+void frmDialogKickCenter::unban(const QString& name, std::function<void()> lifted) {
     if (name.isEmpty()) {
         showUnbanError();
-        return false;
+        return;
     }
     const CommandPlan plan = PlanUnban(name);
     if (!plan.sends()) {
         showRefusal(*plan.refusal, plan.refusedText);
-        return false;
+        return;
     }
     const Running running(*this);
-    const base::Ticket unban =
-        m_link.transport().SendCommand({.command = plan.command,
-                                        .settleMs = base::Request::kReplyWaitMs,
-                                        .fromAsked = true,
-                                        .resends = 0});
-    if (!waitFor(unban))
-        return false;
-    const base::CaptureReply* reply = unban.reply();
-    if (!reply || !reply->sent)
-        return false;
-    if (base::JudgeReply(reply).taken())
-        return true;
-    base::ShowRefused(services(), base::Refusal::ByServer, texts::kUnbanNotRecorded, name);
-    return false;
+    chains().ask(
+        m_link.transport(),
+        {.command = plan.command,
+         .settleMs = base::Request::kReplyWaitMs,
+         .fromAsked = true,
+         .resends = 0,
+         .done = [this, name, lifted = std::move(lifted)](const base::CaptureReply& reply) {
+             if (!reply.sent)
+                 return;
+             if (!base::JudgeReply(&reply).taken()) {
+                 base::ShowRefused(services(), base::Refusal::ByServer, texts::kUnbanNotRecorded,
+                                   name);
+                 return;
+             }
+             if (lifted)
+                 lifted();
+         }});
 }
 
 void frmDialogKickCenter::cmdLocalUnban_Click() {
@@ -300,15 +314,19 @@ void frmDialogKickCenter::cmdLocalUnban_Click() {
         base::ShowRefused(services(), base::Refusal::NotSent, texts::kDroppedFromLocalBans, entry);
         return;
     }
-    if (!unban(entry))
-        return;
-    m_bans.removeAt(row);
-    showLocalBans();
+    // The entry, not its row: the list may have changed by the time the server has answered.
+    unban(entry, [this, entry] {
+        const int at = m_bans.names().indexOf(entry);
+        if (at < 0)
+            return;
+        m_bans.removeAt(at);
+        showLocalBans();
+    });
 }
 
 void frmDialogKickCenter::cmdUnbanName_Click() {
     // The local ban list stays as it is: the typed name need not be on it.
-    unban(txtUnbanName->text());
+    unban(txtUnbanName->text(), {});
 }
 
 }  // namespace admin

@@ -183,20 +183,21 @@ void MapRotationEditor::SetManualRotationMode(bool manual) {
 }
 
 void MapRotationEditor::RetrieveRotation() {
-    const base::Ticket query =
-        m_link.transport().SendCommand({.command = QLatin1String(kRotationCvar),
-                                        .settleMs = base::Request::kReplyWaitMs,
-                                        .fromAsked = true});
-    const QPointer<TabbedDialog> window = m_window;
-    if (!window || !window->waitFor(query))
+    if (!m_window)
         return;
-    const base::CaptureReply* reply = query.reply();
-    const std::optional<QString> value =
-        base::RconTransport::cvarValue(reply, QLatin1String(kRotationCvar));
-    // What was not read is not shown as the server's.
-    txtRetrieveRotation->setPlainText(value.value_or(QString()));
-    if (reply && reply->sent && !reply->replied)
-        base::ShowRefused(m_services, base::Refusal::Unanswered, texts::kRotationNotRead);
+    m_window->chains().ask(
+        m_link.transport(),
+        {.command = QLatin1String(kRotationCvar),
+         .settleMs = base::Request::kReplyWaitMs,
+         .fromAsked = true,
+         .done = [this](const base::CaptureReply& reply) {
+             const std::optional<QString> value =
+                 base::RconTransport::cvarValue(&reply, QLatin1String(kRotationCvar));
+             // What was not read is not shown as the server's.
+             txtRetrieveRotation->setPlainText(value.value_or(QString()));
+             if (reply.sent && !reply.replied)
+                 base::ShowRefused(m_services, base::Refusal::Unanswered, texts::kRotationNotRead);
+         }});
 }
 
 void MapRotationEditor::SendManualRotation() {

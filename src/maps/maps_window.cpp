@@ -4,9 +4,11 @@
 #include "maps/map_rotation_editor.h"
 #include "maps/model/current_map.h"
 #include "maps/model/installed_maps.h"
+#include "maps/model/maps_texts.h"
 
 #include "base/server_link.h"
 #include "base/transport/rcon_transport.h"
+#include "base/transport/refusal_box.h"
 #include "platform/clock.h"
 #include "platform/services.h"
 #include "ui/apply_language.h"
@@ -134,40 +136,53 @@ void MapsWindow::InitMapsDialog() {
     if (m_link.gameTag() == QLatin1String("noco"))
         return;
 
-    const base::Ticket query =
-        m_link.transport().SendCommand({.command = QStringLiteral("mapname"),
-                                        .settleMs = base::Request::kReplyWaitMs,
-                                        .fromAsked = true});
-    if (!waitFor(query))
-        return;
-    const std::optional<QString> running =
-        base::RconTransport::cvarValue(query.reply(), QStringLiteral("mapname"));
-    // Without a value there is no map to show; the picture and its label stay as they are.
-    if (running)
-        ShowCurrentMap(*running);
-    if (frameRetrieveMaps && !RetrieveInstalledMaps())
-        return;
-    if (m_catalogue.statusAtLoad) {
-        m_link.transport().console().clear();
-        m_link.transport().SendCommand(QStringLiteral("status"));
-    }
+    // The running map, then the installed maps, then the status; each asked once the one
+    // before has ended.
+    chains().ask(m_link.transport(),
+                 {.command = QStringLiteral("mapname"),
+                  .settleMs = base::Request::kReplyWaitMs,
+                  .fromAsked = true,
+                  .done = [this](const base::CaptureReply& reply) {
+                      if (reply.sent && !reply.replied)
+                          base::ShowRefused(services(), base::Refusal::Unanswered,
+                                            texts::kCurrentMapNotRead);
+                      const std::optional<QString> running =
+                          base::RconTransport::cvarValue(&reply, QStringLiteral("mapname"));
+                      // Without a value there is no map to show; the picture and its label stay
+                      // as they are.
+                      if (running)
+                          ShowCurrentMap(*running);
+                      if (frameRetrieveMaps)
+                          RetrieveInstalledMaps();
+                      else
+                          endLoad();
+                  }});
 }
 
-bool MapsWindow::RetrieveInstalledMaps() {
+void MapsWindow::RetrieveInstalledMaps() {
     const QString extension = QLatin1String(m_catalogue.installedMapsExtension);
-    const base::Ticket query =
-        m_link.transport().SendCommand({.command = InstalledMapsQuery(extension),
-                                        .settleMs = base::Request::kReplyWaitMs,
-                                        .fromAsked = true});
-    if (!waitFor(query))
-        return false;
-    const base::CaptureReply* reply = query.reply();
-    if (!reply)
-        return false;
-    const QStringList names = frameRetrieveMaps->showListing(reply->text, extension);
-    if (m_catalogue.rotationMaps == RotationMaps::Installed)
-        frameMapRotation->setMaps(names);
-    return true;
+    const QString command = InstalledMapsQuery(extension);
+    chains().ask(m_link.transport(),
+                 {.command = command,
+                  .settleMs = base::Request::kReplyWaitMs,
+                  .fromAsked = true,
+                  .done = [this, extension, command](const base::CaptureReply& reply) {
+                      if (reply.sent && !reply.replied)
+                          base::ShowRefused(services(), base::Refusal::Unanswered,
+                                            texts::kMapListNotRead, command);
+                      const QStringList names =
+                          frameRetrieveMaps->showListing(reply.text, extension);
+                      if (m_catalogue.rotationMaps == RotationMaps::Installed)
+                          frameMapRotation->setMaps(names);
+                      endLoad();
+                  }});
+}
+
+void MapsWindow::endLoad() {
+    if (!m_catalogue.statusAtLoad)
+        return;
+    m_link.transport().console().clear();
+    m_link.transport().SendCommand(QStringLiteral("status"));
 }
 
 void MapsWindow::ShowCurrentMap(const QString& running) {

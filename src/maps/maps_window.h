@@ -59,8 +59,10 @@ private:
     void changeMap(const QString& name, const QString& announcement);
     // The command announced, its refusal named.
     void sendAnnounced(const QString& command, const QString& announcement);
-    // The load's reading of the installed maps; false when the window went away meanwhile.
-    bool RetrieveInstalledMaps();
+    // The load's reading of the installed maps, then its end.
+    void RetrieveInstalledMaps();
+    // The load's last step: the console emptied and "status" sent, where the game does so.
+    void endLoad();
 
     const MapCatalogue& m_catalogue;
     base::ServerLink& m_link;

@@ -2,7 +2,7 @@
 // A window of the program: a QWidget whose controls are members named as the window names them
 // (each widget's objectName is its name, the key of its caption in the language files).
 
-#include "base/transport/request.h"
+#include "base/transport/request_chains.h"
 
 #include <QPointer>
 #include <QString>
@@ -56,9 +56,14 @@ public:
     Loaded loadedGuard() const { return Loaded(this); }
     // Waits, letting events run, until the ticket's request has ended (what it read is then on
     // the ticket); false as soon as the window is no longer loaded, and the handler then touches
-    // the window no more.
+    // the window no more. Only for a wait the window's procedure names; an action that needs a
+    // reply goes on in its request's done, through chains().
     bool waitFor(const base::Ticket& ticket,
                  base::Ticket::Until until = base::Ticket::Until::Ended) const;
+    // The window's actions under way as chains of continuations, ended when the window is
+    // unloaded or goes: none of them runs on it after that.
+    base::RequestChains& chains() { return m_chains; }
+    const base::RequestChains& chains() const { return m_chains; }
 
     void setPlacement(Placement placement) { m_placement = placement; }
     Placement placement() const { return m_placement; }
@@ -85,6 +90,7 @@ private:
     bool m_closesOnEscape = false;
     // Set by the registry when it unloads the window.
     bool m_unloaded = false;
+    base::RequestChains m_chains;
 };
 
 }  // namespace ui

@@ -65,6 +65,7 @@ void Forms::unload(const QString& name) {
     if (!form)
         return;
     form->m_unloaded = true;
+    form->m_chains.endAll();
     form->hide();
     // While a box is open the window stays until it has answered: the box may stand over it
     // (Qt would delete the box with it, inside the box's own loop), and a handler of the window

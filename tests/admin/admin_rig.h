@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -67,6 +68,14 @@ public:
         return dynamic_cast<admin::frmDialogKickCenter*>(
             forms.show(QLatin1String(admin::frmDialogKickCenter::kName)));
     }
+
+    // A window's action goes on after its click has returned, until what it asked has ended;
+    // what it did is read from then on, as when the click held until then.
+    void settle(const QPointer<const ui::Form>& window) {
+        world.clock.waitUntil([&window] { return !window || !window->chains().underWay(); });
+    }
+    // The same for Kick Center's.
+    void actionEnded() { settle(forms.find(QLatin1String(admin::frmDialogKickCenter::kName))); }
 
     // Get Player Info, and the second until the list is filled.
     static void listPlayers(SimWorld& world, admin::frmDialogKickCenter& window) {

@@ -37,10 +37,15 @@ struct PanelRig {
         host.show();
     }
 
-    // Load playerlist: the click returns after its one-second wait.
+    // Load playerlist, and its one-second wait: the list follows the reply after the click has
+    // returned.
     void load() {
         controls.cmdCommunicationLoad->click();
+        loaded();
         rig.received();
+    }
+    void loaded() {
+        rig.world.clock.waitUntil([this] { return !panel->loading(); });
     }
     bool choose(const QString& name) {
         const int index = players->findText(name);
@@ -62,6 +67,7 @@ TEST(CommunicationPanel, LoadsThePlayersOfAFreshStatusWithNothingChosen) {
     p.players->addItem(QStringLiteral("left over"));
     p.rig.console.append(QStringLiteral("old console text"));
     p.controls.cmdCommunicationLoad->click();
+    p.loaded();
 
     EXPECT_EQ(p.rig.received(), QStringList{QStringLiteral("status")});
     // The console was emptied first: the status echo stands at its top.
@@ -85,6 +91,7 @@ TEST(CommunicationPanel, AServerWithoutPlayersAndNoConnectionLeaveTheListEmpty) 
     p.rig.server.setPlayers({SimPlayer(1, QStringLiteral("Ann"))});
     p.rig.channel->close();
     p.controls.cmdCommunicationLoad->click();
+    p.loaded();
     EXPECT_EQ(p.players->count(), 0);
     EXPECT_EQ(p.rig.world.dialogs.messages(),
               QStringList{QStringLiteral("You are not connected to a server!")});
@@ -94,6 +101,7 @@ TEST(CommunicationPanel, ASecondLoadDuringTheWaitDoesNothing) {
     PanelRig p;
     p.rig.world.clock.schedule(300, [&p] { p.controls.cmdCommunicationLoad->click(); });
     p.controls.cmdCommunicationLoad->click();
+    p.loaded();
     EXPECT_EQ(p.rig.received(), QStringList{QStringLiteral("status")});
     EXPECT_EQ(p.players->count(), 3);
 }

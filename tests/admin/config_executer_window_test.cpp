@@ -132,6 +132,7 @@ TEST(ConfigExecuterWindow, ExecuteSendsTheChosenFileAndCloses) {
     executer.rig.world.run(20);
     EXPECT_TRUE(window->cmdSetConfig->isEnabled());
     window->cmdSetConfig->click();
+    executer.rig.settle(window);
     executer.rig.world.run(100);
     EXPECT_EQ(executer.rig.received(), QStringList({"exec war.cfg"}));
     EXPECT_TRUE(executer.rig.console.text().contains(u"execing war.cfg"));
@@ -182,6 +183,7 @@ TEST(ConfigExecuterWindow, ExecuteSaysWhatTheServerAnswered) {
         executer.rig.world.run(20);
         row.before(executer);
         window->cmdSetConfig->click();
+        executer.rig.settle(window);
         executer.rig.world.run(100);
         EXPECT_EQ(executer.rig.received(), row.received);
         // Told once, and never "executing": the window stays for another try.

@@ -66,6 +66,7 @@ TEST_P(KickCenterAction, SaysThenWaitsThenSendsAndRecordsTheReason) {
 
     // The click returns when the action has ended: its wait runs inside it.
     button(window, c.button)->click();
+    rig.actionEnded();
     rig.world.run(100);
     auto sent = rig.fresh();
     // The IP ban reads the server's list of IP bans first, to keep it.
@@ -122,6 +123,7 @@ TEST(KickCenterActions, TheServerActsOnTheRightPlayer) {
         Listed listed;
         ASSERT_TRUE(AdminRig::select(*listed.window, QStringLiteral("3")));
         button(*listed.window, c.button)->click();
+        listed.rig.actionEnded();
         listed.rig.world.run(2500);
         const auto& players = listed.rig.server.players();
         EXPECT_EQ(players.size(), c.bobStays ? 2 : 1);
@@ -130,6 +132,7 @@ TEST(KickCenterActions, TheServerActsOnTheRightPlayer) {
     Listed listed;
     ASSERT_TRUE(AdminRig::select(*listed.window, QStringLiteral("3")));
     listed.window->cmdIPBan->click();
+    listed.rig.actionEnded();
     listed.rig.world.run(1500);
     EXPECT_EQ(listed.rig.server.cvar(QStringLiteral("g_banIPs")), QStringLiteral("192.168.1.20 "));
 }
@@ -152,6 +155,7 @@ TEST(KickCenterActions, AnIpBanKeepsTheServersEarlierIpBans) {
         listed.rig.server.setCvar(QStringLiteral("g_banIPs"), c.before ? c.before : full);
         ASSERT_TRUE(AdminRig::select(*listed.window, QStringLiteral("3")));
         listed.window->cmdIPBan->click();
+        listed.rig.actionEnded();
         listed.rig.world.run(1500);
         EXPECT_EQ(listed.rig.server.cvar(QStringLiteral("g_banIPs")),
                   c.after ? QString::fromLatin1(c.after) : full);
@@ -167,6 +171,7 @@ TEST(KickCenterActions, WhatTheServerRefusedStaysOutOfTheLocalBanList) {
     listed.rig.server.setUnknownCommands({QStringLiteral("banClient")});
     ASSERT_TRUE(AdminRig::select(window, QStringLiteral("3")));
     window.cmdClientBan->click();
+    listed.rig.actionEnded();
     listed.rig.world.run(1500);
     EXPECT_TRUE(items(*window.lstLocalBans).isEmpty());
     EXPECT_EQ(listed.rig.file(QStringLiteral("Bans.lst")), QString());
@@ -179,10 +184,12 @@ TEST(KickCenterActions, WhatTheServerRefusedStaysOutOfTheLocalBanList) {
     listed.rig.server.setUnknownCommands({QStringLiteral("unbanuser")});
     ASSERT_TRUE(AdminRig::select(window, QStringLiteral("3")));
     window.cmdNameBan->click();
+    listed.rig.actionEnded();
     listed.rig.world.run(1500);
     ASSERT_EQ(items(*window.lstLocalBans), QStringList{QStringLiteral("Bob")});
     window.lstLocalBans->setCurrentRow(0);
     window.cmdLocalUnban->click();
+    listed.rig.actionEnded();
     listed.rig.world.run(1500);
     EXPECT_EQ(items(*window.lstLocalBans), QStringList{QStringLiteral("Bob")});
     EXPECT_EQ(listed.rig.file(QStringLiteral("Bans.lst")), QStringLiteral("^1Bob\r\n"));
@@ -216,6 +223,7 @@ TEST(KickCenterActions, AnActionOnAPlayerWhoLeftShowsTheRefusalBox) {
         ASSERT_TRUE(AdminRig::select(window, QStringLiteral("3")));
         ASSERT_TRUE(rig.server.leave(3));
         button(window, c.button)->click();
+        rig.actionEnded();
         rig.world.run(1500);
         EXPECT_TRUE(rig.console.text().contains(QLatin1String(c.answer)));
         EXPECT_EQ(items(*window.lstLocalBans), QStringList{QStringLiteral("Old")});
@@ -239,6 +247,7 @@ TEST(KickCenterActions, ABanWithColoursHiddenIsLiftedAtTheServer) {
     ASSERT_FALSE(listed.rig.console.text().contains(QStringLiteral("^1Bob")));
     ASSERT_TRUE(AdminRig::select(window, QStringLiteral("3")));
     window.cmdNameBan->click();
+    listed.rig.actionEnded();
     listed.rig.world.run(1500);
     EXPECT_EQ(listed.rig.server.bannedNames(), QStringList{QStringLiteral("^1Bob")});
     EXPECT_EQ(listed.rig.file(QStringLiteral("Bans.lst")), QStringLiteral("^1Bob\r\n"));
@@ -246,6 +255,7 @@ TEST(KickCenterActions, ABanWithColoursHiddenIsLiftedAtTheServer) {
     window.lstLocalBans->setCurrentRow(0);
     listed.rig.received();
     window.cmdLocalUnban->click();
+    listed.rig.actionEnded();
     listed.rig.world.run(1500);
     EXPECT_EQ(listed.rig.received(), QStringList{QStringLiteral("unbanuser \"^1Bob\"")});
     EXPECT_TRUE(listed.rig.server.bannedNames().isEmpty());
@@ -262,13 +272,16 @@ TEST(KickCenterActions, NoReasonAndAnEmptyReasonAreStillRecorded) {
     window.ckNoReason->setChecked(true);
     window.cbReason->setCurrentText(QStringLiteral("typed anyway"));
     window.cmdClientKick->click();
+    rig.actionEnded();
     rig.world.run(1500);
     EXPECT_FALSE(window.cbReason->isEnabled());
     window.ckNoReason->setChecked(false);
     window.cbReason->setCurrentText(QString());
     window.cmdClientTempBan->click();
+    rig.actionEnded();
     rig.world.run(1500);
     window.cmdClientTempBan->click();
+    rig.actionEnded();
     rig.world.run(1500);
 
     EXPECT_EQ(rig.received(), (QStringList{QStringLiteral("Say ^4||^7 Eve is kicked by Admin ^4||"),
@@ -298,6 +311,7 @@ TEST(KickCenterActions, ASecondActionInsideTheFirstsWaitKeepsEachTarget) {
     });
     const std::int64_t start = rig.world.clock.nowMs();
     window.cmdClientBan->click();
+    rig.actionEnded();
     rig.world.run(100);
 
     const auto requests = rig.fresh();
@@ -323,6 +337,7 @@ TEST(KickCenterActions, WithNoPlayerSelectedEveryActionIsRefused) {
     Listed listed;
     for (const admin::KickAction& action : admin::KickActions())
         button(*listed.window, action.button)->click();
+    listed.rig.actionEnded();
     listed.rig.world.run(3000);
     EXPECT_TRUE(listed.rig.received().isEmpty());
     const QStringList messages = listed.rig.world.dialogs.messages();
@@ -339,6 +354,7 @@ TEST(KickCenterActions, ANameThatWouldChangeTheCommandGoesOnlyByNumber) {
         window.ckNoReason->setChecked(true);
         for (QPushButton* byName : {window.cmdNameKick, window.cmdNameBan, window.cmdNameTempBan})
             byName->click();
+        listed.rig.actionEnded();
         listed.rig.world.run(3000);
         EXPECT_TRUE(listed.rig.received().isEmpty());
         ASSERT_EQ(listed.rig.world.dialogs.messages().size(), 3);
@@ -346,6 +362,7 @@ TEST(KickCenterActions, ANameThatWouldChangeTheCommandGoesOnlyByNumber) {
             QStringLiteral("The name \"%1\" was not sent").arg(QString::fromLatin1(name))));
 
         window.cmdClientKick->click();
+        listed.rig.actionEnded();
         listed.rig.world.run(1500);
         QString clean = QString::fromLatin1(name);
         clean.remove(u'"').remove(u';');
@@ -363,6 +380,7 @@ TEST(KickCenterActions, APlayerNamedAllIsActedOnByClientNumber) {
     ASSERT_TRUE(AdminRig::select(*listed.window, QStringLiteral("2")));
     listed.window->ckNoReason->setChecked(true);
     listed.window->cmdNameBan->click();
+    listed.rig.actionEnded();
     listed.rig.world.run(2500);
     EXPECT_EQ(listed.rig.received(), (QStringList{QStringLiteral("Say ^4||^7 all is banned by "
                                                                  "Admin ^4||"),
@@ -394,6 +412,7 @@ TEST(KickCenterActions, ANameOfDigitsIsActedOnByClientNumber) {
         listed.window->ckNoReason->setChecked(true);
         ASSERT_TRUE(AdminRig::select(*listed.window, QStringLiteral("5")));
         button(*listed.window, c.button)->click();
+        listed.rig.actionEnded();
         listed.rig.world.run(2500);
         const QStringList sent = listed.rig.received();
         ASSERT_EQ(sent.size(), 2);
@@ -426,6 +445,7 @@ TEST(KickCenterActions, ANameThatAnotherRowSharesGoesByClientNumber) {
         SCOPED_TRACE(c.command);
         ASSERT_TRUE(AdminRig::select(window, QLatin1String(c.num)));
         c.button->click();
+        listed.rig.actionEnded();
         listed.rig.world.run(2500);
         const QStringList sent = listed.rig.received();
         ASSERT_EQ(sent.size(), 2);
@@ -441,6 +461,7 @@ TEST(KickCenterActions, AReasonThatWouldAddACommandIsRefused) {
     listed.window->cbReason->setCurrentText(QStringLiteral("bye;quit"));
     listed.window->cmdClientKick->click();
     listed.window->cmdKickAll->click();
+    listed.rig.actionEnded();
     listed.rig.world.run(3000);
     EXPECT_TRUE(listed.rig.received().isEmpty());
     EXPECT_EQ(listed.rig.world.dialogs.messages().size(), 2);
@@ -451,6 +472,7 @@ TEST(KickCenterActions, KickAllAnsweredNoSendsNothing) {
     Listed listed;
     listed.rig.world.dialogs.answerMessage(platform::MsgAnswer::No);
     listed.window->cmdKickAll->click();
+    listed.rig.actionEnded();
     listed.rig.world.run(5000);
     EXPECT_TRUE(listed.rig.received().isEmpty());
     ASSERT_EQ(listed.rig.world.dialogs.shown().size(), 1u);
@@ -471,6 +493,7 @@ TEST(KickCenterActions, KickAllKicksEveryPlayerOfAFreshStatusByNumber) {
     listed.window->cbReason->setCurrentText(QStringLiteral("restart"));
     rig.world.dialogs.answerMessage(platform::MsgAnswer::Yes);
     listed.window->cmdKickAll->click();
+    rig.actionEnded();
     rig.world.run(6000);
 
     QStringList commands;
@@ -513,6 +536,7 @@ TEST(KickCenterActions, KickAllWhoseListingTheThrottleDroppedAsksAgainOrKicksNob
         }
         rig.world.dialogs.answerMessage(platform::MsgAnswer::Yes);
         listed.window->cmdKickAll->click();
+        rig.actionEnded();
         rig.world.run(8000);
 
         QStringList own;
@@ -547,12 +571,15 @@ TEST(KickCenterActions, SetSendsTheTemporaryBanTimeAsTyped) {
     Listed listed;
     AdminRig& rig = listed.rig;
     listed.window->cmdKickBanTime->click();
+    rig.actionEnded();
     rig.world.run(700);
     listed.window->txtKickBanTime->setText(QStringLiteral("600"));
     listed.window->cmdKickBanTime->click();
+    rig.actionEnded();
     rig.world.run(700);
     listed.window->txtKickBanTime->setText(QStringLiteral("60;quit"));
     listed.window->cmdKickBanTime->click();
+    rig.actionEnded();
     rig.world.run(700);
     EXPECT_EQ(rig.received(), (QStringList{QStringLiteral("sv_kickBanTime 300"),
                                            QStringLiteral("sv_kickBanTime 600")}));
@@ -565,6 +592,7 @@ TEST(KickCenterActions, NotConnectedTheActionShowsOneBoxRecordsTheReasonAndBansN
     listed.rig.channel->close();
     ASSERT_TRUE(AdminRig::select(*listed.window, QStringLiteral("3")));
     listed.window->cmdNameBan->click();
+    listed.rig.actionEnded();
     listed.rig.world.run(2500);
     EXPECT_EQ(listed.rig.world.dialogs.messages(),
               QStringList(1, QStringLiteral("You are not connected to a server!")));

@@ -176,6 +176,7 @@ TEST(KickCenterWindow, BanListRoundTripThroughUnban) {
     for (const char* num : {"3", "4", "5"}) {
         ASSERT_TRUE(AdminRig::select(*window, QString::fromLatin1(num)));
         window->cmdClientBan->click();
+        rig.actionEnded();
         rig.world.run(2500);
     }
     // The names as the server keeps them with its bans; the one no unban can name is left out.
@@ -203,6 +204,7 @@ TEST(KickCenterWindow, BanListRoundTripThroughUnban) {
     for (const char* shown : {"Bob", "Smith, John"}) {
         ASSERT_TRUE(selectBan(*window, QString::fromLatin1(shown)));
         window->cmdLocalUnban->click();
+        rig.actionEnded();
         rig.world.run(700);
     }
     EXPECT_EQ(rig.received(), (QStringList{QStringLiteral("unbanuser \"^1Bob\""),
@@ -241,6 +243,7 @@ TEST(KickCenterWindow, UnbanNameSendsTheTypedNameAndLeavesTheList) {
         rig.world.dialogs.clearShown();
         window->txtUnbanName->setText(QString::fromLatin1(step.typed));
         window->cmdUnbanName->click();
+        rig.actionEnded();
         rig.world.run(700);
         EXPECT_EQ(rig.received(),
                   step.sent ? QStringList{QString::fromLatin1(step.sent)} : QStringList());
@@ -259,6 +262,7 @@ TEST(KickCenterWindow, LocalUnbanDropsAnEntryNoUnbanCouldName) {
     for (const char* entry : {"x;quit", "all"}) {
         ASSERT_TRUE(selectBan(*window, QString::fromLatin1(entry)));
         window->cmdLocalUnban->click();
+        rig.actionEnded();
         rig.world.run(100);
     }
     EXPECT_TRUE(rig.received().isEmpty());
@@ -311,6 +315,7 @@ TEST(KickCenterWindow, ClosedDuringAnActionsWaitFinishesItAndThenUnloads) {
                           rig.forms.find(QLatin1String(frmDialogKickCenter::kName)) == window;
     });
     window->cmdClientBan->click();
+    rig.actionEnded();
     rig.world.run(100);
     rig.world.clock.flushEvents();
     EXPECT_TRUE(hiddenButLoaded);

@@ -42,6 +42,12 @@ namespace {
 
 using simserver::Game;
 
+// A window's action goes on after its click has returned, until what it asked has ended; what
+// it did is read from then on, as when the click held until then.
+void Settle(ProgramRig& rig, core::frmMain& main) {
+    rig.world.clock.waitUntil([&main] { return main.transport().queue().idle(); });
+}
+
 // The road tests run the program's own wiring: every window a subsystem of the program
 // registers is registered in the program these tests start.
 TEST(AppRoad, RunsEverySubsystemOfTheProgram) {
@@ -226,6 +232,7 @@ TEST(AppRoad, MapsAndGametypeButtonsOpenEachGamesWindowsWhoseButtonsReachTheServ
         rig.world.run(600);
 
         main->cmdOptionsMaps->click();
+        Settle(rig, *main);
         rig.world.run(600);
         auto* mapsWindow = rig.forms.find<maps::MapsWindow>(QLatin1String(c.mapsWindow));
         ASSERT_NE(mapsWindow, nullptr);
@@ -283,6 +290,7 @@ TEST(AppRoad, KickCenterButtonListsThePlayersAndKicksOne) {
     window->ckNoReason->setChecked(true);
     const qsizetype before = server.commands().size();
     window->cmdClientKick->click();
+    Settle(rig, *main);
     rig.world.run(100);
     EXPECT_EQ(server.commands().mid(before),
               QStringList({"Say ^4||^7 Player3 is kicked by Admin ^4||", "clientkick \"2\""}));
@@ -307,6 +315,7 @@ TEST(AppRoad, CommunicationPanelListsSaysAndMessages) {
     const qsizetype before = server.commands().size();
 
     main->cmdCommunicationLoad->click();
+    Settle(rig, *main);
     ASSERT_EQ(main->cbCommunicationPlayerList->count(), 6);
     EXPECT_EQ(main->cbCommunicationPlayerList->itemText(2), QStringLiteral("Player3"));
     EXPECT_EQ(main->cbCommunicationPlayerList->currentIndex(), -1);
@@ -377,6 +386,7 @@ TEST(AppRoad, IngameWindowBesideTheMainWindow) {
     ASSERT_NE(main, nullptr);
     rig.world.run(600);
     main->cmdCommunicationLoad->click();
+    Settle(rig, *main);
     ASSERT_EQ(main->cbCommunicationPlayerList->count(), 2);
 
     auto* ingame =
@@ -553,6 +563,7 @@ TEST(AppRoad, ConfigExecuterFromTheMenuExecutesAConfigOfTheServer) {
     window->cbConfigs->setCurrentIndex(3);
     rig.world.run(20);
     window->cmdSetConfig->click();
+    Settle(rig, *main);
     rig.world.run(100);
     EXPECT_EQ(server.commands().mid(before), QStringList({"exec match_5v5.cfg"}));
     EXPECT_TRUE(main->console().text().contains(QLatin1String("execing match_5v5.cfg")));

@@ -162,7 +162,7 @@ TEST(CommandQueue, ATickReadsAReplyDueAtItsOwnTime) {
     base::Ticket capture;
     tick.setOnTick([&] {
         if (capture.active()) {
-            readAtTick.push_back(capture.reply() != nullptr);
+            readAtTick.push_back(capture.readDue() != nullptr);
             capture.release();
         } else {
             rig.replyIn(40, "\"a\" is: \"1\"");

@@ -7,6 +7,7 @@
 #include "base/transport/rcon_text.h"
 #include "base/transport/rcon_transport.h"
 #include "base/transport/refusal_box.h"
+#include "base/transport/request_chains.h"
 #include "base/transport/send_checks.h"
 
 #include <gtest/gtest.h>
@@ -628,6 +629,77 @@ TEST(RconTransport, ASendTheSocketRefusedIsSaidSoAndNotEchoed) {
     const QString console = rig.console.text();
     EXPECT_EQ(console, "\r\nNot sent (the network refused it): g_password ********");
     EXPECT_TRUE(rig.transport->queue().idle());
+}
+
+// A window's action as a chain: the query's continuation reads its reply and asks the next; the
+// owner keeps the tickets, says when the chain has ended, and ends it when it goes.
+TEST(RequestChains, AQueryThenACommandInItsContinuation) {
+    Rig rig;
+    rig.server.setCvar("g_banIPs", "10.0.0.1");
+    base::RequestChains chains;
+    int idle = 0;
+    chains.setIdle([&idle] { ++idle; });
+    QStringList steps;
+    chains.ask(*rig.transport,
+               {.command = QStringLiteral("g_banIPs"),
+                .settleMs = base::Request::kReplyWaitMs,
+                .done = [&](const base::CaptureReply& reply) {
+                    steps.append(base::CvarValue(reply.text, QStringLiteral("g_banIPs"))
+                                     .value_or(QStringLiteral("none")));
+                    chains.ask(*rig.transport,
+                               {.command = QStringLiteral("g_banIPs \"10.0.0.1 10.0.0.2\""),
+                                .done = [&](const base::CaptureReply& set) {
+                                    steps.append(set.sent ? QStringLiteral("set")
+                                                          : QStringLiteral("unsent"));
+                                }});
+                }});
+    // The handler has returned; the chain goes on on the clock.
+    EXPECT_TRUE(steps.isEmpty());
+    EXPECT_TRUE(chains.underWay());
+    rig.world.run(3000);
+    EXPECT_EQ(steps, (QStringList{QStringLiteral("10.0.0.1"), QStringLiteral("set")}));
+    EXPECT_FALSE(chains.underWay());
+    EXPECT_EQ(idle, 1);
+    EXPECT_EQ(rig.server.cvar("g_banIPs"), QStringLiteral("10.0.0.1 10.0.0.2"));
+}
+
+TEST(RequestChains, EndedOrGoneTheContinuationNeverRuns) {
+    for (const bool destroyed : {false, true}) {
+        SCOPED_TRACE(destroyed);
+        Rig rig;
+        auto chains = std::make_unique<base::RequestChains>();
+        bool ran = false;
+        // Behind a command, so the query is still waiting for its turn when the chain ends.
+        rig.transport->SendCommand(QStringLiteral("say hi"));
+        chains->ask(*rig.transport, {.command = QStringLiteral("status"),
+                                     .settleMs = base::Request::kReplyWaitMs,
+                                     .done = [&ran](const base::CaptureReply&) { ran = true; }});
+        if (destroyed)
+            chains.reset();
+        else
+            chains->endAll();
+        rig.world.run(3000);
+        EXPECT_FALSE(ran);
+        // Given up with its ticket before it went: never sent.
+        EXPECT_EQ(rig.server.commands(), QStringList{QStringLiteral("say hi")});
+        EXPECT_TRUE(!chains || !chains->underWay());
+    }
+}
+
+TEST(RequestChains, WhatIsKeptBackRunsItsContinuationAtOnceAsNotSent) {
+    Rig rig;
+    rig.channel->close();
+    base::RequestChains chains;
+    std::optional<base::CaptureReply> got;
+    chains.ask(*rig.transport, {.command = QStringLiteral("status"),
+                                .settleMs = base::Request::kReplyWaitMs,
+                                .done = [&got](const base::CaptureReply& reply) { got = reply; }});
+    ASSERT_TRUE(got.has_value());
+    EXPECT_TRUE(got->done);
+    EXPECT_FALSE(got->sent);
+    EXPECT_FALSE(chains.underWay());
+    EXPECT_EQ(rig.world.dialogs.messages(),
+              QStringList{QStringLiteral("You are not connected to a server!")});
 }
 
 }  // namespace

@@ -14,6 +14,13 @@ namespace {
 
 using simserver::Game;
 
+// The join goes on after the item's handler has returned, once the private-slot password's
+// reply has come: until the main window's chain has ended (or the window has gone).
+void Joined(JoinUpdateRig& rig, core::frmMain& main) {
+    const QPointer<core::frmMain> window(&main);
+    rig.world.clock.waitUntil([&window] { return !window || !window->chains().underWay(); });
+}
+
 struct GameRow {
     Game game;
     const char* key;
@@ -48,6 +55,7 @@ TEST(JoinServer, ClientArgumentsForEachGameOnPublicAndPrivateServers) {
             sim.setSilent(server == Server::PublicWithoutReply);
 
             main.mnuJoinGameJoinServer->trigger();
+            Joined(rig, main);
 
             const QString password = server == Server::Private  ? QStringLiteral("secret")
                                      : server == Server::Public ? QStringLiteral("slots")
@@ -79,6 +87,7 @@ TEST(JoinServer, SayLineThenTheQueryThenTheClientAfterThreeSeconds) {
     const std::int64_t clickedAt = rig.world.clock.nowMs();
 
     main.mnuJoinGameJoinServer->trigger();
+    Joined(rig, main);
 
     ASSERT_EQ(sim.requests().size(), 2u);
     EXPECT_EQ(sim.requests()[0].command, "Say Admin is joining the server via ^4ReZ UV ^79.1");
@@ -105,6 +114,7 @@ TEST(JoinServer, OnlyTheFlagsSetToOneAct) {
         simserver::SimGameServer& sim = rig.openAsConnected(Game::CoD4);
 
         main.mnuJoinGameJoinServer->trigger();
+        Joined(rig, main);
 
         EXPECT_EQ(!main.isVisible(), row.on);
         EXPECT_EQ(main.trayMenu().mainTag(), row.on ? "WINDOWCLOSED" : "WINDOWOPEN");
@@ -120,6 +130,7 @@ TEST(JoinServer, BringToTrayWithoutATrayMinimises) {
     core::frmMain& main = rig.loadAttached();
 
     main.mnuJoinGameJoinServer->trigger();
+    Joined(rig, main);
 
     EXPECT_TRUE(main.isVisible());
     EXPECT_TRUE(main.isMinimized());
@@ -133,6 +144,7 @@ TEST(JoinServer, NotConnectedStartsNothing) {
     rig.installClient("JoinGame", "CoDMP.exe");
 
     main.mnuJoinGameJoinServer->trigger();
+    Joined(rig, main);
 
     // The say line and the query each meet the not-connected box.
     EXPECT_EQ(rig.world.dialogs.messages(), QStringList({"You are not connected to a server!",
@@ -180,6 +192,7 @@ TEST(JoinServer, ValuesTheClientWouldRunAsCommandsStartNothing) {
             main.txtServerPORT->setText(row.value);
 
         main.mnuJoinGameJoinServer->trigger();
+        Joined(rig, main);
 
         EXPECT_TRUE(rig.launcher.starts.empty());
         ASSERT_EQ(rig.world.dialogs.messages().size(), 1);
@@ -198,6 +211,7 @@ TEST(JoinServer, AClientThatIsMissingOrWillNotStartGetsABox) {
     rig.setPref("Directory", "JoinGame", folder);
 
     main.mnuJoinGameJoinServer->trigger();
+    Joined(rig, main);
 
     EXPECT_TRUE(rig.launcher.starts.empty());
     EXPECT_EQ(rig.world.dialogs.messages(),
@@ -208,6 +222,7 @@ TEST(JoinServer, AClientThatIsMissingOrWillNotStartGetsABox) {
     rig.installClient("JoinGame", "CoDMP.exe");
     rig.launcher.result = false;
     main.mnuJoinGameJoinServer->trigger();
+    Joined(rig, main);
 
     EXPECT_EQ(rig.launcher.starts.size(), 1u);
     ASSERT_EQ(rig.world.dialogs.messages().size(), 1);
@@ -225,6 +240,7 @@ TEST(JoinServer, AWindowClosedDuringTheWaitsStartsNothing) {
     const QPointer<core::frmMain> window(&main);
 
     main.mnuJoinGameJoinServer->trigger();
+    Joined(rig, main);
 
     EXPECT_TRUE(window.isNull());
     EXPECT_TRUE(rig.launcher.starts.empty());

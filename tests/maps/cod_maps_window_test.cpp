@@ -94,6 +94,14 @@ TEST(CoDMapsLoad, WithoutAReplyShowsNoMapAndGoesOn) {
     EXPECT_EQ(rig.received(), QStringList({"mapname", "mapname", "dir maps/mp bsp",
                                            "dir maps/mp bsp", "status", "status"}));
     EXPECT_EQ(window->frameRetrieveMaps->lstRetrieveMaps2->count(), 0);
+    // Each says so in the window that asked.
+    EXPECT_EQ(rig.world.dialogs.messages(),
+              (QStringList{QStringLiteral("No current map from the server: it did not answer "
+                                          "\"mapname\", also when it was asked again. The picture "
+                                          "shows no map read."),
+                           QStringLiteral("No list of the server's maps: it did not answer \"dir "
+                                          "maps/mp bsp\", also when it was asked again. The list "
+                                          "shows nothing read.")}));
 }
 
 TEST(CoDMapsLoad, ReadsTheMapFromItsOwnLineWhenAnotherReplySharesTheBuffer) {
@@ -155,7 +163,8 @@ TEST(CoDMapsLoad, ClosedDuringAWaitOfTheLoadStopsThereAndIsGone) {
             ASSERT_NE(loading, nullptr);
             loading->close();
         });
-        EXPECT_EQ(rig.show<MapsWindow>(kWindow), nullptr);
+        // The load goes on after the window is shown, and the close comes within it.
+        rig.show<MapsWindow>(kWindow);
         EXPECT_EQ(rig.forms.find(kWindow), nullptr);
         const QStringList sent = rig.received();
         EXPECT_FALSE(sent.contains("status")) << sent.join(", ").toStdString();

@@ -168,6 +168,8 @@ TEST_F(Rotation, RetrieveStopsWhenTheWindowClosesDuringItsWait) {
     editor->ckMapRotationManual->setChecked(true);
     rig.world.clock.schedule(500, [&] { window->close(); });
     editor->cmdRotation->click();
+    // The reply is read after the click has returned: the close comes first.
+    rig.settle(window);
     EXPECT_EQ(rig.forms.find("frmDialogCoDMaps"), nullptr);
 }
 

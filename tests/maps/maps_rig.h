@@ -7,10 +7,12 @@
 #include "base/server_link.h"
 #include "maps/register_windows.h"
 #include "platform/ini.h"
+#include "ui/form.h"
 
 #include <QAbstractButton>
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 
 #include <gtest/gtest.h>
 
@@ -28,7 +30,9 @@ public:
     template <typename Window>
     Window* show(const QString& name) {
         auto* window = dynamic_cast<Window*>(forms.show(name));
-        // Lets the last datagrams of the load arrive.
+        // The load goes on after the window is shown, a query at a time: lets it end and its
+        // last datagrams arrive.
+        settle(QPointer<const ui::Form>(dynamic_cast<const ui::Form*>(window)));
         world.run(100);
         return window;
     }
@@ -37,8 +41,16 @@ public:
     void press(QWidget& window, const QString& name) {
         auto* button = window.findChild<QAbstractButton*>(name);
         ASSERT_NE(button, nullptr) << name.toStdString();
+        // The window may go inside the click.
+        const QPointer<const ui::Form> form(dynamic_cast<const ui::Form*>(&window));
         button->click();
+        settle(form);
         world.run(100);
+    }
+
+    // Until what the window's actions asked has ended (their replies read).
+    void settle(const QPointer<const ui::Form>& window) {
+        world.clock.waitUntil([&window] { return !window || !window->chains().underWay(); });
     }
 
     // What the server received since the last call, in order.

@@ -152,6 +152,9 @@ bool ChatLogPass::readRoster(std::int64_t waitMs, std::uint64_t run) {
     flushNotes();
     const base::Ticket status = transport.Send(
         {.command = QStringLiteral("status"), .settleMs = waitMs, .fromAsked = true});
+    // The pass is a procedure that runs inside its tick and waits there (before each kick and
+    // ban, after each welcome); who is on the server is read within one of those waits, and the
+    // records after it are handled only once it is known. Passes never nest.
     status.wait([&] { return goesOn(alive, run); });
     const base::CaptureReply* reply = status.reply();
     if (!goesOn(alive, run) || !reply)

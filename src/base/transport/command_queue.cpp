@@ -88,15 +88,17 @@ std::optional<Refusal> Ticket::refused() const {
 }
 
 bool Ticket::ended() const {
-    return !m_state || reply() != nullptr || m_state->gone;
+    return !m_state || m_state->reply.done || m_state->gone;
 }
 
 const CaptureReply* Ticket::reply() const {
-    if (!m_state)
-        return nullptr;
-    if (m_state->queue && !m_state->reply.done)
+    return m_state && m_state->reply.done ? &m_state->reply : nullptr;
+}
+
+const CaptureReply* Ticket::readDue() const {
+    if (m_state && m_state->queue && !m_state->reply.done)
         m_state->queue->pump();
-    return m_state->reply.done ? &m_state->reply : nullptr;
+    return reply();
 }
 
 const CaptureReply* Ticket::readAtTick() const {

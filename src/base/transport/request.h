@@ -117,17 +117,22 @@ public:
     std::optional<Refusal> refused() const;
     // It has left the queue (answered, its time over, or dropped), or the transport went.
     bool ended() const;
-    // What it read, once it has ended; none before, and none when the transport went first. The
-    // queue takes what is due first, so a reply due now is read.
+    // What it read, once it has ended; none before, and none when the transport went first. Only
+    // reads: what the queue has not yet taken stays there.
     const CaptureReply* reply() const;
-    // The same, asked by the step machine's tick that reads it: a reply that came is read now, and
-    // a hold that ends a moment after the tick counts as ended (the query went a little after its
-    // own tick, as a handler takes time).
+    // The same after the queue has taken what is due now, so a reply due at this moment is read
+    // whichever of the two was scheduled first.
+    const CaptureReply* readDue() const;
+    // The same, asked by the step machine's tick that reads it, which lets the queue take what is
+    // due first: a reply that came is read now, and a hold that ends a moment after the tick
+    // counts as ended (the query went a little after its own tick, as a handler takes time).
     const CaptureReply* readAtTick() const;
     // Its command went, or the socket refused it (a unit's: its command), or it has ended.
     bool went() const;
     // Waits, letting events run, until the request has ended (or went) or goesOn() turns false;
-    // true when it did while goesOn() held. A window waits through ui::Form::waitFor.
+    // true when it did while goesOn() held. Only the named waits use it (a unit's caller held
+    // until its command went, ui::Form::waitFor); a window's action goes on in the request's done
+    // instead (RequestChains).
     bool wait(const std::function<bool()>& goesOn = {}, Until until = Until::Ended) const;
     void release();
 

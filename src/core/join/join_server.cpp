@@ -79,16 +79,25 @@ void JoinServer::mnuJoinGameJoinServer_Click() {
     services.clock->waitSeconds(1);
     if (!window)
         return;
-    // Asked for a private server too, though its game password is what the client gets.
-    const base::Ticket query =
-        main->transport.SendCommand({.command = QStringLiteral("sv_privatePassword"),
-                                     .settleMs = base::Request::kReplyWaitMs,
-                                     .fromAsked = true,
-                                     .resends = 0});
-    if (!window->waitFor(query))
-        return;
+    // Asked for a private server too, though its game password is what the client gets. The
+    // rest follows its reply, on the main window while it stands.
+    window->chains().ask(main->transport,
+                         {.command = QStringLiteral("sv_privatePassword"),
+                          .settleMs = base::Request::kReplyWaitMs,
+                          .fromAsked = true,
+                          .resends = 0,
+                          .done = [window, controls, folders](const base::CaptureReply& reply) {
+                              startClient(window, controls, folders, reply);
+                          }});
+}
+
+void JoinServer::startClient(const QPointer<ui::Form>& window, const JoinControls& controls,
+                             const std::array<QString, 4>& folders,
+                             const base::CaptureReply& reply) {
+    const JoinControls* main = &controls;
+    platform::Services& services = window->services();
     const std::optional<QString> privateSlot =
-        base::RconTransport::cvarValue(query.reply(), QStringLiteral("sv_privatePassword"));
+        base::RconTransport::cvarValue(&reply, QStringLiteral("sv_privatePassword"));
     services.clock->waitSeconds(1);
     if (!window)
         return;

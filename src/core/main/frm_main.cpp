@@ -534,20 +534,32 @@ void frmMain::mnuFileExit_Click() {
     if (shuttingDown())
         return;
     if (GameTag() != QLatin1String(kNotConnectedTag)) {
-        // What is still queued gives way to the last line, which goes before the program ends.
+        // What is still queued gives way to the last line, which goes before the program ends:
+        // the end follows its turn on the wire (or its end, when it never gets one).
         const Loaded self = loadedGuard();
         if (const std::optional<QString> name = base::SayableAdminName(transport(), services())) {
             const base::Ticket last = transport().Send(
                 {.command = QStringLiteral("Say ") + lblAppNamer->text() + u' ' +
                             lblAppVersionr->text() + QStringLiteral(" ^4||^7 Username:^4 ") +
                             *name + QStringLiteral(" ^7disconnecting. ^4||"),
+                 .owner = this,
+                 .went = [this] { endAfterLastLine(); },
+                 .done = [this](const base::CaptureReply&) { endAfterLastLine(); },
                  .last = true});
-            if (!waitFor(last, base::Ticket::Until::Went))
-                return;
+            // Kept back: nothing will go.
+            if (last.ended() && !last.went())
+                endAfterLastLine();
+            return;
         }
         if (!self || shuttingDown())
             return;
     }
+    endAfterLastLine();
+}
+
+void frmMain::endAfterLastLine() {
+    if (!loadedGuard() || shuttingDown())
+        return;
     saveWindowSize();
     // The close box's own handling: "0" ends the program there, with the 1 s wait for the
     // UCON client; otherwise the program ends here, without the wait.

@@ -115,6 +115,8 @@ public:
     void showFromTray(bool restoreMinimised);
     // [Settings] mWidth and mHeight: the outer size in twips.
     void saveWindowSize();
+    // File > Exit once its last line had its turn: the size saved and the program ended, once.
+    void endAfterLastLine();
 
     // The back colour of txtConsole; its text stays white.
     void setConsoleBackColor(const QColor& color);
