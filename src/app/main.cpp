@@ -76,12 +76,18 @@ int main(int argc, char** argv) {
         });
     // exit() rather than quit(): a quit request asks every window to close first, and the main
     // window's close box would hide it to the tray instead of letting the program end.
-    services.quit = [] { QCoreApplication::exit(0); };
+    // A quit asked before the event loop runs (a signal while the first windows load) would be
+    // lost: exec() starts afresh. It is kept and read before the loop starts.
+    bool quitAsked = false;
+    services.quit = [&quitAsked] {
+        quitAsked = true;
+        QCoreApplication::exit(0);
+    };
 
     app::Program program(services);
     // The profile window's load makes every start-up decision and shows the first window. It
     // unloads itself when the admin chose not to run a second copy: then the program ends here.
-    if (!program.start())
+    if (!program.start() || quitAsked)
         return 0;
     return app.exec();
 }

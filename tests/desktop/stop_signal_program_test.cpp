@@ -5,7 +5,9 @@
 
 #include "platform/ini.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -16,6 +18,26 @@
 #include <sys/prctl.h>
 
 namespace {
+
+// The built program on a folder and a home of the test's own, offscreen, with no session bus.
+void StartProgram(QProcess& program, const QString& folder, const QTemporaryDir& home) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("REZUV_HOME", folder);
+    env.insert("XDG_RUNTIME_DIR", home.path());
+    env.insert("XDG_CONFIG_HOME", home.path());
+    env.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + home.filePath("no-bus"));
+    program.setProcessEnvironment(env);
+    program.setProcessChannelMode(QProcess::MergedChannels);
+    program.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
+    program.start(QStringLiteral(REZUV_PROGRAM), {});
+}
+
+void ExpectEndedOnItsOwn(QProcess& program) {
+    ASSERT_TRUE(program.waitForFinished(20000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << program.readAll().toStdString();
+    EXPECT_EQ(program.exitCode(), 0);
+}
 
 TEST(StopSignalProgram, SigtermEndsTheProgramThroughItsShutdown) {
     TempProgramFolder folder;
@@ -28,17 +50,8 @@ TEST(StopSignalProgram, SigtermEndsTheProgramThroughItsShutdown) {
     platform::WriteINI(prefs, "Settings", "CheckForUpdate", "0");
     platform::WriteINI(prefs, "Settings", "mWidth", "");
 
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("REZUV_HOME", folder.root());
-    env.insert("XDG_RUNTIME_DIR", home.path());
-    env.insert("XDG_CONFIG_HOME", home.path());
-    env.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + home.filePath("no-bus"));
     QProcess program;
-    program.setProcessEnvironment(env);
-    program.setProcessChannelMode(QProcess::MergedChannels);
-    program.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
-    program.start(QStringLiteral(REZUV_PROGRAM), {});
+    StartProgram(program, folder.root(), home);
     ASSERT_TRUE(program.waitForStarted(10000));
 
     // A loaded machine starts the program slowly.
@@ -49,11 +62,27 @@ TEST(StopSignalProgram, SigtermEndsTheProgramThroughItsShutdown) {
     ASSERT_EQ(platform::ReadINI(prefs, "Settings", "Version"), "9.1");
 
     ASSERT_EQ(::kill(static_cast<pid_t>(program.processId()), SIGTERM), 0);
-    ASSERT_TRUE(program.waitForFinished(20000));
-    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << program.readAll().toStdString();
-    EXPECT_EQ(program.exitCode(), 0);
+    ExpectEndedOnItsOwn(program);
     // Written by the shutdown alone.
     EXPECT_FALSE(platform::ReadINI(prefs, "Settings", "mWidth").isEmpty());
+}
+
+// A first start: the signal comes while the first windows load, before the event loop runs, and
+// still ends the program.
+TEST(StopSignalProgram, SigtermWhileTheFirstWindowsLoadEndsTheProgram) {
+    QTemporaryDir folder;
+    QTemporaryDir home;
+    QProcess program;
+    StartProgram(program, folder.path(), home);
+    ASSERT_TRUE(program.waitForStarted(10000));
+    // The folder is seeded before the first window loads.
+    const QString prefs = QDir(folder.path()).filePath("Preferences.ini");
+    QElapsedTimer elapsed;
+    elapsed.start();
+    while (!QFileInfo::exists(prefs) && elapsed.elapsed() < 30000)
+        ASSERT_FALSE(program.waitForFinished(20)) << program.readAll().toStdString();
+    ASSERT_EQ(::kill(static_cast<pid_t>(program.processId()), SIGTERM), 0);
+    ExpectEndedOnItsOwn(program);
 }
 
 }  // namespace
