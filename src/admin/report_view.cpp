@@ -40,12 +40,15 @@ private:
 // assistive technology reads the cell's whole text as it is.
 class CutCellTips : public QObject {
 public:
-    explicit CutCellTips(QTreeWidget* list) : QObject(list), m_list(list) {
+    explicit CutCellTips(QTreeWidget* list)
+        : QObject(list), m_list(list), m_viewport(list->viewport()) {
         list->viewport()->installEventFilter(this);
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched != m_list->viewport() || event->type() != QEvent::ToolTip)
+        // The viewport kept, not asked of the list: it still sends events while the list is
+        // being destroyed.
+        if (event->type() != QEvent::ToolTip || watched != m_viewport)
             return false;
         const auto* help = static_cast<QHelpEvent*>(event);
         const QTreeWidgetItem* row = m_list->itemAt(help->pos());
@@ -68,6 +71,7 @@ private:
     }
 
     QTreeWidget* m_list;
+    const QObject* m_viewport;
 };
 
 }  // namespace

@@ -383,12 +383,13 @@ void ConsoleBox::drawPlain(QPainter& painter, const Placed& place, qint64 from, 
             painter.fillRect(QRectF(kMargin + x, place.top, table.blank, table.rowHeight),
                              highlight);
     }
+    // The members by their names: clang before 16 cannot capture a structured binding.
     const auto draw = [&](qsizetype first, qsizetype end) {
         if (end <= first)
             return;
         QGlyphRun run;
         run.setRawFont(table.raw);
-        run.setRawData(indexes.constData() + first, positions.constData() + first,
+        run.setRawData(glyphs.indexes.constData() + first, glyphs.positions.constData() + first,
                        int(end - first));
         painter.drawGlyphRun(origin, run);
     };
