@@ -2,12 +2,14 @@
 // monitor builds from it. Properties: any log reads without fault; every record is one line of
 // the log; the records of a log our client wrote are its datagrams, one each; every warning and
 // welcome built from a record is one command; a record settles on a listed player only when that
-// player's name begins it, and the kick or ban of that player is one command by client number.
+// player's name begins it (as listed, or both without colours), and the kick or ban of that player
+// is one command by client number.
 #include "fuzz_support.h"
 
 #include "admin/model/chat/chat_actions.h"
 #include "admin/model/chat/chat_log.h"
 #include "admin/model/chat/chat_speaker.h"
+#include "admin/model/kick_actions.h"
 #include "base/transport/rcon_text.h"
 #include "ucon/ucon_stream.h"
 
@@ -37,8 +39,13 @@ void checkRecord(const QString& record, const char* game) {
     const std::optional<Speaker> speaker = SpeakerOf(record, QLatin1String(game), {player});
     if (!speaker)
         return;
+    // The name as the server lists it begins the line, or else the name without its colours
+    // begins the line without them.
+    const QString plain = base::StripColorCodes(record);
     fuzz::require(record.mid(NameStart(record, QLatin1String(game)))
-                      .startsWith(base::StripColorCodes(fields.name)),
+                          .startsWith(admin::ListedName(fields.name)) ||
+                      plain.mid(NameStart(plain, QLatin1String(game)))
+                          .startsWith(base::StripColorCodes(fields.name)),
                   "a line settles on a player whose name begins it", record);
     for (Action action : {Action::Kick, Action::Ban}) {
         const std::optional<QString> command = DropCommand(action, speaker->player);
