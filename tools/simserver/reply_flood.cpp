@@ -2,8 +2,6 @@
 
 #include "lib/flood_datagram.h"
 
-#include <QSocketNotifier>
-
 #include <time.h>
 #include <unistd.h>
 
@@ -28,36 +26,19 @@ void sleepUntilNs(long long due) {
 }  // namespace
 
 ReplyFlood::ReplyFlood(UdpServerHost& host)
-    : m_host(host),
-      m_input(std::make_unique<QSocketNotifier>(STDIN_FILENO, QSocketNotifier::Read)) {
-    QObject::connect(m_input.get(), &QSocketNotifier::activated, m_input.get(),
-                     [this] { readInput(); });
-}
+    : m_host(host), m_input([this](const QByteArray& line) { runLine(line); }) {}
 
-ReplyFlood::~ReplyFlood() = default;
-
-void ReplyFlood::readInput() {
-    char chunk[256];
-    const ssize_t got = ::read(STDIN_FILENO, chunk, sizeof chunk);
-    if (got <= 0) {
-        // The writer is gone: nothing more will come.
-        m_input->setEnabled(false);
+void ReplyFlood::runLine(const QByteArray& line) {
+    const QList<QByteArray> words = line.simplified().split(' ');
+    bool rateOk = false;
+    bool secondsOk = false;
+    const double rate = words.value(0).toDouble(&rateOk);
+    const double seconds = words.value(1).toDouble(&secondsOk);
+    if (words.size() != 2 || !rateOk || !secondsOk || rate <= 0 || seconds < 0) {
+        std::fprintf(stderr, "simserver: a flood is \"RATE SECONDS\"\n");
         return;
     }
-    m_line.append(chunk, got);
-    for (qsizetype end = m_line.indexOf('\n'); end >= 0; end = m_line.indexOf('\n')) {
-        const QList<QByteArray> words = m_line.left(end).simplified().split(' ');
-        m_line.remove(0, end + 1);
-        bool rateOk = false;
-        bool secondsOk = false;
-        const double rate = words.value(0).toDouble(&rateOk);
-        const double seconds = words.value(1).toDouble(&secondsOk);
-        if (words.size() != 2 || !rateOk || !secondsOk || rate <= 0 || seconds < 0) {
-            std::fprintf(stderr, "simserver: a flood is \"RATE SECONDS\"\n");
-            continue;
-        }
-        run(rate, seconds);
-    }
+    run(rate, seconds);
 }
 
 void ReplyFlood::run(double rate, double seconds) {

@@ -5,29 +5,20 @@
 // come meanwhile wait for the flood's end. When it is done, "flood: N datagrams" is printed.
 
 #include "lib/udp_server_host.h"
-
-#include <QByteArray>
-
-#include <memory>
-
-class QSocketNotifier;
+#include "stdin_lines.h"
 
 namespace simserver {
 
 class ReplyFlood {
 public:
     explicit ReplyFlood(UdpServerHost& host);
-    ~ReplyFlood();
-    ReplyFlood(const ReplyFlood&) = delete;
-    ReplyFlood& operator=(const ReplyFlood&) = delete;
 
 private:
-    void readInput();
+    void runLine(const QByteArray& line);
     void run(double rate, double seconds);
 
     UdpServerHost& m_host;
-    std::unique_ptr<QSocketNotifier> m_input;
-    QByteArray m_line;
+    StdinLines m_input;
     long long m_sent = 0;
 };
 

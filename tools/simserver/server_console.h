@@ -4,28 +4,19 @@
 // a cvar in the middle of a session.
 
 #include "lib/sim_game_server.h"
-
-#include <QByteArray>
-
-#include <memory>
-
-class QSocketNotifier;
+#include "stdin_lines.h"
 
 namespace simserver {
 
 class ServerConsole {
 public:
     explicit ServerConsole(SimGameServer& server);
-    ~ServerConsole();
-    ServerConsole(const ServerConsole&) = delete;
-    ServerConsole& operator=(const ServerConsole&) = delete;
 
 private:
-    void readInput();
+    void runLine(const QByteArray& typed);
 
     SimGameServer& m_server;
-    std::unique_ptr<QSocketNotifier> m_input;
-    QByteArray m_line;
+    StdinLines m_input;
 };
 
 }  // namespace simserver
