@@ -333,8 +333,10 @@ CommandQueue::Outcome CommandQueue::sendHead(Entry& head, std::int64_t now, Afte
         finish(after);
         return Outcome::Again;
     }
-    if (head.ticket)
+    if (head.ticket) {
         head.ticket->reply.sent = true;
+        ++head.ticket->reply.sends;
+    }
     head.sentAt = gone;
     const std::int64_t hold = head.query ? head.settleMs : head.holdAfterMs;
     head.stage = Entry::Stage::Hold;

@@ -27,6 +27,8 @@ struct CaptureReply {
     bool done = false;
     // It went out at least once (false: dropped unsent, the channel closed or its owner gone).
     bool sent = false;
+    // How many times its datagram went: 2 when it was asked again for want of a reply.
+    int sends = 0;
     // The server answered it.
     bool replied = false;
     // The text of the datagrams that came: a query's reply, or what a command's answer said.
