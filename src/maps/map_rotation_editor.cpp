@@ -191,11 +191,18 @@ void MapRotationEditor::RetrieveRotation() {
          .settleMs = base::Request::kReplyWaitMs,
          .fromAsked = true,
          .done = [this](const base::CaptureReply& reply) {
+             // Kept back: the not-connected box has said so, and the box keeps its text.
+             if (!reply.sent)
+                 return;
              const std::optional<QString> value =
                  base::RconTransport::cvarValue(&reply, QLatin1String(kRotationCvar));
+             // A refusal keeps the box's text and is named with the server's words.
+             if (!value && reply.replied &&
+                 !m_link.transport().TookOrShown(QLatin1String(kRotationCvar), &reply))
+                 return;
              // What was not read is not shown as the server's.
              txtRetrieveRotation->setPlainText(value.value_or(QString()));
-             if (reply.sent && !reply.replied)
+             if (!reply.replied)
                  base::ShowRefused(m_services, base::Refusal::Unanswered, texts::kRotationNotRead);
          }});
 }

@@ -143,7 +143,10 @@ void MapsWindow::InitMapsDialog() {
                   .settleMs = base::Request::kReplyWaitMs,
                   .fromAsked = true,
                   .done = [this](const base::CaptureReply& reply) {
-                      if (reply.sent && !reply.replied)
+                      // Kept back: the not-connected box is the load's one.
+                      if (!reply.sent)
+                          return;
+                      if (!reply.replied)
                           base::ShowRefused(services(), base::Refusal::Unanswered,
                                             texts::kCurrentMapNotRead);
                       const std::optional<QString> running =
@@ -152,6 +155,9 @@ void MapsWindow::InitMapsDialog() {
                       // as they are.
                       if (running)
                           ShowCurrentMap(*running);
+                      else if (const auto refused = refusedRead(QStringLiteral("mapname"), reply);
+                               refused && refused->password())
+                          return;
                       if (frameRetrieveMaps)
                           RetrieveInstalledMaps();
                       else
@@ -167,15 +173,32 @@ void MapsWindow::RetrieveInstalledMaps() {
                   .settleMs = base::Request::kReplyWaitMs,
                   .fromAsked = true,
                   .done = [this, extension, command](const base::CaptureReply& reply) {
-                      if (reply.sent && !reply.replied)
+                      if (!reply.sent)
+                          return;
+                      if (!reply.replied)
                           base::ShowRefused(services(), base::Refusal::Unanswered,
                                             texts::kMapListNotRead, command);
+                      // A refused listing leaves both lists as they were.
+                      if (const auto refused = refusedRead(command, reply)) {
+                          if (!refused->password())
+                              endLoad();
+                          return;
+                      }
                       const QStringList names =
                           frameRetrieveMaps->showListing(reply.text, extension);
                       if (m_catalogue.rotationMaps == RotationMaps::Installed)
                           frameMapRotation->setMaps(names);
                       endLoad();
                   }});
+}
+
+std::optional<base::Judgement> MapsWindow::refusedRead(const QString& command,
+                                                       const base::CaptureReply& reply) {
+    const base::Judgement judged = base::JudgeReply(&reply);
+    if (!reply.replied || judged.taken())
+        return std::nullopt;
+    m_link.transport().TookOrShown(command, &reply);
+    return judged;
 }
 
 void MapsWindow::endLoad() {

@@ -7,7 +7,11 @@
 #include "maps/model/map_catalogue.h"
 #include "maps/tabbed_dialog.h"
 
+#include "base/transport/reply_judge.h"
+
 #include <QList>
+
+#include <optional>
 
 class QCheckBox;
 class QLabel;
@@ -15,7 +19,8 @@ class QPushButton;
 
 namespace base {
 class ServerLink;
-}
+struct CaptureReply;
+}  // namespace base
 
 namespace maps {
 
@@ -61,6 +66,10 @@ private:
     void sendAnnounced(const QString& command, const QString& announcement);
     // The load's reading of the installed maps, then its end.
     void RetrieveInstalledMaps();
+    // The server's refusal of a load's read, named in its box; none when it did not refuse. A
+    // refused password leaves nothing more to ask.
+    std::optional<base::Judgement> refusedRead(const QString& command,
+                                               const base::CaptureReply& reply);
     // The load's last step: the console emptied and "status" sent, where the game does so.
     void endLoad();
 

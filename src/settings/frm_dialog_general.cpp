@@ -14,6 +14,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <memory>
+
 namespace settings {
 
 frmDialogGeneral::frmDialogGeneral(platform::Services& services, ui::Forms& forms, ServerLink& link)
@@ -54,15 +56,26 @@ void frmDialogGeneral::cmdTeamNameAxis_Click() {
     if (!confirmEmptyUnread(txtTeamNameAllies, QStringLiteral("g_teamname_allies")) || !self ||
         !confirmEmptyUnread(txtTeamNameAxis, QStringLiteral("g_teamname_axis")) || !self)
         return;
+    // The two names are one change: once the Allies name is on its way, the Axis name goes after
+    // the wait too, the box's text of that moment, also when the window was closed meanwhile
+    // (the window may be gone by then, so nothing of it is touched after the wait). Without a
+    // connection the one box says so for both.
     base::RconTransport& rcon = transport();
-    platform::Clock& clock = *services().clock;
-    rcon.SendJudged(QStringLiteral("g_teamname_allies ") +
-                    QuotedArgument(txtTeamNameAllies->text()));
-    clock.waitSeconds(1);
-    // The Axis name is read after the wait, so a change made meanwhile still goes out.
-    if (!self || refuseTeamName(lblTeamNameAxis, "lblTeamNameAxis", txtTeamNameAxis))
+    platform::Services& services = this->services();
+    const QString axisCaption = fieldCaption(lblTeamNameAxis, "lblTeamNameAxis");
+    if (rcon.SendJudged(QStringLiteral("g_teamname_allies ") +
+                        QuotedArgument(txtTeamNameAllies->text()))
+            .refused())
         return;
-    rcon.SendJudged(QStringLiteral("g_teamname_axis ") + QuotedArgument(txtTeamNameAxis->text()));
+    const auto axis = std::make_shared<QString>(txtTeamNameAxis->text());
+    const QMetaObject::Connection followed =
+        connect(txtTeamNameAxis, &QLineEdit::textChanged, txtTeamNameAxis,
+                [axis](const QString& text) { *axis = text; });
+    services.clock->waitSeconds(1);
+    QObject::disconnect(followed);
+    if (refuseTypedValue(services, axisCaption, *axis, true, ValueCheck::Typed))
+        return;
+    rcon.SendJudged(QStringLiteral("g_teamname_axis ") + QuotedArgument(*axis));
 }
 
 }  // namespace settings

@@ -34,6 +34,7 @@
 
 #include <algorithm>
 #include <span>
+#include <utility>
 
 namespace settings {
 
@@ -406,6 +407,12 @@ QString SettingsWindow::fieldCaption(const QLabel* label, const char* fallback) 
 
 bool SettingsWindow::refuseTypedValue(const QString& fieldCaption, const QString& value,
                                       bool quoted, ValueCheck check) {
+    return refuseTypedValue(services(), fieldCaption, value, quoted, check);
+}
+
+bool SettingsWindow::refuseTypedValue(const platform::Services& services,
+                                      const QString& fieldCaption, const QString& value,
+                                      bool quoted, ValueCheck check) {
     const lang::Text* message = nullptr;
     switch (CheckTypedValue(value, quoted, check)) {
         case ValueProblem::None:
@@ -420,7 +427,7 @@ bool SettingsWindow::refuseTypedValue(const QString& fieldCaption, const QString
             message = &texts::kRconPasswordWord;
             break;
     }
-    base::ShowRefused(services(), base::Refusal::NotSent, *message, fieldCaption);
+    base::ShowRefused(services, base::Refusal::NotSent, *message, fieldCaption);
     return true;
 }
 
@@ -432,6 +439,7 @@ void SettingsWindow::BeginRetrieve() {
     if (m_run.running())
         return;
     m_unread.clear();
+    m_refused.clear();
     pbGetServerInfo->show();
     cmdGetServerInfo->hide();
     setEnabled(false);
@@ -471,9 +479,10 @@ void SettingsWindow::queryStep(const ReadBackRow& row) {
 void SettingsWindow::parseStep(const ReadBackRow& row) {
     const base::CaptureReply* reply = m_query.reply();
     const std::optional<QString> value = base::RconTransport::cvarValue(reply, m_queried);
-    // A password the server no longer takes is said once, not once a cvar.
-    if (!value && reply && base::JudgeReply(reply).password())
-        m_passwordRefused.emplace(m_queried, *reply);
+    if (!value && refused(m_queried, reply)) {
+        m_query.release();
+        return;
+    }
     m_query.release();
     if (!value) {
         notRead(row, m_queried);
@@ -530,6 +539,20 @@ QString SettingsWindow::queryOf(const ReadBackRow& row) const {
                                                                     : row.query);
 }
 
+bool SettingsWindow::refused(const QString& queried, const base::CaptureReply* reply) {
+    const base::Judgement judged = base::JudgeReply(reply);
+    if (judged.taken() || judged.verdict == base::Verdict::NoReply)
+        return false;
+    // A password the server no longer takes is said once, not once a cvar.
+    const bool told = judged.password() &&
+                      std::any_of(m_refused.cbegin(), m_refused.cend(), [](const auto& refusal) {
+                          return base::JudgeReply(&refusal.second).password();
+                      });
+    if (!told)
+        m_refused.emplace_back(queried, *reply);
+    return true;
+}
+
 void SettingsWindow::notRead(const ReadBackRow& row, const QString& queried) {
     if (!m_unread.contains(queried))
         m_unread.append(queried);
@@ -578,9 +601,10 @@ void SettingsWindow::endOfRun() {
                               m_unread.join(QStringLiteral(", ")));
         m_unread.clear();
     }
-    if (m_passwordRefused)
-        rcon.TookOrNamed(m_passwordRefused->first, m_passwordRefused->second);
-    m_passwordRefused.reset();
+    // The console that may have said the password was refused before the run is empty now.
+    rcon.passwordLineCleared();
+    for (const auto& [query, reply] : std::exchange(m_refused, {}))
+        rcon.TookOrNamed(query, reply);
     // A run ended by a closed channel has shown its one box already; one ended by a silent
     // server has nobody to ask.
     if (rcon.connected() && !rcon.silent())

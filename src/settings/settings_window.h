@@ -84,6 +84,9 @@ protected:
     // True, after telling the admin with the field's caption, when text may not go out.
     bool refuseTypedValue(const QString& fieldCaption, const QString& text, bool quoted,
                           ValueCheck check);
+    // The same where the window may be gone: the box has only the services.
+    static bool refuseTypedValue(const platform::Services& services, const QString& fieldCaption,
+                                 const QString& text, bool quoted, ValueCheck check);
     // False, when the admin answers No, for a box that still shows "(not read)": the server's
     // value was never read and nothing was typed, so Set would blank the cvar unasked.
     bool confirmEmptyUnread(const QLineEdit* box, const QString& cvar);
@@ -131,6 +134,9 @@ private:
     void parseStep(const ReadBackRow& row);
     // The row's query got no answer: its controls show no state, and the end names it.
     void notRead(const ReadBackRow& row, const QString& queried);
+    // The server answered the query with a refusal: the controls keep what they showed, and the
+    // end names it. False for any other answer.
+    bool refused(const QString& queried, const base::CaptureReply* reply);
     // The server is silent: the rows after row are named as not read, and the run ends.
     void endSilentRun(const ReadBackRow& row);
     QString queryOf(const ReadBackRow& row) const;
@@ -166,9 +172,9 @@ private:
     QString m_stateCaption;
     // The cvars of this run that were not read, in the order asked.
     QStringList m_unread;
-    // A query of the run the server refused for the password, said once at the run's end (the
-    // console is cleared there).
-    std::optional<std::pair<QString, base::CaptureReply>> m_passwordRefused;
+    // The queries of this run the server refused, with its answer, named at the run's end (the
+    // console is cleared there); a refused password once, at its first query.
+    std::vector<std::pair<QString, base::CaptureReply>> m_refused;
     // The close box came during a read-back: the window goes when the run has ended.
     bool m_closeAsked = false;
     WeaponBatches m_batches;

@@ -12,8 +12,11 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
+
+#include <functional>
 
 namespace {
 
@@ -131,6 +134,63 @@ TEST(CoDMapsLoad, NotConnectedSendsNothingAndLeavesThePictureEmpty) {
     rig.press(*window, "cmdHurPic");
     EXPECT_EQ(window->shownPicture(), 8);
     EXPECT_EQ(window->lblMapInfo->text(), "mp_hurtgen");
+}
+
+// A read of the load the server refuses shows nothing of it and is named in a box with the
+// server's words; a refused password leaves nothing more to ask. Without a connection the load
+// shows one box.
+TEST(CoDMapsLoad, ARefusedReadKeepsWhatItShowsAndNamesTheServersWords) {
+    struct Case {
+        const char* name;
+        std::function<void(MapsRig&)> serverThen;
+        QStringList received;
+        QStringList boxes;
+        // The running map is shown, and the installed maps listed.
+        bool mapShown;
+        bool mapsListed;
+    } cases[] = {
+        {"a server without mapname",
+         [](MapsRig& rig) { rig.server.setLackingCvars({QStringLiteral("mapname")}); },
+         {"mapname", "dir maps/mp bsp", "status"},
+         {"The server did not take mapname.\r\n\r\nIt said: unknown command: mapname"},
+         false,
+         true},
+        {"a server without dir",
+         [](MapsRig& rig) { rig.server.setUnknownCommands({QStringLiteral("dir")}); },
+         {"mapname", "dir maps/mp bsp", "status"},
+         {"The server did not take dir maps/mp bsp.\r\n\r\nIt said: Unknown command \"dir\""},
+         true,
+         false},
+        {"the password changed at the server",
+         [](MapsRig& rig) { rig.server.setRconPassword(QStringLiteral("changed")); },
+         {"mapname"},
+         {"The server no longer takes the rcon password (it said: Bad rconpassword.). Nothing is "
+          "taken until it does: check the rcon password in this server's profile, then connect "
+          "again."},
+         false,
+         false},
+        {"not connected",
+         [](MapsRig& rig) { rig.channel->close(); },
+         {},
+         {"You are not connected to a server!"},
+         false,
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MapsRig rig;
+        rig.server.setCvar("mapname", "mp_depot");
+        c.serverThen(rig);
+        auto* window = rig.show<MapsWindow>(kWindow);
+        ASSERT_NE(window, nullptr);
+        rig.world.run(3000);
+        EXPECT_EQ(rig.received(), c.received);
+        EXPECT_EQ(rig.world.dialogs.messages(), c.boxes);
+        EXPECT_EQ(window->shownPicture(), c.mapShown ? 6 : 0);
+        EXPECT_EQ(window->frameRetrieveMaps->lstRetrieveMaps2->count() > 0, c.mapsListed);
+        // The refusal is not taken for a listing.
+        EXPECT_FALSE(window->frameRetrieveMaps->lstRetrieveMaps->toPlainText().contains("nknown"));
+    }
 }
 
 TEST(CoDMapsLoad, OpeningAgainWhileOpenOnlyBringsItForwardAndReopeningLoadsAfresh) {

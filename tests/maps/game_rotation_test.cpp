@@ -17,6 +17,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <functional>
+
 namespace {
 
 using maps::MapsWindow;
@@ -153,6 +155,49 @@ TEST_P(GameRotation, RetrieveWithoutAnAnswerShowsNothingReadAndSaysSo) {
     EXPECT_EQ(editor->txtRetrieveRotation->toPlainText(), "");
     ASSERT_EQ(rig.world.dialogs.shown().size(), 1u);
     EXPECT_TRUE(rig.world.dialogs.shown()[0].text.startsWith("No map rotation from the server"));
+}
+
+// A refused Retrieve keeps what the box showed and names the server's words in a box; without a
+// connection the one box says so.
+TEST_P(GameRotation, ARefusedRetrieveKeepsTheBoxAndNamesTheServersWords) {
+    const QString badPassword = GetParam().game == Game::CoDUO
+                                    ? QStringLiteral("Bad rconpassword.")
+                                    : QStringLiteral("Invalid password.");
+    struct Case {
+        const char* name;
+        std::function<void(MapsRig&)> serverThen;
+        int asked;
+        QString box;
+    } cases[] = {
+        {"a server without the cvar",
+         [](MapsRig& rig) { rig.server.setLackingCvars({QStringLiteral("sv_maprotation")}); }, 1,
+         "The server did not take sv_maprotation.\r\n\r\nIt said: unknown command: "
+         "sv_maprotation"},
+        {"the password changed at the server",
+         [](MapsRig& rig) {
+             rig.server.setLackingCvars({});
+             rig.server.setRconPassword(QStringLiteral("changed"));
+         },
+         1,
+         "The server no longer takes the rcon password (it said: " + badPassword +
+             "). Nothing is taken until it does: check the rcon password in this server's "
+             "profile, then connect again."},
+        {"not connected", [](MapsRig& rig) { rig.channel->close(); }, 0,
+         "You are not connected to a server!"},
+    };
+    rig.server.setCvar("sv_maprotation", "gametype dm map mp_b");
+    editor->ckMapRotationManual->setChecked(true);
+    editor->txtRetrieveRotation->setPlainText("gametype sd map mp_a");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        rig.world.dialogs.clearShown();
+        c.serverThen(rig);
+        rig.press(*window, "cmdRotation");
+        rig.world.run(3000);
+        EXPECT_EQ(rig.received().size(), c.asked);
+        EXPECT_EQ(editor->txtRetrieveRotation->toPlainText(), "gametype sd map mp_a");
+        EXPECT_EQ(rig.world.dialogs.messages(), QStringList{c.box});
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, GameRotation, ::testing::ValuesIn(rotationCases()),

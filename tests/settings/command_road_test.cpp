@@ -185,7 +185,7 @@ TEST(CommandRoad, ARetrieveOfASilentServerNamesWhatItCouldNotRead) {
     EXPECT_EQ(asked.count("scr_killcam"), 2);
 }
 
-TEST(CommandRoad, EachRowKindGoesPlainWhenItsValueIsNotRead) {
+TEST(CommandRoad, EachRowKindKeepsARefusedValueAndGoesPlainWhenNotRead) {
     struct Case {
         const char* kind;
         const char* window;
@@ -260,9 +260,13 @@ TEST(CommandRoad, EachRowKindGoesPlainWhenItsValueIsNotRead) {
         const auto reading = [&] {
             return window.control<QLabel>(QStringLiteral("lblVoiceChatQualityValue"));
         };
-        for (const bool read : {true, false}) {
-            SCOPED_TRACE(read ? "read" : "not read");
-            rig.server.setUnknownCommands(read ? QStringList() : QStringList({name(c.cvar)}));
+        // Read; then refused, which keeps what the read showed; then not answered at all.
+        for (const char* then : {"read", "refused", "not read"}) {
+            SCOPED_TRACE(then);
+            const bool read = qstrcmp(then, "not read") != 0;
+            rig.server.setUnknownCommands(
+                qstrcmp(then, "refused") == 0 ? QStringList({name(c.cvar)}) : QStringList());
+            rig.server.setSilent(!read);
             SettingsRig::click(window, "cmdGetServerInfo");
             ASSERT_TRUE(RunRetrieve(rig, window));
             for (const char* button : c.marked) {

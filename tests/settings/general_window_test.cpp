@@ -208,6 +208,40 @@ TEST(GeneralWindow, TeamNamesOneSecondApartWithTheAxisNameOfThatMoment) {
     EXPECT_EQ(got[1].atMs - got[0].atMs, 1000);
 }
 
+TEST(GeneralWindow, TeamNamesBothGoWhenTheWindowIsClosedInsideTheWait) {
+    struct Case {
+        const char* name;
+        // Typed into the Axis box just before the close, if anything.
+        const char* axisThen;
+        // The Axis name that goes.
+        const char* axis;
+    } cases[] = {
+        {"closed", nullptr, "Blues"},
+        {"the Axis name changed, then closed", "Reds", "Reds"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GeneralRig rig;
+        frmDialogGeneral& window = rig.window();
+        window.txtTeamNameAllies->setText("Good Guys");
+        window.txtTeamNameAxis->setText("Blues");
+        rig.fresh();
+        rig.world.clock.schedule(500, [&window, &c] {
+            if (c.axisThen)
+                window.txtTeamNameAxis->setText(QLatin1String(c.axisThen));
+            window.close();
+        });
+        SettingsRig::click(window, "cmdTeamNameAxis");
+        rig.world.run(2000);
+        EXPECT_EQ(rig.forms.find("frmDialogGeneral"), nullptr);
+        const QString axis = QLatin1String(c.axis);
+        EXPECT_EQ(rig.received(), QStringList({"g_teamname_allies \"Good Guys\"",
+                                               "g_teamname_axis \"" + axis + '"'}));
+        EXPECT_EQ(rig.server.cvar("g_teamname_axis"), axis);
+        EXPECT_TRUE(rig.world.dialogs.messages().isEmpty());
+    }
+}
+
 TEST(GeneralWindow, KillserverAsksFirst) {
     struct Case {
         platform::MsgAnswer answer;

@@ -77,6 +77,9 @@ public:
     // The same for a window the admin waits on: the refusal box in place of the console line,
     // and a box for no reply too. A reply that never went (no connection) shows nothing more.
     bool TookOrShown(const QString& command, const CaptureReply* reply);
+    // The console no longer holds the refused password's line (a read-back clears it at its
+    // end): the next refusal says it again.
+    void passwordLineCleared() { m_passwordTold = false; }
     // The request with its answer judged: taken runs only when the server took the command (and
     // the request's owner lives); a refusal is named by TookOrNamed. Replaces the request's done.
     Request Judged(Request request, std::function<void()> taken = {});
