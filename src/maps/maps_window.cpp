@@ -146,6 +146,9 @@ void MapsWindow::InitMapsDialog() {
                       // Kept back: the not-connected box is the load's one.
                       if (!reply.sent)
                           return;
+                      // A box may stay open while the admin closes the window: nothing more is
+                      // asked then.
+                      const Loaded self = loadedGuard();
                       if (!reply.replied)
                           base::ShowRefused(services(), base::Refusal::Unanswered,
                                             texts::kCurrentMapNotRead);
@@ -157,6 +160,8 @@ void MapsWindow::InitMapsDialog() {
                           ShowCurrentMap(*running);
                       else if (const auto refused = refusedRead(QStringLiteral("mapname"), reply);
                                refused && refused->password())
+                          return;
+                      if (!self)
                           return;
                       if (frameRetrieveMaps)
                           RetrieveInstalledMaps();
@@ -175,15 +180,18 @@ void MapsWindow::RetrieveInstalledMaps() {
                   .done = [this, extension, command](const base::CaptureReply& reply) {
                       if (!reply.sent)
                           return;
+                      const Loaded self = loadedGuard();
                       if (!reply.replied)
                           base::ShowRefused(services(), base::Refusal::Unanswered,
                                             texts::kMapListNotRead, command);
                       // A refused listing leaves both lists as they were.
                       if (const auto refused = refusedRead(command, reply)) {
-                          if (!refused->password())
+                          if (self && !refused->password())
                               endLoad();
                           return;
                       }
+                      if (!self)
+                          return;
                       const QStringList names =
                           frameRetrieveMaps->showListing(reply.text, extension);
                       if (m_catalogue.rotationMaps == RotationMaps::Installed)

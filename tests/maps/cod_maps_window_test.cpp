@@ -193,6 +193,30 @@ TEST(CoDMapsLoad, ARefusedReadKeepsWhatItShowsAndNamesTheServersWords) {
     }
 }
 
+TEST(CoDMapsLoad, ClosedWhileARefusalsBoxIsOpenAsksNothingMore) {
+    // The box of each read is open from a second after it was asked, for 2 s.
+    const struct {
+        const char* lacking;
+        int closeAtMs;
+        QStringList received;
+    } cases[] = {
+        {"mapname", 2000, {"mapname"}},
+        {"dir", 3500, {"mapname", "dir maps/mp bsp"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lacking);
+        MapsRig rig;
+        rig.server.setUnknownCommands({QLatin1String(c.lacking)});
+        rig.world.dialogs.setHoldMs(2000);
+        rig.world.clock.schedule(c.closeAtMs, [&rig] { rig.forms.unload(kWindow); });
+        rig.forms.show(kWindow);
+        rig.world.run(8000);
+        EXPECT_EQ(rig.forms.find(kWindow), nullptr);
+        EXPECT_EQ(rig.world.dialogs.messages().size(), 1u);
+        EXPECT_EQ(rig.received(), c.received);
+    }
+}
+
 TEST(CoDMapsLoad, OpeningAgainWhileOpenOnlyBringsItForwardAndReopeningLoadsAfresh) {
     MapsRig rig;
     auto* window = rig.show<MapsWindow>(kWindow);
