@@ -158,45 +158,58 @@ TEST_P(GameRotation, RetrieveWithoutAnAnswerShowsNothingReadAndSaysSo) {
 }
 
 // A refused Retrieve keeps what the box showed and names the server's words in a box; without a
-// connection the one box says so.
+// connection the one box says so. A rotation the server holds empty is read as empty.
 TEST_P(GameRotation, ARefusedRetrieveKeepsTheBoxAndNamesTheServersWords) {
     const QString badPassword = GetParam().game == Game::CoDUO
                                     ? QStringLiteral("Bad rconpassword.")
                                     : QStringLiteral("Invalid password.");
+    const QString typed = QStringLiteral("gametype sd map mp_a");
     struct Case {
         const char* name;
         std::function<void(MapsRig&)> serverThen;
         int asked;
-        QString box;
+        QString shown;
+        QStringList boxes;
     } cases[] = {
+        {"an empty rotation",
+         [](MapsRig& rig) { rig.server.setCvar("sv_maprotation", ""); },
+         1,
+         "",
+         {}},
         {"a server without the cvar",
-         [](MapsRig& rig) { rig.server.setLackingCvars({QStringLiteral("sv_maprotation")}); }, 1,
-         "The server did not take sv_maprotation.\r\n\r\nIt said: unknown command: "
-         "sv_maprotation"},
+         [](MapsRig& rig) { rig.server.setLackingCvars({QStringLiteral("sv_maprotation")}); },
+         1,
+         typed,
+         {"The server did not take sv_maprotation.\r\n\r\nIt said: unknown command: "
+          "sv_maprotation"}},
         {"the password changed at the server",
          [](MapsRig& rig) {
              rig.server.setLackingCvars({});
+             rig.server.setCvar("sv_maprotation", "gametype dm map mp_b");
              rig.server.setRconPassword(QStringLiteral("changed"));
          },
          1,
-         "The server no longer takes the rcon password (it said: " + badPassword +
-             "). Nothing is taken until it does: check the rcon password in this server's "
-             "profile, then connect again."},
-        {"not connected", [](MapsRig& rig) { rig.channel->close(); }, 0,
-         "You are not connected to a server!"},
+         typed,
+         {"The server no longer takes the rcon password (it said: " + badPassword +
+          "). Nothing is taken until it does: check the rcon password in this server's "
+          "profile, then connect again."}},
+        {"not connected",
+         [](MapsRig& rig) { rig.channel->close(); },
+         0,
+         typed,
+         {"You are not connected to a server!"}},
     };
-    rig.server.setCvar("sv_maprotation", "gametype dm map mp_b");
     editor->ckMapRotationManual->setChecked(true);
-    editor->txtRetrieveRotation->setPlainText("gametype sd map mp_a");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        editor->txtRetrieveRotation->setPlainText(typed);
         rig.world.dialogs.clearShown();
         c.serverThen(rig);
         rig.press(*window, "cmdRotation");
         rig.world.run(3000);
         EXPECT_EQ(rig.received().size(), c.asked);
-        EXPECT_EQ(editor->txtRetrieveRotation->toPlainText(), "gametype sd map mp_a");
-        EXPECT_EQ(rig.world.dialogs.messages(), QStringList{c.box});
+        EXPECT_EQ(editor->txtRetrieveRotation->toPlainText(), c.shown);
+        EXPECT_EQ(rig.world.dialogs.messages(), c.boxes);
     }
 }
 
