@@ -60,21 +60,21 @@ void CommunicationPanel::LoadPlayerList() {
     m_loading = true;
     // The list follows the reply, while the panel (and the main window with it) stands; it stays
     // as it is until the server has listed its players.
-    m_chains.ask(
-        transport,
-        {.command = QStringLiteral("status"),
-         .settleMs = base::Request::kReplyWaitMs,
-         .fromAsked = true,
-         .done =
-             [this](const base::CaptureReply& reply) {
-                 m_loading = false;
-                 if (!ListingTaken(m_link.transport(), m_services, QStringLiteral("status"), reply,
-                                   SaidIn::Box, &texts::kListNotRead))
-                     return;
-                 ListPlayers(m_controls.cbCommunicationPlayerList, ParseStatusReply(reply.text),
-                             catalogue::GlobalOn(m_services.folder, catalogue::keys::ColorNames));
-             }},
-        [this] { m_loading = false; });
+    m_chains.ask(transport,
+                 {.command = QStringLiteral("status"),
+                  .settleMs = base::Request::kReplyWaitMs,
+                  .fromAsked = true,
+                  .done =
+                      [this](const base::CaptureReply& reply) {
+                          m_loading = false;
+                          if (!ListingTaken(m_link.transport(), m_services,
+                                            QStringLiteral("status"), reply, SaidIn::Box))
+                              return;
+                          ListPlayers(
+                              m_controls.cbCommunicationPlayerList, ParseStatusReply(reply.text),
+                              catalogue::GlobalOn(m_services.folder, catalogue::keys::ColorNames));
+                      }},
+                 [this] { m_loading = false; });
 }
 
 void CommunicationPanel::SendSayLine() {

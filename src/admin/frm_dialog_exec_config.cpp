@@ -101,8 +101,7 @@ void frmDialogExecConfig::tmrSet_Timer() {
     tmrSet.setEnabled(false);
     // The list changes only to what the server listed: a refusal or no answer leaves it as it
     // was, and is said. One that never went said why when it was asked.
-    if (!ListingTaken(transport, services(), QLatin1String(kListCommand), listing, SaidIn::Box,
-                      &texts::kListNotRead))
+    if (!ListingTaken(transport, services(), QLatin1String(kListCommand), listing, SaidIn::Box))
         return;
     txtConfigs->setPlainText(listing.text);
     resetList();

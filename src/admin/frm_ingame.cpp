@@ -199,7 +199,7 @@ void frmIngame::tmrLoadList_Timer() {
     CaptureTick(m_loadStep, pbLoadList, tmrLoadList, m_loadCapture,
                 [this](const base::CaptureReply& reply) {
                     if (!ListingTaken(m_link.transport(), services(), QStringLiteral("status"),
-                                      reply, SaidIn::Console, &texts::kListNotRead))
+                                      reply, SaidIn::Console))
                         return;
                     ListPlayers(
                         cbAddNick, ParseStatusReply(reply.text),

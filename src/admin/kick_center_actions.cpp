@@ -123,7 +123,7 @@ void frmDialogKickCenter::tmrGetPlayerInfo_Timer() {
     CaptureTick(m_playerInfoStep, pbGetPlayerInfo, tmrGetPlayerInfo, m_playerInfo,
                 [this](const base::CaptureReply& reply) {
                     if (!ListingTaken(m_link.transport(), services(), QStringLiteral("status"),
-                                      reply, SaidIn::Box, &texts::kListNotRead))
+                                      reply, SaidIn::Box))
                         return;
                     lv1->clear();
                     ParseKickCenterStatus(reply.text);
@@ -261,7 +261,8 @@ void frmDialogKickCenter::cmdKickAll_Click() {
                                  const base::Judgement judged = base::JudgeReply(&reply);
                                  if (judged.verdict == base::Verdict::NoReply) {
                                      base::ShowRefused(services(), base::Refusal::Unanswered,
-                                                       texts::kKickAllNoList);
+                                                       reply.sends > 1 ? texts::kKickAllNoList
+                                                                       : texts::kKickAllNoListOnce);
                                      return;
                                  }
                                  // A refused listing is no empty server: nobody is kicked, and

@@ -59,8 +59,7 @@ void frmDialogPunkbuster::capture(const char* command, platform::Timer& timer,
 }
 
 bool frmDialogPunkbuster::listed(const char* command, const base::CaptureReply& reply) {
-    return ListingTaken(m_link.transport(), services(), QLatin1String(command), reply, SaidIn::Box,
-                        &texts::kListNotRead);
+    return ListingTaken(m_link.transport(), services(), QLatin1String(command), reply, SaidIn::Box);
 }
 
 void frmDialogPunkbuster::cmdGetPBList_Click() {

@@ -1,5 +1,7 @@
 #include "reply_capture.h"
 
+#include "admin/model/admin_texts.h"
+
 #include "base/transport/rcon_transport.h"
 #include "base/transport/refusal_box.h"
 #include "base/transport/reply_judge.h"
@@ -32,18 +34,16 @@ void CaptureTick(int& step, QProgressBar* counter, platform::Timer& timer, base:
 }
 
 bool ListingTaken(base::RconTransport& transport, const platform::Services& services,
-                  const QString& command, const base::CaptureReply& reply, SaidIn where,
-                  const lang::Text* unanswered) {
+                  const QString& command, const base::CaptureReply& reply, SaidIn where) {
     if (!reply.sent)
         return false;
     if (!reply.replied) {
-        if (!unanswered)
-            return false;
+        const lang::Text& text = reply.sends > 1 ? texts::kListNotRead : texts::kListNotReadOnce;
         if (where == SaidIn::Box)
-            base::ShowRefused(services, base::Refusal::Unanswered, *unanswered, command);
+            base::ShowRefused(services, base::Refusal::Unanswered, text, command);
         else
             transport.console().append(QLatin1String("\r\n") +
-                                       lang::Tr(services.folder, *unanswered).arg(command));
+                                       lang::Tr(services.folder, text).arg(command));
         return false;
     }
     // Either way the transport hears of it: a list taken means the password holds again, so a

@@ -14,10 +14,6 @@ namespace base {
 class RconTransport;
 }
 
-namespace lang {
-struct Text;
-}
-
 namespace platform {
 class Timer;
 struct Services;
@@ -38,11 +34,9 @@ enum class SaidIn { Box, Console };
 
 // The reply to the listing command, judged: true when the server listed what it holds (an empty
 // list included). Otherwise what the window shows stays as it was, and why is said once: for a
-// refusal the server's words (the refusal box, or one console line); for no answer, also when
-// asked again, unanswered with the command (none: not said). A listing that never went says
-// nothing more.
+// refusal the server's words (the refusal box, or one console line), else that no list came
+// (and whether it was asked again). A listing that never went says nothing more.
 bool ListingTaken(base::RconTransport& transport, const platform::Services& services,
-                  const QString& command, const base::CaptureReply& reply, SaidIn where,
-                  const lang::Text* unanswered);
+                  const QString& command, const base::CaptureReply& reply, SaidIn where);
 
 }  // namespace admin

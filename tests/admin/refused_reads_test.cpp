@@ -196,6 +196,37 @@ TEST(RefusedReads, AnEmptyServerIsAnEmptyListAndNoBox) {
     EXPECT_TRUE(rig.world.dialogs.messages().isEmpty());
 }
 
+// No answer is no empty list either; the box says whether the list was asked for again (not
+// once the server is known to have stopped answering).
+TEST(RefusedReads, NoAnswerKeepsTheListAndSaysWhetherItWasAskedAgain) {
+    AdminRig rig;
+    rig.server.setPlayers({SimPlayer(3, QStringLiteral("Bob"))});
+    const Reader reader = kickCenter(rig);
+    reader.read();
+    const QStringList before = reader.shown();
+    ASSERT_EQ(before.size(), 1);
+    rig.received();
+    rig.server.setSilent(true);
+    const struct {
+        QStringList asked;
+        bool askedAgain;
+    } rounds[] = {{{"status", "status"}, true}, {{"status"}, false}};
+    for (const auto& round : rounds) {
+        SCOPED_TRACE(round.askedAgain);
+        rig.world.dialogs.clearShown();
+        reader.read();
+        // Long enough for a second try, and for the silence to be known by the next round.
+        rig.world.run(6000);
+        EXPECT_EQ(reader.shown(), before);
+        EXPECT_EQ(rig.received(), round.asked);
+        const QStringList boxes = rig.world.dialogs.messages();
+        ASSERT_EQ(boxes.size(), 1) << boxes.join(u'\n').toStdString();
+        EXPECT_TRUE(boxes[0].startsWith(u"No list from the server")) << boxes[0].toStdString();
+        EXPECT_EQ(boxes[0].contains(u"also when it was asked again"), round.askedAgain)
+            << boxes[0].toStdString();
+    }
+}
+
 // A window with the server's players listed.
 struct Listed {
     explicit Listed(Game game = Game::CoD, const QString& tag = QStringLiteral("cod"))

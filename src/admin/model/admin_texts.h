@@ -113,6 +113,9 @@ inline constexpr lang::Text kKickAllNoList{
     kSection, "KickAllNoList",
     "No player list from the server: nobody was kicked. The server did not answer \"status\", "
     "also when it was asked again."};
+inline constexpr lang::Text kKickAllNoListOnce{
+    kSection, "KickAllNoListOnce",
+    "No player list from the server: nobody was kicked. The server did not answer \"status\"."};
 // The server refused the listing; %1 is its words.
 inline constexpr lang::Text kKickAllRefused{
     kSection, "KickAllRefused",
@@ -123,6 +126,11 @@ inline constexpr lang::Text kListNotRead{
     kSection, "ListNotRead",
     "No list from the server: it did not answer \"%1\", also when it was asked again. The list "
     "shows what it showed before; ask for it again."};
+// The same when it was asked once: the server had stopped answering.
+inline constexpr lang::Text kListNotReadOnce{
+    kSection, "ListNotReadOnce",
+    "No list from the server: it did not answer \"%1\". The list shows what it showed before; ask "
+    "for it again."};
 inline constexpr lang::Text kUnbanTitle{kSection, "UnbanTitle", "Unban"};
 // For a command that takes the name alone, with no client number to fall back on.
 inline constexpr const lang::Text& kNameBreaksTheCommand = kUnbanNameBreaksCommand;
