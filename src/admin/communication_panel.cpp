@@ -7,6 +7,7 @@
 #include "admin/model/player_checks.h"
 #include "admin/model/status_reply.h"
 #include "admin/player_choice.h"
+#include "admin/reply_capture.h"
 
 #include "admin/model/admin_texts.h"
 #include "base/helpers/history_file.h"
@@ -55,20 +56,25 @@ void CommunicationPanel::LoadPlayerList() {
         return;
     base::RconTransport& transport = m_link.transport();
     transport.console().clear();
-    m_controls.cbCommunicationPlayerList->clear();
 
     m_loading = true;
-    // The list follows the reply, while the panel (and the main window with it) stands.
+    // The list follows the reply, while the panel (and the main window with it) stands; it stays
+    // as it is until the server has listed its players.
     m_chains.ask(transport,
                  {.command = QStringLiteral("status"),
                   .settleMs = base::Request::kReplyWaitMs,
                   .fromAsked = true,
-                  .done = [this](const base::CaptureReply& reply) {
-                      m_loading = false;
-                      ListPlayers(
-                          m_controls.cbCommunicationPlayerList, ParseStatusReply(reply.text),
-                          catalogue::GlobalOn(m_services.folder, catalogue::keys::ColorNames));
-                  }});
+                  .done =
+                      [this](const base::CaptureReply& reply) {
+                          m_loading = false;
+                          if (!ListingTaken(m_link.transport(), m_services,
+                                            QStringLiteral("status"), reply, SaidIn::Box))
+                              return;
+                          ListPlayers(
+                              m_controls.cbCommunicationPlayerList, ParseStatusReply(reply.text),
+                              catalogue::GlobalOn(m_services.folder, catalogue::keys::ColorNames));
+                      }},
+                 [this] { m_loading = false; });
 }
 
 void CommunicationPanel::SendSayLine() {

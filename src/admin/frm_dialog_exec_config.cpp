@@ -2,6 +2,7 @@
 
 #include "admin/model/admin_texts.h"
 #include "admin/model/config_names.h"
+#include "admin/reply_capture.h"
 
 #include "base/transport/rcon_transport.h"
 #include "base/transport/refusal_box.h"
@@ -95,9 +96,14 @@ void frmDialogExecConfig::tmrSet_Timer() {
     if (m_listing.active() && !reply)
         return;
     base::RconTransport& transport = m_link.transport();
-    txtConfigs->setPlainText(reply ? reply->text : QString());
+    const base::CaptureReply listing = reply ? *reply : base::CaptureReply{};
     m_listing.release();
     tmrSet.setEnabled(false);
+    // The list changes only to what the server listed: a refusal or no answer leaves it as it
+    // was, and is said. One that never went said why when it was asked.
+    if (!ListingTaken(transport, services(), QLatin1String(kListCommand), listing, SaidIn::Box))
+        return;
+    txtConfigs->setPlainText(listing.text);
     resetList();
     for (const QString& name : ListedConfigNames(txtConfigs->toPlainText()))
         cbConfigs->addItem(name);
@@ -139,8 +145,6 @@ void frmDialogExecConfig::cmdSetConfig_Click() {
 }
 
 void frmDialogExecConfig::showExecuted(const QString& name, const base::CaptureReply& reply) {
-    if (!reply.sent)
-        return;
     if (const std::optional<QString> failure = ExecFailure(reply.text)) {
         base::ShowRefused(services(), base::Refusal::ByServer, texts::kConfigNotExecuted, name,
                           *failure);

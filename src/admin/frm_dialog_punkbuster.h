@@ -150,12 +150,12 @@ private:
 
     void send(const QString& command);
     void send(const CommandPlan& plan);
-    // Empties the console and the list, sends the command and starts the timer that reads the
-    // reply a second later.
-    void capture(const char* command, QTreeWidget* list, platform::Timer& timer,
-                 base::Ticket& capture);
-    // The list of command was not read: the server did not answer it, also when asked again.
-    void listNotRead(const char* command);
+    // Empties the console, sends the command and starts the timer that reads the reply a second
+    // later.
+    void capture(const char* command, platform::Timer& timer, base::Ticket& capture);
+    // The reply to the list's command judged: true when the server listed what it holds; else
+    // the list stays as it was and the box says why.
+    bool listed(const char* command, const base::CaptureReply& reply);
 
     AdminLink& m_link;
     // The rows lv1 shows, and the one a click last copied into the boxes.

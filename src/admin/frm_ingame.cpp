@@ -183,7 +183,7 @@ void frmIngame::cmdSendPM_Click() {
 void frmIngame::cmdLoadPList_Click() {
     base::RconTransport& transport = m_link.transport();
     transport.console().clear();
-    cbAddNick->clear();
+    // The list stays as it is until the server has listed its players.
     const Loaded alive = loadedGuard();
     m_loadCapture = transport.SendCommand(
         {.command = QStringLiteral("status"), .settleMs = tmrLoadList.interval()});
@@ -195,8 +195,12 @@ void frmIngame::cmdLoadPList_Click() {
 }
 
 void frmIngame::tmrLoadList_Timer() {
+    // Over the game, a refusal or no answer is said in the console, not in a box.
     CaptureTick(m_loadStep, pbLoadList, tmrLoadList, m_loadCapture,
                 [this](const base::CaptureReply& reply) {
+                    if (!ListingTaken(m_link.transport(), services(), QStringLiteral("status"),
+                                      reply, SaidIn::Console))
+                        return;
                     ListPlayers(
                         cbAddNick, ParseStatusReply(reply.text),
                         catalogue::GlobalOn(services().folder, catalogue::keys::ColorNames));

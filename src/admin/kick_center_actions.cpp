@@ -107,7 +107,8 @@ void frmDialogKickCenter::addLocalBan(const QString& name) {
 void frmDialogKickCenter::cmdGetPlayerInfo_Click() {
     const Running running(*this);
     m_link.transport().console().clear();
-    lv1->clear();
+    // The list stays as it is until the server has listed its players: a refusal or no answer is
+    // no empty server.
     const Loaded alive = loadedGuard();
     m_playerInfo = m_link.transport().SendCommand(
         {.command = QStringLiteral("status"), .settleMs = tmrGetPlayerInfo.interval()});
@@ -119,13 +120,14 @@ void frmDialogKickCenter::cmdGetPlayerInfo_Click() {
 }
 
 void frmDialogKickCenter::tmrGetPlayerInfo_Timer() {
-    CaptureTick(
-        m_playerInfoStep, pbGetPlayerInfo, tmrGetPlayerInfo, m_playerInfo,
-        [this](const base::CaptureReply& reply) { ParseKickCenterStatus(reply.text); },
-        [this] {
-            base::ShowRefused(services(), base::Refusal::Unanswered, texts::kListNotRead,
-                              QStringLiteral("status"));
-        });
+    CaptureTick(m_playerInfoStep, pbGetPlayerInfo, tmrGetPlayerInfo, m_playerInfo,
+                [this](const base::CaptureReply& reply) {
+                    if (!ListingTaken(m_link.transport(), services(), QStringLiteral("status"),
+                                      reply, SaidIn::Box))
+                        return;
+                    lv1->clear();
+                    ParseKickCenterStatus(reply.text);
+                });
 }
 
 void frmDialogKickCenter::ParseKickCenterStatus(const QString& reply) {
@@ -177,6 +179,13 @@ void frmDialogKickCenter::RunKickAction(const KickAction& action) {
                              .settleMs = base::Request::kReplyWaitMs,
                              .fromAsked = true,
                              .done = [this, run](const base::CaptureReply& reply) mutable {
+                                 const base::Judgement judged = base::JudgeReply(&reply);
+                                 if (!judged.taken() && judged.verdict != base::Verdict::NoReply) {
+                                     base::ShowRefused(services(), base::Refusal::ByServer,
+                                                       texts::kIpBansRefused, run.player.address,
+                                                       judged.words);
+                                     return;
+                                 }
                                  const std::optional<QString> old = base::RconTransport::cvarValue(
                                      &reply, QStringLiteral("g_banIPs"));
                                  if (!old) {
@@ -200,14 +209,15 @@ void frmDialogKickCenter::sendKickUnit(KickRun run) {
     const std::int64_t waitMs = milliseconds(run.action.waitSeconds);
     // Read as an answer: a player who left since the list was read is a refusal, and the local
     // ban list keeps only what the server took. A command that acts is never sent twice.
-    chains().ask(m_link.transport(), {.command = run.command,
-                                      .sayLine = say,
-                                      .holdMs = waitMs,
-                                      .settleMs = base::Request::kReplyWaitMs,
-                                      .resends = 0,
-                                      .done = [this, run](const base::CaptureReply& reply) {
-                                          recordKick(run, reply);
-                                      }});
+    chains().ask(m_link.transport(),
+                 {.command = run.command,
+                  .sayLine = say,
+                  .holdMs = waitMs,
+                  .settleMs = base::Request::kReplyWaitMs,
+                  .resends = 0,
+                  .done = [this, run](const base::CaptureReply& reply) { recordKick(run, reply); }},
+                 // Not sent (the transport said why): the reason is kept all the same.
+                 [this, reason = run.reasonText] { recordReason(reason); });
 }
 
 void frmDialogKickCenter::recordKick(const KickRun& run, const base::CaptureReply& reply) {
@@ -216,8 +226,6 @@ void frmDialogKickCenter::recordKick(const KickRun& run, const base::CaptureRepl
         m_link.transport().TookOrShown(run.command, &reply);
         return;
     }
-    if (!reply.sent)
-        return;
     if (base::JudgeReply(&reply).taken())
         addLocalBan(run.player.listedName);
     else
@@ -250,11 +258,18 @@ void frmDialogKickCenter::cmdKickAll_Click() {
                              .holdMs = kKickAllWaitMs,
                              .settleMs = base::Request::kReplyWaitMs,
                              .done = [this](const base::CaptureReply& reply) {
-                                 if (!reply.sent)
-                                     return;
-                                 if (!reply.replied) {
+                                 const base::Judgement judged = base::JudgeReply(&reply);
+                                 if (judged.verdict == base::Verdict::NoReply) {
                                      base::ShowRefused(services(), base::Refusal::Unanswered,
-                                                       texts::kKickAllNoList);
+                                                       reply.sends > 1 ? texts::kKickAllNoList
+                                                                       : texts::kKickAllNoListOnce);
+                                     return;
+                                 }
+                                 // A refused listing is no empty server: nobody is kicked, and
+                                 // the admin is told so.
+                                 if (!judged.taken()) {
+                                     base::ShowRefused(services(), base::Refusal::ByServer,
+                                                       texts::kKickAllRefused, judged.words);
                                      return;
                                  }
                                  for (const StatusPlayer& player : ParseStatusReply(reply.text))
@@ -290,8 +305,6 @@ void frmDialogKickCenter::unban(const QString& name, std::function<void()> lifte
          .fromAsked = true,
          .resends = 0,
          .done = [this, name, lifted = std::move(lifted)](const base::CaptureReply& reply) {
-             if (!reply.sent)
-                 return;
              if (!base::JudgeReply(&reply).taken()) {
                  base::ShowRefused(services(), base::Refusal::ByServer, texts::kUnbanNotRecorded,
                                    name);

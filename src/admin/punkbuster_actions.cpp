@@ -43,14 +43,14 @@ void frmDialogPunkbuster::send(const CommandPlan& plan) {
     SendPlanned(m_link.transport(), services(), plan);
 }
 
-void frmDialogPunkbuster::capture(const char* command, QTreeWidget* list, platform::Timer& timer,
+void frmDialogPunkbuster::capture(const char* command, platform::Timer& timer,
                                   base::Ticket& capture) {
     m_link.transport().console().clear();
-    list->clear();
+    // The list stays as it is until the server has listed what it holds.
     const Loaded alive = loadedGuard();
     capture = m_link.transport().SendCommand(
         {.command = QLatin1String(command), .settleMs = timer.interval()});
-    // The not-connected box lets events run; the parse still comes, and lists nothing. Counted
+    // The not-connected box lets events run; the tick still comes, and reads nothing. Counted
     // afresh from this request, so its first tick reads its reply.
     if (!alive)
         return;
@@ -58,21 +58,22 @@ void frmDialogPunkbuster::capture(const char* command, QTreeWidget* list, platfo
     timer.setEnabled(true);
 }
 
-void frmDialogPunkbuster::listNotRead(const char* command) {
-    base::ShowRefused(services(), base::Refusal::Unanswered, texts::kListNotRead,
-                      QLatin1String(command));
+bool frmDialogPunkbuster::listed(const char* command, const base::CaptureReply& reply) {
+    return ListingTaken(m_link.transport(), services(), QLatin1String(command), reply, SaidIn::Box);
 }
 
 void frmDialogPunkbuster::cmdGetPBList_Click() {
-    m_listed.clear();
-    capture(pb::kPlayerList, lv1, tmrGetPlayerlist, m_playerlist);
+    capture(pb::kPlayerList, tmrGetPlayerlist, m_playerlist);
 }
 
 void frmDialogPunkbuster::tmrGetPlayerlist_Timer() {
-    CaptureTick(
-        m_playerlistStep, pbGetPlayerlist, tmrGetPlayerlist, m_playerlist,
-        [this](const base::CaptureReply& reply) { ParsePBPlayerList(reply.text); },
-        [this] { listNotRead(pb::kPlayerList); });
+    CaptureTick(m_playerlistStep, pbGetPlayerlist, tmrGetPlayerlist, m_playerlist,
+                [this](const base::CaptureReply& reply) {
+                    if (!listed(pb::kPlayerList, reply))
+                        return;
+                    lv1->clear();
+                    ParsePBPlayerList(reply.text);
+                });
 }
 
 void frmDialogPunkbuster::ParsePBPlayerList(const QString& reply) {
@@ -180,14 +181,17 @@ void frmDialogPunkbuster::cmdBadNamesRemove_Click() {
 }
 
 void frmDialogPunkbuster::cmdBadNamesList_Click() {
-    capture(pb::kBadNameList, lv2, tmrBadNamesList, m_badNames);
+    capture(pb::kBadNameList, tmrBadNamesList, m_badNames);
 }
 
 void frmDialogPunkbuster::tmrBadNamesList_Timer() {
-    CaptureTick(
-        m_badNamesStep, pbBadNamesList, tmrBadNamesList, m_badNames,
-        [this](const base::CaptureReply& reply) { ParsePBBadNameList(reply.text); },
-        [this] { listNotRead(pb::kBadNameList); });
+    CaptureTick(m_badNamesStep, pbBadNamesList, tmrBadNamesList, m_badNames,
+                [this](const base::CaptureReply& reply) {
+                    if (!listed(pb::kBadNameList, reply))
+                        return;
+                    lv2->clear();
+                    ParsePBBadNameList(reply.text);
+                });
 }
 
 void frmDialogPunkbuster::ParsePBBadNameList(const QString& reply) {

@@ -146,3 +146,11 @@ inline QStringList RowTexts(const QTreeWidgetItem& item) {
         texts.append(item.text(i));
     return texts;
 }
+
+// A list view's rows, each its columns joined by "|".
+inline QStringList ListRows(const QTreeWidget& list) {
+    QStringList texts;
+    for (int i = 0; i < list.topLevelItemCount(); ++i)
+        texts.append(RowTexts(*list.topLevelItem(i)).join(u'|'));
+    return texts;
+}

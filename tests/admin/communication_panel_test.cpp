@@ -91,7 +91,8 @@ TEST(CommunicationPanel, AServerWithoutPlayersAndNoConnectionLeaveTheListEmpty) 
     p.rig.server.setPlayers({SimPlayer(1, QStringLiteral("Ann"))});
     p.rig.channel->close();
     p.controls.cmdCommunicationLoad->click();
-    p.loaded();
+    // Nothing went, and nothing waits: the next Load is not taken for a second press.
+    EXPECT_FALSE(p.panel->loading());
     EXPECT_EQ(p.players->count(), 0);
     EXPECT_EQ(p.rig.world.dialogs.messages(),
               QStringList{QStringLiteral("You are not connected to a server!")});

@@ -235,15 +235,17 @@ TEST(ConfigExecuterWindow, ClosedDuringTheSecondTheListingIsDropped) {
     EXPECT_EQ(executer.rig.received(), QStringList({"dir / cfg"}));
 }
 
-TEST(ConfigExecuterWindow, NotConnectedTheListIsResetASecondLater) {
+// One box for the click: a listing that never went is not read a second later.
+TEST(ConfigExecuterWindow, NotConnectedRetrieveShowsOneBoxAndKeepsTheList) {
     Executer executer;
     frmDialogExecConfig* window = executer.window;
     ASSERT_NE(window, nullptr);
+    window->cbConfigs->addItem(QStringLiteral("listed.cfg"));
     executer.rig.channel->close();
     executer.retrieve();
-    EXPECT_EQ(items(*window->cbConfigs), QStringList({"Choose a configfile..."}));
+    EXPECT_EQ(items(*window->cbConfigs), QStringList({"Choose a configfile...", "listed.cfg"}));
     EXPECT_EQ(executer.rig.world.dialogs.messages(),
-              QStringList(2, QStringLiteral("You are not connected to a server!")));
+              QStringList(1, QStringLiteral("You are not connected to a server!")));
 }
 
 }  // namespace

@@ -91,11 +91,12 @@ TEST(KickCenterWindow, GetPlayerInfoListsAFreshStatusASecondLater) {
     new QTreeWidgetItem(window->lv1, QStringList{QStringLiteral("stale")});
 
     window->cmdGetPlayerInfo->click();
-    EXPECT_EQ(window->lv1->topLevelItemCount(), 0);
     EXPECT_FALSE(rig.console.text().contains(u"old text"));
     rig.world.run(950);
     EXPECT_EQ(rig.received(), QStringList{QStringLiteral("status")});
-    EXPECT_EQ(window->lv1->topLevelItemCount(), 0);
+    // What was listed stays until the server has listed its players again.
+    ASSERT_EQ(window->lv1->topLevelItemCount(), 1);
+    EXPECT_EQ(window->lv1->topLevelItem(0)->text(0), QStringLiteral("stale"));
     rig.world.run(100);
     ASSERT_EQ(window->lv1->topLevelItemCount(), 2);
     EXPECT_EQ(

@@ -17,13 +17,6 @@ namespace {
 using admin::frmDialogPunkbuster;
 using simserver::Game;
 
-QStringList rows(const QTreeWidget& list) {
-    QStringList texts;
-    for (int i = 0; i < list.topLevelItemCount(); ++i)
-        texts.append(RowTexts(*list.topLevelItem(i)).join(u'|'));
-    return texts;
-}
-
 // A click of the mouse on the row, as the admin makes it.
 void clickRow(QTreeWidget* list, int index) {
     QTreeWidgetItem* item = list->topLevelItem(index);
@@ -112,7 +105,7 @@ TEST(PunkbusterWindow, ListsThePlayersASecondAfterTheListInEitherLayout) {
         p.rig.world.run(150);
         const QString guid = RowTexts(*p.window->lv1->topLevelItem(0))[1];
         EXPECT_EQ(guid.size(), 32);
-        EXPECT_EQ(rows(*p.window->lv1),
+        EXPECT_EQ(ListRows(*p.window->lv1),
                   (QStringList{"1|" + guid + "|192.168.1.20|OK|1|5.0|0|Big Bad Wolf",
                                "3|" + RowTexts(*p.window->lv1->topLevelItem(1))[1] +
                                    "|10.0.0.9|OK|1|5.0|0|Eve;quit"}));
@@ -141,11 +134,10 @@ TEST(PunkbusterWindow, ColourCodesAreHiddenInTheListAloneWhenTheAdminAsks) {
     }
 }
 
-TEST(PunkbusterWindow, ASecondListBeforeTheParseEmptiesAndSendsAgain) {
+TEST(PunkbusterWindow, ASecondListBeforeTheParseSendsAgainAndReadsOnce) {
     PunkbusterRig p;
     p.listPlayers();
     p.window->cmdGetPBList->click();
-    EXPECT_EQ(p.window->lv1->topLevelItemCount(), 0);
     p.rig.world.run(600);
     p.rig.server.setPlayers({SimPlayer(5, QStringLiteral("Ann"))});
     p.window->cmdGetPBList->click();
@@ -154,13 +146,15 @@ TEST(PunkbusterWindow, ASecondListBeforeTheParseEmptiesAndSendsAgain) {
     EXPECT_EQ(p.rig.received().size(), 2);
 }
 
-TEST(PunkbusterWindow, NotConnectedTheListStillEmptiesAndFindsNothing) {
+TEST(PunkbusterWindow, NotConnectedTheListStaysAndOneBoxSaysWhy) {
     PunkbusterRig p;
     p.listPlayers();
+    const int listed = p.window->lv1->topLevelItemCount();
+    ASSERT_GT(listed, 0);
     p.rig.channel->close();
     p.window->cmdGetPBList->click();
     p.rig.world.run(1050);
-    EXPECT_EQ(p.window->lv1->topLevelItemCount(), 0);
+    EXPECT_EQ(p.window->lv1->topLevelItemCount(), listed);
     EXPECT_FALSE(p.window->tmrGetPlayerlist.enabled());
     EXPECT_EQ(p.rig.world.dialogs.messages(),
               QStringList{QStringLiteral("You are not connected to a server!")});
@@ -373,7 +367,7 @@ TEST(PunkbusterWindow, BadNameListWithoutDeletedEntriesAndRemoveListsAgain) {
     w.ts1->setCurrentIndex(2);
     w.cmdBadNamesList->click();
     p.rig.world.run(1050);
-    EXPECT_EQ(rows(*w.lv2), (QStringList{"2|0|bad word", "3|60|noob"}));
+    EXPECT_EQ(ListRows(*w.lv2), (QStringList{"2|0|bad word", "3|60|noob"}));
     EXPECT_EQ(p.rig.received(), QStringList{QStringLiteral("pb_sv_BadNameList")});
 
     // The click returns after the wait; the list comes a second later.
@@ -386,14 +380,14 @@ TEST(PunkbusterWindow, BadNameListWithoutDeletedEntriesAndRemoveListsAgain) {
     EXPECT_EQ(sent[1].command, QStringLiteral("pb_sv_BadNameList"));
     EXPECT_EQ(sent[1].atMs - sent[0].atMs, 1000);
     p.rig.world.run(1000);
-    EXPECT_EQ(rows(*w.lv2), QStringList{"2|0|bad word"});
+    EXPECT_EQ(ListRows(*w.lv2), QStringList{"2|0|bad word"});
 
     // Nothing chosen: nothing deleted, yet listed again.
     w.lv2->clearSelection();
     w.cmdBadNamesRemove->click();
     p.rig.world.run(1050);
     EXPECT_EQ(p.rig.received(), QStringList{QStringLiteral("pb_sv_BadNameList")});
-    EXPECT_EQ(rows(*w.lv2), QStringList{"2|0|bad word"});
+    EXPECT_EQ(ListRows(*w.lv2), QStringList{"2|0|bad word"});
 }
 
 TEST(PunkbusterWindow, OkAndTheCloseBoxUnloadItAndItsPendingList) {

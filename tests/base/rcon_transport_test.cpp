@@ -686,20 +686,64 @@ TEST(RequestChains, EndedOrGoneTheContinuationNeverRuns) {
     }
 }
 
-TEST(RequestChains, WhatIsKeptBackRunsItsContinuationAtOnceAsNotSent) {
-    Rig rig;
-    rig.channel->close();
-    base::RequestChains chains;
-    std::optional<base::CaptureReply> got;
-    chains.ask(*rig.transport, {.command = QStringLiteral("status"),
-                                .settleMs = base::Request::kReplyWaitMs,
-                                .done = [&got](const base::CaptureReply& reply) { got = reply; }});
-    ASSERT_TRUE(got.has_value());
-    EXPECT_TRUE(got->done);
-    EXPECT_FALSE(got->sent);
-    EXPECT_FALSE(chains.underWay());
-    EXPECT_EQ(rig.world.dialogs.messages(),
-              QStringList{QStringLiteral("You are not connected to a server!")});
+// A request that never went ends its chain: the continuation, which reads a reply, never runs;
+// the chain's own branch for it does, once, at once or when the queue drops it.
+TEST(RequestChains, WhatIsKeptBackRunsItsOwnBranchNeverTheContinuation) {
+    struct Case {
+        const char* name;
+        // Readies the rig, before the chain asks.
+        std::function<void(Rig&)> before;
+        // After the chain asked.
+        std::function<void(Rig&)> after;
+        bool atOnce;
+        QStringList boxes;
+    };
+    const QString notConnected = QStringLiteral("You are not connected to a server!");
+    const Case cases[] = {
+        {"not connected", [](Rig& rig) { rig.channel->close(); }, {}, true, {notConnected}},
+        {"closed while it waited its turn",
+         [](Rig& rig) { rig.transport->SendCommand(QStringLiteral("say hi")); },
+         [](Rig& rig) { rig.channel->close(); },
+         false,
+         {}},
+        {"the same unit still under way",
+         [](Rig& rig) {
+             rig.transport->Send({.command = QStringLiteral("status"),
+                                  .sayLine = QStringLiteral("say once"),
+                                  .settleMs = base::Request::kReplyWaitMs});
+         },
+         {},
+         true,
+         {}},
+    };
+    for (const Case& c : cases) {
+        for (const bool withBranch : {true, false}) {
+            SCOPED_TRACE(testing::Message() << c.name << (withBranch ? ", with" : ", without"));
+            Rig rig;
+            c.before(rig);
+            base::RequestChains chains;
+            int idle = 0;
+            chains.setIdle([&idle] { ++idle; });
+            int continued = 0;
+            int keptBack = 0;
+            chains.ask(*rig.transport,
+                       {.command = QStringLiteral("status"),
+                        .sayLine = QStringLiteral("say once"),
+                        .settleMs = base::Request::kReplyWaitMs,
+                        .done = [&continued](const base::CaptureReply&) { ++continued; }},
+                       withBranch ? base::RequestChains::KeptBack([&keptBack] { ++keptBack; })
+                                  : base::RequestChains::KeptBack());
+            EXPECT_EQ(keptBack, withBranch && c.atOnce ? 1 : 0);
+            if (c.after)
+                c.after(rig);
+            rig.world.run(5000);
+            EXPECT_EQ(continued, 0);
+            EXPECT_EQ(keptBack, withBranch ? 1 : 0);
+            EXPECT_FALSE(chains.underWay());
+            EXPECT_EQ(idle, 1);
+            EXPECT_EQ(rig.world.dialogs.messages(), c.boxes);
+        }
+    }
 }
 
 }  // namespace

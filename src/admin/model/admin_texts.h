@@ -86,6 +86,11 @@ inline constexpr lang::Text kIpBansNotRead{
     kSection, "IpBansNotRead",
     "The IP ban of %1 was not sent: the server's list of IP bans (g_banIPs) could not be read, and "
     "setting it without its old entries would lift every earlier IP ban."};
+// %1 is the address, %2 the server's words.
+inline constexpr lang::Text kIpBansRefused{
+    kSection, "IpBansRefused",
+    "The IP ban of %1 was not sent: the server did not let its list of IP bans (g_banIPs) be read, "
+    "and setting it without its old entries would lift every earlier IP ban.\r\n\r\nIt said: %2"};
 inline constexpr lang::Text kIpBansFull{
     kSection, "IpBansFull",
     "The IP ban of %1 was not sent: the server's list of IP bans (g_banIPs) has no room left for "
@@ -108,11 +113,24 @@ inline constexpr lang::Text kKickAllNoList{
     kSection, "KickAllNoList",
     "No player list from the server: nobody was kicked. The server did not answer \"status\", "
     "also when it was asked again."};
+inline constexpr lang::Text kKickAllNoListOnce{
+    kSection, "KickAllNoListOnce",
+    "No player list from the server: nobody was kicked. The server did not answer \"status\"."};
+// The server refused the listing; %1 is its words.
+inline constexpr lang::Text kKickAllRefused{
+    kSection, "KickAllRefused",
+    "No player list from the server: nobody was kicked. The server did not take \"status\".\r\n\r\n"
+    "It said: %1"};
 // %1 is the list's command.
 inline constexpr lang::Text kListNotRead{
     kSection, "ListNotRead",
     "No list from the server: it did not answer \"%1\", also when it was asked again. The list "
-    "shows nothing read; ask for it again."};
+    "shows what it showed before; ask for it again."};
+// The same when it was asked once: the server had stopped answering.
+inline constexpr lang::Text kListNotReadOnce{
+    kSection, "ListNotReadOnce",
+    "No list from the server: it did not answer \"%1\". The list shows what it showed before; ask "
+    "for it again."};
 inline constexpr lang::Text kUnbanTitle{kSection, "UnbanTitle", "Unban"};
 // For a command that takes the name alone, with no client number to fall back on.
 inline constexpr const lang::Text& kNameBreaksTheCommand = kUnbanNameBreaksCommand;

@@ -1,7 +1,8 @@
 #pragma once
 // A window's action as a short chain of continuations: a request's done runs once it has ended
 // and may ask the next (a query, then a unit, then what the window records). No handler waits
-// for a reply inside the event loop, so none is entered again while it is half done.
+// for a reply inside the event loop, so none is entered again while it is half done. A request
+// that never went ends its chain: its continuation does not run as if it had been answered.
 
 #include "base/transport/request.h"
 
@@ -19,6 +20,9 @@ class RconTransport;
 class RequestChains {
 public:
     using Continuation = std::function<void(const CaptureReply&)>;
+    // What a chain does when its request was kept back: nothing went, and the transport has said
+    // why (the not-connected box, a console line for a send the socket refused).
+    using KeptBack = std::function<void()>;
 
     RequestChains() = default;
     ~RequestChains();
@@ -26,9 +30,10 @@ public:
     RequestChains& operator=(const RequestChains&) = delete;
 
     // SendCommand of the request, its done the chain's next step: run once the request has
-    // ended, from the queue, or at once when it was kept back (not connected, or its unit still
-    // under way), as a reply that was not sent.
-    void ask(RconTransport& transport, Request request);
+    // ended, from the queue, only when it went. One kept back (not connected, its unit still
+    // under way, the socket refused it, dropped unsent when the channel closed) runs keptBack in
+    // its place, at once or when the queue drops it; without one the chain ends there.
+    void ask(RconTransport& transport, Request request, KeptBack keptBack = {});
     // A continuation has yet to run, or runs now.
     bool underWay() const;
     // Gives up what is still under way; no continuation of it runs.
@@ -39,7 +44,10 @@ public:
 private:
     struct Step {
         Continuation next;
+        KeptBack keptBack;
         Ticket ticket;
+
+        bool pending() const { return next || keptBack; }
     };
 
     void run(const std::shared_ptr<Step>& step, const CaptureReply& reply);
