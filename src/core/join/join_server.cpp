@@ -86,9 +86,14 @@ void JoinServer::mnuJoinGameJoinServer_Click() {
                           .settleMs = base::Request::kReplyWaitMs,
                           .fromAsked = true,
                           .resends = 0,
-                          .done = [window, controls, folders](const base::CaptureReply& reply) {
-                              startClient(window, controls, folders, reply);
-                          }});
+                          .done =
+                              [window, controls, folders](const base::CaptureReply& reply) {
+                                  startClient(window, controls, folders, reply);
+                              }},
+                         // The game client joins all the same, without a private slot.
+                         [window, controls, folders] {
+                             startClient(window, controls, folders, base::CaptureReply{});
+                         });
 }
 
 void JoinServer::startClient(const QPointer<ui::Form>& window, const JoinControls& controls,
