@@ -191,9 +191,6 @@ void MapRotationEditor::RetrieveRotation() {
          .settleMs = base::Request::kReplyWaitMs,
          .fromAsked = true,
          .done = [this](const base::CaptureReply& reply) {
-             // Kept back: the not-connected box has said so, and the box keeps its text.
-             if (!reply.sent)
-                 return;
              const std::optional<QString> value =
                  base::RconTransport::cvarValue(&reply, QLatin1String(kRotationCvar));
              // A refusal keeps the box's text and is named with the server's words.

@@ -143,9 +143,6 @@ void MapsWindow::InitMapsDialog() {
                   .settleMs = base::Request::kReplyWaitMs,
                   .fromAsked = true,
                   .done = [this](const base::CaptureReply& reply) {
-                      // Kept back: the not-connected box is the load's one.
-                      if (!reply.sent)
-                          return;
                       // A box may stay open while the admin closes the window: nothing more is
                       // asked then.
                       const Loaded self = loadedGuard();
@@ -178,8 +175,6 @@ void MapsWindow::RetrieveInstalledMaps() {
                   .settleMs = base::Request::kReplyWaitMs,
                   .fromAsked = true,
                   .done = [this, extension, command](const base::CaptureReply& reply) {
-                      if (!reply.sent)
-                          return;
                       const Loaded self = loadedGuard();
                       if (!reply.replied)
                           base::ShowRefused(services(), base::Refusal::Unanswered,
