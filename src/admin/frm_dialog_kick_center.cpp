@@ -171,15 +171,6 @@ std::vector<ui::ControlRow<W>> controlRows() {
 
 }  // namespace
 
-frmDialogKickCenter::Running::Running(frmDialogKickCenter& window) : m_window(window) {
-    ++m_window.m_running;
-}
-
-frmDialogKickCenter::Running::~Running() {
-    --m_window.m_running;
-    m_window.unloadWhenIdle();
-}
-
 frmDialogKickCenter::frmDialogKickCenter(platform::Services& services, ui::Forms& forms,
                                          AdminLink& link)
     : ToolWindow(kName, QStringLiteral("Kick Center"), kWidth, kHeight, CloseBox::Shown, services,
@@ -189,7 +180,9 @@ frmDialogKickCenter::frmDialogKickCenter(platform::Services& services, ui::Forms
       tmrGetPlayerInfo(*services.clock, kGetPlayerInfoMs),
       m_link(link),
       m_bans(services.folder.path(QStringLiteral("Bans.lst"))) {
-    chains().setIdle([this] { unloadWhenIdle(); });
+    // Closed during an action, the window is hidden and the action finishes what it began: its
+    // command goes and what the server took is recorded.
+    setChainsAtUnload(ui::ChainsAtUnload::Finish);
     const std::vector<ui::ControlRow<W>> rows = controlRows();
     const QHash<QString, QWidget*> made = ui::MakeControls(*this, this, rows);
     ui::PlaceControls<W>(made, rows);
@@ -267,31 +260,11 @@ void frmDialogKickCenter::showLocalBans() {
 }
 
 void frmDialogKickCenter::cmdClose_Click() {
-    requestUnload();
-}
-
-void frmDialogKickCenter::unloadWhenIdle() {
-    if (m_unloadWhenIdle && !busy())
-        forms().unload(formName());
-}
-
-void frmDialogKickCenter::requestUnload() {
-    if (busy()) {
-        hide();
-        m_unloadWhenIdle = true;
-        return;
-    }
     forms().unload(formName());
 }
 
 void frmDialogKickCenter::closeRequested() {
-    requestUnload();
-}
-
-void frmDialogKickCenter::showEvent(QShowEvent* event) {
-    ToolWindow::showEvent(event);
-    // Shown again before a deferred unload: the window stays.
-    m_unloadWhenIdle = false;
+    forms().unload(formName());
 }
 
 }  // namespace admin

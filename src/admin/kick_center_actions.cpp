@@ -105,7 +105,6 @@ void frmDialogKickCenter::addLocalBan(const QString& name) {
 }
 
 void frmDialogKickCenter::cmdGetPlayerInfo_Click() {
-    const Running running(*this);
     m_link.transport().console().clear();
     lv1->clear();
     const Loaded alive = loadedGuard();
@@ -166,7 +165,6 @@ void frmDialogKickCenter::RunKickAction(const KickAction& action) {
     if (!admin)
         return;
 
-    const Running running(*this);
     KickRun run{action, *player, plan.command, reason, reasonText, *admin};
     if (action.target != KickTarget::Address) {
         sendKickUnit(std::move(run));
@@ -240,7 +238,6 @@ void frmDialogKickCenter::cmdKickAll_Click() {
     const std::optional<QString> admin = base::SayableAdminName(transport, services());
     if (!admin)
         return;
-    const Running running(*this);
     // The say line, a second, then everybody on the server now, not the list as it was last
     // listed.
     transport.console().clear();
@@ -268,7 +265,6 @@ void frmDialogKickCenter::cmdKickBanTime_Click() {
         showRefusal(texts::kBanTimeBreaksCommand);
         return;
     }
-    const Running running(*this);
     send(QLatin1String("sv_kickBanTime ") + typed);
 }
 
@@ -282,7 +278,6 @@ void frmDialogKickCenter::unban(const QString& name, std::function<void()> lifte
         showRefusal(*plan.refusal, plan.refusedText);
         return;
     }
-    const Running running(*this);
     chains().ask(
         m_link.transport(),
         {.command = plan.command,
