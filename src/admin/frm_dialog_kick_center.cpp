@@ -21,8 +21,7 @@
 #include <QTreeWidget>
 
 #include <array>
-#include <span>
-#include <utility>
+#include <string_view>
 #include <vector>
 
 namespace admin {
@@ -93,23 +92,37 @@ constexpr ui::ControlRow<W> kBeforeActions[] = {
      ui::RowOptions{.follow = ui::FollowBottom | ui::FollowRight}},
 };
 
-// The window's member of each action's button, in the order of KickActions(): the buttons, their
-// names and captions, are made from the action rows.
-constexpr QPushButton* W::*kActionButtons[] = {
-    &W::cmdClientKick, &W::cmdClientBan,   &W::cmdClientTempBan, &W::cmdNameKick,
-    &W::cmdNameBan,    &W::cmdNameTempBan, &W::cmdIPBan,
+// Each action's button by the action's id, its member and name from one identifier; in the order
+// of KickActions(), which is the order the window shows and walks them in. The buttons' captions
+// come from the actions.
+struct ActionButton {
+    KickActionId id;
+    ui::NamedMember<W, QPushButton*> button;
+};
+constexpr ActionButton kActionButtons[] = {
+    {KickActionId::ClientKick, REZUV_NAMED_MEMBER(W, cmdClientKick)},
+    {KickActionId::ClientBan, REZUV_NAMED_MEMBER(W, cmdClientBan)},
+    {KickActionId::ClientTempBan, REZUV_NAMED_MEMBER(W, cmdClientTempBan)},
+    {KickActionId::NameKick, REZUV_NAMED_MEMBER(W, cmdNameKick)},
+    {KickActionId::NameBan, REZUV_NAMED_MEMBER(W, cmdNameBan)},
+    {KickActionId::NameTempBan, REZUV_NAMED_MEMBER(W, cmdNameTempBan)},
+    {KickActionId::IPBan, REZUV_NAMED_MEMBER(W, cmdIPBan)},
 };
 
-// Each action's row binds its button to the member at its place.
-template <std::size_t... I>
-constexpr std::array<ui::ControlRow<W>::Bind, sizeof...(I)> actionBinds(std::index_sequence<I...>) {
-    return {[](W& window, QWidget* button) {
-        window.*kActionButtons[I] = static_cast<QPushButton*>(button);
-    }...};
+// Every action once, at its own place, each bound to the member its action names.
+constexpr bool eachActionBoundToItsButton() {
+    if (std::size(kActionButtons) != KickActions().size())
+        return false;
+    for (std::size_t i = 0; i < std::size(kActionButtons); ++i) {
+        const ActionButton& entry = kActionButtons[i];
+        if (entry.id != KickActionId(i) ||
+            std::string_view(KickActionOf(entry.id).button) != entry.button.name)
+            return false;
+    }
+    return true;
 }
-static_assert(std::size(kActionButtons) == decltype(KickActions())::extent,
-              "a member for each action");
-constexpr auto kActionBinds = actionBinds(std::make_index_sequence<std::size(kActionButtons)>());
+static_assert(eachActionBoundToItsButton(),
+              "each action's button is bound to the member of the name its action gives");
 
 // What follows the action buttons: Kick All, in the place after theirs, and the rest.
 constexpr ui::ControlRow<W> kAfterActions[] = {
@@ -147,27 +160,16 @@ constexpr ui::ControlRow<W> kAfterActions[] = {
 
 // The window's controls in the order they are made.
 std::vector<ui::ControlRow<W>> controlRows() {
-    const auto actions = KickActions();
     std::vector<ui::ControlRow<W>> rows(std::begin(kBeforeActions), std::end(kBeforeActions));
-    for (std::size_t i = 0; i < actions.size(); ++i) {
-        rows.push_back({kActionBinds[i], actions[i].button, K::Button, "frameKickBan",
-                        actions[i].caption, actionPlace(int(i)),
-                        ui::RowOptions{.follow = ui::FollowBottom}});
+    for (const ActionButton& entry : kActionButtons) {
+        rows.push_back({entry.button, K::Button, "frameKickBan", KickActionOf(entry.id).caption,
+                        actionPlace(int(entry.id)), ui::RowOptions{.follow = ui::FollowBottom}});
     }
     rows.insert(rows.end(), std::begin(kAfterActions), std::end(kAfterActions));
     return rows;
 }
 
 }  // namespace
-
-frmDialogKickCenter::Running::Running(frmDialogKickCenter& window) : m_window(window) {
-    ++m_window.m_running;
-}
-
-frmDialogKickCenter::Running::~Running() {
-    --m_window.m_running;
-    m_window.unloadWhenIdle();
-}
 
 frmDialogKickCenter::frmDialogKickCenter(platform::Services& services, ui::Forms& forms,
                                          AdminLink& link)
@@ -178,7 +180,9 @@ frmDialogKickCenter::frmDialogKickCenter(platform::Services& services, ui::Forms
       tmrGetPlayerInfo(*services.clock, kGetPlayerInfoMs),
       m_link(link),
       m_bans(services.folder.path(QStringLiteral("Bans.lst"))) {
-    chains().setIdle([this] { unloadWhenIdle(); });
+    // Closed during an action, the window is hidden and the action finishes what it began: its
+    // command goes and what the server took is recorded.
+    setChainsAtUnload(ui::ChainsAtUnload::Finish);
     const std::vector<ui::ControlRow<W>> rows = controlRows();
     const QHash<QString, QWidget*> made = ui::MakeControls(*this, this, rows);
     ui::PlaceControls<W>(made, rows);
@@ -197,10 +201,9 @@ frmDialogKickCenter::frmDialogKickCenter(platform::Services& services, ui::Forms
     // The reason goes out as typed: no completion from the history, no entry added by Enter.
     cbReason->setCompleter(nullptr);
     cbReason->setInsertPolicy(QComboBox::NoInsert);
-    const auto actions = KickActions();
-    for (std::size_t i = 0; i < actions.size(); ++i) {
-        connect(this->*kActionButtons[i], &QPushButton::clicked, this,
-                [this, &action = actions[i]] { RunKickAction(action); });
+    for (const ActionButton& entry : kActionButtons) {
+        connect(this->*entry.button.member, &QPushButton::clicked, this,
+                [this, &action = KickActionOf(entry.id)] { RunKickAction(action); });
     }
     connect(cmdKickAll, &QPushButton::clicked, this, &frmDialogKickCenter::cmdKickAll_Click);
     connect(cmdKickBanTime, &QPushButton::clicked, this,
@@ -257,31 +260,11 @@ void frmDialogKickCenter::showLocalBans() {
 }
 
 void frmDialogKickCenter::cmdClose_Click() {
-    requestUnload();
-}
-
-void frmDialogKickCenter::unloadWhenIdle() {
-    if (m_unloadWhenIdle && !busy())
-        forms().unload(formName());
-}
-
-void frmDialogKickCenter::requestUnload() {
-    if (busy()) {
-        hide();
-        m_unloadWhenIdle = true;
-        return;
-    }
     forms().unload(formName());
 }
 
 void frmDialogKickCenter::closeRequested() {
-    requestUnload();
-}
-
-void frmDialogKickCenter::showEvent(QShowEvent* event) {
-    ToolWindow::showEvent(event);
-    // Shown again before a deferred unload: the window stays.
-    m_unloadWhenIdle = false;
+    forms().unload(formName());
 }
 
 }  // namespace admin

@@ -60,9 +60,6 @@ public:
     void tmrFormFunctions_Timer();
     void tmrLocalBans_Timer();
 
-    // True while an action, a listing's send or Kick All runs, until what it asked has ended.
-    bool busy() const { return m_running > 0 || chains().underWay(); }
-
     QTabBar* ts1 = nullptr;
     QWidget* frameKickBan = nullptr;
     QWidget* frameUnban = nullptr;
@@ -100,25 +97,8 @@ public:
 
 protected:
     void closeRequested() override;
-    void showEvent(QShowEvent* event) override;
 
 private:
-    // Counts a handler under way (its boxes, its sends); a close asked for meanwhile, or while
-    // an action's requests have yet to end, hides the window at once and unloads it when the
-    // last of them has ended, so every action finishes what it began.
-    class Running {
-    public:
-        explicit Running(frmDialogKickCenter& window);
-        ~Running();
-        Running(const Running&) = delete;
-        Running& operator=(const Running&) = delete;
-
-    private:
-        frmDialogKickCenter& m_window;
-    };
-
-    void requestUnload();
-
     std::optional<KickedPlayer> selectedPlayer() const;
     // The reason of the say line: none with "No reason" ticked, else the box's text.
     std::optional<QString> sayReason() const;
@@ -141,7 +121,6 @@ private:
     // The action's say line, wait and command; then what it records.
     void sendKickUnit(KickRun run);
     void recordKick(const KickRun& run, const base::CaptureReply& reply);
-    void unloadWhenIdle();
     void recordReason(const QString& reason);
     void addLocalBan(const QString& name);
     void showLocalBans();
@@ -149,8 +128,6 @@ private:
 
     AdminLink& m_link;
     BanList m_bans;
-    int m_running = 0;
-    bool m_unloadWhenIdle = false;
     int m_playerInfoStep = 0;
     base::Ticket m_playerInfo;
 };

@@ -105,7 +105,6 @@ void frmDialogKickCenter::addLocalBan(const QString& name) {
 }
 
 void frmDialogKickCenter::cmdGetPlayerInfo_Click() {
-    const Running running(*this);
     m_link.transport().console().clear();
     // The list stays as it is until the server has listed its players: a refusal or no answer is
     // no empty server.
@@ -168,7 +167,6 @@ void frmDialogKickCenter::RunKickAction(const KickAction& action) {
     if (!admin)
         return;
 
-    const Running running(*this);
     KickRun run{action, *player, plan.command, reason, reasonText, *admin};
     if (action.target != KickTarget::Address) {
         sendKickUnit(std::move(run));
@@ -248,7 +246,6 @@ void frmDialogKickCenter::cmdKickAll_Click() {
     const std::optional<QString> admin = base::SayableAdminName(transport, services());
     if (!admin)
         return;
-    const Running running(*this);
     // The say line, a second, then everybody on the server now, not the list as it was last
     // listed.
     transport.console().clear();
@@ -283,7 +280,6 @@ void frmDialogKickCenter::cmdKickBanTime_Click() {
         showRefusal(texts::kBanTimeBreaksCommand);
         return;
     }
-    const Running running(*this);
     send(QLatin1String("sv_kickBanTime ") + typed);
 }
 
@@ -297,7 +293,6 @@ void frmDialogKickCenter::unban(const QString& name, std::function<void()> lifte
         showRefusal(*plan.refusal, plan.refusedText);
         return;
     }
-    const Running running(*this);
     chains().ask(
         m_link.transport(),
         {.command = plan.command,

@@ -53,7 +53,7 @@ namespace frmLog {
 inline constexpr lang::Section kSection{"frmLog"};
 inline constexpr lang::Text SelectLog{kSection, "SelectLog", "Select a log file first!"};
 inline constexpr lang::Text ErrorMessage{kSection, "ErrorMessage", "Error deleting file."};
-// The original's box in English only, in a section of the program's own.
+// A box with an English text, in a section of the program's own: no language file carries it yet.
 inline constexpr lang::Section kOwnSection = lang::OwnSection("LoggerMessages");
 // The countdown counts whole seconds up to the number.
 inline constexpr lang::Text kSecondsNotANumber{kOwnSection, "SecondsNotANumber",

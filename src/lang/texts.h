@@ -12,7 +12,7 @@ struct Section {
     const char* name;
     // A section the program added of its own: language files made before it lack it, or keys of
     // it, and an empty box would not tell the admin why nothing happened, so a missing key gives
-    // the English text. The sections the language files have always carried keep the rule that
+    // the English text. The sections every language file carries keep the rule that
     // a missing key gives an empty text.
     bool own = false;
 };

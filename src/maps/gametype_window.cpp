@@ -37,13 +37,12 @@ using K = ui::ControlKind;
 using W = GametypeWindow;
 
 // The window's controls as its catalogue gives them: a page per tab, the gametype buttons on the
-// first, then each limit row on its page, and the labels that name the rows' boxes.
+// first, then each limit row on its page, a text row's box named by the label beside it.
 class GametypeControls {
 public:
     explicit GametypeControls(const GametypeCatalogue& catalogue);
 
     std::vector<ui::ControlRow<W>> rows;
-    std::vector<ui::InputName> inputNames;
     // Where each label's corner stands, in twips from its page's top: only the corner is
     // designed, and shown the label takes its caption's size.
     std::vector<std::pair<const char*, int>> labelTops;
@@ -84,8 +83,8 @@ GametypeControls::GametypeControls(const GametypeCatalogue& catalogue) {
             rows.push_back({nullptr, label, K::Label, row.frame, row.caption, std::nullopt});
             labelTops.emplace_back(label, top);
             rows.push_back({nullptr, row.input, K::Edit, row.frame, row.design,
-                            ui::DesignPlace{boxLeft, top, 1695, 285}});
-            inputNames.push_back({row.input, label});
+                            ui::DesignPlace{boxLeft, top, 1695, 285},
+                            ui::RowOptions{.label = label}});
         } else {
             rows.push_back({nullptr, row.input, K::Check, row.frame, row.caption,
                             ui::DesignPlace{120, top, 4935 + catalogue.extraWidth, 255}});
@@ -110,7 +109,6 @@ GametypeWindow::GametypeWindow(const GametypeCatalogue& catalogue, platform::Ser
     ui::PlaceControls<W>(made, controls.rows);
     for (const auto& [label, top] : controls.labelTops)
         made.value(QLatin1String(label))->move(ui::TwipsToPixels(120), ui::TwipsToPixels(top));
-    ui::NameInputs(*this, controls.inputNames);
 
     for (const Gametype& gametype : m_catalogue.gametypes) {
         if (QWidget* button = made.value(QLatin1String(gametype.button)))

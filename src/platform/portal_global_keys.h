@@ -31,7 +31,7 @@ public:
     void release(const KeyCombo& combo) override;
 
     // What the portal is told of a combination: its shortcut's id ("ctrl+KP_Add") and its
-    // preferred trigger in the shortcuts specification's form ("CTRL+KP_Add").
+    // preferred trigger in the form the portal's shortcuts take ("CTRL+KP_Add").
     static QString shortcutId(const KeyCombo& combo);
     static QString preferredTrigger(const KeyCombo& combo);
 

@@ -167,6 +167,29 @@ struct MemberBinding {
 template <auto Member>
 inline constexpr MemberBinding<Member> BindTo{};
 
+// A member of a window and its name, both from one identifier (REZUV_NAMED_MEMBER), so that a
+// table cannot pair a member with the name of another control, and a table of them needs no list
+// of names beside it to match by place.
+template <typename Window, typename Pointer>
+struct NamedMember {
+    using Bind = void (*)(Window& window, QWidget* control);
+    Bind bind;
+    Pointer Window::*member;
+    const char* name;
+};
+
+namespace detail {
+template <auto Member>
+constexpr NamedMember<typename MemberOf<decltype(Member)>::Window,
+                      typename MemberOf<decltype(Member)>::Pointer>
+namedMember(const char* name) {
+    return {MemberBinding<Member>{}, Member, name};
+}
+}  // namespace detail
+
+// REZUV_NAMED_MEMBER(frmProfiles, txtAddIP): the member &frmProfiles::txtAddIP named "txtAddIP".
+#define REZUV_NAMED_MEMBER(Window, member) ::ui::detail::namedMember<&Window::member>(#member)
+
 // What a row may say beyond its control's making and place.
 struct RowOptions {
     // An input (a field, a combo box, a list, a slider) named by the label beside it: a row of
@@ -198,6 +221,22 @@ struct ControlRow {
         static_assert(std::is_same_v<typename MemberBinding<Member>::Window, Window>,
                       "a row binds a member of its own window");
         static_assert(detail::kHolds<Kind, typename MemberBinding<Member>::Pointer>,
+                      "a row's member is of the class its kind makes");
+    }
+    // A row that binds the window's member and takes its name from it: the member of the class
+    // its kind makes, or the table does not compile.
+    template <typename Pointer, ControlKind::Value Kind>
+    constexpr ControlRow(NamedMember<Window, Pointer> member, ControlKind::Of<Kind>,
+                         const char* parent, const char* caption,
+                         std::optional<DesignPlace> place = std::nullopt, RowOptions options = {})
+        : bind(member.bind),
+          name(member.name),
+          kind(Kind),
+          parent(parent),
+          caption(caption),
+          place(place),
+          options(options) {
+        static_assert(detail::kHolds<Kind, Pointer>,
                       "a row's member is of the class its kind makes");
     }
     // A row bound by a function of the window's own (a member of a member, an element of an

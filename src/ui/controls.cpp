@@ -102,16 +102,6 @@ void NameInput(QWidget* input, QLabel* label, const char* name) {
     }
 }
 
-void NameInputs(const QWidget& root, std::span<const InputName> names) {
-    for (const InputName& entry : names) {
-        if (auto* input = root.findChild<QWidget*>(QLatin1String(entry.input))) {
-            NameInput(input,
-                      entry.label ? root.findChild<QLabel*>(QLatin1String(entry.label)) : nullptr,
-                      entry.name);
-        }
-    }
-}
-
 void LabelCaptionChanged(const QLabel& label) {
     QWidget* input = label.buddy();
     if (input && input->property(kNamedByBuddy).toBool())

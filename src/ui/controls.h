@@ -7,7 +7,6 @@
 #include <QString>
 #include <QWidget>
 
-#include <span>
 #include <utility>
 
 class QGroupBox;
@@ -54,20 +53,9 @@ void Place(QWidget* widget, const DesignPlace& place);
 
 // How assistive technology names an input (a field, a combo box, a list, a slider): by the label
 // beside it, made its buddy so the name follows the caption in every language; or, where one
-// label serves several inputs or none stands beside it, by a name of its own.
-struct InputName {
-    const char* input;
-    // The label's name, or null.
-    const char* label;
-    // The name, where there is no label of the input's own.
-    const char* name = nullptr;
-};
-
-// Names the input by the label, made its buddy, or where there is none by the name.
+// label serves several inputs or none stands beside it (label null), by the name of its own.
+// ui::RowOptions names those of a table of rows.
 void NameInput(QWidget* input, QLabel* label, const char* name);
-// Names the inputs below root, each found by its name: for a table made as the window runs
-// (ui::RowOptions names those of a table of rows).
-void NameInputs(const QWidget& root, std::span<const InputName> names);
 // After a label's caption changed (a language's): the input that takes its name from the label
 // but cannot read it as a buddy (a list; one in another container) takes the new caption.
 void LabelCaptionChanged(const QLabel& label);

@@ -1,5 +1,7 @@
 #include "form.h"
 
+#include "ui/forms.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QScreen>
@@ -9,6 +11,10 @@ namespace ui {
 Form::Form(const QString& name, platform::Services& services, Forms& forms, QWidget* parent)
     : QWidget(parent), m_services(services), m_forms(forms) {
     setObjectName(name);
+    m_chains.setIdle([this] {
+        if (m_unloadWhenIdle)
+            m_forms.unload(formName());
+    });
 }
 
 bool Form::waitFor(const base::Ticket& ticket, base::Ticket::Until until) const {
@@ -19,6 +25,8 @@ bool Form::waitFor(const base::Ticket& ticket, base::Ticket::Until until) const 
 
 void Form::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    // Shown again before an unload that waits for the chains: the window stays.
+    m_unloadWhenIdle = false;
     if (m_placed)
         return;
     m_placed = true;

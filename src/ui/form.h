@@ -25,6 +25,16 @@ enum class Placement {
     CentreOnScreen,
 };
 
+// What a window's unload does to its actions under way (Form::chains()).
+enum class ChainsAtUnload {
+    // They end with the window: no continuation runs after it, and their queries are given up.
+    End,
+    // They finish what they began (a ban the server took is still recorded): the window is
+    // hidden at once and unloaded when the last of them has ended; shown again meanwhile, it
+    // stays.
+    Finish,
+};
+
 class Form : public QWidget {
 public:
     // Whether the window is still loaded: neither destroyed nor unloaded. A handler that waits
@@ -61,9 +71,11 @@ public:
     bool waitFor(const base::Ticket& ticket,
                  base::Ticket::Until until = base::Ticket::Until::Ended) const;
     // The window's actions under way as chains of continuations, ended when the window is
-    // unloaded or goes: none of them runs on it after that.
+    // unloaded (or, for a window that finishes them, once they have ended) or goes: none of them
+    // runs on it after that.
     base::RequestChains& chains() { return m_chains; }
     const base::RequestChains& chains() const { return m_chains; }
+    void setChainsAtUnload(ChainsAtUnload what) { m_chainsAtUnload = what; }
 
     void setPlacement(Placement placement) { m_placement = placement; }
     Placement placement() const { return m_placement; }
@@ -90,6 +102,9 @@ private:
     bool m_closesOnEscape = false;
     // Set by the registry when it unloads the window.
     bool m_unloaded = false;
+    ChainsAtUnload m_chainsAtUnload = ChainsAtUnload::End;
+    // Asked to unload while its chains were under way: unloaded when they have ended.
+    bool m_unloadWhenIdle = false;
     base::RequestChains m_chains;
 };
 

@@ -61,6 +61,11 @@ void Forms::unload(const QString& name) {
     if (it == m_loaded.end())
         return;
     QPointer<Form> form = *it;
+    if (form && form->m_chainsAtUnload == ChainsAtUnload::Finish && form->m_chains.underWay()) {
+        form->m_unloadWhenIdle = true;
+        form->hide();
+        return;
+    }
     m_loaded.erase(it);
     if (!form)
         return;

@@ -36,7 +36,8 @@ public:
     Form* show(const QString& name, bool modal = false);
     void hide(const QString& name);
     // Destroys the window (later, when the event loop runs: a handler of it may still be
-    // running; while a box is open, after the box has answered).
+    // running; while a box is open, after the box has answered). A window whose chains finish
+    // (ChainsAtUnload::Finish) and are under way is only hidden, and unloaded when they end.
     void unload(const QString& name);
 
     template <typename T>

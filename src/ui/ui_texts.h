@@ -5,7 +5,7 @@
 
 namespace ui::texts {
 
-// The search of a text box, which the original showed in English only.
+// The search of a text box: English texts in a section of the program's own.
 namespace FindInTextBox {
 inline constexpr lang::Section kSection = lang::OwnSection("SearchMessages");
 inline constexpr lang::Text kUnexpectedError{kSection, "UnexpectedError",

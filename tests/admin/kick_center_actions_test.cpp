@@ -64,7 +64,8 @@ TEST_P(KickCenterAction, SaysThenWaitsThenSendsAndRecordsTheReason) {
     ASSERT_TRUE(AdminRig::select(window, QStringLiteral("3")));
     window.cbReason->setCurrentText(QStringLiteral("camping"));
 
-    // The click returns when the action has ended: its wait runs inside it.
+    // The click returns at once, the action going on in its continuations: the clock runs until
+    // the window's chains have ended.
     button(window, c.button)->click();
     rig.actionEnded();
     rig.world.run(100);

@@ -77,7 +77,7 @@ TEST(TextsTest, TheProgramsOwnTextsFallBackToEnglishWhereTheFileLacksTheKey) {
         const char* language;
         QByteArray file;
         const char* own;           // UTF-8
-        const char* notConnected;  // an original text, for comparison
+        const char* notConnected;  // a text of a section the files carry, for comparison
     };
     const Case cases[] = {
         {"file without the section", "French", kFrench, "Not sent: it would break.",

@@ -47,7 +47,8 @@ QHash<QString, QString> cvarsOfControls(const WindowTable& table) {
     return cvars;
 }
 
-// What the Parts count in each window; a window missing here is still walked for its names.
+// How many of each row kind a window shows, counted from its controls as the admin sees them;
+// a window missing here is still walked for its names.
 struct Counts {
     int switches;
     int switchButtons;

@@ -24,22 +24,14 @@ TEST(AccessibleNames, AnInputIsReadByItsLabelOrItsOwnName) {
     QWidget window;
     auto* box = ui::Named<QWidget>(&window, "box");
     auto* lblIP = ui::Label(box, "lblIP", QStringLiteral("IP Address:"));
-    ui::Named<QLineEdit>(box, "txtIP");
+    ui::NameInput(ui::Named<QLineEdit>(box, "txtIP"), lblIP, nullptr);
     // A label in another container than its field.
-    ui::Label(&window, "lblPort", QStringLiteral("Port:"));
-    ui::Named<QLineEdit>(box, "txtPort");
-    ui::Named<QComboBox>(box, "cbCommand");
+    QLabel* lblPort = ui::Label(&window, "lblPort", QStringLiteral("Port:"));
+    ui::NameInput(ui::Named<QLineEdit>(box, "txtPort"), lblPort, nullptr);
+    ui::NameInput(ui::Named<QComboBox>(box, "cbCommand"), nullptr, "Command");
     // A list, which Qt never reads by a buddy.
     auto* lblMaps = ui::Label(box, "lblMaps", QStringLiteral("Maps:"));
-    ui::Named<QListWidget>(box, "lstMaps");
-    const ui::InputName names[] = {
-        {"txtIP", "lblIP"},
-        {"txtPort", "lblPort"},
-        {"lstMaps", "lblMaps"},
-        {"cbCommand", nullptr, "Command"},
-        {"txtMissing", nullptr, "Not there"},
-    };
-    ui::NameInputs(window, names);
+    ui::NameInput(ui::Named<QListWidget>(box, "lstMaps"), lblMaps, nullptr);
 
     const struct {
         const char* input;

@@ -229,3 +229,55 @@ TEST(FormWait, EndsWithTheRequestOrWithTheWindow) {
                   closed ? 600 : 1000);
     }
 }
+
+// Closed while its action's query is under way, a window gives the action up with it, or, when
+// it finishes what it began, stays loaded but hidden until the action has ended; shown again
+// meanwhile, it stays.
+TEST(FormChains, AnUnloadEndsTheChainsOrWaitsUntilTheyHaveEnded) {
+    struct Case {
+        const char* name;
+        ui::ChainsAtUnload chains;
+        bool shownAgain;
+        bool ran;
+        bool loadedAfter;
+    };
+    const Case cases[] = {
+        {"ended with the window", ui::ChainsAtUnload::End, false, false, false},
+        {"finished, then unloaded", ui::ChainsAtUnload::Finish, false, true, false},
+        {"finished, shown again meanwhile", ui::ChainsAtUnload::Finish, true, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TransportRig rig(simserver::Game::CoD4, QStringLiteral("pw"), QStringLiteral("cod4"));
+        const QString name = QStringLiteral("frmChained");
+        rig.forms.registerForm(name, [&c, &name](platform::Services& s, ui::Forms& f) {
+            auto* window = new ui::Form(name, s, f);
+            window->setChainsAtUnload(c.chains);
+            return window;
+        });
+        QPointer<ui::Form> window = rig.forms.show(name);
+        bool ran = false;
+        window->chains().ask(
+            *rig.rcon, {.command = QStringLiteral("status"),
+                        .settleMs = 1000,
+                        .fromAsked = true,
+                        .done = [&ran](const base::CaptureReply& reply) { ran = reply.replied; }});
+        bool loadedWhenClosed = true;
+        rig.world.clock.schedule(100, [&] {
+            rig.forms.unload(name);
+            loadedWhenClosed = rig.forms.find(name) == window;
+        });
+        if (c.shownAgain)
+            rig.world.clock.schedule(200, [&] { rig.forms.show(name); });
+        rig.world.run(2000);
+        rig.world.clock.flushEvents();
+
+        EXPECT_EQ(loadedWhenClosed, c.chains == ui::ChainsAtUnload::Finish);
+        EXPECT_EQ(ran, c.ran);
+        EXPECT_EQ(rig.forms.find(name) != nullptr, c.loadedAfter);
+        EXPECT_EQ(window.isNull(), !c.loadedAfter);
+        if (window) {
+            EXPECT_TRUE(window->isVisible());
+        }
+    }
+}

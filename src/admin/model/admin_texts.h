@@ -1,6 +1,6 @@
 #pragma once
 // The message texts of the player-administration windows, with their language-file sections and
-// keys: the sections the language files have always carried, then the program's own.
+// keys: the sections the language files carry, then the program's own.
 
 #include "lang/texts.h"
 
@@ -257,7 +257,8 @@ inline constexpr lang::Text kChatNoRoute{
     "The chat monitor was not started: no address of this computer reaches the game server %1, "
     "so its client would have nowhere to listen."};
 
-// The boxes of the windows below, which the original showed in English only.
+// The boxes of the windows below: English texts in sections of the program's own, which no
+// language file carries yet.
 namespace frmDialogMessagingCenter {
 inline constexpr lang::Section kSection = lang::OwnSection("MessagingCenterMessages");
 // Followed by a line for each field left empty.

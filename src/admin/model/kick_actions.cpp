@@ -12,26 +12,8 @@ namespace admin {
 
 namespace {
 
-constexpr char kKicked[] = " is kicked by ";
-constexpr char kBanned[] = " is banned by ";
-constexpr char kTempBanned[] = " is temporary banned by ";
-
-constexpr KickAction kActions[] = {
-    {"cmdClientKick", "Clientnumber Kick", KickTarget::ClientNumber, kKicked, 1, "clientkick ",
-     nullptr, false},
-    {"cmdClientBan", "Clientnumber Ban", KickTarget::ClientNumber, kBanned, 2, "banClient ",
-     nullptr, true},
-    {"cmdClientTempBan", "Tempban Client", KickTarget::ClientNumber, kTempBanned, 1,
-     "tempBanClient ", nullptr, false},
-    {"cmdNameKick", "Playername Kick", KickTarget::Name, kKicked, 1, "kick ", "clientkick ", false},
-    {"cmdNameBan", "Playername Ban", KickTarget::Name, kBanned, 2, "banUser ", "banClient ", true},
-    {"cmdNameTempBan", "Tempban Name", KickTarget::Name, kTempBanned, 1, "tempBanUser ",
-     "tempBanClient ", false},
-    {"cmdIPBan", "IP Ban", KickTarget::Address, kBanned, 1, "g_banIPs ", nullptr, false},
-};
-
 constexpr bool buttonAt(KickActionId id, std::string_view button) {
-    return kActions[std::size_t(id)].button == button;
+    return KickActionOf(id).button == button;
 }
 static_assert(buttonAt(KickActionId::ClientKick, "cmdClientKick") &&
               buttonAt(KickActionId::ClientBan, "cmdClientBan") &&
@@ -52,14 +34,6 @@ QString reasonPart(const std::optional<QString>& reason) {
 }
 
 }  // namespace
-
-std::span<const KickAction, 7> KickActions() {
-    return kActions;
-}
-
-const KickAction& KickActionOf(KickActionId id) {
-    return kActions[std::size_t(id)];
-}
 
 KickPlan PlanKick(const KickAction& action, const KickedPlayer& player) {
     switch (action.target) {

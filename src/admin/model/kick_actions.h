@@ -36,8 +36,34 @@ enum class KickActionId : std::size_t {
     NameTempBan,
     IPBan
 };
-std::span<const KickAction, 7> KickActions();
-const KickAction& KickActionOf(KickActionId id);
+namespace detail {
+inline constexpr char kKicked[] = " is kicked by ";
+inline constexpr char kBanned[] = " is banned by ";
+inline constexpr char kTempBanned[] = " is temporary banned by ";
+
+inline constexpr KickAction kKickActions[] = {
+    {"cmdClientKick", "Clientnumber Kick", KickTarget::ClientNumber, kKicked, 1, "clientkick ",
+     nullptr, false},
+    {"cmdClientBan", "Clientnumber Ban", KickTarget::ClientNumber, kBanned, 2, "banClient ",
+     nullptr, true},
+    {"cmdClientTempBan", "Tempban Client", KickTarget::ClientNumber, kTempBanned, 1,
+     "tempBanClient ", nullptr, false},
+    {"cmdNameKick", "Playername Kick", KickTarget::Name, kKicked, 1, "kick ", "clientkick ", false},
+    {"cmdNameBan", "Playername Ban", KickTarget::Name, kBanned, 2, "banUser ", "banClient ", true},
+    {"cmdNameTempBan", "Tempban Name", KickTarget::Name, kTempBanned, 1, "tempBanUser ",
+     "tempBanClient ", false},
+    {"cmdIPBan", "IP Ban", KickTarget::Address, kBanned, 1, "g_banIPs ", nullptr, false},
+};
+}  // namespace detail
+
+// Known when a table is compiled, so that a window can check at that time that it binds each
+// action's button to the member of that name.
+constexpr std::span<const KickAction, 7> KickActions() {
+    return detail::kKickActions;
+}
+constexpr const KickAction& KickActionOf(KickActionId id) {
+    return detail::kKickActions[std::size_t(id)];
+}
 
 // The selected row's columns an action reads.
 struct KickedPlayer {

@@ -1,6 +1,6 @@
 #pragma once
 // The game client's command line, as an argument list: joined with blanks it is the line the
-// client has always been given.
+// client takes.
 
 #include <QString>
 #include <QStringList>

@@ -5,8 +5,7 @@
 namespace base {
 
 bool connectOnSelect(const QString& stored) {
-    // The old code compared the text with 1 and skipped past a failed conversion, which left
-    // the timer started.
+    // Only a number other than 1 turns it off: a text that is no number, or none, leaves it on.
     const std::optional<double> number = platform::SettingNumber(stored);
     return !number || *number == 1.0;
 }

@@ -44,7 +44,7 @@ public:
         // One datagram and its echo, at once; false when the socket did not take it. again: the
         // second try of a request that got no datagram, which the admin asked for once.
         std::function<bool(const QString& command, bool again)> send;
-        // A query starts: ReplyBuffer emptied, as the windows that query have always done.
+        // A query starts: ReplyBuffer emptied, so what it holds next is the query's reply.
         std::function<void()> clearReplies;
         // The server has stopped answering: a query without a reply is not asked again, and
         // tells nothing of a limit.

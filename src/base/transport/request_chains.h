@@ -38,7 +38,8 @@ public:
     bool underWay() const;
     // Gives up what is still under way; no continuation of it runs.
     void endAll();
-    // Runs after a continuation that leaves nothing under way.
+    // Runs after a continuation that leaves nothing under way (a window unloaded once its chains
+    // have ended, ui::ChainsAtUnload::Finish).
     void setIdle(std::function<void()> idle) { m_idle = std::move(idle); }
 
 private:

@@ -82,7 +82,7 @@ public:
     // Null when the program takes no global keys.
     ShortcutKeys* shortcutKeys() { return m_shortcutKeys.get(); }
 
-    // The handlers of this window's own Parts.
+    // The handlers of the window's own events and menus; each attachment holds its own.
     void Form_Load() override;
     void Form_Resize();
     // The close box and every other unload; cancel keeps the window.

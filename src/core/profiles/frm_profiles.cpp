@@ -84,64 +84,64 @@ constexpr Row kControls[] = {
 };
 
 // The Add page and the Edit page: five labelled fields, labels on the left, two lines between
-// them and the page's button; the same rows, each page's controls named after it.
+// them and the page's button; the same rows, each page's controls named after it
+// (REZUV_PROFILE_PAGE), each field's member, name, label, caption and top in one row.
+struct PageField {
+    ui::NamedMember<frmProfiles, QLineEdit*> field;
+    const char* label;
+    const char* caption;
+    int top;
+};
+struct PageLine {
+    const char* name;
+    int top;
+};
 struct ProfilePage {
     const char* frame;
-    std::array<Row::Bind, 5> fields;
-    std::array<const char*, 5> fieldNames;
-    std::array<const char*, 5> labelNames;
-    std::array<const char*, 2> lineNames;
-    Row::Bind button;
-    const char* buttonName;
+    std::array<PageField, 5> fields;
+    std::array<PageLine, 2> lines;
+    ui::NamedMember<frmProfiles, QPushButton*> button;
     const char* buttonCaption;
 };
 
-constexpr ProfilePage kAddPage{
-    "frameAdd",
-    {BindTo<&frmProfiles::txtAddPName>, BindTo<&frmProfiles::txtAddIP>,
-     BindTo<&frmProfiles::txtAddPort>, BindTo<&frmProfiles::txtAddRcon>,
-     BindTo<&frmProfiles::txtAddName>},
-    {"txtAddPName", "txtAddIP", "txtAddPort", "txtAddRcon", "txtAddName"},
-    {"lblAddPName", "lblAddIP", "lblAddPort", "lblAddRcon", "lblAddName"},
-    {"lineAdd1", "lineAdd2"},
-    BindTo<&frmProfiles::cmdAddAdd>,
-    "cmdAddAdd",
-    "Add",
-};
+// From the profile's name down to the admin's.
+#define REZUV_PROFILE_PAGE(Page, buttonCaption)                                                 \
+    ProfilePage {                                                                               \
+        "frame" #Page,                                                                          \
+            {{                                                                                  \
+                {REZUV_NAMED_MEMBER(frmProfiles, txt##Page##PName), "lbl" #Page "PName",        \
+                 "Profile name:", 240},                                                         \
+                {REZUV_NAMED_MEMBER(frmProfiles, txt##Page##IP), "lbl" #Page "IP", "IP:", 900}, \
+                {REZUV_NAMED_MEMBER(frmProfiles, txt##Page##Port), "lbl" #Page "Port",          \
+                 "Port:", 1320},                                                                \
+                {REZUV_NAMED_MEMBER(frmProfiles, txt##Page##Rcon), "lbl" #Page "Rcon",          \
+                 "Rcon:", 1740},                                                                \
+                {REZUV_NAMED_MEMBER(frmProfiles, txt##Page##Name), "lbl" #Page "Name",          \
+                 "Name:", 2400},                                                                \
+            }},                                                                                 \
+            {{{"line" #Page "1", 690}, {"line" #Page "2", 2190}}},                              \
+            REZUV_NAMED_MEMBER(frmProfiles, cmd##Page##Page), buttonCaption                     \
+    }
 
-constexpr ProfilePage kEditPage{
-    "frameEdit",
-    {BindTo<&frmProfiles::txtEditPName>, BindTo<&frmProfiles::txtEditIP>,
-     BindTo<&frmProfiles::txtEditPort>, BindTo<&frmProfiles::txtEditRcon>,
-     BindTo<&frmProfiles::txtEditName>},
-    {"txtEditPName", "txtEditIP", "txtEditPort", "txtEditRcon", "txtEditName"},
-    {"lblEditPName", "lblEditIP", "lblEditPort", "lblEditRcon", "lblEditName"},
-    {"lineEdit1", "lineEdit2"},
-    BindTo<&frmProfiles::cmdEditEdit>,
-    "cmdEditEdit",
-    "Save",
-};
-
-// The fields' tops and the labels' captions, from the profile's name down to the admin's.
-constexpr int kFieldTop[] = {240, 900, 1320, 1740, 2400};
-constexpr const char* kFieldCaption[] = {"Profile name:", "IP:", "Port:", "Rcon:", "Name:"};
-constexpr int kLineTop[] = {690, 2190};
+constexpr ProfilePage kAddPage = REZUV_PROFILE_PAGE(Add, "Add");
+constexpr ProfilePage kEditPage = REZUV_PROFILE_PAGE(Edit, "Save");
+#undef REZUV_PROFILE_PAGE
 
 void appendPageRows(std::vector<Row>& rows, const ProfilePage& page) {
-    for (std::size_t i = 0; i < page.fields.size(); ++i) {
-        rows.push_back({page.fields[i], page.fieldNames[i], K::Field, page.frame, nullptr,
-                        ui::DesignPlace{1860, kFieldTop[i], 4635, 315},
-                        ui::RowOptions{.label = page.labelNames[i]}});
+    for (const PageField& field : page.fields) {
+        rows.push_back({field.field, K::Field, page.frame, nullptr,
+                        ui::DesignPlace{1860, field.top, 4635, 315},
+                        ui::RowOptions{.label = field.label}});
     }
-    for (std::size_t i = 0; i < page.labelNames.size(); ++i) {
-        rows.push_back({nullptr, page.labelNames[i], K::Label, page.frame, kFieldCaption[i],
-                        ui::DesignPlace{240, kFieldTop[i] + 30, 1560, 270}});
+    for (const PageField& field : page.fields) {
+        rows.push_back({nullptr, field.label, K::Label, page.frame, field.caption,
+                        ui::DesignPlace{240, field.top + 30, 1560, 270}});
     }
-    for (std::size_t i = 0; i < page.lineNames.size(); ++i) {
-        rows.push_back({nullptr, page.lineNames[i], K::Line, page.frame, nullptr,
-                        ui::DesignPlace{240, kLineTop[i], 6255, 60}});
+    for (const PageLine& line : page.lines) {
+        rows.push_back({nullptr, line.name, K::Line, page.frame, nullptr,
+                        ui::DesignPlace{240, line.top, 6255, 60}});
     }
-    rows.push_back({page.button, page.buttonName, K::Button, page.frame, page.buttonCaption,
+    rows.push_back({page.button, K::Button, page.frame, page.buttonCaption,
                     ui::DesignPlace{4995, 2940, 1500, 390}});
 }
 

@@ -26,7 +26,7 @@ constexpr ui::ControlRow<WelcomeBanner> kBanner[] = {
 void heading(QLabel* label, qreal points) {
     label->setAttribute(Qt::WA_TranslucentBackground);
     label->setFont(ui::Verdana(points, true));
-    // The title-bar text colour of the old desktop, white by default.
+    // White, the colour of a title bar's text, whatever the desktop's palette.
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, Qt::white);
     label->setPalette(palette);

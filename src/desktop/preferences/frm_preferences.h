@@ -89,6 +89,7 @@ public:
 
     // General.
     QGroupBox* frameLanguage = nullptr;
+    QLabel* lblLanguage = nullptr;
     QComboBox* cmbLanguage = nullptr;
     QCheckBox* ckMainCloseButton = nullptr;
     QCheckBox* ckServProWin = nullptr;
@@ -112,14 +113,20 @@ public:
     QCheckBox* ckIngameMess = nullptr;
     QCheckBox* ckIngameMessOnChange = nullptr;
     QCheckBox* ckIngameMessOnAuto = nullptr;
+    QLabel* lblMessagesTextColor = nullptr;
     std::array<QPushButton*, 10> cmdMessagesPMColor{};
+    QLabel* lblMessagesCurrentColor = nullptr;
     QLabel* lblMessagesCurColor = nullptr;
 
     // Ingame Chat.
     QCheckBox* ckIngameChat = nullptr;
+    QLabel* lblIngameChatPort = nullptr;
     QLineEdit* txtIngameChatPort = nullptr;
+    QLabel* lblIngameChatUconLogin = nullptr;
     QLineEdit* txtIngameChatUconLogin = nullptr;
+    QLabel* lblIngameChatUconPassword = nullptr;
     QLineEdit* txtIngameChatUconPassword = nullptr;
+    QLabel* lblIngameChatMessages = nullptr;
     QCheckBox* ckIngameChatShowJoinLeave = nullptr;
     QCheckBox* ckIngameChatWelcome = nullptr;
     QTabWidget* ssMessages = nullptr;
@@ -135,6 +142,7 @@ public:
     QListWidget* lstIngameChatAdvertising = nullptr;
     QPushButton* cmdIngameChatAdvertisingRemove = nullptr;
     QPushButton* cmdIngameChatAdvertisingAdd = nullptr;
+    QLabel* lblIngameChatNote = nullptr;
     QPushButton* cmdIngameChatFile = nullptr;
 
     // Game Directory's: a row per game, in the order of GameFolderRows().

@@ -61,7 +61,7 @@ constexpr Row kControls[] = {
     {BindTo<&W::frameLanguage>, "frameLanguage", K::BoldFrame, "frameGeneral", "Language",
      std::nullopt},
     {nullptr, kUnnamed, K::FrameBox, "frameLanguage", nullptr, std::nullopt},
-    {nullptr, "lblLanguage", K::Label, kUnnamed, "Language:", std::nullopt},
+    {BindTo<&W::lblLanguage>, "lblLanguage", K::Label, kUnnamed, "Language:", std::nullopt},
     {BindTo<&W::cmbLanguage>, "cmbLanguage", K::Combo, kUnnamed, nullptr, std::nullopt,
      ui::RowOptions{.label = "lblLanguage"}},
     {nullptr, "frameControlButtons", K::BoldFrame, "frameGeneral", "Control buttons", std::nullopt},
@@ -128,7 +128,8 @@ constexpr Row kControls[] = {
     {nullptr, "framePrivateMessages", K::BoldFrame, "frameMessages", "Private messages",
      std::nullopt},
     {nullptr, kUnnamed, K::FrameBox, "framePrivateMessages", nullptr, std::nullopt},
-    {nullptr, "lblMessagesTextColor", K::Label, kUnnamed, "Text color:", std::nullopt},
+    {BindTo<&W::lblMessagesTextColor>, "lblMessagesTextColor", K::Label, kUnnamed,
+     "Text color:", std::nullopt},
     // Buttons without a caption, read by their colour.
     {bindColour<0>, "cmdMessagesPMColor0", K::Button, kUnnamed, nullptr, std::nullopt},
     {bindColour<1>, "cmdMessagesPMColor1", K::Button, kUnnamed, nullptr, std::nullopt},
@@ -140,7 +141,8 @@ constexpr Row kControls[] = {
     {bindColour<7>, "cmdMessagesPMColor7", K::Button, kUnnamed, nullptr, std::nullopt},
     {bindColour<8>, "cmdMessagesPMColor8", K::Button, kUnnamed, nullptr, std::nullopt},
     {bindColour<9>, "cmdMessagesPMColor9", K::Button, kUnnamed, nullptr, std::nullopt},
-    {nullptr, "lblMessagesCurrentColor", K::Label, kUnnamed, "Current color:", std::nullopt},
+    {BindTo<&W::lblMessagesCurrentColor>, "lblMessagesCurrentColor", K::Label, kUnnamed,
+     "Current color:", std::nullopt},
     {BindTo<&W::lblMessagesCurColor>, "lblMessagesCurColor", K::Picture, kUnnamed, nullptr,
      std::nullopt},
     // Ingame Chat.
@@ -153,11 +155,14 @@ constexpr Row kControls[] = {
      nullptr, std::nullopt, ui::RowOptions{.label = "lblIngameChatUconLogin"}},
     {BindTo<&W::txtIngameChatUconPassword>, "txtIngameChatUconPassword", K::Edit, "frameIngameChat",
      nullptr, std::nullopt, ui::RowOptions{.label = "lblIngameChatUconPassword"}},
-    {nullptr, "lblIngameChatPort", K::Label, "frameIngameChat", "Port:", std::nullopt},
-    {nullptr, "lblIngameChatUconLogin", K::Label, "frameIngameChat", "UCON login:", std::nullopt},
-    {nullptr, "lblIngameChatUconPassword", K::Label, "frameIngameChat",
-     "UCON password:", std::nullopt},
-    {nullptr, "lblIngameChatMessages", K::Label, "frameIngameChat", "Messages", std::nullopt},
+    {BindTo<&W::lblIngameChatPort>, "lblIngameChatPort", K::Label, "frameIngameChat",
+     "Port:", std::nullopt},
+    {BindTo<&W::lblIngameChatUconLogin>, "lblIngameChatUconLogin", K::Label, "frameIngameChat",
+     "UCON login:", std::nullopt},
+    {BindTo<&W::lblIngameChatUconPassword>, "lblIngameChatUconPassword", K::Label,
+     "frameIngameChat", "UCON password:", std::nullopt},
+    {BindTo<&W::lblIngameChatMessages>, "lblIngameChatMessages", K::Label, "frameIngameChat",
+     "Messages", std::nullopt},
     {BindTo<&W::ckIngameChatShowJoinLeave>, "ckIngameChatShowJoinLeave", K::Check,
      "frameIngameChat", "Show players join and leave in chat console.", std::nullopt},
     {BindTo<&W::ckIngameChatWelcome>, "ckIngameChatWelcome", K::Check, "frameIngameChat",
@@ -191,7 +196,7 @@ constexpr Row kControls[] = {
      kUnnamed, "Remove", std::nullopt},
     {BindTo<&W::cmdIngameChatAdvertisingAdd>, "cmdIngameChatAdvertisingAdd", K::Button, kUnnamed,
      "Add", std::nullopt},
-    {nullptr, "lblIngameChatNote", K::Label, "frameIngameChat",
+    {BindTo<&W::lblIngameChatNote>, "lblIngameChatNote", K::Label, "frameIngameChat",
      "If you want to use this you first have to upload the ''pbucon.use'' file to the ''pb'' "
      "directory on your gameserver and restart your gameserver!",
      std::nullopt},
@@ -319,10 +324,6 @@ QWidget* ownControl(const Row& row, QWidget* parent) {
     return nullptr;
 }
 
-QLabel* findLabel(const QWidget& page, const char* name) {
-    return page.findChild<QLabel*>(QLatin1String(name));
-}
-
 }  // namespace
 
 void frmPreferences::createControls() {
@@ -371,7 +372,7 @@ void frmPreferences::layOutGeneralPage() {
     auto* page = new QVBoxLayout(frameGeneral);
     QVBoxLayout* language = framed(page, cmbLanguage->parentWidget());
     auto* languageRow = new QHBoxLayout;
-    languageRow->addWidget(findLabel(*frameGeneral, "lblLanguage"));
+    languageRow->addWidget(lblLanguage);
     languageRow->addWidget(cmbLanguage, 1);
     language->addLayout(languageRow);
 
@@ -414,7 +415,7 @@ void frmPreferences::layOutMessagesPage() {
 
     QVBoxLayout* pm = framed(page, lblMessagesCurColor->parentWidget());
     auto* colours = new QHBoxLayout;
-    colours->addWidget(findLabel(*frameMessages, "lblMessagesTextColor"));
+    colours->addWidget(lblMessagesTextColor);
     for (int i = 0; i < 10; ++i) {
         cmdMessagesPMColor[i]->setFixedSize(20, 20);
         cmdMessagesPMColor[i]->setAccessibleName(ui::ColourCodeName(i));
@@ -427,7 +428,7 @@ void frmPreferences::layOutMessagesPage() {
     colours->addStretch(1);
     pm->addLayout(colours);
     auto* current = new QHBoxLayout;
-    current->addWidget(findLabel(*frameMessages, "lblMessagesCurrentColor"));
+    current->addWidget(lblMessagesCurrentColor);
     lblMessagesCurColor->setFrameShape(QFrame::Box);
     lblMessagesCurColor->setFixedSize(40, 20);
     lblMessagesCurColor->setAutoFillBackground(true);
@@ -453,15 +454,15 @@ void frmPreferences::layOutIngameChatPage() {
     page->addWidget(ckIngameChat);
     txtIngameChatUconPassword->setEchoMode(QLineEdit::Password);
     auto* fields = new QGridLayout;
-    fields->addWidget(findLabel(*frameIngameChat, "lblIngameChatPort"), 0, 0);
+    fields->addWidget(lblIngameChatPort, 0, 0);
     fields->addWidget(txtIngameChatPort, 0, 1);
-    fields->addWidget(findLabel(*frameIngameChat, "lblIngameChatUconLogin"), 1, 0);
+    fields->addWidget(lblIngameChatUconLogin, 1, 0);
     fields->addWidget(txtIngameChatUconLogin, 1, 1);
-    fields->addWidget(findLabel(*frameIngameChat, "lblIngameChatUconPassword"), 2, 0);
+    fields->addWidget(lblIngameChatUconPassword, 2, 0);
     fields->addWidget(txtIngameChatUconPassword, 2, 1);
     page->addLayout(fields);
 
-    page->addWidget(findLabel(*frameIngameChat, "lblIngameChatMessages"));
+    page->addWidget(lblIngameChatMessages);
     page->addWidget(ckIngameChatShowJoinLeave);
     page->addWidget(ckIngameChatWelcome);
 
@@ -474,9 +475,8 @@ void frmPreferences::layOutIngameChatPage() {
     ssMessages->addTab(ckIngameChatAdvertisingWarn->parentWidget(), QStringLiteral("Advertising "));
     page->addWidget(ssMessages, 1);
 
-    QLabel* note = findLabel(*frameIngameChat, "lblIngameChatNote");
-    note->setWordWrap(true);
-    page->addWidget(note);
+    lblIngameChatNote->setWordWrap(true);
+    page->addWidget(lblIngameChatNote);
     page->addWidget(cmdIngameChatFile, 0, Qt::AlignLeft);
 }
 

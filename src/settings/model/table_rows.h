@@ -211,7 +211,7 @@ constexpr FormRow LabelAbove(FormRow row) {
     return Arranged(Arrangement::LabelAbove, row);
 }
 
-// Parts of a table that two windows share, joined into one table in order.
+// Pieces of a table that two windows share, joined into one table in order.
 template <typename Row, std::size_t... N>
 constexpr std::array<Row, (N + ...)> Join(const std::array<Row, N>&... parts) {
     std::array<Row, (N + ...)> all{};
