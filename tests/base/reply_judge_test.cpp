@@ -142,6 +142,8 @@ TEST(ReplyJudge, EachRefusalOfTheServersIsNamedByItsLine) {
          "\r\n\"g_motd\" is: \"sv_cheats is cheat protected.^7\" default: \"^7\"\r\n",
          Verdict::Taken, ""},
         {"a chat line", true, "\r\nconsole: sv_cheats is cheat protected.\r\n", Verdict::Taken, ""},
+        {"a chat line that is a refusal's tail", true, "\r\nconsole: is read only.\r\n",
+         Verdict::Taken, ""},
         {"a chat line of the password", true, "\r\nconsole: Bad rconpassword.\r\n", Verdict::Taken,
          ""},
         {"a player called unknown command", true,

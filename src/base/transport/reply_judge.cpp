@@ -23,16 +23,8 @@ constexpr const char* kNoRconPassword[] = {
     "No rconpassword set on server or password is shorter than 8 characters.",
 };
 
-// A refusal as the engine prints it, a whole line, with what it fills in: %s one word (no blank;
-// a name, an address, a number, quoted or not), %d a number, %t any text, %* any text or none.
-// Letters compare without regard to case: the engines print the same refusal in either.
-struct Form {
-    const char* text;
-    Verdict verdict;
-};
-
 // The Quake-3 engine's (the four games' and ioquake3's) and its game code's, in their words.
-constexpr Form kForms[] = {
+constexpr RefusalForm kForms[] = {
     {"unknown command: %t", Verdict::UnknownCommand},
     {"Unknown command %t", Verdict::UnknownCommand},
 
@@ -59,13 +51,13 @@ constexpr Form kForms[] = {
     {"Can't find map %t", Verdict::NoSuchMap},
     {"Server is not running.", Verdict::NotRunning},
 
-    {"%s is read only.", Verdict::ReadOnly},
-    {"%s is write protected.", Verdict::ReadOnly},
-    {"%s is cheat protected.", Verdict::ReadOnly},
-    {"Error: %s: Variable %s is not user created.", Verdict::ReadOnly},
+    {"%n is read only.", Verdict::ReadOnly},
+    {"%n is write protected.", Verdict::ReadOnly},
+    {"%n is cheat protected.", Verdict::ReadOnly},
+    {"Error: %n: Variable %n is not user created.", Verdict::ReadOnly},
     {"invalid cvar name string: %t", Verdict::BadArgument},
     {"Error: Too many cvars, cannot create a new one!", Verdict::NotAllowed},
-    {"Cvar %s does not exist.", Verdict::NotFound},
+    {"Cvar %n does not exist.", Verdict::NotFound},
 
     {"Error: Invalid address %t", Verdict::BadArgument},
     {"Error: Invalid ban number given", Verdict::BadArgument},
@@ -80,7 +72,6 @@ constexpr Form kForms[] = {
 
     {"Com_WriteConfig_f: Only the \".cfg\" extension is supported by this command!",
      Verdict::BadArgument},
-    {"%s: Not allowed to manipulate '%t' due to %s extension", Verdict::NotAllowed},
     {"File not found: \"%t\"", Verdict::NotFound},
 };
 
@@ -98,6 +89,9 @@ char16_t folded(char16_t c) {
 
 bool fits(char kind, QChar c) {
     switch (kind) {
+        case 'n':
+            return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') ||
+                   (c >= u'0' && c <= u'9') || c == u'_' || c == u'"';
         case 's':
             return c != u' ' && c != u'\t';
         case 'd':
@@ -108,8 +102,8 @@ bool fits(char kind, QChar c) {
 }
 
 // The rest of line from at is the rest of form. Each part that is filled in takes as much as it
-// may and gives back what the rest needs; only %t and %* cross blanks, and a form holds one of
-// them at most, so a line is read in time of its length times a word's.
+// may and gives back what the rest needs; the words between the parts are short and fixed, so a
+// line is read in time of its length times a form's.
 bool matchesFrom(QStringView line, qsizetype at, const char* form) {
     for (; *form; ++form, ++at) {
         if (form[0] == '%' && form[1] != '\0') {
@@ -139,7 +133,7 @@ Verdict verdictOf(QStringView line) {
     if (isOneOf(line, kNoRconPassword))
         return Verdict::NoRconPassword;
     const char16_t first = folded(line.front().unicode());
-    for (const Form& form : kForms) {
+    for (const RefusalForm& form : kForms) {
         // Most lines differ from most forms in their first letter.
         if (form.text[0] != '%' && folded(char16_t(uchar(form.text[0]))) != first)
             continue;
@@ -180,6 +174,10 @@ CvarReading ReadCvar(const CaptureReply* reply, QStringView cvar) {
     if (std::optional<QString> value = CvarValue(reply->text, cvar))
         return {{Verdict::Taken, {}}, std::move(value)};
     return {judged, std::nullopt};
+}
+
+std::span<const RefusalForm> RefusalForms() {
+    return kForms;
 }
 
 bool IsWrongPasswordLine(QStringView line) {

@@ -7,6 +7,7 @@
 #include <QStringView>
 
 #include <optional>
+#include <span>
 
 namespace base {
 
@@ -37,7 +38,7 @@ enum class Verdict {
     // An argument the server could not read: an address, a ban number, a cvar name.
     BadArgument,
     // The server will not do it: the host or a local player, a full ban or filter list, a ban
-    // that another covers, a file it may not touch.
+    // that another covers, a cvar past the most it holds.
     NotAllowed,
     // What the command names is not there: a cvar print asks for, an address removeip looks
     // for, a file.
@@ -77,6 +78,18 @@ struct CvarReading {
 };
 // The reply's line of cvar (CvarValue) outranks every other line: the value is what was asked.
 CvarReading ReadCvar(const CaptureReply* reply, QStringView cvar);
+
+// A refusal as the engine prints it, a whole line, with what it fills in: %n a cvar's or a
+// command's name (letters, digits and "_", quoted or not), %s one word (no blank: an address, a
+// number, a command), %d a number, %t any text, %* any text or none. A form starts with its own
+// words or a name, never with any text: a chat line ("console: ...") is none. Letters compare
+// without regard to case: the engines print the same refusal in either.
+struct RefusalForm {
+    const char* text;
+    Verdict verdict;
+};
+// Every form the judge knows besides the password's, in the order it tries them.
+std::span<const RefusalForm> RefusalForms();
 
 // The servers' two kinds of password refusal, each a whole line: a wrong password, and no rcon
 // password set on the server.
