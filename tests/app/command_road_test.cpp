@@ -81,6 +81,53 @@ TEST(CommandRoad, AServerThatStopsAnsweringIsShownUntilItAnswersAgain) {
     EXPECT_EQ(main->lblServerStatus->text(), "Connected!");
 }
 
+// The server's password changed at its console: the status says it is refused until a request
+// is taken again.
+TEST(CommandRoad, AServerThatStopsTakingThePasswordIsShownUntilItTakesOneAgain) {
+    const struct {
+        const char* name;
+        Game game;
+        const char* changed;
+        const char* restored;
+        const char* word;
+        const char* details;
+    } cases[] = {
+        {"a new password", Game::CoD2, "rcon_password changed", "rcon_password pw",
+         "Bad rconpassword", "Details: wrong rconpassword for: 127.0.0.1:28960 "},
+        {"no password", Game::CoD, "rconpassword \"\"", "rconpassword pw", "No rconpassword",
+         "Details: 127.0.0.1:28960 has no rconpassword set "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProgramRig rig;
+        simserver::SimGameServer& server = rig.addServer(c.game);
+        core::frmMain* main = rig.startConnected();
+        ASSERT_NE(main, nullptr);
+        const QString connected = main->sb1->panelText(1);
+        const QString details = main->sb1->panelText(2);
+        ASSERT_EQ(main->lblServerStatus->text(), "Connected!");
+        rig.world.run(600);
+
+        server.console(QLatin1String(c.changed));
+        main->cmdStatus->click();
+        rig.world.run(700);
+        EXPECT_EQ(main->sb1->panelText(1), QLatin1String(c.word) + u' ');
+        EXPECT_EQ(main->lblServerStatus->text(), QLatin1String(c.word));
+        EXPECT_EQ(main->sb1->panelText(2), QLatin1String(c.details));
+        // Said as long as the server refuses.
+        main->cmdServerInfo->click();
+        rig.world.run(700);
+        EXPECT_EQ(main->lblServerStatus->text(), QLatin1String(c.word));
+
+        server.console(QLatin1String(c.restored));
+        main->cmdStatus->click();
+        rig.world.run(700);
+        EXPECT_EQ(main->sb1->panelText(1), connected);
+        EXPECT_EQ(main->sb1->panelText(2), details);
+        EXPECT_EQ(main->lblServerStatus->text(), "Connected!");
+    }
+}
+
 TEST(CommandRoad, OneDroppedRequestIsToldOnceAndIsNoSilentServer) {
     // Another client's request comes just before the admin's command: the throttle drops it. A
     // say line goes once and is named; a cvar set goes again and holds. Either way the console

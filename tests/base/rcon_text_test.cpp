@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <iterator>
@@ -279,6 +280,17 @@ TEST(CleanReply, CodesHeadersAndLineEnds) {
         {"bytes 0xFF that are no header",
          QString(3, QChar(0xFF)) + "print\n" + QString(4, QChar(0xFF)) + "prin", false,
          QString(3, QChar(0xFF)) + "print\r\n" + QString(4, QChar(0xFF)) + "prin"},
+        // The header without its line end, or with blanks before it, is a header too: it goes
+        // with its line end, and what follows the blanks on its line stays.
+        {"header without its line end", QString(4, QChar(0xFF)) + "print", false, ""},
+        {"header and a CR LF", QString(4, QChar(0xFF)) + "print\r\nBad rconpassword.\n", false,
+         "Bad rconpassword.\r\n"},
+        {"header and text on its line", QString(4, QChar(0xFF)) + "print Bad rcon", false,
+         "Bad rcon"},
+        {"another word of four bytes 0xFF", QString(4, QChar(0xFF)) + "printer\n", false,
+         QString(4, QChar(0xFF)) + "printer\r\n"},
+        {"the word later in the text", "a" + QString(4, QChar(0xFF)) + "print", false,
+         "a" + QString(4, QChar(0xFF)) + "print"},
         // One pass a code: removing one may leave another behind.
         {"single pass per code", "^^11", true, "^1"},
         // The codes go in order: one that a removal forms goes too when it comes later.
@@ -290,9 +302,16 @@ TEST(CleanReply, CodesHeadersAndLineEnds) {
         EXPECT_EQ(base::CleanReply(c.datagram, c.strip), c.cleaned) << c.name;
 }
 
-// The cleaning as its rules read, one step over the whole text after the other: each code
+// The cleaning as its rules read, one step over the whole text after the other: the header that
+// starts the datagram however its line ends (the blanks after it too, and its line end), each code
 // removed in turn from what the codes before it left, then each header, then every LF made CR LF.
 QByteArray cleanedAsTheRulesRead(QByteArray text, bool strip) {
+    static const QRegularExpression leading(
+        QStringLiteral("^\xFF{4}print(?:[ \t\r]*\n|[ \t\r]+|\\z)"));
+    const QString asText = QString::fromLatin1(text);
+    const QRegularExpressionMatch header = leading.match(asText);
+    if (header.hasMatch())
+        text.remove(0, header.capturedLength());
     if (strip) {
         for (char digit = '0'; digit <= '7'; ++digit)
             text.replace(QByteArray("^") + digit, QByteArrayView());
@@ -318,6 +337,7 @@ TEST(CleanReply, EveryShortMixOfCodesHeadersAndLineEndsAsTheRulesRead) {
                                  "\xFF\xFF\xFF",
                                  "print\n",
                                  "\xFF\xFF\xFF\xFFprint\n",
+                                 "\xFF\xFF\xFF\xFFprint",
                                  "a"};
     constexpr int kPieces = int(std::size(pieces));
     QByteArray reused;

@@ -138,6 +138,13 @@ TEST(RconTransport, RepliesCleanedIntoBothBoxes) {
          false,
          "\r\nrow 1\r\nrow 2\r\n"},
         {"no header", {"plain\n"}, "0", false, "\r\nplain\r\n"},
+        // The header without its line end is no text of the reply.
+        {"a header without its line end",
+         {"\xFF\xFF\xFF\xFFprint", kHeader + "two\n"},
+         "0",
+         false,
+         "\r\n\r\ntwo\r\n"},
+        {"a header and a CR LF", {"\xFF\xFF\xFF\xFFprint\r\none\n"}, "1", false, "\r\none\r\n"},
     };
     for (const Case& c : cases) {
         Rig rig;
@@ -152,6 +159,51 @@ TEST(RconTransport, RepliesCleanedIntoBothBoxes) {
         EXPECT_EQ(rig.console.text(), c.text) << c.name;
         EXPECT_EQ(rig.replyBuffer.text(), c.text) << c.name;
     }
+}
+
+// The server refusing the password is told as it starts, as it changes and as a request is taken
+// again; the rest of a row the server cut refuses nothing.
+TEST(RconTransport, ARefusedPasswordIsToldUntilARequestIsTakenAgain) {
+    using base::Verdict;
+    const struct {
+        const char* name;
+        QByteArray datagram;
+        Verdict refusal;
+        QList<bool> told;
+    } steps[] = {
+        {"a reply", kHeader + "map: mp_crash\n", Verdict::Taken, {}},
+        {"refused", kHeader + "Invalid password.\n", Verdict::WrongPassword, {true}},
+        {"refused again", kHeader + "Invalid password.\n", Verdict::WrongPassword, {}},
+        {"no password set",
+         kHeader + "The server must set 'rcon_password' for clients to use 'rcon'.\n",
+         Verdict::NoRconPassword,
+         {true}},
+        {"an empty print, a header without its line end",
+         "\xFF\xFF\xFF\xFFprint",
+         Verdict::Taken,
+         {false}},
+        {"CoD4x's refusal, no line end", kHeader + "Bad rcon", Verdict::WrongPassword, {true}},
+        {"a reply after it", kHeader + "map: mp_crash\n", Verdict::Taken, {false}},
+        {"a row cut", kHeader + "  0     5   48 abc Pla", Verdict::Taken, {}},
+        {"its rest, whatever it reads", kHeader + "Invalid password.\n", Verdict::Taken, {}},
+    };
+    Rig rig;
+    QList<bool> told;
+    rig.transport->setOnPasswordRefused([&](bool refused) { told.append(refused); });
+    rig.transport->SendCommand(QStringLiteral("status"));
+    rig.world.run(1000);
+    for (const auto& step : steps) {
+        told.clear();
+        rig.receive(step.datagram);
+        EXPECT_EQ(rig.transport->passwordRefusal(), step.refusal) << step.name;
+        EXPECT_EQ(rig.transport->passwordRefused(), step.refusal != Verdict::Taken) << step.name;
+        EXPECT_EQ(told, step.told) << step.name;
+    }
+    // A new connection starts with the password taken.
+    rig.receive(kHeader + "Invalid password.\n");
+    rig.transport->reset();
+    EXPECT_FALSE(rig.transport->passwordRefused());
+    EXPECT_FALSE(rig.console.text().contains(QChar(0xFF)));
 }
 
 // Hiding the colours is for the console: a capture reads a name as the server holds it, which is

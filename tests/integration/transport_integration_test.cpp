@@ -9,6 +9,7 @@
 #include "base/transport/console_buffer.h"
 #include "base/transport/rcon_text.h"
 #include "base/transport/rcon_transport.h"
+#include "base/transport/reply_judge.h"
 #include "platform/ini.h"
 #include "platform/qt_clock.h"
 #include "platform/qt_udp.h"
@@ -178,6 +179,59 @@ TEST_F(OpenArena, LongReplyArrivesWhole) {
         ++rows;
     }
     EXPECT_EQ(rows, counts.captured(1).toInt());
+}
+
+// The judge reads the engine's own refusals as they come, one of each kind, and what it takes.
+TEST_F(OpenArena, EachRefusalIsJudgedAsTheEngineSendsIt) {
+    using base::Verdict;
+    const struct {
+        const char* command;
+        Verdict verdict;
+    } cases[] = {
+        {"no_such_cvar", Verdict::UnknownCommand},
+        {"sv_cheats 1", Verdict::ReadOnly},
+        {"timescale 2", Verdict::ReadOnly},
+        {"fs_basepath /tmp", Verdict::ReadOnly},
+        {"kick Nobody", Verdict::NoSuchPlayer},
+        {"clientkick 5", Verdict::NoSuchPlayer},
+        {"clientkick x", Verdict::NoSuchPlayer},
+        {"sayto Nobody hi", Verdict::NoSuchPlayer},
+        {"exec not_there.cfg", Verdict::NotExecuted},
+        {"map nowhere", Verdict::NoSuchMap},
+        {"set", Verdict::Usage},
+        {"exec", Verdict::Usage},
+        {"unset sv_hostname", Verdict::ReadOnly},
+        {"print no_such_cvar", Verdict::NotFound},
+        {"bandel 99", Verdict::BadArgument},
+        {"removeip 1.2.3.4", Verdict::NotFound},
+        // Taken, also where the words quote a refusal.
+        {"status", Verdict::Taken},
+        {"g_motd \"unknown command: x\"", Verdict::Taken},
+        // Its value, which quotes a refusal.
+        {"g_motd", Verdict::Taken},
+        {"say Bad rconpassword.", Verdict::Taken},
+        {"g_motd \"\"", Verdict::Taken},
+    };
+    Client client(s_port, "oapw");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        QString reply;
+        // The engine drops what passes its limit of ten requests from one address, one more a
+        // second: a request without an answer is asked again once that has passed.
+        for (int tries = 0; tries < 3 && reply.isEmpty(); ++tries) {
+            if (tries > 0)
+                RunRealUntil(
+                    client.clock, [] { return false; }, 1100);
+            reply = client.capture(QLatin1String(c.command),
+                                   [](const QString& text) { return text.endsWith(u'\n'); });
+        }
+        ASSERT_FALSE(reply.isEmpty());
+        const base::Judgement judged = base::JudgeReply(true, reply);
+        EXPECT_EQ(judged.verdict, c.verdict) << reply.toStdString();
+        if (judged.refused()) {
+            EXPECT_TRUE(reply.contains(judged.words));
+        }
+    }
 }
 
 }  // namespace

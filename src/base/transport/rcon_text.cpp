@@ -87,6 +87,27 @@ void removeColorCodes(Text& text, int lastDigit) {
 // The reply header: four bytes 0xFF, "print", LF.
 constexpr QByteArrayView kReplyHeader = "\xFF\xFF\xFF\xFFprint\n";
 
+// The header that starts a datagram without its line end, or with blanks or a CR before it (the
+// engine reads the datagram's first word as its kind all the same), goes with them and its line
+// end where one follows; text after the blanks on that line stays. A datagram that does not
+// start with the header's word stands as it came.
+QByteArrayView withoutLeadingHeader(QByteArrayView datagram) {
+    const QByteArrayView word = kReplyHeader.first(kReplyHeader.size() - 1);
+    if (!datagram.startsWith(word))
+        return datagram;
+    qsizetype at = word.size();
+    const auto blank = [&datagram](qsizetype i) {
+        return datagram[i] == ' ' || datagram[i] == '\t' || datagram[i] == '\r';
+    };
+    if (at < datagram.size() && datagram[at] != '\n' && !blank(at))
+        return datagram;
+    while (at < datagram.size() && blank(at))
+        ++at;
+    if (at < datagram.size() && datagram[at] == '\n')
+        ++at;
+    return datagram.sliced(at);
+}
+
 // The first header at or after from; -1 when there is none. From byte 0xFF to byte 0xFF, which
 // a reply's text seldom holds: QByteArray's search of a text costs far more a byte than memchr.
 qsizetype indexOfHeader(QByteArrayView text, qsizetype from) {
@@ -190,6 +211,7 @@ QString CommandEcho(const QString& command, const QTime& time) {
 }
 
 void CleanReplyAnsi(QByteArrayView datagram, bool stripColors, QByteArray& into) {
+    datagram = withoutLeadingHeader(datagram);
     if (cleanInOnePass(datagram, stripColors, into))
         return;
     // Room for every LF to become CR LF: the whole cleaning happens in this one buffer.

@@ -210,6 +210,7 @@ qsizetype RconTransport::requestTextBytes(const QString& command) const {
 
 void RconTransport::reset() {
     m_passwordTold = false;
+    m_passwordRefusal = Verdict::Taken;
     m_queue.reset();
     m_silence.reset();
 }
@@ -227,8 +228,14 @@ void RconTransport::onDatagram(const QByteArray& datagram, const platform::Endpo
     // inside this one (a reply's callback that waits for its own) cleans into memory of its own.
     QByteArray cleaned = std::exchange(m_cleanedMemory, QByteArray());
     CleanReplyAnsi(datagram, connecting || hideColors, cleaned);
+    // A refusal starts a reply: the rest of a row the server cut refuses nothing. Once refused,
+    // every datagram is read: CoD4x's refusal ends without a line end, and the answer after it
+    // seems to carry its row on.
+    const bool judged = passwordRefused() || !m_replyBuffer.replyLineOpen();
     m_console.appendReplyAnsi(m_masker.maskAnsi(cleaned));
     m_replyBuffer.appendReplyAnsi(cleaned);
+    if (judged)
+        notePassword(cleaned);
     // With nothing holding the wire (a flood the server sends unasked) the queue reads nothing:
     // the memory is kept for the next datagram. Past the queue the transport may be gone.
     if (m_queue.idle()) {
@@ -238,6 +245,26 @@ void RconTransport::onDatagram(const QByteArray& datagram, const platform::Endpo
     // Hidden colours are for the eye alone: a capture reads names and values as the server holds
     // them, colour codes and all, since a command by name or a value set back must carry them.
     m_queue.replyArrived(hideColors && !connecting ? CleanReplyAnsi(datagram, false) : cleaned);
+}
+
+void RconTransport::notePassword(QByteArrayView cleaned) {
+    // The servers refuse the password with a reply of one short line; any other reply is an
+    // answer the password was good for. Longer datagrams are not read for it.
+    constexpr qsizetype kLongestRefusal = 96;
+    Verdict refusal = Verdict::Taken;
+    if (cleaned.size() <= kLongestRefusal) {
+        const QString text = platform::fromAnsi(cleaned);
+        const QStringView line = QStringView(text).trimmed();
+        if (IsWrongPasswordLine(line))
+            refusal = Verdict::WrongPassword;
+        else if (IsNoRconPasswordLine(line))
+            refusal = Verdict::NoRconPassword;
+    }
+    if (refusal == m_passwordRefusal)
+        return;
+    m_passwordRefusal = refusal;
+    if (m_onPasswordRefused)
+        m_onPasswordRefused(refusal != Verdict::Taken);
 }
 
 bool RconTransport::colorNamesSetting() {

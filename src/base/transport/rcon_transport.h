@@ -15,6 +15,7 @@
 #include "platform/udp.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 #include <cstdint>
@@ -110,8 +111,18 @@ public:
     void setOnSilence(std::function<void(bool silent)> handler) {
         m_onSilence = std::move(handler);
     }
-    // A new connection, or a closed one: what is queued is dropped, the server's pace and
-    // silence forgotten.
+    // Told when the server stops taking the rcon password (true: it answers with a refusal of
+    // the password, or that it has none set), when its refusal changes, and when it answers a
+    // request as one it took again (false).
+    void setOnPasswordRefused(std::function<void(bool refused)> handler) {
+        m_onPasswordRefused = std::move(handler);
+    }
+    // How the server's last answer refused the password (WrongPassword, NoRconPassword); Taken
+    // when it took it, or nothing has come since the connection began.
+    Verdict passwordRefusal() const { return m_passwordRefusal; }
+    bool passwordRefused() const { return m_passwordRefusal != Verdict::Taken; }
+    // A new connection, or a closed one: what is queued is dropped, the server's pace, silence
+    // and refused password forgotten.
     void reset();
 
     // The reply handler, run for every datagram the channel receives.
@@ -127,6 +138,8 @@ private:
     bool sendNow(const QString& command, bool again);
     void unanswered(const QString& command, const std::shared_ptr<Unanswered>& tally);
     void nameUnanswered(const QStringList& commands, int asked);
+    // A datagram, cleaned: the server refuses the password, or takes requests again.
+    void notePassword(QByteArrayView cleaned);
 
     const platform::Services& m_services;
     platform::UdpChannel& m_udp;
@@ -144,6 +157,9 @@ private:
     ReadBackTurns m_turns;
     // A refused rcon password was said, and nothing was taken since.
     bool m_passwordTold = false;
+    // How the server's last reply refused the password.
+    Verdict m_passwordRefusal = Verdict::Taken;
+    std::function<void(bool)> m_onPasswordRefused;
     CommandQueue m_queue;
     // Cleared by the destructor, so a send that resumes after a wait can tell its owner is gone.
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);

@@ -26,6 +26,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include <utility>
+
 namespace core {
 
 namespace {
@@ -50,6 +52,7 @@ ConnectSequence::ConnectSequence(const ConnectControls& main)
     main.tmrCOS.setOnTick([this] { tmrCOS_Timer(); });
     main.tmrConnectProcess.setOnTick([this] { tmrConnectProcess_Timer(); });
     main.transport.setOnSilence([this](bool silent) { serverSilence(silent); });
+    main.transport.setOnPasswordRefused([this](bool) { showServerState(); });
 }
 
 ConnectSequence* ConnectSequence::of(QObject& window) {
@@ -82,6 +85,7 @@ void ConnectSequence::Connect() {
     m_main.UDPClient->open(fields.ip, *base::ServerPort(fields.port));
     // Nothing asked of the old server goes to the new one.
     m_main.transport.reset();
+    m_covered = false;
     m_query.release();
     m_main.pbConnectProcess->show();
     m_main.imgServerType->hide();
@@ -282,22 +286,57 @@ void ConnectSequence::judgePunkBuster() {
 }
 
 void ConnectSequence::serverSilence(bool silent) {
-    // Only a connection that stands: a login that goes unanswered has its own verdict.
-    if (m_step != 0 || !m_main.transport.connected())
+    if (!standing())
         return;
-    const lang::LangTexts texts(m_main.window.services().folder);
-    // The connection word beside the picture says what panel 1 says: "Connected!" is not so
-    // while nothing comes back.
-    if (silent) {
-        const QString text = lang::Tr(texts, core::texts::ConnectMessages::kNoReply);
-        m_statusWord = m_main.lblServerStatus->text();
-        m_main.sb1->setPanelText(1, text + u' ');
-        m_main.lblServerStatus->setText(text);
-        m_main.console.append(kCrLf + text);
+    if (silent)
+        m_main.console.append(kCrLf + lang::Tr(m_main.window.services().folder,
+                                               core::texts::ConnectMessages::kNoReply));
+    showServerState();
+}
+
+bool ConnectSequence::standing() const {
+    // Only a connection that stands: a login that goes unanswered or is refused has its own
+    // verdict.
+    return m_step == 0 && m_main.transport.connected();
+}
+
+void ConnectSequence::showServerState() {
+    if (!standing())
+        return;
+    const base::Verdict refusal = m_main.transport.passwordRefusal();
+    const bool silent = m_main.transport.silent();
+    MainStatusBar& sb1 = *m_main.sb1;
+    if (!silent && refusal == base::Verdict::Taken) {
+        if (std::exchange(m_covered, false)) {
+            sb1.setPanelText(1, m_outcome);
+            sb1.setPanelText(2, m_details);
+            m_main.lblServerStatus->setText(m_statusWord);
+        }
         return;
     }
-    m_main.sb1->setPanelText(1, m_outcome);
-    m_main.lblServerStatus->setText(m_statusWord);
+    // The connection word beside the picture says what panel 1 says: "Connected!" is not so
+    // while nothing comes back, nor while the server takes no request.
+    if (!std::exchange(m_covered, true)) {
+        m_statusWord = m_main.lblServerStatus->text();
+        m_details = sb1.panelText(2);
+    }
+    const lang::LangTexts texts(m_main.window.services().folder);
+    QString word;
+    QString details = m_details;
+    if (silent) {
+        word = lang::Tr(texts, core::texts::ConnectMessages::kNoReply);
+    } else if (refusal == base::Verdict::NoRconPassword) {
+        word = lang::Tr(texts, msg::NoRconPass);
+        details = QStringLiteral("Details: ") + peerText() + u' ' +
+                  lang::Tr(texts, msg::HasNoPassSet) + u' ';
+    } else {
+        word = lang::Tr(texts, msg::WrongRconPassword);
+        details = QStringLiteral("Details: ") + lang::Tr(texts, msg::Wrongpass) +
+                  QLatin1String(": ") + peerText() + u' ';
+    }
+    sb1.setPanelText(1, word + u' ');
+    sb1.setPanelText(2, details);
+    m_main.lblServerStatus->setText(word);
 }
 
 void ConnectSequence::finish() {

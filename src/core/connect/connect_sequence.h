@@ -47,14 +47,22 @@ private:
     // The query of a judging step's tick has had its reply read (it may have waited its turn).
     bool queryRead() const;
     void serverSilence(bool silent);
+    // A connection stands: the sequence has ended and the channel is open.
+    bool standing() const;
+    // Panels 1 and 2 and the connection word follow the server: its silence, a refused
+    // password, or its outcome again once it answers and takes requests.
+    void showServerState();
 
     const ConnectControls m_main;
     int m_step = 0;
     // Written by the login step, shown in panel 1 by the last step and again when a silent server
     // answers.
     QString m_outcome;
-    // The connection word the silence covered, shown again when the server answers.
+    // The connection word and panel 2 that the server's silence or a refused password covered,
+    // shown again when the server answers and takes requests.
+    bool m_covered = false;
     QString m_statusWord;
+    QString m_details;
     base::Ticket m_query;
 };
 
