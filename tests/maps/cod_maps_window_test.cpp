@@ -90,9 +90,11 @@ TEST(CoDMapsLoad, WithoutAReplyShowsNoMapAndGoesOn) {
     EXPECT_EQ(window->shownPicture(), 0);
     EXPECT_TRUE(window->pMaps->pixmap().isNull());
     EXPECT_EQ(window->lblMapInfo->text(), "");
-    // Each query unanswered is asked once more before the window goes on.
-    EXPECT_EQ(rig.received(), QStringList({"mapname", "mapname", "dir maps/mp bsp",
-                                           "dir maps/mp bsp", "status", "status"}));
+    // Each query unanswered is asked once more before the window goes on, a refill period
+    // apart; by the status the server has been silent for five seconds, and is not asked twice.
+    rig.world.run(2000);
+    EXPECT_EQ(rig.received(),
+              QStringList({"mapname", "mapname", "dir maps/mp bsp", "dir maps/mp bsp", "status"}));
     EXPECT_EQ(window->frameRetrieveMaps->lstRetrieveMaps2->count(), 0);
     // Each says so in the window that asked.
     EXPECT_EQ(rig.world.dialogs.messages(),
