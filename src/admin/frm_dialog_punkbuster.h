@@ -155,7 +155,7 @@ private:
     void capture(const char* command, QTreeWidget* list, platform::Timer& timer,
                  base::Ticket& capture);
     // The list of command was not read: the server did not answer it, also when asked again.
-    void listNotRead(const char* command);
+    void listNotRead(const char* command, const base::CaptureReply& reply);
 
     AdminLink& m_link;
     // The rows lv1 shows, and the one a click last copied into the boxes.

@@ -122,8 +122,9 @@ void frmDialogKickCenter::tmrGetPlayerInfo_Timer() {
     CaptureTick(
         m_playerInfoStep, pbGetPlayerInfo, tmrGetPlayerInfo, m_playerInfo,
         [this](const base::CaptureReply& reply) { ParseKickCenterStatus(reply.text); },
-        [this] {
-            base::ShowRefused(services(), base::Refusal::Unanswered, texts::kListNotRead,
+        [this](const base::CaptureReply& reply) {
+            base::ShowRefused(services(), base::Refusal::Unanswered,
+                              reply.askedAgain() ? texts::kListNotRead : texts::kListNotReadOnce,
                               QStringLiteral("status"));
         });
 }
@@ -254,7 +255,9 @@ void frmDialogKickCenter::cmdKickAll_Click() {
                                      return;
                                  if (!reply.replied) {
                                      base::ShowRefused(services(), base::Refusal::Unanswered,
-                                                       texts::kKickAllNoList);
+                                                       reply.askedAgain()
+                                                           ? texts::kKickAllNoList
+                                                           : texts::kKickAllNoListOnce);
                                      return;
                                  }
                                  for (const StatusPlayer& player : ParseStatusReply(reply.text))

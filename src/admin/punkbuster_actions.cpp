@@ -58,8 +58,9 @@ void frmDialogPunkbuster::capture(const char* command, QTreeWidget* list, platfo
     timer.setEnabled(true);
 }
 
-void frmDialogPunkbuster::listNotRead(const char* command) {
-    base::ShowRefused(services(), base::Refusal::Unanswered, texts::kListNotRead,
+void frmDialogPunkbuster::listNotRead(const char* command, const base::CaptureReply& reply) {
+    base::ShowRefused(services(), base::Refusal::Unanswered,
+                      reply.askedAgain() ? texts::kListNotRead : texts::kListNotReadOnce,
                       QLatin1String(command));
 }
 
@@ -72,7 +73,7 @@ void frmDialogPunkbuster::tmrGetPlayerlist_Timer() {
     CaptureTick(
         m_playerlistStep, pbGetPlayerlist, tmrGetPlayerlist, m_playerlist,
         [this](const base::CaptureReply& reply) { ParsePBPlayerList(reply.text); },
-        [this] { listNotRead(pb::kPlayerList); });
+        [this](const base::CaptureReply& reply) { listNotRead(pb::kPlayerList, reply); });
 }
 
 void frmDialogPunkbuster::ParsePBPlayerList(const QString& reply) {
@@ -187,7 +188,7 @@ void frmDialogPunkbuster::tmrBadNamesList_Timer() {
     CaptureTick(
         m_badNamesStep, pbBadNamesList, tmrBadNamesList, m_badNames,
         [this](const base::CaptureReply& reply) { ParsePBBadNameList(reply.text); },
-        [this] { listNotRead(pb::kBadNameList); });
+        [this](const base::CaptureReply& reply) { listNotRead(pb::kBadNameList, reply); });
 }
 
 void frmDialogPunkbuster::ParsePBBadNameList(const QString& reply) {

@@ -8,7 +8,7 @@ namespace admin {
 
 void CaptureTick(int& step, QProgressBar* counter, platform::Timer& timer, base::Ticket& capture,
                  const std::function<void(const base::CaptureReply&)>& read,
-                 const std::function<void()>& unanswered) {
+                 const std::function<void(const base::CaptureReply&)>& unanswered) {
     // Read at the tick after its query, though the query went a moment after its own tick.
     const base::CaptureReply* reply = capture.readAtTick();
     if (capture.active() && !reply)
@@ -25,7 +25,7 @@ void CaptureTick(int& step, QProgressBar* counter, platform::Timer& timer, base:
     counter->setValue(0);
     // After the count is back: the box lets ticks run.
     if (unanswered && taken.sent && !taken.replied)
-        unanswered();
+        unanswered(taken);
 }
 
 }  // namespace admin

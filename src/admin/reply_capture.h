@@ -18,9 +18,10 @@ namespace admin {
 // A tick that comes before the reply was read (the query waited its turn on the wire) waits for
 // the next. Then counts the tick; on the first, gives the capture up, runs read with its reply,
 // stops the timer and sets the count back to 0; then, when the query went and no datagram came
-// for it, also when asked again, runs unanswered (the window says the list was not read).
+// for it, runs unanswered with its reply (the window says the list was not read, and whether it
+// was asked again).
 void CaptureTick(int& step, QProgressBar* counter, platform::Timer& timer, base::Ticket& capture,
                  const std::function<void(const base::CaptureReply&)>& read,
-                 const std::function<void()>& unanswered = {});
+                 const std::function<void(const base::CaptureReply&)>& unanswered = {});
 
 }  // namespace admin

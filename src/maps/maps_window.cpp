@@ -145,7 +145,8 @@ void MapsWindow::InitMapsDialog() {
                   .done = [this](const base::CaptureReply& reply) {
                       if (reply.sent && !reply.replied)
                           base::ShowRefused(services(), base::Refusal::Unanswered,
-                                            texts::kCurrentMapNotRead);
+                                            reply.askedAgain() ? texts::kCurrentMapNotRead
+                                                               : texts::kCurrentMapNotReadOnce);
                       const std::optional<QString> running =
                           base::RconTransport::cvarValue(&reply, QStringLiteral("mapname"));
                       // Without a value there is no map to show; the picture and its label stay
@@ -169,7 +170,9 @@ void MapsWindow::RetrieveInstalledMaps() {
                   .done = [this, extension, command](const base::CaptureReply& reply) {
                       if (reply.sent && !reply.replied)
                           base::ShowRefused(services(), base::Refusal::Unanswered,
-                                            texts::kMapListNotRead, command);
+                                            reply.askedAgain() ? texts::kMapListNotRead
+                                                               : texts::kMapListNotReadOnce,
+                                            command);
                       const QStringList names =
                           frameRetrieveMaps->showListing(reply.text, extension);
                       if (m_catalogue.rotationMaps == RotationMaps::Installed)

@@ -108,11 +108,19 @@ inline constexpr lang::Text kKickAllNoList{
     kSection, "KickAllNoList",
     "No player list from the server: nobody was kicked. The server did not answer \"status\", "
     "also when it was asked again."};
+// The same, asked once (a server known to be silent is not asked again).
+inline constexpr lang::Text kKickAllNoListOnce{
+    kSection, "KickAllNoListOnce",
+    "No player list from the server: nobody was kicked. The server did not answer \"status\"."};
 // %1 is the list's command.
 inline constexpr lang::Text kListNotRead{
     kSection, "ListNotRead",
     "No list from the server: it did not answer \"%1\", also when it was asked again. The list "
     "shows nothing read; ask for it again."};
+inline constexpr lang::Text kListNotReadOnce{
+    kSection, "ListNotReadOnce",
+    "No list from the server: it did not answer \"%1\". The list shows nothing read; ask for it "
+    "again."};
 inline constexpr lang::Text kUnbanTitle{kSection, "UnbanTitle", "Unban"};
 // For a command that takes the name alone, with no client number to fall back on.
 inline constexpr const lang::Text& kNameBreaksTheCommand = kUnbanNameBreaksCommand;
