@@ -258,8 +258,9 @@ void frmDialogKickCenter::cmdKickAll_Click() {
                                  const base::Judgement judged = base::JudgeReply(&reply);
                                  if (judged.verdict == base::Verdict::NoReply) {
                                      base::ShowRefused(services(), base::Refusal::Unanswered,
-                                                       reply.sends > 1 ? texts::kKickAllNoList
-                                                                       : texts::kKickAllNoListOnce);
+                                                       reply.askedAgain()
+                                                           ? texts::kKickAllNoList
+                                                           : texts::kKickAllNoListOnce);
                                      return;
                                  }
                                  // A refused listing is no empty server: nobody is kicked, and

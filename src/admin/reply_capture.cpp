@@ -38,7 +38,7 @@ bool ListingTaken(base::RconTransport& transport, const platform::Services& serv
     if (!reply.sent)
         return false;
     if (!reply.replied) {
-        const lang::Text& text = reply.sends > 1 ? texts::kListNotRead : texts::kListNotReadOnce;
+        const lang::Text& text = reply.askedAgain() ? texts::kListNotRead : texts::kListNotReadOnce;
         if (where == SaidIn::Box)
             base::ShowRefused(services, base::Refusal::Unanswered, text, command);
         else

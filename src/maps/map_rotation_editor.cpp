@@ -200,7 +200,9 @@ void MapRotationEditor::RetrieveRotation() {
              // What was not read is not shown as the server's.
              txtRetrieveRotation->setPlainText(value.value_or(QString()));
              if (!reply.replied)
-                 base::ShowRefused(m_services, base::Refusal::Unanswered, texts::kRotationNotRead);
+                 base::ShowRefused(
+                     m_services, base::Refusal::Unanswered,
+                     reply.askedAgain() ? texts::kRotationNotRead : texts::kRotationNotReadOnce);
          }});
 }
 

@@ -148,7 +148,8 @@ void MapsWindow::InitMapsDialog() {
                       const Loaded self = loadedGuard();
                       if (!reply.replied)
                           base::ShowRefused(services(), base::Refusal::Unanswered,
-                                            texts::kCurrentMapNotRead);
+                                            reply.askedAgain() ? texts::kCurrentMapNotRead
+                                                               : texts::kCurrentMapNotReadOnce);
                       const std::optional<QString> running =
                           base::RconTransport::cvarValue(&reply, QStringLiteral("mapname"));
                       // Without a value there is no map to show; the picture and its label stay
@@ -178,7 +179,9 @@ void MapsWindow::RetrieveInstalledMaps() {
                       const Loaded self = loadedGuard();
                       if (!reply.replied)
                           base::ShowRefused(services(), base::Refusal::Unanswered,
-                                            texts::kMapListNotRead, command);
+                                            reply.askedAgain() ? texts::kMapListNotRead
+                                                               : texts::kMapListNotReadOnce,
+                                            command);
                       // A refused listing leaves both lists as they were.
                       if (const auto refused = refusedRead(command, reply)) {
                           if (self && !refused->password())

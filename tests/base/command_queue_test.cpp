@@ -181,10 +181,11 @@ TEST(CommandQueue, AQueryWithNoReplyIsAskedOnceMoreAndThenGivenUp) {
              got = reply;
          }});
     rig.clock.advance(5000);
-    // One missing reply may be the gap's (another client asked just before): the second try
-    // keeps only the gap. A second one in a row shows a server that drops requests.
+    // One missing reply may be the gap's (another client asked just before) or a full bucket's
+    // (another sender at the program's address filled it): the second try waits for the
+    // bucket's next place. A second one in a row shows a server that drops requests.
     ASSERT_EQ(rig.sent.size(), 2u);
-    EXPECT_EQ(rig.sent[1].atMs, RequestBudget::kGapMs);
+    EXPECT_EQ(rig.sent[1].atMs, RequestBudget::kPeriodMs);
     EXPECT_EQ(rig.secondTries, 1);
     EXPECT_TRUE(got.done);
     EXPECT_TRUE(got.sent);
@@ -251,7 +252,8 @@ TEST(CommandQueue, WhatIsGivenUpOrOutlivedIsNeverSent) {
 TEST(CommandQueue, ResetDropsEverythingAndForgetsTheServer) {
     Rig rig;
     const base::Ticket capture = rig.queue.add({.command = "x", .settleMs = 300});
-    rig.clock.advance(1000);
+    // Unanswered twice: its second try a period after the first.
+    rig.clock.advance(RequestBudget::kPeriodMs + 400);
     ASSERT_TRUE(rig.queue.budget().limited());
     // The limited budget holds these back.
     const base::Ticket queued = rig.queue.add({.command = "queued"});
@@ -332,8 +334,8 @@ TEST(CommandQueue, ARunsUnansweredCommandsAreTalliedUntilItsLastHasLeft) {
     for (const char* command : {"say go", "sv_cheats 0", "logfile 1"})
         rig.queue.add({.command = command, .tally = tally});
     tally.reset();
-    // One drop keeps the gap: the last command goes at 1200.
-    rig.clock.advance(1205);
+    // After one drop the next two keep a period each: the last command goes at 2200.
+    rig.clock.advance(2205);
     EXPECT_TRUE(ended.empty()) << "the last command still waits for its datagram";
     rig.clock.advance(1000);
     EXPECT_EQ(ended, std::vector<int>({3, 1}));
@@ -444,7 +446,10 @@ TEST(CommandQueue, AWaitGivenUpLetsTheQueryGoAndTheWireWithIt) {
 }
 
 TEST(RequestBudget, ADropShowsTheLimitWhenTheBucketExplainsItOrAnotherFollows) {
-    // Requests spacingMs apart (none: at the gap); the drops are of those sent at these indexes.
+    // Requests spacingMs apart (none: as early as the budget lets them); the drops are of those
+    // sent at these indexes. After the last, the two next requests keep a period each (the
+    // server's bucket may be full, whoever filled it), and the one after them keeps the limit
+    // or only the gap.
     struct Case {
         const char* name;
         std::vector<int> dropped;
@@ -473,10 +478,15 @@ TEST(RequestBudget, ADropShowsTheLimitWhenTheBucketExplainsItOrAnotherFollows) {
                 budget.dropped(at);
         }
         EXPECT_EQ(budget.limited(), c.limited);
-        if (c.spacingMs == 0) {
-            EXPECT_EQ(budget.earliest(at),
-                      at + (c.limited ? RequestBudget::kPeriodMs : RequestBudget::kGapMs));
+        const int spaced = c.dropped.empty() ? 0 : 2;
+        for (int i = 0; i < spaced; ++i) {
+            const std::int64_t next = budget.earliest(at);
+            EXPECT_EQ(next - at, RequestBudget::kPeriodMs) << i;
+            at = next;
+            budget.sent(at);
         }
+        EXPECT_EQ(budget.earliest(at),
+                  at + (c.limited ? RequestBudget::kPeriodMs : RequestBudget::kGapMs));
     }
 }
 

@@ -93,9 +93,11 @@ TEST(CoDMapsLoad, WithoutAReplyShowsNoMapAndGoesOn) {
     EXPECT_EQ(window->shownPicture(), 0);
     EXPECT_TRUE(window->pMaps->pixmap().isNull());
     EXPECT_EQ(window->lblMapInfo->text(), "");
-    // Each query unanswered is asked once more before the window goes on.
-    EXPECT_EQ(rig.received(), QStringList({"mapname", "mapname", "dir maps/mp bsp",
-                                           "dir maps/mp bsp", "status", "status"}));
+    // Each query unanswered is asked once more before the window goes on, a refill period
+    // apart; by the status the server has been silent for five seconds, and is not asked twice.
+    rig.world.run(2000);
+    EXPECT_EQ(rig.received(),
+              QStringList({"mapname", "mapname", "dir maps/mp bsp", "dir maps/mp bsp", "status"}));
     EXPECT_EQ(window->frameRetrieveMaps->lstRetrieveMaps2->count(), 0);
     // Each says so in the window that asked.
     EXPECT_EQ(rig.world.dialogs.messages(),
@@ -105,6 +107,40 @@ TEST(CoDMapsLoad, WithoutAReplyShowsNoMapAndGoesOn) {
                            QStringLiteral("No list of the server's maps: it did not answer \"dir "
                                           "maps/mp bsp\", also when it was asked again. The list "
                                           "shows nothing read.")}));
+}
+
+TEST(CoDMapsLoad, AnUnansweredMapnameSaysAskedAgainOnlyWhenItWas) {
+    // A server already known to be silent is asked once: its box does not say it was asked
+    // again.
+    const struct {
+        const char* name;
+        bool knownSilent;
+        int asked;
+        const char* box;
+    } rows[] = {
+        {"it has just stopped answering", false, 2,
+         "No current map from the server: it did not answer \"mapname\", also when it was asked "
+         "again. The picture shows no map read."},
+        {"it is known to be silent", true, 1,
+         "No current map from the server: it did not answer \"mapname\". The picture shows no "
+         "map read."},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        MapsRig rig;
+        rig.server.setSilent(true);
+        if (row.knownSilent) {
+            rig.rcon->SendCommand(QStringLiteral("status"));
+            ASSERT_TRUE(rig.world.clock.runUntil([&] { return rig.rcon->silent(); }, 60000));
+            rig.received();
+        }
+        ASSERT_NE(rig.show<MapsWindow>(kWindow), nullptr);
+        rig.world.run(2000);
+        EXPECT_EQ(rig.received().count("mapname"), row.asked);
+        const QStringList boxes = rig.world.dialogs.messages();
+        ASSERT_FALSE(boxes.isEmpty());
+        EXPECT_EQ(boxes.first(), QString::fromLatin1(row.box));
+    }
 }
 
 TEST(CoDMapsLoad, ReadsTheMapFromItsOwnLineWhenAnotherReplySharesTheBuffer) {

@@ -9,6 +9,7 @@
 #include "settings/frm_dialog_general.h"
 
 #include "base/transport/rcon_text.h"
+#include "base/transport/request_budget.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -30,6 +31,16 @@ bool RunRetrieve(SettingsRig& rig, const SettingsWindow& window) {
 void AnotherClientAsks(SettingsRig& rig) {
     rig.server.handle(base::RconRequest(QStringLiteral("other"), QStringLiteral("status")),
                       rig.world.clock.nowMs());
+}
+
+// Another program at the admin's address (a second tool, another admin behind the same router)
+// sends at once as many requests as the server's per-address limit holds.
+void AForeignSenderFillsTheLimit(SettingsRig& rig) {
+    const QHostAddress here(QStringLiteral("127.0.0.1"));
+    for (int i = 0; i < simserver::SimGameServer::kRateBurst; ++i)
+        rig.world.network.send(
+            {here, 40000}, {here, 28960},
+            base::RconRequest(QStringLiteral("other"), QStringLiteral("status")));
 }
 
 // The program's requests the server received, in order (another client's left out).
@@ -400,12 +411,13 @@ TEST(CommandRoad, ABatchCommandTheServerDroppedGoesAgainAndIsNamedOnlyWhenThatWa
             }
         }
         EXPECT_EQ(window.control<QProgressBar>("pbWeaponType")->value(), 0);
-        // One drop keeps the batch at its pace: its last step reaches the server on time. Two in
-        // a row show a server that drops requests, which sets the pace from then on.
+        // One drop costs the batch the tick its second try takes, a refill period after the
+        // first, and no more: its last step reaches the server one tick late at most. Two in a
+        // row show a server that drops requests, which sets the pace from then on.
         const auto own = OwnRequests(rig);
         const int steps = static_cast<int>(own.size()) - 1;
         if (c.tries == 1) {
-            EXPECT_LE(own.back().atMs - own.front().atMs, (steps - 1) * 800 + 100)
+            EXPECT_LE(own.back().atMs - own.front().atMs, steps * 800 + 100)
                 << own.back().atMs - own.front().atMs;
         }
         // The console tells each step once; a second try is marked as such.
@@ -446,6 +458,82 @@ TEST(CommandRoad, AClickIntoASilentServerBoldsNothing) {
     // Asked twice: a cvar set leaves the server as one would.
     EXPECT_EQ(rig.received().count("scr_killcam 1"), 2);
     EXPECT_TRUE(rig.console.text().contains("The server did not answer: scr_killcam 1"));
+}
+
+TEST(CommandRoad, ASetAnotherSendersFullLimitDroppedGoesAgainWhenTheLimitHasRoom) {
+    // A Quake-3-engine server: no half-second throttle, the per-address limit. The other sender
+    // fills it just before the set reaches the server, which drops the set; sent again sooner
+    // than the limit frees a place, it would be dropped again and lost.
+    struct Case {
+        const char* name;
+        simserver::Game game;
+        const char* tag;
+        const char* window;
+        const char* button;
+        // When the other sender fills the limit, from the click (negative: before it).
+        std::int64_t fillMs;
+    };
+    const Case cases[] = {
+        {"a General switch", simserver::Game::CoD2, "cod2", "frmDialogGeneral",
+         "cmdConsoleChatENABLED", -5},
+        // Just before its third step, which goes at 2400.
+        {"a weapon batch's step", simserver::Game::CoD2, "cod2", "frmDialogCoD2", "cmdSniperOnly",
+         2380},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SettingsRig rig(c.game, name(c.tag));
+        rig.server.setThrottle(false);
+        rig.server.setRateLimit(true);
+        auto& window = rig.show<SettingsWindow>(name(c.window));
+        rig.fresh();
+        const std::int64_t clicked = rig.world.clock.nowMs() + std::max<std::int64_t>(0, -c.fillMs);
+        rig.world.clock.schedule(std::max<std::int64_t>(0, c.fillMs),
+                                 [&] { AForeignSenderFillsTheLimit(rig); });
+        rig.world.clock.schedule(clicked - rig.world.clock.nowMs(),
+                                 [&] { SettingsRig::click(window, name(c.button)); });
+        rig.world.run(60000);
+
+        const auto own = OwnRequests(rig);
+        ASSERT_FALSE(own.empty());
+        ASSERT_FALSE(OwnCommands(rig, true).isEmpty()) << "the limit dropped nothing";
+        // Each dropped request went again, no sooner than the limit's refill period after it.
+        for (std::size_t i = 0; i < own.size(); ++i) {
+            if (own[i].answered)
+                continue;
+            ASSERT_LT(i + 1, own.size());
+            EXPECT_EQ(own[i + 1].command, own[i].command);
+            EXPECT_TRUE(own[i + 1].answered) << own[i].command.toStdString();
+            EXPECT_GE(own[i + 1].atMs - own[i].atMs, base::RequestBudget::kPeriodMs);
+        }
+        // Every value holds on the server, the dropped one's included.
+        for (const auto& request : own) {
+            const QStringList words = request.command.split(u' ');
+            ASSERT_EQ(words.size(), 2) << request.command.toStdString();
+            EXPECT_EQ(rig.server.cvar(words[0]), words[1]) << request.command.toStdString();
+        }
+        const QString console = rig.console.text();
+        EXPECT_FALSE(console.contains("did not answer")) << console.toStdString();
+        if (c.fillMs < 0) {
+            // The set was answered: its button shows what the server holds, and what comes
+            // later keeps only the gap.
+            EXPECT_EQ(MarkedName(window, name(c.button)), name(c.button));
+            EXPECT_FALSE(rig.transport().queue().budget().limited());
+            continue;
+        }
+        // The batch's steps kept its pace up to the other sender's burst and then, with the limit
+        // kept full by a step a tick, the pace the limit allows: no step waited longer than a
+        // refill period, and no more than two were dropped before that pace was found.
+        EXPECT_EQ(window.control<QProgressBar>("pbWeaponType")->value(), 0);
+        EXPECT_LE(OwnCommands(rig, true).size(), 2);
+        for (std::size_t i = 1; i < own.size(); ++i) {
+            const std::int64_t apart = own[i].atMs - own[i - 1].atMs;
+            if (own[i].atMs - clicked < c.fillMs)
+                EXPECT_EQ(apart, 800) << i;
+            else
+                EXPECT_LE(apart, base::RequestBudget::kPeriodMs) << i;
+        }
+    }
 }
 
 }  // namespace

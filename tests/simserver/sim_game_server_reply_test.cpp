@@ -228,6 +228,28 @@ TEST(SimGameServerWire, TheQuakeThreeLimitTakesABurstOfTenThenOneASecond) {
         EXPECT_FALSE(server.handle(request, 60000 + 600 * i).isEmpty()) << i;
 }
 
+TEST(SimGameServerWire, TheQuakeThreeLimitCountsEachSenderAddressWhateverItsPort) {
+    // Another program on the program's own machine fills the bucket both share; a sender at
+    // another address keeps its own.
+    SimGameServer server(Game::CoD2, QStringLiteral("pw"));
+    server.setThrottle(false);
+    server.setRateLimit(true);
+    const QByteArray request = rconRequest(QStringLiteral("pw"), QStringLiteral("mapname"));
+    const QHostAddress here(QStringLiteral("127.0.0.1"));
+    const QHostAddress mapped(QStringLiteral("::ffff:127.0.0.1"));
+    const QHostAddress elsewhere(QStringLiteral("10.0.0.7"));
+    for (int i = 0; i < SimGameServer::kRateBurst; ++i)
+        ASSERT_FALSE(server.handle(request, 10 * i, here).isEmpty()) << i;
+    EXPECT_TRUE(server.handle(request, 200, here).isEmpty());
+    EXPECT_TRUE(server.handle(request, 300, mapped).isEmpty()) << "the same sender";
+    EXPECT_FALSE(server.handle(request, 400, elsewhere).isEmpty());
+    // One place a second: the first request after the second takes it, the next waits for the
+    // one after.
+    EXPECT_FALSE(server.handle(request, 1100, here).isEmpty());
+    EXPECT_TRUE(server.handle(request, 1700, here).isEmpty());
+    EXPECT_FALSE(server.handle(request, 2000, here).isEmpty());
+}
+
 TEST(SimGameServerWire, SilentServerLogsButNeverAnswers) {
     SimGameServer server(Game::CoD, QStringLiteral("pw"));
     server.setSilent(true);

@@ -74,7 +74,8 @@ int main(int argc, char** argv) {
     const QCommandLineOption rateLimitOption(
         QStringLiteral("rate-limit"),
         QStringLiteral("Also keep the Quake-3 engine's rcon limit: a burst of ten requests, then "
-                       "one a second."));
+                       "one a second, for each sender address (all its ports together: two "
+                       "programs on one machine, or behind one router, share it)."));
     const QCommandLineOption logOption(
         QStringLiteral("log"),
         QStringLiteral("Appends a line for every datagram received: time, whether the password "

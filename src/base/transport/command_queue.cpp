@@ -285,8 +285,8 @@ std::optional<CommandQueue::Outcome> CommandQueue::endHold(Entry& head, std::int
         return Outcome::Again;
     }
     // No reply: the server drops requests, so from now on they keep within the limit such a
-    // server keeps; the request is asked once more when that is safe. A server known to be
-    // silent tells nothing by it.
+    // server keeps; the request is asked once more when that is safe, a refill period after it
+    // went. A server known to be silent tells nothing by it.
     const bool silent = m_wire.silent();
     if (!silent)
         m_budget.dropped(head.sentAt);

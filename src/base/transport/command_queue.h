@@ -14,7 +14,9 @@
 // what comes too soon after another request (from anyone). So every request holds the wire until
 // a datagram comes back or the server's gap has passed; one without a datagram goes once more when
 // a second send leaves the server as one would (RepeatsSafely), and is otherwise told to the
-// transport as unanswered, which names it.
+// transport as unanswered, which names it. The second try waits a refill period of the Quake-3
+// limit after the first (RequestBudget): sent sooner into a bucket another sender filled, it
+// would be dropped as well.
 
 #include "base/transport/request.h"
 #include "base/transport/request_budget.h"

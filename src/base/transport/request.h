@@ -29,6 +29,8 @@ struct CaptureReply {
     bool sent = false;
     // How many times its datagram went: 2 when it was asked again for want of a reply.
     int sends = 0;
+    // What a text may say of it: "also when it was asked again" only when it was.
+    bool askedAgain() const { return sends > 1; }
     // The server answered it.
     bool replied = false;
     // The text of the datagrams that came: a query's reply, or what a command's answer said.

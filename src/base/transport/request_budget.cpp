@@ -19,6 +19,8 @@ void RequestBudget::leak(std::int64_t now) {
 
 std::int64_t RequestBudget::earliest(std::int64_t now) {
     std::int64_t at = m_anySent ? std::max(now, m_lastSent + kGapMs) : now;
+    if (m_spaced > 0)
+        at = std::max(at, m_lastSent + kPeriodMs);
     if (!m_limited)
         return at;
     leak(at);
@@ -34,11 +36,14 @@ void RequestBudget::sent(std::int64_t now) {
     leak(now);
     m_levelFound = m_level;
     m_level = std::min(kBurst, m_level + 1);
+    if (m_spaced > 0)
+        --m_spaced;
 }
 
 void RequestBudget::dropped(std::int64_t sentAt) {
     const bool explained = m_levelFound >= kBurst;
     const bool again = m_unexplainedAt && sentAt - *m_unexplainedAt <= kBurst * kPeriodMs;
+    m_spaced = 2;
     if (!explained && !again) {
         m_unexplainedAt = sentAt;
         return;

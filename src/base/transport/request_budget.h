@@ -7,6 +7,11 @@
 // the first request on: a drop it explains (the bucket was full) shows the limit at once; one it
 // cannot explain was the gap's (another client's request came just before) or the network's, and
 // shows the limit only when another such drop follows within a bucket's leak.
+//
+// Whatever explained a drop, the server's bucket may have been full then (another sender at the
+// same address fills it as well as this program does): its first free place comes within one
+// period, the next one a period later. So the two requests after a drop, its second try and what
+// follows it, each keep a period after the request before them; the rest keeps the gap.
 
 #include <cstdint>
 #include <optional>
@@ -28,7 +33,8 @@ public:
     std::int64_t earliest(std::int64_t now);
     // A request went out at now.
     void sent(std::int64_t now);
-    // The request sent last, at sentAt, got no reply.
+    // The request sent last, at sentAt, got no reply: the next two go a period apart from it and
+    // from each other.
     void dropped(std::int64_t sentAt);
     // A new connection: nothing known of the server.
     void reset();
@@ -36,6 +42,7 @@ public:
     void forgetLimit() {
         m_limited = false;
         m_unexplainedAt.reset();
+        m_spaced = 0;
     }
 
     bool limited() const { return m_limited; }
@@ -52,6 +59,8 @@ private:
     int m_levelFound = 0;
     // When a drop the bucket did not explain was last seen.
     std::optional<std::int64_t> m_unexplainedAt;
+    // How many of the next requests keep a period after the one before (the drop's aftermath).
+    int m_spaced = 0;
 };
 
 }  // namespace base

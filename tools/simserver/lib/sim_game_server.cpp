@@ -41,7 +41,8 @@ SimGameServer::SimGameServer(Game game, QString rconPassword)
 
 SimGameServer::~SimGameServer() = default;
 
-QList<QByteArray> SimGameServer::handle(const QByteArray& request, std::int64_t nowMs) {
+QList<QByteArray> SimGameServer::handle(const QByteArray& request, std::int64_t nowMs,
+                                        const QHostAddress& from) {
     const std::optional<RconRequest> parsed = parseRconRequest(request);
     if (!parsed)
         return {};
@@ -56,7 +57,7 @@ QList<QByteArray> SimGameServer::handle(const QByteArray& request, std::int64_t 
         }
         m_lastRequestMs = nowMs;
     }
-    if (m_rateLimit && !withinRateLimit(nowMs)) {
+    if (m_rateLimit && !withinRateLimit(from, nowMs)) {
         m_requests.back().answered = false;
         return {};
     }
@@ -84,20 +85,24 @@ QList<QByteArray> SimGameServer::handle(const QByteArray& request, std::int64_t 
     return printDatagrams(text, m_chunkSize);
 }
 
-bool SimGameServer::withinRateLimit(std::int64_t nowMs) {
+bool SimGameServer::withinRateLimit(const QHostAddress& from, std::int64_t nowMs) {
+    // An IPv4 sender seen through an IPv6 socket is the same sender.
+    bool v4 = false;
+    const quint32 ipv4 = from.toIPv4Address(&v4);
+    RateBucket& bucket = m_rateBuckets[v4 ? QHostAddress(ipv4).toString() : from.toString()];
     // The engine's own bucket: whole periods leak, the remainder is kept.
-    const std::int64_t interval = nowMs - m_rateFrom;
+    const std::int64_t interval = nowMs - bucket.from;
     const std::int64_t expired = interval / kRatePeriodMs;
-    if (expired > m_rateLevel || interval < 0) {
-        m_rateLevel = 0;
-        m_rateFrom = nowMs;
+    if (expired > bucket.level || interval < 0) {
+        bucket.level = 0;
+        bucket.from = nowMs;
     } else {
-        m_rateLevel -= static_cast<int>(expired);
-        m_rateFrom = nowMs - interval % kRatePeriodMs;
+        bucket.level -= static_cast<int>(expired);
+        bucket.from = nowMs - interval % kRatePeriodMs;
     }
-    if (m_rateLevel >= kRateBurst)
+    if (bucket.level >= kRateBurst)
         return false;
-    ++m_rateLevel;
+    ++bucket.level;
     return true;
 }
 

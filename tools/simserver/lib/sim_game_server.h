@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -66,8 +67,11 @@ public:
 
     Game game() const { return m_game; }
 
-    // One request datagram in, the reply datagrams out (none when dropped or silent).
-    QList<QByteArray> handle(const QByteArray& request, std::int64_t nowMs);
+    // One request datagram in, the reply datagrams out (none when dropped or silent). from is
+    // the sender's address, whose requests the Quake-3 limit counts together whatever their port
+    // (a null one: a sender of its own).
+    QList<QByteArray> handle(const QByteArray& request, std::int64_t nowMs,
+                             const QHostAddress& from = QHostAddress());
 
     // Cvars as the engine sets them: past read-only flags and latches (the console's own rules
     // apply to what comes in by rcon). Names match without regard to case.
@@ -121,8 +125,9 @@ public:
     // four games, as the retail servers do).
     void setThrottle(bool on) { m_throttle = on; }
     bool throttle() const { return m_throttle; }
-    // The Quake-3 engine's rcon limit besides: a bucket of ten requests that leaks one a second;
-    // a request that finds it full is dropped and not counted.
+    // The Quake-3 engine's rcon limit besides: a bucket of ten requests for each sender address
+    // (every port of it together, as two programs behind one router share one), which leaks one
+    // a second; a request that finds its bucket full is dropped and not counted.
     void setRateLimit(bool on) { m_rateLimit = on; }
     bool rateLimit() const { return m_rateLimit; }
     static constexpr int kRateBurst = 10;
@@ -152,8 +157,8 @@ public:
 
 private:
     QString refusal(const QString& password) const;
-    // False when the Quake-3 limit drops a request at nowMs.
-    bool withinRateLimit(std::int64_t nowMs);
+    // False when the Quake-3 limit drops a request from that address at nowMs.
+    bool withinRateLimit(const QHostAddress& from, std::int64_t nowMs);
     QString runOne(const QString& command);
     void stream(const QByteArray& line);
 
@@ -163,8 +168,12 @@ private:
     bool m_silent = false;
     bool m_throttle = false;
     bool m_rateLimit = false;
-    int m_rateLevel = 0;
-    std::int64_t m_rateFrom = 0;
+    struct RateBucket {
+        int level = 0;
+        std::int64_t from = 0;
+    };
+    // By sender address, as text.
+    std::map<QString, RateBucket> m_rateBuckets;
     RefusalMode m_refusalMode = RefusalMode::Standard;
     QStringList m_unknownCommands;
     QStringList m_lackingCvars;

@@ -21,7 +21,7 @@ SimServerPeer::~SimServerPeer() {
 
 void SimServerPeer::receive(const QByteArray& datagram, const platform::Endpoint& from,
                             platform::SimNetwork& net) {
-    const QList<QByteArray> replies = m_server.handle(datagram, net.clock().nowMs());
+    const QList<QByteArray> replies = m_server.handle(datagram, net.clock().nowMs(), from.address);
     const platform::Endpoint sender = m_replySender.value_or(m_at);
     for (const QByteArray& reply : replies) {
         net.send(sender, from, reply, m_extraLatencyMs);

@@ -41,7 +41,8 @@ void UdpServerHost::readPending() {
         if (!request.isValid())
             break;
         const std::size_t before = m_server.requests().size();
-        const QList<QByteArray> replies = m_server.handle(request.data(), m_sinceStart.elapsed());
+        const QList<QByteArray> replies =
+            m_server.handle(request.data(), m_sinceStart.elapsed(), request.senderAddress());
         const bool recorded = m_server.requests().size() > before;
         if (recorded && m_server.requests().back().passwordMatched)
             m_client = {request.senderAddress(), quint16(request.senderPort())};
