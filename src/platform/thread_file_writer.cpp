@@ -2,6 +2,7 @@
 
 #include <QMetaObject>
 
+#include <pthread.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -48,6 +49,7 @@ void ThreadFileWriter::finish() {
 void ThreadFileWriter::run() {
     // Background work: woken, the thread does not take the processor from the event loop's.
     ::setpriority(PRIO_PROCESS, ::gettid(), kNice);
+    ::pthread_setname_np(::pthread_self(), "rezuv-files");
     std::unique_lock lock(m_mutex);
     for (;;) {
         m_wake.wait(lock, [this] { return m_ending || !m_jobs.empty(); });
