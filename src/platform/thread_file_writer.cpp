@@ -73,12 +73,17 @@ void ThreadFileWriter::run() {
 }
 
 void ThreadFileWriter::deliver() {
-    std::vector<Replaced> written;
-    {
-        const std::lock_guard lock(m_mutex);
-        written.swap(m_written);
-    }
-    for (const Replaced& result : written) {
+    // One at a time, the oldest first: a done that opens a box runs the event loop, and a deliver
+    // run inside it goes on with the next, so each result still meets its own done.
+    for (;;) {
+        Replaced result;
+        {
+            const std::lock_guard lock(m_mutex);
+            if (m_written.empty())
+                return;
+            result = m_written.front();
+            m_written.pop_front();
+        }
         // A done may hand over the next job, which joins the back of the line.
         Done done = std::move(m_dones.front());
         m_dones.pop_front();

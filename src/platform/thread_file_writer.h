@@ -11,7 +11,6 @@
 #include <deque>
 #include <mutex>
 #include <thread>
-#include <vector>
 
 namespace platform {
 
@@ -38,7 +37,7 @@ private:
     std::condition_variable m_wake;
     std::condition_variable m_idle;
     std::deque<Replacement> m_jobs;
-    std::vector<Replaced> m_written;
+    std::deque<Replaced> m_written;
     bool m_busy = false;
     bool m_ending = false;
     std::thread m_thread;

@@ -15,6 +15,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -163,6 +164,41 @@ TEST(ThreadFileWriter, TheCallerGoesOnWhileTheJobWritesAndIsToldOnTheEventLoop) 
         EXPECT_EQ(bytesOf(path), "third");
     }
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"log1.log"});
+}
+
+// A done that runs the event loop (a box it opens) while more jobs are written: each result
+// still meets its own done, in order.
+TEST(ThreadFileWriter, EachResultMeetsItsOwnDoneAlsoWhenADoneRunsTheEventLoop) {
+    QTemporaryDir dir;
+    Gate gate;
+    std::vector<std::pair<int, qint64>> told;
+    platform::ThreadFileWriter writer;
+    const auto tell = [&told](int job) {
+        return [&told, job](const platform::Replaced& result) {
+            told.emplace_back(job, result.bytesHanded);
+        };
+    };
+    platform::Replacement first;
+    first.path = dir.filePath(QStringLiteral("1.log"));
+    first.whole = Writes("1");
+    writer.replace(std::move(first), [&](const platform::Replaced& result) {
+        tell(1)(result);
+        // As a box would: the event loop runs until a later job has been told.
+        gate.openNow();
+        while (told.size() < 2)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    });
+    platform::Replacement second;
+    second.path = dir.filePath(QStringLiteral("2.log"));
+    second.whole = Writes("22");
+    writer.replace(std::move(second), tell(2));
+    // The third waits until the first two are written and the first's done runs.
+    writer.replace(GatedJob(dir.filePath(QStringLiteral("3.log")), gate, "333"), tell(3));
+    gate.waitReached();
+    while (told.empty())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    writer.finish();
+    EXPECT_EQ(told, (std::vector<std::pair<int, qint64>>{{1, 1}, {2, 2}, {3, 3}}));
 }
 
 // The program's end: the writer going writes every job still handed over, the last one last.
