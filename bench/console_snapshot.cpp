@@ -1,18 +1,25 @@
-// What a snapshot of the console logger costs the UI thread with the console at a million lines:
-// ten lines new since the last snapshot of the same log (the old log copied by the kernel into
-// the replacement, what is new added after it), the same console written whole (the console
-// emptied or the file changed since), and at the console's bound, where every new line drops an
-// old one and the old log is still copied. Beside the whole write, its control: the same bytes,
-// already built, handed to ReplaceFile, which is what the disk costs whatever the logger does.
+// What a snapshot of the console logger costs the window with the console at a million lines,
+// and what it writes. The window's wait is the snapshot's hand-over (its lines shared with the
+// console, not copied) and the console's next two datagrams (the first append after a snapshot
+// copies the chunk the snapshot shares); the writing and the sync run on the program's
+// FileWriter thread, timed apart until the write is done. Cases: ten lines new since the last
+// snapshot below the bound (the old log kept, copied by the kernel, what is new added), the same
+// at the bound (every new line drops an old one: the old log kept without the dropped lines),
+// the console written whole (a new log), and beside them a bare write: the same bytes, already
+// built, handed to ReplaceFile on the window's thread, which is what the disk costs whatever the
+// logger does and what the window would wait for a write of its own.
 #include "base/transport/console_buffer.h"
 #include "base/transport/rcon_text.h"
 #include "desktop/log/console_log.h"
 #include "platform/file_replace.h"
+#include "platform/file_writer.h"
+#include "platform/thread_file_writer.h"
 
 #include "lib/flood_datagram.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
@@ -21,16 +28,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <optional>
 
 namespace {
-
-// The CPU time this thread has used, in milliseconds: the UI thread's own share of a write,
-// whatever else the machine runs meanwhile.
-double cpuMillis() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
-}
 
 // Each datagram adds five lines: the line break before it and its four rows.
 constexpr qint64 kLinesPerDatagram = 5;
@@ -52,72 +52,142 @@ struct Console {
     long long n = 0;
 };
 
-// Each round: ten lines more (not timed), then the snapshot.
-void snapshotsOfTenNewLines(benchmark::State& state, Console& console) {
-    desktop::ConsoleLog log;
-    log.write(console.path(), console.buffer.store());
-    for (auto _ : state) {
-        state.PauseTiming();
-        console.add();
-        console.add();
-        state.ResumeTiming();
-        benchmark::DoNotOptimize(log.write(console.path(), console.buffer.store()));
+// The program's writer, each job's outcome noted.
+class NotingWriter : public platform::FileWriter {
+public:
+    void replace(platform::Replacement job, Done done) override {
+        m_writer.replace(std::move(job), [this, done](const platform::Replaced& result) {
+            last = result;
+            if (done)
+                done(result);
+        });
     }
+    void finish() override { m_writer.finish(); }
+
+    std::optional<platform::Replaced> last;
+
+private:
+    platform::ThreadFileWriter m_writer;
+};
+
+double millisSince(const QElapsedTimer& timer) {
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+// The CPU time this thread has used, in milliseconds: the window's own share of its wait,
+// whatever else the machine runs meanwhile.
+double cpuMillis() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+// Each round: a snapshot and the console's next ten lines, timed as the window's wait, then the
+// write waited for apart.
+void snapshots(benchmark::State& state, const char* what, Console& console, bool whole) {
+    NotingWriter writer;
+    std::optional<desktop::ConsoleLog> log;
+    log.emplace(writer);
+    log->write(console.path(), console.buffer.store());
+    writer.finish();
+    double worstWait = 0;
+    double worstHanding = 0;
+    double worstCpu = 0;
+    double writeMs = 0;
+    double handed = 0;
+    double kept = 0;
+    for (auto _ : state) {
+        if (whole)
+            log.emplace(writer);
+        const double cpu = cpuMillis();
+        QElapsedTimer wait;
+        wait.start();
+        log->write(console.path(), console.buffer.store());
+        const double handing = millisSince(wait);
+        console.add();
+        console.add();
+        const double waited = millisSince(wait);
+        worstHanding = std::max(worstHanding, handing);
+        worstCpu = std::max(worstCpu, cpuMillis() - cpu);
+        state.SetIterationTime(waited / 1e3);
+        worstWait = std::max(worstWait, waited);
+        QElapsedTimer written;
+        written.start();
+        writer.finish();
+        writeMs += millisSince(written);
+        handed += double(writer.last ? writer.last->bytesHanded : 0);
+        kept += writer.last && writer.last->kept ? 1 : 0;
+    }
+    const double rounds = double(state.iterations());
+    const double fileBytes = double(writer.last && writer.last->file ? writer.last->file->size : 0);
+    state.counters["window_worst_ms"] = worstWait;
+    state.counters["handover_worst_ms"] = worstHanding;
+    state.counters["window_cpu_worst_ms"] = worstCpu;
+    state.counters["write_ms"] = writeMs / rounds;
+    state.counters["bytes_handed"] = handed / rounds;
+    state.counters["file_bytes"] = fileBytes;
+    state.counters["kept"] = kept / rounds;
     state.counters["lines"] = double(console.buffer.store().lineCount());
     state.counters["dropped"] = double(console.buffer.store().droppedLines());
+    std::printf(
+        "%s at %lld lines: the window waits at most %.3f ms a snapshot; written in %.1f ms "
+        "apart, %.0f bytes by the program of a %.0f-byte log\n",
+        what, static_cast<long long>(console.buffer.store().lineCount()), worstWait,
+        writeMs / rounds, handed / rounds, fileBytes);
 }
 
 void TenNewLines(benchmark::State& state) {
     // Room below the bound for every round's ten lines.
     Console console(base::kConsoleLineLimit - 10 * 40 - 10);
-    snapshotsOfTenNewLines(state, console);
-}
-
-// The thread's CPU time and the time it waited on the disk, the worst of the rounds, printed.
-void wholeWrites(benchmark::State& state, const char* what, const Console& console,
-                 const std::function<bool()>& write) {
-    double worstCpu = 0;
-    double worstWall = 0;
-    for (auto _ : state) {
-        const double cpu = cpuMillis();
-        QElapsedTimer wall;
-        wall.start();
-        benchmark::DoNotOptimize(write());
-        worstCpu = std::max(worstCpu, cpuMillis() - cpu);
-        worstWall = std::max(worstWall, double(wall.nsecsElapsed()) / 1e6);
-    }
-    state.counters["ui_cpu_ms"] = worstCpu;
-    state.counters["wall_ms"] = worstWall;
-    std::printf("%s at %lld lines: at most %.1f ms of the UI thread's CPU, %.1f ms in all\n", what,
-                static_cast<long long>(console.buffer.store().lineCount()), worstCpu, worstWall);
-}
-
-void WrittenWhole(benchmark::State& state) {
-    const Console console(base::kConsoleLineLimit - 10);
-    wholeWrites(state, "the logger's whole write", console, [&console] {
-        desktop::ConsoleLog log;
-        return log.write(console.path(), console.buffer.store());
-    });
-}
-
-void FileWriteAlone(benchmark::State& state) {
-    const Console console(base::kConsoleLineLimit - 10);
-    const QByteArray bytes = console.buffer.store().ansiText("\r\n") + "\r\n";
-    wholeWrites(state, "the same bytes, built before, replaced", console,
-                [&] { return platform::ReplaceFile(console.path(), bytes); });
+    snapshots(state, "ten new lines below the bound", console, false);
 }
 
 void TenNewLinesAtTheBound(benchmark::State& state) {
     Console console(base::kConsoleLineLimit);
     console.add();
-    snapshotsOfTenNewLines(state, console);
+    snapshots(state, "ten new lines at the bound", console, false);
 }
 
-BENCHMARK(TenNewLines)->Iterations(40)->Unit(benchmark::kMillisecond);
-BENCHMARK(WrittenWhole)->Iterations(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(FileWriteAlone)->Iterations(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(TenNewLinesAtTheBound)->Iterations(40)->Unit(benchmark::kMillisecond);
+void WrittenWhole(benchmark::State& state) {
+    Console console(base::kConsoleLineLimit);
+    console.add();
+    snapshots(state, "a new log, written whole, at the bound", console, true);
+}
+
+// The same bytes, built before, replaced on the calling thread: the disk's own cost.
+void BareWrite(benchmark::State& state) {
+    Console console(base::kConsoleLineLimit);
+    const QByteArray bytes = console.buffer.store().ansiText("\r\n") + "\r\n";
+    double worst = 0;
+    for (auto _ : state) {
+        QElapsedTimer wait;
+        wait.start();
+        benchmark::DoNotOptimize(platform::ReplaceFile(console.path(), bytes));
+        const double waited = millisSince(wait);
+        state.SetIterationTime(waited / 1e3);
+        worst = std::max(worst, waited);
+    }
+    state.counters["window_worst_ms"] = worst;
+    state.counters["bytes_handed"] = double(bytes.size());
+    state.counters["file_bytes"] = double(bytes.size());
+    std::printf(
+        "a bare write of the same log on the window's thread: at most %.1f ms, %lld "
+        "bytes\n",
+        worst, static_cast<long long>(bytes.size()));
+}
+
+BENCHMARK(TenNewLines)->Iterations(40)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(TenNewLinesAtTheBound)->Iterations(40)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(WrittenWhole)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BareWrite)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// The writer tells its jobs' outcomes through the event loop of a Qt application.
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -17,6 +17,7 @@
 #include "platform/secret_store.h"
 #include "platform/services.h"
 #include "platform/system_routes.h"
+#include "platform/thread_file_writer.h"
 #include "platform/x11_global_keys.h"
 
 #include <QApplication>
@@ -40,6 +41,9 @@ int main(int argc, char** argv) {
     platform::QtHostLookup lookup;
     platform::KeyFileSecretStore secrets(platform::KeyFileSecretStore::defaultFolder());
     platform::FileInstanceLock instance(platform::FileInstanceLock::defaultPath());
+    // Made before the program and gone after it: the snapshots its windows handed over are
+    // written before the program ends.
+    platform::ThreadFileWriter files;
     // Taken before any window: a logout from here on ends the program through its shutdown.
     platform::PosixStopSignals stopSignals;
     const std::unique_ptr<platform::GlobalKeys> keys = platform::CreateDesktopGlobalKeys();
@@ -51,6 +55,7 @@ int main(int argc, char** argv) {
     services.udp = &udp;
     services.routes = &routes;
     services.tray = &tray;
+    services.files = &files;
     services.http = &http;
     services.process = &process;
     services.children = &children;

@@ -91,21 +91,27 @@ bool replaceThrough(const QString& path, const std::function<bool(int fd)>& fill
     return false;
 }
 
-// Copies the first bytes of the file open at from to the end of the file open at to: in the
-// kernel where it can, else through a buffer.
-bool copyStart(int from, int to, qint64 bytes) {
-    loff_t in = 0;
-    while (in < bytes) {
-        const ssize_t copied = ::copy_file_range(from, &in, to, nullptr, size_t(bytes - in), 0);
+FileIdentity identityOf(const struct stat& info) {
+    return FileIdentity{qint64(info.st_size),
+                        qint64(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec,
+                        quint64(info.st_ino), quint64(info.st_dev)};
+}
+
+// Copies the bytes [begin, end) of the file open at from to the end of the file open at to: in
+// the kernel where it can, else through a buffer.
+bool copyRange(int from, int to, qint64 begin, qint64 end) {
+    loff_t in = begin;
+    while (in < end) {
+        const ssize_t copied = ::copy_file_range(from, &in, to, nullptr, size_t(end - in), 0);
         if (copied < 0 && errno == EINTR)
             continue;
         if (copied <= 0)
             break;
     }
     QByteArray buffer(1 << 20, Qt::Uninitialized);
-    while (in < bytes) {
+    while (in < end) {
         const ssize_t read =
-            ::pread(from, buffer.data(), size_t(std::min<qint64>(buffer.size(), bytes - in)), in);
+            ::pread(from, buffer.data(), size_t(std::min<qint64>(buffer.size(), end - in)), in);
         if (read < 0 && errno == EINTR)
             continue;
         if (read <= 0 || !WriteAll(to, QByteArrayView(buffer.constData(), read)))
@@ -124,27 +130,35 @@ bool ReplaceFileInPieces(const QString& path,
     });
 }
 
-bool ReplaceFileKeeping(const QString& path, qint64 keep, QByteArrayView tail) {
+KeptReplace ReplaceFileKeeping(const QString& path, const FileIdentity& of, qint64 from, qint64 to,
+                               const std::function<bool(const PieceWriter&)>& produce) {
     const int old = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
     if (old < 0)
-        return false;
+        return KeptReplace::NotTheSame;
+    // Judged by the file opened, so that one put in its place meanwhile is never copied from.
     struct stat info {};
-    const bool kept =
-        ::fstat(old, &info) == 0 && S_ISREG(info.st_mode) && keep >= 0 && keep <= info.st_size;
-    const bool done = kept && replaceThrough(path, [&](int fd) {
-                          return copyStart(old, fd, keep) && WriteAll(fd, tail);
-                      });
+    const bool same = ::fstat(old, &info) == 0 && S_ISREG(info.st_mode) && identityOf(info) == of &&
+                      0 <= from && from <= to && to <= info.st_size;
+    KeptReplace result = KeptReplace::NotTheSame;
+    if (same) {
+        result = replaceThrough(
+                     path,
+                     [&](int fd) {
+                         return copyRange(old, fd, from, to) &&
+                                produce([fd](QByteArrayView piece) { return WriteAll(fd, piece); });
+                     })
+                     ? KeptReplace::Replaced
+                     : KeptReplace::Failed;
+    }
     ::close(old);
-    return done;
+    return result;
 }
 
 std::optional<FileIdentity> IdentityOf(const QString& path) {
     struct stat info {};
     if (::stat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISREG(info.st_mode))
         return std::nullopt;
-    return FileIdentity{qint64(info.st_size),
-                        qint64(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec,
-                        quint64(info.st_ino), quint64(info.st_dev)};
+    return identityOf(info);
 }
 
 bool IsReplacementTemporary(const QString& fileName) {

@@ -45,11 +45,16 @@ struct FileIdentity {
 // Of the file at path (a symbolic link followed); none when there is none.
 std::optional<FileIdentity> IdentityOf(const QString& path);
 
-// Replaces the file at path, as ReplaceFile does, with its first keep bytes (at most its size)
-// followed by tail. The kept bytes are copied by the kernel, never through the program's memory,
-// and a file system that shares extents shares them. False, with the old file untouched, when it
-// cannot be done.
-bool ReplaceFileKeeping(const QString& path, qint64 keep, QByteArrayView tail);
+// What became of a replacement that keeps part of the old file.
+enum class KeptReplace { Replaced, Failed, NotTheSame };
+// Replaces the file at path, as ReplaceFileInPieces does, with its bytes [from, to) followed by
+// what produce writes, when it is still the file of (its size, modification time and inode):
+// the kept bytes are copied by the kernel, never through the program's memory, and a file
+// system that shares extents shares them. NotTheSame, with nothing done, when path is another
+// file by now or the range does not lie in it; Failed, with the old file untouched, when the
+// replacement could not be done.
+KeptReplace ReplaceFileKeeping(const QString& path, const FileIdentity& of, qint64 from, qint64 to,
+                               const std::function<bool(const PieceWriter&)>& produce);
 
 // Whether a file name is that of a replacement's temporary ("<name>.rezuv-tmp.XXXXXX").
 bool IsReplacementTemporary(const QString& fileName);

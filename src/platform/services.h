@@ -12,6 +12,7 @@ class ChildProcesses;
 class Clock;
 class Dialogs;
 class EchoService;
+class FileWriter;
 class GlobalKeys;
 class HostLookup;
 class Http;
@@ -33,6 +34,9 @@ struct Services {
     InstanceLock* instance = nullptr;
     ProgramFolder folder;
     Tray* tray = nullptr;
+    // Replaces files apart from the event loop (the console logger's snapshots); required where
+    // the logger runs.
+    FileWriter* files = nullptr;
     // Starts outside programs; null where none may be started (then every start fails).
     ProcessLauncher* process = nullptr;
     // The child programs this copy starts and may end; null where none may be started.

@@ -7,6 +7,9 @@
 
 #include <QStringList>
 
+#include <algorithm>
+#include <functional>
+
 namespace {
 
 // Every kept line's text, by its absolute number.
@@ -130,6 +133,62 @@ TEST(LineStore, ClearingStartsAfreshWithNewNumbers) {
     store.append(QStringLiteral("x\ny"));
     EXPECT_EQ(store.plainText(), "x\ny");
     EXPECT_EQ(store.lineText(store.firstLine()), "x");
+}
+
+// The text of a snapshot, read piece by piece as a writer reads it.
+QByteArray snapshotBytes(const base::LineSnapshot& shot) {
+    QByteArray bytes;
+    for (qint64 at = shot.firstPosition(); at < shot.endPosition();) {
+        QByteArrayView piece = shot.bytesFrom(at);
+        piece = piece.first(std::min<qint64>(piece.size(), shot.endPosition() - at));
+        if (piece.isEmpty())
+            break;
+        bytes.append(piece);
+        at += piece.size();
+    }
+    return bytes;
+}
+
+// A snapshot shares the store's memory and is still the text as it stood when the store goes on
+// to append into the chunk it shares, to fill new chunks, to drop the shared ones at its bound
+// (their memory kept for the next chunk) and to be emptied.
+TEST(LineStore, ASnapshotSharesTheTextAndKeepsItAsItStood) {
+    base::LineStore store(3000);
+    for (int i = 0; i < 2500; ++i)
+        store.append(QStringLiteral("%1 %2\r\n").arg(i).arg(QString(50, u'x')));
+    store.append(u"open line");
+    const base::LineSnapshot shot = store.snapshot();
+    const QByteArray then = store.ansiText("\n");
+    EXPECT_EQ(shot.firstPosition(), store.firstPosition());
+    EXPECT_EQ(shot.endPosition(), store.endPosition());
+    EXPECT_EQ(shot.firstLine(), store.firstLine());
+    EXPECT_EQ(shot.identity(), store.identity());
+    // Shared, not copied.
+    EXPECT_EQ(shot.bytesFrom(shot.firstPosition()).data(),
+              store.bytesFrom(store.firstPosition()).data());
+    EXPECT_EQ(shot.bytesFrom(shot.endPosition() - 4).data(),
+              store.bytesFrom(store.endPosition() - 4).data());
+
+    const struct {
+        const char* name;
+        std::function<void(base::LineStore&)> change;
+    } steps[] = {{"the open line grows", [](auto& s) { s.append(u" goes on"); }},
+                 {"new chunks, the bound dropping every line the snapshot holds",
+                  [](auto& s) {
+                      for (int i = 0; i < 4000; ++i)
+                          s.append(QStringLiteral("\r\nnew %1 %2").arg(i).arg(QString(50, u'y')));
+                  }},
+                 {"emptied and written to", [](auto& s) {
+                      s.clear();
+                      s.append(u"after");
+                  }}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change(store);
+        EXPECT_EQ(snapshotBytes(shot), then);
+        EXPECT_EQ(shot.bytesFrom(shot.endPosition()).size(), 0);
+    }
+    EXPECT_EQ(store.plainText(), "after");
 }
 
 }  // namespace

@@ -4,12 +4,18 @@
 #include "base/transport/console_buffer.h"
 #include "desktop/log/console_log.h"
 #include "platform/file_replace.h"
+#include "platform/sim_clock.h"
+#include "platform/sim_file_writer.h"
 #include "support/killed_during.h"
 
 #include <QDateTime>
 #include <QDir>
+#include <QTemporaryDir>
 
 #include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -59,19 +65,38 @@ QByteArray fileBytes(const QString& path) {
     return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
 }
 
-// Each snapshot leaves the log as a whole rewrite of every line shown since the log was last
-// written whole: a console with no bound, given the same text, stands for that. The file is
-// written in place (the same inode) only while it is the one last written and the console still
-// holds all it gained since, also while its bound drops its oldest lines.
-TEST(LogFiles, ASnapshotAddsWhatTheConsoleGainedOrRewritesTheLog) {
-    SimWorld world;
-    const QString path = world.services.folder.path(QStringLiteral("Logs/Console/log1.log"));
-    const QString other = world.services.folder.path(QStringLiteral("Logs/Console/log2.log"));
-    const QString whole = world.services.folder.path(QStringLiteral("Logs/Console/whole.log"));
-    // A console whose bound keeps its newest twelve lines, and every line it was given.
+// What WriteConsoleLog writes of the console's text as it stands.
+QByteArray AsLog(const base::ConsoleBuffer& console) {
+    return console.store().ansiText("\r\n") + "\r\n";
+}
+
+// A console logger on a writer of virtual time, each write done when the test lets it.
+struct LogRig {
+    platform::SimClock clock;
+    platform::SimFileWriter files{clock};
+    std::vector<std::pair<QString, bool>> told;
+    desktop::ConsoleLog log{files,
+                            [this](const QString& path, bool ok) { told.emplace_back(path, ok); }};
+
+    // A snapshot, written to the end.
+    void snapshot(const QString& path, const base::ConsoleBuffer& console) {
+        log.write(path, console.store());
+        files.finish();
+    }
+};
+
+// Every snapshot leaves the log holding the console's text as it stood, also once the bound
+// drops the console's oldest lines. Where the file is still the one last written and the
+// console still holds the start of that snapshot's text, the old log's lines are kept (copied
+// by the kernel) and only what the console gained is written; otherwise the log is written
+// whole. Either way the file is replaced, never written in place.
+TEST(LogFiles, ASnapshotHoldsTheConsolesTextKeepingWhatTheOldLogHeld) {
+    LogRig rig;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("log1.log"));
+    const QString other = dir.filePath(QStringLiteral("log2.log"));
+    // A console whose bound keeps its newest twelve lines.
     base::ConsoleBuffer console(base::ConsoleBuffer::Bounds{0, 12, 0});
-    base::ConsoleBuffer unbounded;
-    desktop::ConsoleLog log;
     const auto setFileTime = [](const QString& file, int seconds) {
         QFile f(file);
         ASSERT_TRUE(f.open(QIODevice::ReadWrite));
@@ -83,7 +108,7 @@ TEST(LogFiles, ASnapshotAddsWhatTheConsoleGainedOrRewritesTheLog) {
         const char* name;
         std::function<void(base::ConsoleBuffer&)> shown;
         std::function<void()> onDisk;
-        bool kept;  // the log keeps what it held, and gains what the console gained
+        bool kept;
         QString to;
     };
     const Step steps[] = {
@@ -105,6 +130,12 @@ TEST(LogFiles, ASnapshotAddsWhatTheConsoleGainedOrRewritesTheLog) {
          path},
         {"and the bound dropping more", [](auto& c) { c.appendReply(u"h\r\ni\r\nj"); }, nothing,
          true, path},
+        {"every line the last snapshot held dropped but the last one, which grew",
+         [](auto& c) {
+             for (int i = 0; i < 11; ++i)
+                 c.append(QStringLiteral("k%1\r\n").arg(i));
+         },
+         nothing, true, path},
         {"more lines than the bound keeps, none of them written",
          [](auto& c) {
              for (int i = 0; i < 13; ++i)
@@ -118,72 +149,161 @@ TEST(LogFiles, ASnapshotAddsWhatTheConsoleGainedOrRewritesTheLog) {
         {"the first log again", [](auto& c) { c.append(u"x"); }, nothing, false, path},
         {"the file gone", [](auto&) {}, [&] { QFile::remove(path); }, false, path},
     };
-    qint64 wholeFrom = 0;
+    qint64 lastEnd = 0;
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
         step.shown(console);
-        step.shown(unbounded);
         step.onDisk();
         const std::optional<platform::FileIdentity> before = platform::IdentityOf(step.to);
-        ASSERT_TRUE(log.write(step.to, console.store()));
-        if (!step.kept)
-            wholeFrom = console.store().firstPosition();
-        ASSERT_TRUE(desktop::WriteConsoleLog(
-            whole, unbounded.store().ansiMid(wholeFrom, unbounded.store().endPosition(), "\r\n")));
-        EXPECT_EQ(fileBytes(step.to), fileBytes(whole));
+        rig.snapshot(step.to, console);
+        ASSERT_FALSE(rig.files.written().empty());
+        const platform::Replaced& result = rig.files.written().back();
+        ASSERT_TRUE(result.written);
+        EXPECT_EQ(fileBytes(step.to), AsLog(console));
+        EXPECT_EQ(result.kept, step.kept);
+        // Kept, the program wrote only what the console gained since the last snapshot (the
+        // last of the old lines continued) and the kernel copied the rest.
+        const base::LineStore& store = console.store();
+        EXPECT_EQ(result.bytesHanded,
+                  step.kept ? store.ansiMid(lastEnd, store.endPosition(), "\r\n").size() + 2
+                            : AsLog(console).size());
+        lastEnd = store.endPosition();
         // Every snapshot is a replacement, so that a kill never cuts the log inside a line.
         const std::optional<platform::FileIdentity> after = platform::IdentityOf(step.to);
         ASSERT_TRUE(after.has_value());
         EXPECT_FALSE(before && before->inode == after->inode);
+        ASSERT_FALSE(rig.told.empty());
+        EXPECT_EQ(rig.told.back(), std::make_pair(step.to, true));
+        rig.told.clear();
     }
-    EXPECT_TRUE(fileBytes(path).endsWith("x\r\n"));
 }
 
-// A kill at any step of a snapshot, what the console gained added or the console written whole,
-// leaves the old log or the new one, so the log always ends on a whole line.
+// The writer takes its time: the snapshot is the console as it stood when taken, whatever the
+// console does meanwhile (lines added, the oldest dropped by the bound, the console emptied).
+// One snapshot is written at a time; of those taken meanwhile the newest waits and the others
+// are passed over, since each replaces the log whole. The log going hands the waiting one over.
+TEST(LogFiles, TheSnapshotIsTheConsoleAsItStoodAndTheNewestWaitsForTheWrite) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("log1.log"));
+    for (const bool logGoes : {false, true}) {
+        SCOPED_TRACE(logGoes ? "the log goes during the write" : "the log stays");
+        platform::SimClock clock;
+        platform::SimFileWriter files(clock);
+        files.setWriteMs(1000);
+        std::vector<bool> told;
+        auto log = std::make_unique<desktop::ConsoleLog>(
+            files, [&told](const QString&, bool ok) { told.push_back(ok); });
+        base::ConsoleBuffer console(base::ConsoleBuffer::Bounds{0, 5, 0});
+        for (int i = 0; i < 5; ++i)
+            console.append(QStringLiteral("first %1\r\n").arg(i));
+        const QByteArray first = AsLog(console);
+        log->write(path, console.store());
+        EXPECT_TRUE(log->writing());
+        console.append(u"second\r\n");
+        log->write(path, console.store());
+        console.append(u"third\r\n");
+        const QByteArray third = AsLog(console);
+        log->write(path, console.store());
+        console.append(u"not in any snapshot\r\n");
+        console.append(u"nor this\r\n");
+        EXPECT_TRUE(fileBytes(path).isNull()) << "written on the caller's time";
+        EXPECT_EQ(files.pending(), 1u);
+        if (logGoes)
+            log.reset();
+
+        clock.advance(1000);
+        EXPECT_EQ(fileBytes(path), first);
+        console.clear();
+        clock.advance(1000);
+        EXPECT_EQ(fileBytes(path), third);
+        EXPECT_EQ(files.written().size(), 2u);
+        EXPECT_EQ(files.pending(), 0u);
+        EXPECT_EQ(told, (logGoes ? std::vector<bool>() : std::vector<bool>{true, true}));
+        if (log) {
+            EXPECT_FALSE(log->writing());
+        }
+        QFile::remove(path);
+    }
+}
+
+// A kill at any step of a snapshot, the old log kept (below the bound and at it) or the console
+// written whole, leaves the old log or the new one, so the log always ends on a whole line.
 TEST(LogFiles, AKillAtAnyStepOfASnapshotLeavesTheOldLogOrTheNewOne) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("log1.log"));
-    const QString expected = dir.filePath(QStringLiteral("expected.log"));
     const auto lines = [](base::ConsoleBuffer& console, int from, int count) {
         for (int i = from; i < from + count; ++i)
             console.appendReply(QStringLiteral("%1   5  48 Player%1 10.0.0.1:28960\r\n").arg(i));
     };
-    const qint64 oldSize = [&] {
-        base::ConsoleBuffer console;
-        lines(console, 0, 100);
-        desktop::ConsoleLog().write(path, console.store());
-        return qint64(fileBytes(path).size());
-    }();
-    QFile::remove(path);
-    for (const bool gained : {true, false}) {
-        SCOPED_TRACE(gained ? "what the console gained" : "the console written whole");
+    const struct Case {
+        const char* name;
+        qint64 bound;
+        bool kept;
+    } cases[] = {
+        {"what the console gained added to the old log", 0, true},
+        {"at the bound, the dropped lines left out", 120, true},
+        {"the console written whole", 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The old log of 100 lines, then 50 more; unkilled, the case is what it says.
+        const auto snapshots = [&](LogRig& rig, base::ConsoleBuffer& console,
+                                   const std::function<void()>& second) {
+            lines(console, 0, 100);
+            rig.snapshot(path, console);
+            lines(console, 100, 50);
+            ASSERT_EQ(console.store().droppedLines() > 0, c.bound > 0);
+            second();
+        };
+        qint64 newSize = 0;
+        qint64 keptBytes = 0;
+        {
+            LogRig rig;
+            base::ConsoleBuffer console(base::ConsoleBuffer::Bounds{0, c.bound, 0});
+            snapshots(rig, console, [&] {
+                if (c.kept)
+                    rig.snapshot(path, console);
+                else
+                    LogRig().snapshot(path, console);
+            });
+            if (c.kept) {
+                EXPECT_TRUE(rig.files.written().back().kept);
+                keptBytes = AsLog(console).size() - rig.files.written().back().bytesHanded;
+            }
+            newSize = AsLog(console).size();
+            EXPECT_EQ(fileBytes(path), AsLog(console));
+            QFile::remove(path);
+        }
         std::vector<killtest::KillPoint> points(std::begin(killtest::kAfterEachStep),
                                                 std::end(killtest::kAfterEachStep));
-        // In the old lines, at their last line end, and inside the new ones.
-        for (const qint64 at : {qint64(0), qint64(1), oldSize / 2, oldSize - 3, oldSize - 2,
-                                oldSize + 10, oldSize + 700})
-            points.push_back({"at a byte", std::nullopt, at});
+        // In the lines the new log keeps, at their end, and inside the new ones.
+        for (const qint64 at : {qint64(0), qint64(1), keptBytes / 2, keptBytes - 1, keptBytes,
+                                keptBytes + 10, newSize - 1}) {
+            if (at >= 0)
+                points.push_back({"at a byte", std::nullopt, at});
+        }
         for (const killtest::KillPoint& point : points) {
             SCOPED_TRACE(point.name);
             SCOPED_TRACE(point.atByte);
-            base::ConsoleBuffer console;
-            lines(console, 0, 100);
-            desktop::ConsoleLog log;
-            ASSERT_TRUE(log.write(path, console.store()));
-            const QByteArray before = fileBytes(path);
-            lines(console, 100, 50);
-            if (!gained)
-                log = desktop::ConsoleLog();
-            EXPECT_TRUE(killtest::KilledDuring([&] { log.write(path, console.store()); }, point));
+            LogRig rig;
+            base::ConsoleBuffer console(base::ConsoleBuffer::Bounds{0, c.bound, 0});
+            QByteArray before;
+            snapshots(rig, console, [&] {
+                before = fileBytes(path);
+                EXPECT_TRUE(killtest::KilledDuring(
+                    [&] {
+                        if (c.kept)
+                            rig.snapshot(path, console);
+                        else
+                            LogRig().snapshot(path, console);
+                    },
+                    point));
+            });
             const QByteArray after = fileBytes(path);
-            ASSERT_TRUE(desktop::WriteConsoleLog(
-                expected, console.store().ansiMid(console.store().firstPosition(),
-                                                  console.store().endPosition(), "\r\n")));
-            EXPECT_TRUE(after == before || after == fileBytes(expected))
+            EXPECT_TRUE(after == before || after == AsLog(console))
                 << after.size() << " bytes, the old log has " << before.size();
             if (point.afterStep == platform::ReplaceStep::Renamed) {
-                EXPECT_EQ(after, fileBytes(expected));
+                EXPECT_EQ(after, AsLog(console));
             }
             // The next start removes what the kill left beside the log.
             platform::RemoveStaleReplacements(dir.path(),
@@ -191,17 +311,15 @@ TEST(LogFiles, AKillAtAnyStepOfASnapshotLeavesTheOldLogOrTheNewOne) {
             QFile::remove(path);
         }
     }
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
-              QStringList{QStringLiteral("expected.log")});
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
 // Written whole, the text goes to the file in pieces as the console keeps it: across the
 // store's chunks and the pieces, and from a first line that the bound left inside a chunk, the
 // file holds the bytes of the text built in one array.
 TEST(LogFiles, AWholeWriteInPiecesHoldsTheTextBuiltWhole) {
-    SimWorld world;
-    const QString path = world.services.folder.path(QStringLiteral("Logs/Console/log1.log"));
-    const QString built = world.services.folder.path(QStringLiteral("Logs/Console/built.log"));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("log1.log"));
     struct Case {
         const char* name;
         qint64 bound;
@@ -215,12 +333,11 @@ TEST(LogFiles, AWholeWriteInPiecesHoldsTheTextBuiltWhole) {
         console.append(u"last line without its end");
         // More than two pieces of the write.
         ASSERT_GT(console.store().length(), 2 << 20);
-        desktop::ConsoleLog log;
-        ASSERT_TRUE(log.write(path, console.store()));
-        ASSERT_TRUE(desktop::WriteConsoleLog(built, console.store().ansiText("\r\n")));
+        LogRig rig;
+        rig.snapshot(path, console);
         const QByteArray bytes = fileBytes(path);
-        EXPECT_EQ(bytes.size(), fileBytes(built).size());
-        EXPECT_TRUE(bytes == fileBytes(built));
+        EXPECT_EQ(bytes.size(), AsLog(console).size());
+        EXPECT_TRUE(bytes == AsLog(console));
     }
 }
 

@@ -301,6 +301,46 @@ TEST(Logger, HideKeepsLoggingAndTheListCloseEndsItAndIsOnlyPossibleWhenStopped) 
     EXPECT_TRUE(rig.received().isEmpty());
 }
 
+// The window does not wait for the disk: while a snapshot is written (2.5 s of virtual time
+// here) the countdown goes on and the console takes lines, and the log then holds the console
+// as it stood at the snapshot. Closed with a snapshot being written and a newer one waiting, the
+// logger still leaves the newer one written.
+TEST(Logger, TheWindowGoesOnWhileTheSnapshotIsWrittenAndClosingLeavesTheLastOneWritten) {
+    DesktopRig rig;
+    rig.world.files.setWriteMs(2500);
+    frmLog* log = StartLogging(rig, "5");
+    rig.world.run(6000);
+    const QByteArray atSnapshot = AsFile(rig.box.toPlainText());
+    EXPECT_EQ(rig.world.files.pending(), 1u);
+    rig.console.append(u"\r\nafter the snapshot");
+    rig.world.run(2000);
+    EXPECT_TRUE(rig.file(kLog).isNull());
+    EXPECT_EQ(log->pbProcess->value(), 3);
+    rig.world.run(500);
+    EXPECT_EQ(rig.file(kLog), atSnapshot);
+    EXPECT_EQ(rig.world.files.pending(), 0u);
+
+    // Snapshots every second from now on, each taking 2.5 s to write: the one written when the
+    // logger closes, the newest taken then waiting, and those between them passed over.
+    log->cmdStop->click();
+    log->txtSec->setText(QStringLiteral("1"));
+    log->cmdStart->click();
+    rig.world.run(3000);
+    log->cmdStop->click();
+    rig.world.run(1000);
+    EXPECT_FALSE(log->tmrStatus.enabled());
+    const QByteArray last = AsFile(rig.box.toPlainText());
+    EXPECT_NE(rig.file(kLog), last);
+    log->cmdClose->click();
+    rig.world.clock.flushEvents();
+    ASSERT_EQ(rig.forms.find(QLatin1String(frmLog::kName)), nullptr);
+    rig.console.append(u"\r\nafter the logger went");
+    rig.world.files.finish();
+    EXPECT_EQ(rig.file(kLog), last);
+    EXPECT_EQ(rig.world.files.written().size(), 3u);
+    EXPECT_TRUE(rig.world.dialogs.shown().empty());
+}
+
 TEST(LogViewer, OpensALogChosenInTheDialogAndKeepsItsTextWhenCancelled) {
     DesktopRig rig;
     rig.writeFile("Logs/Console/other.log", "a \"quoted\" <b>line</b>\r\n");

@@ -8,6 +8,7 @@ SimWorld::SimWorld() {
     services.udp = &udpFactory;
     services.lookup = &hostLookup;
     services.routes = &routes;
+    services.files = &files;
     services.folder = home.folder();
 }
 

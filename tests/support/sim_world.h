@@ -9,6 +9,7 @@
 #include "platform/scripted_dialogs.h"
 #include "platform/services.h"
 #include "platform/sim_clock.h"
+#include "platform/sim_file_writer.h"
 #include "platform/sim_host_lookup.h"
 #include "platform/sim_network.h"
 #include "platform/sim_routes.h"
@@ -51,6 +52,7 @@ public:
     platform::SimUdpFactory udpFactory{network};
     platform::SimHostLookup hostLookup{network};
     platform::SimRoutes routes{network};
+    platform::SimFileWriter files{clock};
     TempProgramFolder home;
     platform::Services services;
 

@@ -14,6 +14,23 @@ std::uint64_t nextIdentity() {
     return ++last;
 }
 
+// The bytes from a position within the text on, as far as they lie in one of the pieces (the
+// store's chunks or a snapshot's), each with its bytes and the absolute position of its first.
+template <typename Pieces>
+QByteArrayView bytesFromPieces(const Pieces& pieces, qint64 position) {
+    const auto after =
+        std::upper_bound(pieces.begin(), pieces.end(), position,
+                         [](qint64 value, const auto& piece) { return value < piece.firstPos; });
+    std::size_t index = std::size_t(std::max<std::ptrdiff_t>(0, after - pieces.begin() - 1));
+    // A chunk that the text's end has only just reached holds nothing yet.
+    while (index + 1 < pieces.size() &&
+           position - pieces[index].firstPos >= pieces[index].bytes.size())
+        ++index;
+    const auto& piece = pieces[index];
+    const qint64 offset = std::min<qint64>(position - piece.firstPos, piece.bytes.size());
+    return QByteArrayView(piece.bytes).sliced(offset);
+}
+
 }  // namespace
 
 LineStore::LineStore(qint64 lineLimit, qint64 charLimit)
@@ -162,15 +179,27 @@ std::size_t LineStore::chunkIndexOfPosition(qint64 position) const {
 }
 
 QByteArrayView LineStore::bytesFrom(qint64 position) const {
-    position = std::clamp(position, m_firstPos, m_endPos);
-    std::size_t index = chunkIndexOfPosition(position);
-    // A chunk that the text's end has only just reached holds nothing yet.
-    while (index + 1 < m_chunks.size() &&
-           position - m_chunks[index].firstPos >= m_chunks[index].bytes.size())
-        ++index;
-    const Chunk& chunk = m_chunks[index];
-    const qint64 offset = std::min<qint64>(position - chunk.firstPos, chunk.bytes.size());
-    return QByteArrayView(chunk.bytes).sliced(offset);
+    return bytesFromPieces(m_chunks, std::clamp(position, m_firstPos, m_endPos));
+}
+
+LineSnapshot LineStore::snapshot() const {
+    LineSnapshot shot;
+    shot.m_pieces.reserve(m_chunks.size());
+    // Copies of the chunks' arrays share their bytes: the store's next append to its last chunk
+    // finds it shared and writes into a copy of its own.
+    for (const Chunk& chunk : m_chunks)
+        shot.m_pieces.push_back({chunk.bytes, chunk.firstPos});
+    shot.m_firstPos = m_firstPos;
+    shot.m_endPos = m_endPos;
+    shot.m_firstLine = m_firstLine;
+    shot.m_identity = m_identity;
+    return shot;
+}
+
+QByteArrayView LineSnapshot::bytesFrom(qint64 position) const {
+    if (m_pieces.empty())
+        return {};
+    return bytesFromPieces(m_pieces, std::clamp(position, m_firstPos, m_endPos));
 }
 
 qint64 LineStore::lineAt(qint64 position) const {

@@ -22,6 +22,37 @@
 
 namespace base {
 
+// The kept text of a LineStore as it stood when taken (LineStore::snapshot): the store's chunks
+// shared, not copied, so taking one costs a reference a chunk whatever the text's size, and what
+// the store appends or drops afterwards leaves it as it was (the store writes only into a chunk
+// no snapshot shares). Being read-only, it may be read on another thread while the store goes on.
+class LineSnapshot {
+public:
+    LineSnapshot() = default;
+
+    // Absolute numbers, as the store had them.
+    qint64 firstPosition() const { return m_firstPos; }
+    qint64 endPosition() const { return m_endPos; }
+    qint64 firstLine() const { return m_firstLine; }
+    std::uint64_t identity() const { return m_identity; }
+
+    // As LineStore::bytesFrom: the bytes from an absolute position on, as far as they lie in one
+    // piece of memory (at least one byte unless the position is the end), each line end a LF.
+    QByteArrayView bytesFrom(qint64 position) const;
+
+private:
+    friend class LineStore;
+    struct Piece {
+        QByteArray bytes;
+        qint64 firstPos = 0;
+    };
+    std::vector<Piece> m_pieces;
+    qint64 m_firstPos = 0;
+    qint64 m_endPos = 0;
+    qint64 m_firstLine = 0;
+    std::uint64_t m_identity = 0;
+};
+
 class LineStore {
 public:
     // lineLimit and charLimit 0: no bound. charLimit counts the characters of the text as a
@@ -72,6 +103,10 @@ public:
     // memory (at least one byte unless the position is the end): each line end a LF. Read piece
     // after piece, the text without a copy.
     QByteArrayView bytesFrom(qint64 position) const;
+
+    // The kept text as it stands, its chunks shared: what a writer on another thread reads while
+    // the console goes on.
+    LineSnapshot snapshot() const;
 
     // Tells this store from every other of the program, so that a position noted of one is never
     // taken for one of another.

@@ -3,6 +3,7 @@
 #include "base/transport/line_store.h"
 #include "platform/ansi.h"
 #include "platform/file_replace.h"
+#include "platform/file_writer.h"
 #include "platform/paths.h"
 
 #include <QDir>
@@ -19,14 +20,15 @@ constexpr QByteArrayView kLineEnd = "\r\n";
 // one array, which alone cost more than the write.
 constexpr qsizetype kPieceBytes = 1 << 20;
 
-// The console's text as the file holds it, each LF a CR LF and one line end after it, written
-// piece by piece as the store keeps it: the bytes of WriteConsoleLog(console.ansiText(CR LF)).
-bool writeWhole(const platform::PieceWriter& write, const base::LineStore& console) {
+// The snapshot's text from the absolute position from to its end as the file holds it, each LF a
+// CR LF and one line end after it, written piece by piece as the console kept it: the bytes of
+// WriteConsoleLog of that text. Runs on the writer's thread, on the snapshot alone.
+bool writeText(const platform::PieceWriter& write, const base::LineSnapshot& text, qint64 from) {
     QByteArray piece;
     piece.reserve(kPieceBytes + kPieceBytes / 2);
-    for (qint64 at = console.firstPosition(); at < console.endPosition();) {
-        QByteArrayView rest = console.bytesFrom(at);
-        rest = rest.first(std::min<qint64>(rest.size(), console.endPosition() - at));
+    for (qint64 at = std::max(from, text.firstPosition()); at < text.endPosition();) {
+        QByteArrayView rest = text.bytesFrom(at);
+        rest = rest.first(std::min<qint64>(rest.size(), text.endPosition() - at));
         if (rest.isEmpty())
             return false;
         at += rest.size();
@@ -93,39 +95,77 @@ bool WriteConsoleLog(const QString& path, QByteArray fileText) {
     return platform::ReplaceFile(path, fileText);
 }
 
-bool ConsoleLog::appendable(const QString& path, const base::LineStore& console) const {
-    // An emptied console starts its absolute positions past its old end, so the place the last
-    // snapshot ended is no longer kept; a console only trimmed at its bound still keeps it.
-    if (!m_last || m_last->path != path || m_last->store != console.identity() ||
-        m_last->end < console.firstPosition() || m_last->end > console.endPosition())
-        return false;
-    // The file still ends in the line end the last snapshot put after the text.
-    const std::optional<platform::FileIdentity> now = platform::IdentityOf(path);
-    return now && *now == m_last->file && now->size >= kLineEnd.size();
+ConsoleLog::ConsoleLog(platform::FileWriter& writer, Written written)
+    : m_writer(writer),
+      m_written(std::move(written)),
+      m_self(std::make_shared<ConsoleLog*>(this)) {}
+
+ConsoleLog::~ConsoleLog() {
+    // The writer outlives every window: the snapshot still waiting is written all the same, whole,
+    // since what the one being written leaves on disk is not known here.
+    if (m_next)
+        hand(std::move(*m_next), false);
 }
 
-bool ConsoleLog::write(const QString& path, const base::LineStore& console) {
-    bool written = false;
-    if (appendable(path, console)) {
-        QByteArray gained = console.ansiMid(m_last->end, console.endPosition(), kLineEnd);
-        gained.append(kLineEnd);
-        // The file is replaced, not written in place: a kill leaves the old log or the new one,
-        // never one cut inside a line. Its lines are copied by the kernel, so a snapshot still
-        // costs the program only what the console gained.
-        written = platform::ReplaceFileKeeping(path, m_last->file.size - kLineEnd.size(), gained);
+void ConsoleLog::write(const QString& path, const base::LineStore& console) {
+    Waiting snapshot{path, console.snapshot()};
+    if (m_writing) {
+        m_next = std::move(snapshot);
+        return;
+    }
+    hand(std::move(snapshot), true);
+}
+
+void ConsoleLog::hand(Waiting snapshot, bool keepAllowed) {
+    m_writing = true;
+    const auto text = std::make_shared<const base::LineSnapshot>(std::move(snapshot.text));
+    const Held held{snapshot.path, text->identity(), text->firstPosition(), text->firstLine(),
+                    text->endPosition()};
+    platform::Replacement job;
+    job.path = snapshot.path;
+    job.whole = [text](const platform::PieceWriter& write) {
+        return writeText(write, *text, text->firstPosition());
+    };
+    // The old log still holds the console's text from the new snapshot's first line to the old
+    // one's end: an emptied console starts its absolute positions past its old end, so that only
+    // a console that kept its lines, or dropped some at its bound, meets this.
+    if (keepAllowed && m_last && m_lastFile && m_last->path == held.path &&
+        m_last->store == held.store && m_last->first <= held.first && held.first <= m_last->end &&
+        m_last->end <= held.end && m_lastFile->size >= kLineEnd.size()) {
+        // In the file every line end before the new first line is two bytes.
+        const qint64 from = (held.first - m_last->first) + (held.firstLine - m_last->firstLine);
+        job.keep =
+            platform::Replacement::Keep{*m_lastFile, from, m_lastFile->size - kLineEnd.size()};
+        const qint64 end = m_last->end;
+        job.tail = [text, end](const platform::PieceWriter& write) {
+            return writeText(write, *text, end);
+        };
+    }
+    const std::weak_ptr<ConsoleLog*> self = m_self;
+    m_writer.replace(std::move(job), [self, held](const platform::Replaced& result) {
+        if (const std::shared_ptr<ConsoleLog*> log = self.lock())
+            (*log)->done(held, result);
+    });
+}
+
+void ConsoleLog::done(const Held& held, const platform::Replaced& result) {
+    m_writing = false;
+    if (result.written && result.file) {
+        m_last = held;
+        m_lastFile = result.file;
     } else {
-        written = platform::ReplaceFileInPieces(
-            path,
-            [&console](const platform::PieceWriter& write) { return writeWhole(write, console); });
-    }
-    const std::optional<platform::FileIdentity> file =
-        written ? platform::IdentityOf(path) : std::nullopt;
-    if (!file) {
         m_last.reset();
-        return written;
+        m_lastFile.reset();
     }
-    m_last = Written{path, console.identity(), console.endPosition(), *file};
-    return true;
+    // The newest snapshot is written before the outcome is told, so that a box the outcome opens
+    // does not hold it.
+    if (m_next) {
+        Waiting next = std::move(*m_next);
+        m_next.reset();
+        hand(std::move(next), true);
+    }
+    if (m_written)
+        m_written(held.path, result.written);
 }
 
 QStringList ListConsoleLogs(const QString& folder) {

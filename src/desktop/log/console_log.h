@@ -2,17 +2,16 @@
 // The console logger's files, without widgets: the period and name the admin gives, where a log
 // lives, writing a snapshot and listing the logs of Logs/Console.
 
-#include "platform/file_replace.h"
+#include "base/transport/line_store.h"
+#include "platform/file_writer.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
-
-namespace base {
-class LineStore;
-}
 
 namespace platform {
 class ProgramFolder;
@@ -39,33 +38,61 @@ bool WriteConsoleLog(const QString& path, const QString& text);
 // The same for a text already in Windows-1252 with CR LF line ends.
 bool WriteConsoleLog(const QString& path, QByteArray fileText);
 
-// The snapshots of one console into its log, each costing the program what changed since the one
-// before, and each a replacement of the file: a kill leaves the old log or the new one.
-// While the file is still the one the last snapshot wrote (its size, modification time and
-// inode) and the console still holds everything from where that snapshot ended, the new log is
-// the old one, copied by the kernel, with what the console gained in place of its last line end,
-// also once the console is at its bound and drops its oldest lines: the file keeps the lines the
-// console dropped, as the log of a console without a bound would, and holds what WriteConsoleLog
-// writes of every line shown since the file was last written whole. The file is written whole, as
-// WriteConsoleLog of the console's text, for the first snapshot, another log, a file changed under
-// it, a console emptied or given a new text, and a console that dropped lines no snapshot had
-// written.
+// The snapshots of one console into its log. A snapshot is the console's text as it stands when
+// taken, its lines shared with the console rather than copied, handed to a FileWriter that
+// writes and syncs it apart from the event loop; each is a replacement of the file, so a kill
+// leaves the old log or the new one. While the file is still the one the last snapshot wrote
+// (its size, modification time and inode) and that snapshot's text still begins or lies inside
+// the console's, the new log keeps what the old one holds of the console, copied by the kernel,
+// and adds what the console gained: below the bound the whole old log, at the bound the old log
+// without the lines the console dropped. Otherwise (the first snapshot, another log, a file
+// changed under it, a console emptied or given a new text, or one that dropped more than the
+// last snapshot held) the file is written whole. Either way it holds what WriteConsoleLog would
+// write of the console's text at the snapshot.
+//
+// One snapshot is written at a time: one taken while another is being written waits, and a newer
+// one takes its place, as each replaces the file whole. Going, the log hands the one still
+// waiting to the writer, which writes it before the program ends.
 class ConsoleLog {
 public:
-    bool write(const QString& path, const base::LineStore& console);
+    // What became of a snapshot: written, or not (its path), on the event loop.
+    using Written = std::function<void(const QString& path, bool written)>;
+
+    explicit ConsoleLog(platform::FileWriter& writer, Written written = {});
+    ~ConsoleLog();
+    ConsoleLog(const ConsoleLog&) = delete;
+    ConsoleLog& operator=(const ConsoleLog&) = delete;
+
+    // Takes the console's text as it stands for the log at path and returns at once.
+    void write(const QString& path, const base::LineStore& console);
+    // A snapshot is being written or waits.
+    bool writing() const { return m_writing; }
 
 private:
-    struct Written {
+    // What a snapshot of the console held, kept of the one last written.
+    struct Held {
         QString path;
         std::uint64_t store = 0;
+        qint64 first = 0;
+        qint64 firstLine = 0;
         qint64 end = 0;
-        platform::FileIdentity file;
     };
-    // Whether the file at path is the one last written of this console, and the console still
-    // holds all it gained since.
-    bool appendable(const QString& path, const base::LineStore& console) const;
+    struct Waiting {
+        QString path;
+        base::LineSnapshot text;
+    };
+    void hand(Waiting snapshot, bool keepAllowed);
+    void done(const Held& held, const platform::Replaced& result);
 
-    std::optional<Written> m_last;
+    platform::FileWriter& m_writer;
+    Written m_written;
+    // The snapshot last written and its file.
+    std::optional<Held> m_last;
+    std::optional<platform::FileIdentity> m_lastFile;
+    bool m_writing = false;
+    std::optional<Waiting> m_next;
+    // Tells a done that comes after the log went.
+    std::shared_ptr<ConsoleLog*> m_self;
 };
 
 // The names of the .log files in the folder, without ".log", sorted.

@@ -83,7 +83,9 @@ frmLog::frmLog(platform::Services& services, ui::Forms& forms, ConsoleLink& link
     : ui::Form(QLatin1String(kName), services, forms),
       tmrSendStatus(*services.clock, kTimerIntervalMs),
       tmrStatus(*services.clock, kTimerIntervalMs),
-      m_link(link) {
+      m_link(link),
+      m_log(*services.files,
+            [this](const QString& path, bool written) { logWritten(path, written); }) {
     setWindowTitle(QStringLiteral("Logs"));
     // A tool window without a close box, out of the taskbar and above every other window:
     // logging runs on while it is hidden, and only Close ends it. It grows from its design size,
@@ -207,16 +209,20 @@ void frmLog::WriteStatusLog() {
     }
     const QString folder = ConsoleLogFolder(services().folder);
     QDir().mkpath(folder);
-    const QString path = ConsoleLogPath(services().folder, name);
-    if (m_log.write(path, m_link.consoleText())) {
+    m_log.write(ConsoleLogPath(services().folder, name), m_link.consoleText());
+}
+
+void frmLog::logWritten(const QString& path, bool written) {
+    if (written) {
         m_writeFailureShown = false;
         return;
     }
     if (m_writeFailureShown)
         return;
     m_writeFailureShown = true;
-    dialogs.messageBox(lang::Tr(services().folder, texts::kLogNotWritten).arg(path), QString(),
-                       platform::MsgIcon::Critical, platform::MsgButtons::Ok);
+    services().dialogs->messageBox(lang::Tr(services().folder, texts::kLogNotWritten).arg(path),
+                                   QString(), platform::MsgIcon::Critical,
+                                   platform::MsgButtons::Ok);
 }
 
 void frmLog::cmdViewLog_Click() {

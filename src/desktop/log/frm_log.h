@@ -37,7 +37,8 @@ public:
     void tmrSendStatus_Timer();
     void tmrStatus_Timer();
 
-    // The snapshot: the console as of now into the log named in txtSave.
+    // The snapshot: the console as of now into the log named in txtSave, written apart from the
+    // event loop.
     void WriteStatusLog();
 
     QLabel* lblExplain = nullptr;
@@ -73,9 +74,11 @@ private:
     QListWidgetItem* selectedLog() const;
     // Loads the viewer with the log of that name.
     void viewLog(const QString& name);
+    // A snapshot written or not.
+    void logWritten(const QString& path, bool written);
 
     ConsoleLink& m_link;
-    // The log's snapshots, each writing what the console gained since the one before.
+    // The log's snapshots, written apart from the event loop.
     ConsoleLog m_log;
     // The period the running logging was started with.
     int m_seconds = 0;
