@@ -1,9 +1,10 @@
-// What Kick Center costs the UI thread: its first open in the program and the listing of 64
-// players; and, with the local ban list at the size a long-running server's Bans.lst reaches
-// (10 MB, names with colour codes), the open that fills the list, the Unban tab shown and one
-// unban. Each wait is the time one turn of the loop takes (a click, a slice of the list, a
-// layout, a paint), the worst printed beside the whole. Beside them, their control: the whole
-// list written to disk, which is why a list that long is written apart from the loop.
+// What Kick Center costs the UI thread: its first open in the program, with a busy server's
+// reasons and bans, and the listing of 64 players; and, with the local ban list at the size a
+// long-running server's Bans.lst reaches (10 MB, names with colour codes), the open that fills the
+// list, the Unban tab shown and one unban. Each wait is the time one turn of the loop takes (a
+// click, a slice of the list, a layout, a paint), the worst printed beside the whole. Beside them,
+// their control: the whole list written to disk, which is why a list that long is written apart
+// from the loop.
 #include "admin/admin_rig.h"
 
 #include "base/helpers/list_file.h"
@@ -136,11 +137,20 @@ void LongBanList(benchmark::State& state) {
     }
 }
 
-// The first Kick Center of the program, then Get Player Info with 64 players on the server.
+// The first Kick Center of the program, then Get Player Info with 64 players on the server;
+// its folder holds what a busy server's admin gathers: 5,000 reasons and 5,000 local bans.
 void FirstOpenWith64Players(benchmark::State& state) {
+    QByteArray reasons;
+    QByteArray bans;
+    for (int i = 0; i < 5000; ++i) {
+        reasons += "camping near the spawn, warning " + QByteArray::number(i) + "\r\n";
+        bans += "^" + QByteArray::number(i % 10) + "Cheater_" + QByteArray::number(i) + "\r\n";
+    }
     for (auto _ : state) {
         AdminRig rig(simserver::Game::CoD4, QStringLiteral("cod4"));
         rig.server.setPlayerCount(64);
+        rig.writeFile(QStringLiteral("Logs/KickCenter/Reason.log"), reasons);
+        rig.writeFile(QStringLiteral("Bans.lst"), bans);
         Waits open;
         frmDialogKickCenter* window = openTimed(state, rig, open);
         if (!window)
