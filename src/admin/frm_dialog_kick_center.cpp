@@ -20,6 +20,7 @@
 #include <QTabBar>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 #include <vector>
@@ -195,6 +196,8 @@ frmDialogKickCenter::frmDialogKickCenter(platform::Services& services, ui::Forms
 
     connect(cmdGetPlayerInfo, &QPushButton::clicked, this,
             &frmDialogKickCenter::cmdGetPlayerInfo_Click);
+    // One line of text a name: the list need not measure each of a long list's names.
+    lstLocalBans->setUniformItemSizes(true);
     pbGetPlayerInfo->setValue(0);
     pbGetPlayerInfo->hide();
     cbReason->setEditable(true);
@@ -217,7 +220,10 @@ frmDialogKickCenter::frmDialogKickCenter(platform::Services& services, ui::Forms
     tmrGetPlayerInfo.setOnTick([this] { tmrGetPlayerInfo_Timer(); });
 }
 
-frmDialogKickCenter::~frmDialogKickCenter() = default;
+frmDialogKickCenter::~frmDialogKickCenter() {
+    if (m_banSlice)
+        services().clock->cancel(m_banSlice);
+}
 
 void frmDialogKickCenter::Form_Load() {
     ui::ApplyLanguage(*this);
@@ -230,8 +236,10 @@ void frmDialogKickCenter::Form_Load() {
     cbReason->setCurrentIndex(-1);
     cbReason->clearEditText();
 
-    m_bans.load();
-    showLocalBans();
+    // A long-running server's list is long: it is read and shown a slice at a time.
+    lstLocalBans->clear();
+    m_bans.startLoad();
+    showMoreBans();
 
     tmrFormFunctions.setEnabled(true);
     tmrLocalBans.setEnabled(true);
@@ -254,9 +262,27 @@ void frmDialogKickCenter::tmrLocalBans_Timer() {
     lstLocalBans->setEnabled(connected);
 }
 
-void frmDialogKickCenter::showLocalBans() {
-    lstLocalBans->clear();
-    lstLocalBans->addItems(m_bans.shownNames());
+void frmDialogKickCenter::showMoreBans() {
+    m_bans.loadSome(kBanBytesPerSlice);
+    const qsizetype shown = lstLocalBans->count();
+    const qsizetype end = std::min(m_bans.names().size(), shown + kBanRowsPerSlice);
+    QStringList rows;
+    rows.reserve(end - shown);
+    for (qsizetype i = shown; i < end; ++i)
+        rows.append(m_bans.shownName(i));
+    lstLocalBans->addItems(rows);
+    if (m_banSlice || (!m_bans.loading() && lstLocalBans->count() == m_bans.names().size()))
+        return;
+    // The rest in the next turn of the loop: clicks and replies go first.
+    m_banSlice = services().clock->schedule(kBanSliceGapMs, [this] {
+        m_banSlice = 0;
+        showMoreBans();
+    });
+}
+
+void frmDialogKickCenter::dropShownBan(qsizetype index) {
+    if (index >= 0 && index < lstLocalBans->count())
+        delete lstLocalBans->takeItem(int(index));
 }
 
 void frmDialogKickCenter::cmdClose_Click() {

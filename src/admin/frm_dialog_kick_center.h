@@ -39,6 +39,10 @@ public:
     static constexpr char kName[] = "frmDialogKickCenter";
     static constexpr int kTimerIntervalMs = 100;
     static constexpr int kGetPlayerInfoMs = 1000;
+    // What one turn of the loop reads and shows of the local ban list, and the gap between two.
+    static constexpr qsizetype kBanBytesPerSlice = 128 * 1024;
+    static constexpr qsizetype kBanRowsPerSlice = 5000;
+    static constexpr int kBanSliceGapMs = 1;
 
     frmDialogKickCenter(platform::Services& services, ui::Forms& forms, AdminLink& link);
     ~frmDialogKickCenter() override;
@@ -123,12 +127,16 @@ private:
     void recordKick(const KickRun& run, const base::CaptureReply& reply);
     void recordReason(const QString& reason);
     void addLocalBan(const QString& name);
-    void showLocalBans();
+    // Reads and shows the next slice of the local ban list, and leaves the rest to a later turn
+    // of the loop; the rows are always the first names of the list, in its order.
+    void showMoreBans();
+    void dropShownBan(qsizetype index);
     void send(const QString& command);
 
     AdminLink& m_link;
     BanList m_bans;
     int m_playerInfoStep = 0;
+    platform::Clock::TaskId m_banSlice = 0;
     base::Ticket m_playerInfo;
 };
 

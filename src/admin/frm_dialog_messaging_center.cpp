@@ -12,6 +12,7 @@
 #include "ui/colour_names.h"
 #include "ui/control_rows.h"
 #include "ui/forms.h"
+#include "ui/list_fill.h"
 
 #include <QFile>
 #include <QGroupBox>
@@ -173,6 +174,8 @@ frmDialogMessagingCenter::frmDialogMessagingCenter(platform::Services& services,
 frmDialogMessagingCenter::~frmDialogMessagingCenter() = default;
 
 void frmDialogMessagingCenter::setUpLists() {
+    ui::MakeLongList(lstMessage);
+    ui::MakeLongList(lstTime);
     // The times follow the messages' selection; the admin selects only in the messages.
     lstTime->setEnabled(false);
     connect(lstMessage, &QListWidget::currentRowChanged, lstTime,
@@ -441,8 +444,15 @@ void frmDialogMessagingCenter::cmdLoad_Click() {
         return;
     }
     cmdClear_Click();
-    for (const TimedMessage& pair : LoadMessageList(listPath(name)))
-        appendPair(pair);
+    // In one piece each, not a row at a time: a list can be long.
+    QStringList messages;
+    QStringList times;
+    for (const TimedMessage& pair : LoadMessageList(listPath(name))) {
+        messages.append(pair.message);
+        times.append(pair.seconds);
+    }
+    lstMessage->addItems(messages);
+    lstTime->addItems(times);
 }
 
 void frmDialogMessagingCenter::lstFiles_DblClick() {

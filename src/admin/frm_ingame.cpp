@@ -109,7 +109,12 @@ frmIngame::frmIngame(platform::Services& services, ui::Forms& forms, AdminLink& 
     // Escape closes the window wherever the focus is inside it.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WindowShortcut);
-    connect(escape, &QShortcut::activated, this, &frmIngame::cmdQuit_Click);
+    // Only the press: a held Escape's repeats would close the window each time it is shown.
+    escape->setAutoRepeat(false);
+    connect(escape, &QShortcut::activated, this, [this] {
+        if (!ui::LastEscapeWasRepeat())
+            cmdQuit_Click();
+    });
 
     tmrLoadList.setOnTick([this] { tmrLoadList_Timer(); });
 }

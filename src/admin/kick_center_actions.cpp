@@ -101,7 +101,7 @@ void frmDialogKickCenter::addLocalBan(const QString& name) {
         base::ShowRefused(services(), base::Refusal::NotKept, texts::kNotKeptInLocalBans, name);
         return;
     }
-    showLocalBans();
+    showMoreBans();
 }
 
 void frmDialogKickCenter::cmdGetPlayerInfo_Click() {
@@ -319,7 +319,7 @@ void frmDialogKickCenter::cmdLocalUnban_Click() {
         // Kept by an older copy of the program: no unban can lift the ban by this name, so the
         // entry only stands in the way.
         m_bans.removeAt(row);
-        showLocalBans();
+        dropShownBan(row);
         base::ShowRefused(services(), base::Refusal::NotSent, texts::kDroppedFromLocalBans, entry);
         return;
     }
@@ -329,7 +329,7 @@ void frmDialogKickCenter::cmdLocalUnban_Click() {
         if (at < 0)
             return;
         m_bans.removeAt(at);
-        showLocalBans();
+        dropShownBan(at);
     });
 }
 

@@ -15,6 +15,7 @@ Form::Form(const QString& name, platform::Services& services, Forms& forms, QWid
         if (m_unloadWhenIdle)
             m_forms.unload(formName());
     });
+    WatchEscapeRepeats();
 }
 
 bool Form::waitFor(const base::Ticket& ticket, base::Ticket::Until until) const {
@@ -33,13 +34,78 @@ void Form::showEvent(QShowEvent* event) {
     placeOnFirstShow();
 }
 
+namespace {
+
+// A key held down repeats into whichever window has the focus, also one shown after it went
+// down. X repeats it as a release and a press at the same moment; Qt marks both as repeats
+// only when it reads them together, so a press at the moment of the last release is a repeat
+// too (a moment of 0 is none: events made by the program itself carry no time).
+class EscapeRepeats : public QObject {
+public:
+    static EscapeRepeats& instance() {
+        static QPointer<EscapeRepeats> watch;
+        if (!watch)
+            watch = new EscapeRepeats(QCoreApplication::instance());
+        return *watch;
+    }
+
+    bool isRepeat(const QKeyEvent& event) {
+        if (event.isAutoRepeat())
+            return true;
+        return event.timestamp() != 0 && event.timestamp() == m_lastRelease;
+    }
+
+    bool lastPressWasRepeat() const { return m_lastPressRepeat; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::KeyRelease || type == QEvent::KeyPress ||
+            type == QEvent::ShortcutOverride) {
+            const auto* key = static_cast<const QKeyEvent*>(event);
+            if (key->key() == Qt::Key_Escape) {
+                if (type == QEvent::KeyRelease)
+                    m_lastRelease = key->timestamp();
+                else
+                    m_lastPressRepeat = isRepeat(*key);
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    explicit EscapeRepeats(QObject* app) : QObject(app) {
+        if (app)
+            app->installEventFilter(this);
+    }
+
+    quint64 m_lastRelease = 0;
+    bool m_lastPressRepeat = false;
+};
+
+}  // namespace
+
+void WatchEscapeRepeats() {
+    EscapeRepeats::instance();
+}
+
+bool IsEscapePress(const QKeyEvent& event) {
+    return event.key() == Qt::Key_Escape && !EscapeRepeats::instance().isRepeat(event);
+}
+
+bool LastEscapeWasRepeat() {
+    return EscapeRepeats::instance().lastPressWasRepeat();
+}
+
 void Form::keyPressEvent(QKeyEvent* event) {
     // A key a control does not take comes up to its window; Escape with a modifier is another
-    // key.
+    // key. Only the press itself closes, not its repeats while it is held: they would close
+    // every window again as it opens.
     if (m_closesOnEscape && event->key() == Qt::Key_Escape &&
         event->modifiers() == Qt::NoModifier) {
         event->accept();
-        close();
+        if (IsEscapePress(*event))
+            close();
         return;
     }
     QWidget::keyPressEvent(event);

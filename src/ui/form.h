@@ -8,6 +8,8 @@
 #include <QString>
 #include <QWidget>
 
+class QKeyEvent;
+
 namespace platform {
 struct Services;
 }
@@ -34,6 +36,13 @@ enum class ChainsAtUnload {
     // stays.
     Finish,
 };
+
+// Whether the key is Escape as it went down, not a repeat of it held down: what closes a window.
+// Every Form watches the program's keys for it from its construction on (WatchEscapeRepeats).
+bool IsEscapePress(const QKeyEvent& event);
+// For a shortcut on Escape, which sees no event: whether the last Escape press was a repeat.
+bool LastEscapeWasRepeat();
+void WatchEscapeRepeats();
 
 class Form : public QWidget {
 public:

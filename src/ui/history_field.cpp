@@ -3,6 +3,8 @@
 #include "base/helpers/history_file.h"
 
 #include <QComboBox>
+#include <QListView>
+#include <QStringListModel>
 
 namespace ui {
 
@@ -17,8 +19,17 @@ void MakeHistoryField(QComboBox* combo) {
 void LoadComboFromFile(const QString& path, QComboBox* combo) {
     if (!combo)
         return;
-    combo->clear();
-    combo->addItems(base::ReadHistoryFile(path));
+    // A history grows with every line sent, for years: its lines go into the box in one piece,
+    // not an item each, and its list measures one row for all (each is one line of text).
+    const QStringList lines = base::ReadHistoryFile(path);
+    auto* model = qobject_cast<QStringListModel*>(combo->model());
+    if (!model) {
+        model = new QStringListModel(combo);
+        combo->setModel(model);
+    }
+    model->setStringList(lines);
+    if (auto* view = qobject_cast<QListView*>(combo->view()))
+        view->setUniformItemSizes(true);
     // Adding makes the first line current; one Enter would repeat an old command.
     combo->setCurrentIndex(-1);
 }

@@ -2,6 +2,7 @@
 // the local ban list with its unbans, and closing it.
 #include "admin_rig.h"
 
+#include "base/helpers/list_file.h"
 #include "lang/texts.h"
 
 #include <QAccessible>
@@ -276,6 +277,47 @@ TEST(KickCenterWindow, LocalUnbanDropsAnEntryNoUnbanCouldName) {
                                           "name.")}));
     EXPECT_EQ(items(*window->lstLocalBans), QStringList{QStringLiteral("Bob")});
     EXPECT_EQ(rig.file(QStringLiteral("Bans.lst")), QStringLiteral("Bob\r\n"));
+}
+
+// A long list is shown over several turns of the loop; an unban made meanwhile, and a close,
+// act on the list as it stands in the file.
+TEST(KickCenterWindow, ALongLocalBanListFillsAsItIsShownAndActionsMeanwhileStayRight) {
+    AdminRig rig;
+    QStringList kept;
+    QStringList shown;
+    QByteArray file;
+    for (qsizetype i = 0; i < 3 * frmDialogKickCenter::kBanRowsPerSlice + 7; ++i) {
+        const QString name = (i % 7 ? QStringLiteral("P%1") : QStringLiteral("^1P%1")).arg(i);
+        kept.append(name);
+        shown.append(QStringLiteral("P%1").arg(i));
+        file += name.toLatin1() + "\r\n";
+    }
+    rig.writeFile(QStringLiteral("Bans.lst"), file);
+
+    // Closed before the list is whole: the rest is never shown on a window that is gone.
+    frmDialogKickCenter* window = rig.kickCenter();
+    ASSERT_NE(window, nullptr);
+    ASSERT_LT(window->lstLocalBans->count(), kept.size());
+    window->cmdClose->click();
+    rig.world.clock.flushEvents();
+    rig.world.run(100);
+    EXPECT_EQ(rig.file(QStringLiteral("Bans.lst")).toLatin1(), file);
+
+    window = rig.kickCenter();
+    ASSERT_NE(window, nullptr);
+    ASSERT_LT(window->lstLocalBans->count(), kept.size());
+    ASSERT_TRUE(selectBan(*window, QStringLiteral("P7")));
+    window->cmdLocalUnban->click();
+    rig.actionEnded();
+    rig.world.run(100);
+    EXPECT_EQ(rig.received(), QStringList{QStringLiteral("unbanuser \"^1P7\"")});
+    kept.removeAt(7);
+    shown.removeAt(7);
+    EXPECT_EQ(items(*window->lstLocalBans), shown);
+    QStringList read;
+    base::WaitForListWrites();
+    base::LoadListFromFile(rig.world.services.folder.path(QStringLiteral("Bans.lst")), read);
+    EXPECT_EQ(read, kept);
 }
 
 TEST(KickCenterWindow, WhileNotConnectedTheLocalUnbanIsOffAndUnbanNameMeetsTheMessage) {

@@ -47,6 +47,14 @@ TEST_P(ListFileRead, GivesTheItems) {
     QStringList items;
     base::LoadListFromFile(path, items);
     EXPECT_EQ(items, GetParam().items);
+    // Kick Center reads its list a piece at a time: the pieces read as the whole.
+    for (const qsizetype piece : {1, 2, 5}) {
+        admin::BanList bans(path);
+        bans.startLoad();
+        while (bans.loading())
+            bans.loadSome(piece);
+        EXPECT_EQ(bans.names(), GetParam().items) << "in pieces of " << piece;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -77,6 +85,69 @@ INSTANTIATE_TEST_SUITE_P(
                  {QStringLiteral("open, quote"), QStringLiteral("next")}},
         ReadCase{"Windows1252", "caf\xe9 \x80\r\n", {QStringLiteral("caf\u00e9 \u20ac")}}),
     [](const testing::TestParamInfo<ReadCase>& info) { return info.param.name; });
+
+// A change made while the list is still being read acts on the whole list: the file keeps
+// the names not read yet, and the new name comes last.
+TEST(BanListRead, AChangeWhileReadingActsOnTheWholeList) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Bans.lst"));
+    const QStringList names = {QStringLiteral("Ann"), QStringLiteral("Bob"), QStringLiteral("Cid"),
+                               QStringLiteral("Dan")};
+    const struct Change {
+        const char* name;
+        std::function<void(admin::BanList&)> change;
+        QStringList after;
+    } changes[] = {
+        {"a ban added", [](admin::BanList& b) { ASSERT_TRUE(b.add(QStringLiteral("Eve"))); },
+         names + QStringList{QStringLiteral("Eve")}},
+        {"the first name removed", [](admin::BanList& b) { b.removeAt(0); }, names.mid(1)},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        base::SaveListToFile(path, names);
+        admin::BanList bans(path);
+        bans.startLoad();
+        bans.loadSome(1);
+        ASSERT_EQ(bans.names(), names.mid(0, 1));
+        change.change(bans);
+        EXPECT_FALSE(bans.loading());
+        EXPECT_EQ(bans.names(), change.after);
+        base::WaitForListWrites();
+        QStringList read;
+        base::LoadListFromFile(path, read);
+        EXPECT_EQ(read, change.after);
+    }
+}
+
+// A list too long to write while a window waits is written apart from it, in order: the file
+// ends as the last change left it.
+TEST(BanListRead, ALongListIsWrittenApartAndEndsAsTheLastChangeLeftIt) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Bans.lst"));
+    QStringList names;
+    for (int i = 0; i <= admin::BanList::kWrittenApartAbove; ++i)
+        names.append(QStringLiteral("Player %1").arg(i));
+    base::SaveListToFile(path, names);
+    admin::BanList bans(path);
+    bans.load();
+    ASSERT_EQ(bans.names().size(), names.size());
+    for (const char* name : {"Eve", "Max", "Zed"})
+        ASSERT_TRUE(bans.add(QLatin1String(name)));
+    bans.removeAt(0);
+    const QStringList expected =
+        names.mid(1) +
+        QStringList{QStringLiteral("Eve"), QStringLiteral("Max"), QStringLiteral("Zed")};
+    EXPECT_EQ(bans.names(), expected);
+    // Shrunk below the bound, the next save waits for those on their way, or they would land
+    // after it.
+    while (bans.names().size() > admin::BanList::kWrittenApartAbove - 1)
+        bans.removeAt(bans.names().size() - 1);
+    const QStringList shortList = bans.names();
+    base::WaitForListWrites();
+    QStringList read;
+    base::LoadListFromFile(path, read);
+    EXPECT_EQ(read, shortList);
+}
 
 class ListFileRoundTrip : public testing::Test {
 protected:

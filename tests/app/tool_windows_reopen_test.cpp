@@ -1,6 +1,6 @@
 // Whatever closes the tool windows, and however many at once, each opens again from its
-// main-window button: closed in one event, by Escape in each, while a busy handler waits, and
-// while a box is open.
+// main-window button: closed in one event, by Escape in each, by an Escape held down, while a
+// busy handler waits, and while a box is open.
 #include "program_rig.h"
 
 #include "admin/frm_dialog_kick_center.h"
@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTest>
 
@@ -102,6 +103,59 @@ TEST_F(ToolWindowsReopen, EscapeInEachInOneEvent) {
         }
     });
     expectEachOpensAgain("Escape in each");
+}
+
+// The desktop repeats a key held down into whichever window has the focus, also one that
+// opened after the key went down: a release and a press at the same moment, marked as repeats,
+// or not marked when Qt read the two apart.
+void sendRepeat(QWidget* window) {
+    static quint64 moment = 1000;
+    QWidget* focus = window->focusWidget() ? window->focusWidget() : window;
+    for (const bool marked : {true, false}) {
+        moment += 40;
+        for (const QEvent::Type type : {QEvent::KeyRelease, QEvent::KeyPress}) {
+            QKeyEvent repeat(type, Qt::Key_Escape, Qt::NoModifier, QString(), marked);
+            repeat.setTimestamp(moment);
+            QCoreApplication::sendEvent(focus, &repeat);
+        }
+    }
+}
+
+TEST_F(ToolWindowsReopen, EscapeHeldDownClosesOnlyTheWindowItWentDownIn) {
+    openAll();
+    ui::Form* kick = shown(kTools[0]);
+    inOneEvent([kick] {
+        QWidget* focus = kick->focusWidget() ? kick->focusWidget() : kick;
+        // The press alone: no release follows.
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(focus, &press);
+    });
+    rig.world.run(100);
+    EXPECT_EQ(shown(kTools[0]), nullptr) << "the press closes the window it went down in";
+    for (const ToolButton& tool : kTools) {
+        if (ui::Form* form = shown(tool))
+            sendRepeat(form);
+    }
+    sendRepeat(main);
+    rig.world.run(100);
+    for (const ToolButton& tool : {kTools[1], kTools[2]})
+        EXPECT_NE(shown(tool), nullptr) << tool.window << " closed on another window's key";
+    for (const ToolButton& tool : kTools) {
+        (main->*tool.button)->click();
+        ASSERT_NE(shown(tool), nullptr) << tool.window << " did not open";
+        sendRepeat(shown(tool));
+        rig.world.run(100);
+        EXPECT_NE(shown(tool), nullptr) << tool.window << " closed on a repeat";
+    }
+    // Once the key has come up, the next press closes as ever.
+    inOneEvent([this] {
+        for (const ToolButton& tool : kTools) {
+            ui::Form* form = shown(tool);
+            ASSERT_NE(form, nullptr);
+            QTest::keyClick(form->focusWidget() ? form->focusWidget() : form, Qt::Key_Escape);
+        }
+    });
+    expectEachOpensAgain("Escape after a held one");
 }
 
 TEST_F(ToolWindowsReopen, ClosedWhileTheKickCenterWaitsForItsList) {

@@ -66,7 +66,9 @@ void frmExit::cmdNo_Click() {
 
 void frmExit::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
-        cmdNo_Click();
+        // A held Escape's repeats close nothing: the window may have opened after it went down.
+        if (ui::IsEscapePress(*event))
+            cmdNo_Click();
         return;
     }
     ui::Form::keyPressEvent(event);

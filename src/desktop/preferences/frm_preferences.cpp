@@ -15,6 +15,7 @@
 #include "ui/apply_language.h"
 #include "ui/controls.h"
 #include "ui/forms.h"
+#include "ui/list_fill.h"
 #include "ui/window_frame.h"
 
 #include <QCheckBox>
@@ -375,6 +376,8 @@ void frmPreferences::loadList(QListWidget* list, const QString& file) {
     list->clear();
     QStringList entries;
     base::LoadListFromFile(services().folder.path(file), entries);
+    // A word list can be long: its rows are laid out a batch at a time.
+    ui::MakeLongList(list);
     list->addItems(entries);
 }
 

@@ -1,0 +1,190 @@
+// What Kick Center costs the UI thread: its first open in the program, with a busy server's
+// reasons and bans, and the listing of 64 players; and, with the local ban list at the size a
+// long-running server's Bans.lst reaches (10 MB, names with colour codes), the open that fills the
+// list, the Unban tab shown and one unban. Each wait is the time one turn of the loop takes (a
+// click, a slice of the list, a layout, a paint), the worst printed beside the whole. Beside them,
+// their control: the whole list written to disk, which is why a list that long is written apart
+// from the loop.
+#include "admin/admin_rig.h"
+
+#include "base/helpers/list_file.h"
+#include "platform/file_replace.h"
+
+#include "gui_main.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QListWidget>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+using admin::frmDialogKickCenter;
+
+// About 10 MB of names, one a line: a fifth with colour codes, lengths from 6 to 30.
+QByteArray longBanList() {
+    QByteArray bytes;
+    bytes.reserve(10'500'000);
+    quint32 seed = 12345;
+    const auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return seed >> 8;
+    };
+    for (int n = 0; bytes.size() < 10'000'000; ++n) {
+        QByteArray name;
+        if (next() % 5 == 0)
+            name += '^' + QByteArray::number(next() % 10);
+        name += "Player_" + QByteArray::number(n);
+        const int pad = int(next() % 18);
+        for (int i = 0; i < pad; ++i)
+            name += char('a' + next() % 26);
+        bytes += name + "\r\n";
+    }
+    return bytes;
+}
+
+struct Waits {
+    double worst = 0;
+    double total = 0;
+    void add(double ms) {
+        worst = std::max(worst, ms);
+        total += ms;
+    }
+};
+
+double timed(const std::function<void()>& step) {
+    QElapsedTimer wall;
+    wall.start();
+    step();
+    return double(wall.nsecsElapsed()) / 1e6;
+}
+
+// One turn of the loop: what is due on the window's clock in the next millisecond, then the
+// events Qt has waiting (layouts, paints).
+double turn(AdminRig& rig) {
+    return timed([&rig] {
+        rig.world.run(1);
+        QApplication::processEvents();
+    });
+}
+
+// Turns until done holds (and a few more, for the layouts and paints that follow).
+void turnsUntil(AdminRig& rig, Waits& waits, const std::function<bool()>& done) {
+    for (int i = 0; i < 100'000 && !done(); ++i)
+        waits.add(turn(rig));
+    for (int i = 0; i < 5; ++i)
+        waits.add(turn(rig));
+}
+
+void report(benchmark::State& state, const char* what, const Waits& waits) {
+    state.counters[std::string(what) + "_worst_ms"] = waits.worst;
+    state.counters[std::string(what) + "_total_ms"] = waits.total;
+    std::printf("%s: the longest wait %.1f ms, %.1f ms in all\n", what, waits.worst, waits.total);
+}
+
+// Kick Center shown, the click's wait counted; null, the benchmark failed, when it did not open.
+frmDialogKickCenter* openTimed(benchmark::State& state, AdminRig& rig, Waits& open) {
+    frmDialogKickCenter* window = nullptr;
+    open.add(timed([&] { window = rig.kickCenter(); }));
+    if (!window)
+        state.SkipWithError("Kick Center did not open");
+    return window;
+}
+
+void LongBanList(benchmark::State& state) {
+    const QByteArray bans = longBanList();
+    for (auto _ : state) {
+        AdminRig rig;
+        rig.writeFile(QStringLiteral("Bans.lst"), bans);
+        const qsizetype expected = bans.count('\n');
+
+        Waits open;
+        frmDialogKickCenter* window = openTimed(state, rig, open);
+        if (!window)
+            return;
+        turnsUntil(rig, open, [&] { return window->lstLocalBans->count() == expected; });
+        if (window->lstLocalBans->count() != expected) {
+            state.SkipWithError("the list was not filled");
+            return;
+        }
+
+        Waits tab;
+        tab.add(timed([&] { window->ts1->setCurrentIndex(1); }));
+        turnsUntil(rig, tab, [] { return true; });
+
+        Waits unban;
+        window->lstLocalBans->setCurrentRow(int(expected / 2));
+        unban.add(timed([&] { window->cmdLocalUnban->click(); }));
+        turnsUntil(rig, unban, [&] { return window->lstLocalBans->count() == expected - 1; });
+        base::WaitForListWrites();
+        if (window->lstLocalBans->count() != expected - 1) {
+            state.SkipWithError("the unban did not end");
+            return;
+        }
+
+        report(state, "open", open);
+        report(state, "unban_tab", tab);
+        report(state, "unban", unban);
+        state.counters["names"] = double(expected);
+    }
+}
+
+// The first Kick Center of the program, then Get Player Info with 64 players on the server;
+// its folder holds what a busy server's admin gathers: 5,000 reasons and 5,000 local bans.
+void FirstOpenWith64Players(benchmark::State& state) {
+    QByteArray reasons;
+    QByteArray bans;
+    for (int i = 0; i < 5000; ++i) {
+        reasons += "camping near the spawn, warning " + QByteArray::number(i) + "\r\n";
+        bans += "^" + QByteArray::number(i % 10) + "Cheater_" + QByteArray::number(i) + "\r\n";
+    }
+    for (auto _ : state) {
+        AdminRig rig(simserver::Game::CoD4, QStringLiteral("cod4"));
+        rig.server.setPlayerCount(64);
+        rig.writeFile(QStringLiteral("Logs/KickCenter/Reason.log"), reasons);
+        rig.writeFile(QStringLiteral("Bans.lst"), bans);
+        Waits open;
+        frmDialogKickCenter* window = openTimed(state, rig, open);
+        if (!window)
+            return;
+        turnsUntil(rig, open, [] { return true; });
+
+        Waits listing;
+        listing.add(timed([&] { window->cmdGetPlayerInfo->click(); }));
+        for (int i = 0; i < 1100; ++i)
+            listing.add(turn(rig));
+        if (window->lv1->topLevelItemCount() != 64) {
+            state.SkipWithError("the players were not listed");
+            return;
+        }
+        report(state, "first_open", open);
+        report(state, "listing", listing);
+    }
+}
+
+// Control: the whole 10 MB list built and written as a save does, on one thread.
+void WholeListWritten(benchmark::State& state) {
+    const QStringList names = base::ParseListText(QString::fromLatin1(longBanList()));
+    QTemporaryDir folder;
+    for (auto _ : state)
+        base::SaveListToFile(folder.filePath(QStringLiteral("Bans.lst")), names);
+}
+
+// The first open first: it is the program's first window of the kind.
+BENCHMARK(FirstOpenWith64Players)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(LongBanList)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(WholeListWritten)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return RunGuiBenchmarks(argc, argv);
+}
