@@ -442,6 +442,23 @@ TEST(ChatMonitor, AutomaticKicksAreBoundedAndTheHeldBackNamedInTheConsole) {
         "ban of a player in 10 minutes)"));
 }
 
+// The limits count each player as the server lists him: ^1Bob kicked after Bob is another player.
+TEST(ChatMonitor, TheLimitOfAPlayerCountsEachColourVariantOfANameApart) {
+    ChatRig rig;
+    rig.server.setPlayers({player(0, "^1Bob"), player(1, "Bob")});
+    rig.writeList("Badwords.lst", "noob\r\n");
+    rig.setProfile("IngameChatBadWords Settings", "KickPlayer", "1");
+    ASSERT_TRUE(rig.startChat());
+    rig.fresh();
+    ASSERT_TRUE(rig.server.say(1, "noob"));
+    rig.world.run(8000);
+    ASSERT_TRUE(rig.server.say(0, "noob"));
+    rig.world.run(8000);
+    EXPECT_EQ(rig.received().filter("clientkick"),
+              (QStringList{"clientkick \"1\"", "clientkick \"0\""}));
+    EXPECT_FALSE(rig.main()->console().text().contains("held back"));
+}
+
 TEST(ChatMonitor, AFloodIsReadInBoundedSharesEachLineOnceAndInOrder) {
     ChatRig rig;
     ASSERT_TRUE(rig.startChat());

@@ -229,10 +229,12 @@ bool ChatLogPass::welcome(const QString& rawName, const QString& name, std::uint
     return goesOn(alive, run);
 }
 
-bool ChatLogPass::allowed(Action action, WordList list, const QString& who, const QString& word) {
-    const ActionBudget::Verdict verdict = m_budget.take(action, who, m_services.clock->nowMs());
+bool ChatLogPass::allowed(Action action, WordList list, const QString& rawName,
+                          const QString& word) {
+    const ActionBudget::Verdict verdict = m_budget.take(action, rawName, m_services.clock->nowMs());
     if (verdict == ActionBudget::Verdict::Go)
         return true;
+    const QString who = base::StripColorCodes(rawName);
     toConsole(HeldBackLine(action, list, who, word, verdict));
     note(ActionNote(action, list, who, word, Outcome::HeldBack));
     return false;
@@ -283,7 +285,7 @@ bool ChatLogPass::warn(WordList list, const QString& line, const QString& name, 
     if (MatchingEntries(QStringList{word}, speaker->text).isEmpty())
         return true;
     const QString who = base::StripColorCodes(speaker->player.name);
-    if (!allowed(Action::Warn, list, who, word))
+    if (!allowed(Action::Warn, list, speaker->player.name, word))
         return true;
     const std::shared_ptr<bool> alive = m_alive;
     const bool sent = send(WarningLine(signature(), list, word, who));
@@ -305,7 +307,7 @@ bool ChatLogPass::drop(Action action, WordList list, const QString& line, const 
     if (MatchingEntries(QStringList{word}, speaker->text).isEmpty())
         return true;
     const std::optional<QString> command = DropCommand(action, speaker->player);
-    if (command && !allowed(action, list, base::StripColorCodes(speaker->player.name), word))
+    if (command && !allowed(action, list, speaker->player.name, word))
         return true;
     const std::shared_ptr<bool> alive = m_alive;
     const bool sent = command && send(*command);

@@ -85,7 +85,8 @@ private:
     // rawName as the join line carries it, which the server lists; name as the welcome shows it.
     bool welcome(const QString& rawName, const QString& name, std::uint64_t run);
     // False when the budget holds the action back, which the console and the chat box are told.
-    bool allowed(Action action, WordList list, const QString& who, const QString& word);
+    // The budget counts by the name as the server lists it (^1Bob and Bob are two players).
+    bool allowed(Action action, WordList list, const QString& rawName, const QString& word);
     void toConsole(const QString& line);
     bool actOn(WordList list, const QString& line, const QString& name, const QString& word,
                std::uint64_t run);
