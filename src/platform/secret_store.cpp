@@ -90,6 +90,7 @@ KeyFileSecretStore::KeyFileSecretStore(QString folder) : m_folder(std::move(fold
 
 KeyFileSecretStore::~KeyFileSecretStore() {
     forgetKey();
+    sodium_memzero(m_allowedKey.data(), m_allowedKey.size());
 }
 
 void KeyFileSecretStore::forgetKey() {
@@ -257,8 +258,14 @@ KeyFileSecretStore::KeyResult KeyFileSecretStore::sealingKey() {
     kept.removeIf([this](const QString& stored) { return !isSealed(stored); });
     const KeyResult read = readKey();
     if (read == KeyResult::Ok) {
-        if (opensAnyKept(kept) || mayUseKey(KeyDoubt::OpensNone, int(kept.size())))
+        // A key the admin let seal (or that this store made) is not asked about again: several
+        // passwords of one save are sealed before any of them reaches its file.
+        if ((m_haveAllowed && m_allowedKey == m_key) || opensAnyKept(kept))
             return KeyResult::Ok;
+        if (mayUseKey(KeyDoubt::OpensNone, int(kept.size()))) {
+            allowKey();
+            return KeyResult::Ok;
+        }
         m_error = QStringLiteral(
                       "Nothing was sealed: the key file %1 opens none of the %2 password(s) kept, "
                       "and a password sealed with it would never open with their key.")
@@ -276,13 +283,18 @@ KeyFileSecretStore::KeyResult KeyFileSecretStore::sealingKey() {
     }
     if (!makeFolder())
         return KeyResult::Failed;
-    switch (const KeyResult written = writeNewKey()) {
-        case KeyResult::Lost:
-            // Another copy put its key in place first: that one counts.
-            return readKey();
-        default:
-            return written;
-    }
+    KeyResult written = writeNewKey();
+    // Another copy put its key in place first: that one counts.
+    if (written == KeyResult::Lost)
+        written = readKey();
+    if (written == KeyResult::Ok)
+        allowKey();
+    return written;
+}
+
+void KeyFileSecretStore::allowKey() {
+    m_allowedKey = m_key;
+    m_haveAllowed = true;
 }
 
 KeyFileSecretStore::KeyResult KeyFileSecretStore::readKey() {

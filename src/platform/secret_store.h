@@ -49,6 +49,8 @@ private:
     KeyResult readKey();
     KeyResult writeNewKey();
     void forgetKey();
+    // The key in memory seals from now on without the key check.
+    void allowKey();
     // The plain text of a sealed value under the key in memory, or nothing.
     std::optional<QString> openWithKey(const QByteArray& sealed) const;
     bool makeFolder();
@@ -63,6 +65,9 @@ private:
     QList<OpenProblem> m_told;
     bool m_haveKey = false;
     std::array<unsigned char, kKeyBytes> m_key{};
+    // The key the admin let seal over kept values it opens none of, or that this store made.
+    bool m_haveAllowed = false;
+    std::array<unsigned char, kKeyBytes> m_allowedKey{};
 };
 
 }  // namespace platform

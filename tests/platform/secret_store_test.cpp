@@ -264,7 +264,14 @@ TEST_F(SecretStoreTest, AKeyThatOpensNoneOfTheKeptValuesSealsOnlyWhereTheCheckAl
             if (!answer) {
                 EXPECT_TRUE(store.lastError().contains(store.keyFile()))
                     << store.lastError().toStdString();
-            } else if (c.asked == platform::KeyDoubt::NoKey) {
+                continue;
+            }
+            // Once let seal, the key is not asked about again (the kept values are as they were:
+            // a save seals all its passwords before it writes them).
+            asked.reset();
+            EXPECT_TRUE(store.seal(QStringLiteral("again")).has_value());
+            EXPECT_EQ(asked, std::nullopt);
+            if (c.asked == platform::KeyDoubt::NoKey) {
                 ASSERT_TRUE(QFile::remove(store.keyFile()));
             }
         }
