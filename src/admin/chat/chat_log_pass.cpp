@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <iterator>
 #include <utility>
+#include <vector>
 
 namespace admin::chat {
 
@@ -80,6 +81,8 @@ void ChatLogPass::cancel() {
     // What the pass had yet to do goes, and no answer it waits for runs anything.
     m_chains.endAll();
     m_tasks.clear();
+    m_records.clear();
+    m_nextRecord = 0;
     if (m_pause != 0)
         m_services.clock->cancel(std::exchange(m_pause, 0));
     m_waiting = false;
@@ -113,8 +116,9 @@ void ChatLogPass::run() {
         return needsRoster(record, welcomes);
     });
     m_tasks.clear();
-    for (const QString& record : records)
-        m_tasks.push_back([this, record, connectNotes] { handle(record, connectNotes); });
+    m_records = records;
+    m_nextRecord = 0;
+    m_connectNotes = connectNotes;
     if (roster) {
         // Who is on the server is read first; the records are handled once it is known.
         ahead({[this] { readRoster(kWarnWaitMs, [this] { m_rosterOfPass = true; }); }});
@@ -135,7 +139,11 @@ void ChatLogPass::proceed() {
     const std::shared_ptr<bool> alive = m_alive;
     const std::uint64_t run = m_run;
     m_proceeding = run;
-    while (goesOn(alive, run) && !m_waiting && !m_tasks.empty()) {
+    while (goesOn(alive, run) && !m_waiting && !done()) {
+        if (m_tasks.empty()) {
+            handle(m_records.at(m_nextRecord++), m_connectNotes);
+            continue;
+        }
         const Task task = std::move(m_tasks.front());
         m_tasks.pop_front();
         task();
@@ -144,7 +152,7 @@ void ChatLogPass::proceed() {
         return;
     if (m_proceeding == run)
         m_proceeding = kNoRun;
-    if (run == m_run && m_running && !m_waiting && m_tasks.empty())
+    if (run == m_run && m_running && !m_waiting && done())
         finish();
 }
 
@@ -153,7 +161,12 @@ void ChatLogPass::goOn() {
     proceed();
 }
 
+bool ChatLogPass::done() const {
+    return m_tasks.empty() && m_nextRecord >= m_records.size();
+}
+
 void ChatLogPass::finish() {
+    m_records.clear();
     flushNotes();
     m_running = false;
     if (m_log.pending() || m_shareWasFull)
@@ -227,7 +240,7 @@ void ChatLogPass::handle(const QString& record, bool connectNotes) {
         else if (m_roster)
             speaker = SpeakerOf(record, gameTag, *m_roster);
     }
-    std::deque<Task> tasks;
+    std::vector<Task> tasks;
     if (kinds.chat) {
         note(ChatBoxText(line, gameTag, speaker));
         const ChatFields fields = FieldsOf(line, gameTag);
@@ -255,8 +268,9 @@ void ChatLogPass::handle(const QString& record, bool connectNotes) {
                 welcome(JoinName(record), name);
         });
     }
-    m_tasks.insert(m_tasks.begin(), std::make_move_iterator(tasks.begin()),
-                   std::make_move_iterator(tasks.end()));
+    if (!tasks.empty())
+        m_tasks.insert(m_tasks.begin(), std::make_move_iterator(tasks.begin()),
+                       std::make_move_iterator(tasks.end()));
 }
 
 void ChatLogPass::welcome(const QString& rawName, const QString& name) {
@@ -314,7 +328,7 @@ void ChatLogPass::actOn(WordList list, const QString& line, const QString& name,
     const bool kick = prefs.on(files.kick);
     const bool ban = prefs.on(files.ban);
     // The warning, then the kick, then the ban, each settled on a status of its own.
-    std::deque<Task> tasks;
+    std::vector<Task> tasks;
     if (warnOn)
         tasks.push_back([this, list, line, name, word] { warn(list, line, name, word); });
     if (kick)
@@ -323,8 +337,9 @@ void ChatLogPass::actOn(WordList list, const QString& line, const QString& name,
     if (ban)
         tasks.push_back(
             [this, list, line, name, word] { drop(Action::Ban, list, line, name, word); });
-    m_tasks.insert(m_tasks.begin(), std::make_move_iterator(tasks.begin()),
-                   std::make_move_iterator(tasks.end()));
+    if (!tasks.empty())
+        m_tasks.insert(m_tasks.begin(), std::make_move_iterator(tasks.begin()),
+                       std::make_move_iterator(tasks.end()));
 }
 
 void ChatLogPass::settle(const QString& line, std::int64_t waitMs,

@@ -88,10 +88,13 @@ private:
 
     // Puts tasks before the rest, in their order: a record's actions before the next record.
     void ahead(std::initializer_list<Task> tasks);
-    // Runs the tasks until one waits or none is left; the pass ends when none is.
+    // Runs the tasks and the records until a task waits or nothing is left; the pass ends when
+    // nothing is.
     void proceed();
     // The wait of a task is over: the rest goes on.
     void goOn();
+    // No task and no record is left.
+    bool done() const;
     void finish();
     // A chat line's words and actions, its leave and join: the actions go ahead of the next
     // record.
@@ -148,8 +151,12 @@ private:
     Share m_lastShare;
     bool m_running = false;
     std::uint64_t m_run = 0;
-    // What the pass under way has yet to do; a task waits for the server or its second.
+    // What the pass under way has yet to do: the tasks of the record under way (a task may wait
+    // for the server or its second), then the records after it.
     std::deque<Task> m_tasks;
+    QStringList m_records;
+    qsizetype m_nextRecord = 0;
+    bool m_connectNotes = false;
     bool m_waiting = false;
     // The run whose tasks are being run now (kNoRun: none).
     std::uint64_t m_proceeding = kNoRun;
