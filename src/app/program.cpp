@@ -79,8 +79,7 @@ Program::Program(platform::Services& services) : m_services(services), m_forms(s
 
 bool Program::start() {
     admin::chat::RemoveLeftClientSettings(m_services);
-    if (m_services.secrets)
-        m_services.secrets->setNewKeyCheck([this] { return base::MayMakeNewKey(m_services); });
+    base::CheckKeyBeforeSealing(m_services);
     if (m_services.stopSignals)
         m_services.stopSignals->setOnStop([this](int) { stop(); });
     return m_forms.load(QLatin1String(core::frmProfiles::kName)) != nullptr;

@@ -105,6 +105,28 @@ AppendResult AppendLockedBelow(const QString& path, const QByteArray& bytes, qin
     return AppendResult::Failed;
 }
 
+bool AppendWholeLine(const QString& path, const QByteArray& line) {
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return false;
+    // Two copies of the program appending at once each see the other's line whole.
+    struct stat st {};
+    if (!lock(fd) || ::fstat(fd, &st) != 0) {
+        ::close(fd);
+        return false;
+    }
+    char last = '\n';
+    if (st.st_size > 0 && ::pread(fd, &last, 1, st.st_size - 1) != 1) {
+        ::close(fd);
+        return false;
+    }
+    const bool ended = last == '\n' || last == '\r';
+    const bool written = WriteAll(fd, ended ? line : QByteArray("\r\n") + line);
+    ::close(fd);
+    return written;
+}
+
 TakenFile TakeAppended(const QString& path) {
     const QByteArray name = QFile::encodeName(path);
     const QByteArray taken = QFile::encodeName(takenPath(path));

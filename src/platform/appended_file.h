@@ -32,6 +32,12 @@ enum class AppendResult {
 AppendResult AppendLockedBelow(const QString& path, const QByteArray& bytes, qint64 limit,
                                QFileDevice::Permissions created = kOwnerOnly);
 
+// Appends line (its own line end included) to a text file of lines, under the lock, creating the
+// file (as QFile does, 0666 less the umask) when it is missing: a last line a kill cut short, with
+// no line end, is ended with CR LF first, so the new line is never glued onto it. False when it
+// cannot be done.
+bool AppendWholeLine(const QString& path, const QByteArray& line);
+
 struct TakenFile {
     enum class State {
         Missing,     // no file: nothing to take

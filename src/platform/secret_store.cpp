@@ -89,7 +89,13 @@ KeyFileSecretStore::KeyFileSecretStore(QString folder) : m_folder(std::move(fold
 }
 
 KeyFileSecretStore::~KeyFileSecretStore() {
+    forgetKey();
+    sodium_memzero(m_allowedKey.data(), m_allowedKey.size());
+}
+
+void KeyFileSecretStore::forgetKey() {
     sodium_memzero(m_key.data(), m_key.size());
+    m_haveKey = false;
 }
 
 QString KeyFileSecretStore::defaultFolder() {
@@ -119,7 +125,7 @@ std::optional<QString> KeyFileSecretStore::seal(const QString& plain) {
             QStringLiteral("The password is longer than %1 characters.").arg(maxPlainLength());
         return std::nullopt;
     }
-    if (loadKey(true) != KeyResult::Ok)
+    if (sealingKey() != KeyResult::Ok)
         return std::nullopt;
     m_error.clear();
 
@@ -138,46 +144,100 @@ std::optional<QString> KeyFileSecretStore::seal(const QString& plain) {
     return kPrefix + QString::fromLatin1(sealed.toBase64());
 }
 
+namespace {
+
+// The nonce, the sealed text and its tag of a stored value, or nothing when it cannot hold them.
+std::optional<QByteArray> sealedBytes(const QString& stored) {
+    auto decoded = QByteArray::fromBase64Encoding(stored.mid(kPrefixLength).toLatin1(),
+                                                  QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded || decoded.decoded.size() < kNonceBytes + kTagBytes)
+        return std::nullopt;
+    return std::move(decoded.decoded);
+}
+
+}  // namespace
+
+OpenProblem KeyFileSecretStore::problemOf(KeyResult result) {
+    switch (result) {
+        case KeyResult::Ok:
+            return OpenProblem::None;
+        case KeyResult::Missing:
+            return OpenProblem::KeyMissing;
+        case KeyResult::Damaged:
+            return OpenProblem::KeyDamaged;
+        default:
+            return OpenProblem::KeyUnreadable;
+    }
+}
+
 Opened KeyFileSecretStore::openValue(const QString& stored) {
     if (!isSealed(stored))
         return {stored};
-    switch (loadKey(false)) {
-        case KeyResult::Ok:
-            break;
-        case KeyResult::Missing:
-            noteOpenProblem(OpenProblem::KeyMissing);
-            return {QString(), OpenProblem::KeyMissing};
-        case KeyResult::Damaged:
-            noteOpenProblem(OpenProblem::KeyDamaged);
-            return {QString(), OpenProblem::KeyDamaged};
-        default:
-            noteOpenProblem(OpenProblem::KeyUnreadable);
-            return {QString(), OpenProblem::KeyUnreadable};
+    const bool hadKey = m_haveKey;
+    if (!m_haveKey) {
+        if (const OpenProblem problem = problemOf(readKey()); problem != OpenProblem::None) {
+            noteOpenProblem(problem);
+            return {QString(), problem};
+        }
     }
     // A value cut short or altered is told apart from one of another key by nothing: both fail
     // the seal's check.
     const Opened foreign{QString(), OpenProblem::NotItsKey};
-    const auto decoded = QByteArray::fromBase64Encoding(stored.mid(kPrefixLength).toLatin1(),
-                                                        QByteArray::AbortOnBase64DecodingErrors);
-    if (!decoded || decoded.decoded.size() < kNonceBytes + kTagBytes) {
+    const std::optional<QByteArray> sealed = sealedBytes(stored);
+    if (!sealed) {
         noteOpenProblem(foreign.problem);
         return foreign;
     }
+    if (std::optional<QString> plain = openWithKey(*sealed))
+        return {std::move(*plain)};
+    if (hadKey) {
+        // The key file may have changed since it was read: a wrong key put back right, while the
+        // program runs. The key in use is the one on disk.
+        std::array<unsigned char, kKeyBytes> before = m_key;
+        const KeyResult reread = readKey();
+        const bool changed = reread == KeyResult::Ok && m_key != before;
+        sodium_memzero(before.data(), before.size());
+        if (reread != KeyResult::Ok) {
+            const OpenProblem problem = problemOf(reread);
+            noteOpenProblem(problem);
+            return {QString(), problem};
+        }
+        if (changed) {
+            if (std::optional<QString> plain = openWithKey(*sealed))
+                return {std::move(*plain)};
+        }
+    }
+    noteOpenProblem(foreign.problem);
+    return foreign;
+}
 
-    const QByteArray& sealed = decoded.decoded;
+std::optional<QString> KeyFileSecretStore::openWithKey(const QByteArray& sealed) const {
     const auto* nonce = reinterpret_cast<const unsigned char*>(sealed.constData());
     QByteArray message(sealed.size() - kNonceBytes - kTagBytes, Qt::Uninitialized);
     unsigned long long messageBytes = 0;
     if (crypto_aead_xchacha20poly1305_ietf_decrypt(
             reinterpret_cast<unsigned char*>(message.data()), &messageBytes, nullptr,
             nonce + kNonceBytes, static_cast<unsigned long long>(sealed.size() - kNonceBytes),
-            kAssociated, kAssociatedBytes, nonce, m_key.data()) != 0) {
-        noteOpenProblem(foreign.problem);
-        return foreign;
-    }
-    const QString plain = fromAnsi(message);
+            kAssociated, kAssociatedBytes, nonce, m_key.data()) != 0)
+        return std::nullopt;
+    QString plain = fromAnsi(message);
     sodium_memzero(message.data(), static_cast<std::size_t>(message.size()));
-    return {plain};
+    return plain;
+}
+
+bool KeyFileSecretStore::opensAnyKept(const QStringList& kept) const {
+    if (kept.isEmpty())
+        return true;
+    for (const QString& stored : kept) {
+        if (const std::optional<QByteArray> sealed = sealedBytes(stored)) {
+            if (std::optional<QString> plain = openWithKey(*sealed)) {
+                sodium_memzero(plain->data(),
+                               static_cast<std::size_t>(plain->size()) * sizeof(QChar));
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 void KeyFileSecretStore::noteOpenProblem(OpenProblem problem) {
@@ -193,13 +253,28 @@ std::optional<OpenNotice> KeyFileSecretStore::takeOpenNotice() {
     return std::exchange(m_notice, std::nullopt);
 }
 
-KeyFileSecretStore::KeyResult KeyFileSecretStore::loadKey(bool create) {
-    if (m_haveKey)
-        return KeyResult::Ok;
+KeyFileSecretStore::KeyResult KeyFileSecretStore::sealingKey() {
+    QStringList kept = keptValues();
+    kept.removeIf([this](const QString& stored) { return !isSealed(stored); });
     const KeyResult read = readKey();
-    if (read != KeyResult::Missing || !create)
+    if (read == KeyResult::Ok) {
+        // A key the admin let seal (or that this store made) is not asked about again: several
+        // passwords of one save are sealed before any of them reaches its file.
+        if ((m_haveAllowed && m_allowedKey == m_key) || opensAnyKept(kept))
+            return KeyResult::Ok;
+        if (mayUseKey(KeyDoubt::OpensNone, int(kept.size()))) {
+            allowKey();
+            return KeyResult::Ok;
+        }
+        m_error = QStringLiteral(
+                      "Nothing was sealed: the key file %1 opens none of the %2 password(s) kept, "
+                      "and a password sealed with it would never open with their key.")
+                      .arg(keyFile(), QString::number(kept.size()));
+        return KeyResult::Refused;
+    }
+    if (read != KeyResult::Missing)
         return read;
-    if (!mayMakeNewKey()) {
+    if (!kept.isEmpty() && !mayUseKey(KeyDoubt::NoKey, int(kept.size()))) {
         m_error = QStringLiteral(
                       "No new key was made: the key file %1 is missing, and the passwords kept "
                       "with its key would never open again.")
@@ -208,13 +283,18 @@ KeyFileSecretStore::KeyResult KeyFileSecretStore::loadKey(bool create) {
     }
     if (!makeFolder())
         return KeyResult::Failed;
-    switch (const KeyResult written = writeNewKey()) {
-        case KeyResult::Lost:
-            // Another copy put its key in place first: that one counts.
-            return readKey();
-        default:
-            return written;
-    }
+    KeyResult written = writeNewKey();
+    // Another copy put its key in place first: that one counts.
+    if (written == KeyResult::Lost)
+        written = readKey();
+    if (written == KeyResult::Ok)
+        allowKey();
+    return written;
+}
+
+void KeyFileSecretStore::allowKey() {
+    m_allowedKey = m_key;
+    m_haveAllowed = true;
 }
 
 KeyFileSecretStore::KeyResult KeyFileSecretStore::readKey() {
@@ -225,6 +305,7 @@ KeyFileSecretStore::KeyResult KeyFileSecretStore::readKey() {
         m_readReason = errnoText(error);
         m_error =
             QStringLiteral("The key file %1 could not be read: %2.").arg(keyFile(), m_readReason);
+        forgetKey();
         return error == ENOENT ? KeyResult::Missing : KeyResult::Unreadable;
     }
     unsigned char buffer[kKeyBytes + 1];
@@ -242,6 +323,7 @@ KeyFileSecretStore::KeyResult KeyFileSecretStore::readKey() {
         std::memcpy(m_key.data(), buffer, kKeyBytes);
     sodium_memzero(buffer, sizeof buffer);
     if (!whole) {
+        forgetKey();
         // Never replaced: values sealed with the old key would be lost for good.
         m_error = QStringLiteral("The key file %1 is damaged.").arg(keyFile());
         return KeyResult::Damaged;

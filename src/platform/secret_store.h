@@ -35,14 +35,24 @@ public:
 
 private:
     // Lost: another copy's key reached the file first; Failed: a new key could not be made;
-    // Refused: the new-key check said no.
+    // Refused: the key check said no.
     enum class KeyResult { Ok, Missing, Lost, Unreadable, Damaged, Failed, Refused };
+    static OpenProblem problemOf(KeyResult result);
 
-    // Reads the key, or with create makes one when there is none yet (and the new-key check
-    // allows it). Two stores that race to make it agree on whichever key reached the file first.
-    KeyResult loadKey(bool create);
+    // The key to seal with: the key file's, read afresh at every seal, or a new one where there
+    // is none. Two stores that race to make it agree on whichever key reached the file first.
+    // Where values are kept that the key cannot open, the key check is asked first.
+    KeyResult sealingKey();
+    // Whether the key in memory opens any of the kept sealed values (true when none is kept).
+    bool opensAnyKept(const QStringList& kept) const;
+    // Reads the key file into memory; on any failure no key is held.
     KeyResult readKey();
     KeyResult writeNewKey();
+    void forgetKey();
+    // The key in memory seals from now on without the key check.
+    void allowKey();
+    // The plain text of a sealed value under the key in memory, or nothing.
+    std::optional<QString> openWithKey(const QByteArray& sealed) const;
     bool makeFolder();
     // Kept for takeOpenNotice unless this kind was told already or another waits.
     void noteOpenProblem(OpenProblem problem);
@@ -55,6 +65,9 @@ private:
     QList<OpenProblem> m_told;
     bool m_haveKey = false;
     std::array<unsigned char, kKeyBytes> m_key{};
+    // The key the admin let seal over kept values it opens none of, or that this store made.
+    bool m_haveAllowed = false;
+    std::array<unsigned char, kKeyBytes> m_allowedKey{};
 };
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 // opened again when the file is read. Nothing the program keeps holds a password in clear.
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -16,6 +17,12 @@ enum class OpenProblem {
     KeyUnreadable,  // the key file is there but cannot be read
     KeyDamaged,     // the key file does not hold a whole key
     NotItsKey,      // the key is not the one that sealed the value (or the value was altered)
+};
+
+// Why a seal asks first: the key it would seal with opens none of the values kept.
+enum class KeyDoubt {
+    NoKey,      // there is no key file: a new key would be made
+    OpensNone,  // the key file holds a key, but not the one the kept values were sealed with
 };
 
 struct Opened {
@@ -35,13 +42,14 @@ class SecretStore {
 public:
     virtual ~SecretStore() = default;
 
-    // The stored form of plain, or nothing when it cannot be protected (no usable key, no new
-    // key allowed, or plain longer than maxPlainLength()). The caller then writes nothing rather
-    // than the clear text.
+    // The stored form of plain, sealed with the key on disk as it is at this call, or nothing when
+    // it cannot be protected (no usable key, the key check said no, or plain longer than
+    // maxPlainLength()). The caller then writes nothing rather than the clear text.
     virtual std::optional<QString> seal(const QString& plain) = 0;
     // The plain value of a stored one. A value not in the sealed form is a plain value of an
     // older file and comes back as it is; a sealed value that does not open reads as empty, and
-    // why is kept for takeOpenNotice.
+    // why is kept for takeOpenNotice. A value the key in memory does not open is tried again with
+    // the key file as it is now: a key put back from a backup opens it without a restart.
     virtual Opened openValue(const QString& stored) = 0;
     QString open(const QString& stored) { return openValue(stored).plain; }
     // True when stored is in the sealed form (whether or not it opens).
@@ -57,10 +65,16 @@ public:
     // the admin hears of a missing key once, not at every value.
     virtual std::optional<OpenNotice> takeOpenNotice() = 0;
 
-    // Asked before a new key is made where there is none; false makes none, and the seal fails.
-    // Values sealed with a key that is gone open again only with that key: a new one in its
-    // place would leave them lost for good once the next save replaces them.
-    void setNewKeyCheck(std::function<bool()> check) { m_newKeyCheck = std::move(check); }
+    // The sealed values the program keeps in its files (whether they open or not), read at each
+    // seal for the key check below.
+    void setKeptValues(std::function<QStringList()> kept) { m_keptValues = std::move(kept); }
+    // Asked before a seal while values are kept (kept: how many) and the key to seal with cannot
+    // open them: a new key where there is none, or a key file that opens none of them (a wrong
+    // one put in place). false seals nothing. The kept values open again only with their own
+    // key: a value sealed with another leaves that key file unable to open it.
+    void setKeyCheck(std::function<bool(KeyDoubt doubt, int kept)> check) {
+        m_keyCheck = std::move(check);
+    }
 
     // What to store in place of current for plain: current itself where it is sealed and reads
     // as plain, and where it is sealed, does not open and plain is empty (nothing new was typed
@@ -69,10 +83,14 @@ public:
     std::optional<QString> storedFor(const QString& current, const QString& plain);
 
 protected:
-    bool mayMakeNewKey() const { return !m_newKeyCheck || m_newKeyCheck(); }
+    QStringList keptValues() const { return m_keptValues ? m_keptValues() : QStringList(); }
+    bool mayUseKey(KeyDoubt doubt, int kept) const {
+        return !m_keyCheck || m_keyCheck(doubt, kept);
+    }
 
 private:
-    std::function<bool()> m_newKeyCheck;
+    std::function<QStringList()> m_keptValues;
+    std::function<bool(KeyDoubt, int)> m_keyCheck;
 };
 
 }  // namespace platform

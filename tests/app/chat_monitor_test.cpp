@@ -7,6 +7,7 @@
 #include "admin/chat/chat_log_pass.h"
 #include "admin/model/chat/ucon_setup.h"
 #include "catalogue/prefs.h"
+#include "core/services/chat_monitor.h"
 #include "platform/appended_file.h"
 #include "platform/fake_stop_signals.h"
 #include "ucon/ucon_ini.h"
@@ -167,6 +168,52 @@ TEST(ChatMonitor, ListedWordsDrawTheWarningAndTwoSecondsLaterTheKickOrTheBan) {
         EXPECT_TRUE(rig.chatBox().endsWith("Player2: " + c.said + c.notes))
             << rig.chatBox().toStdString();
     }
+}
+
+// The pass is a chain: the tick that starts it returns at once, while its status, the warning, the
+// kick's status and the kick follow at their times; the ticks that come meanwhile do nothing.
+TEST(ChatMonitor, ThePassGoesOnFromItsAnswersAndItsTickReturnsAtOnce) {
+    ChatRig rig;
+    rig.writeList("Badwords.lst", "noob\r\n");
+    rig.setProfile("IngameChatBadWords Settings", "WarnPlayer", "1");
+    rig.setProfile("IngameChatBadWords Settings", "KickPlayer", "1");
+    ASSERT_TRUE(rig.startChat());
+    rig.fresh();
+    core::frmMain& main = *rig.main();
+    std::vector<std::int64_t> tickTook;
+    main.tmrIngameChat.setOnTick([&] {
+        const std::int64_t start = rig.world.clock.nowMs();
+        main.chatMonitor().tmrIngameChat_Timer();
+        tickTook.push_back(rig.world.clock.nowMs() - start);
+    });
+    ASSERT_TRUE(rig.server.say(1, "noob"));
+    rig.world.run(8000);
+    EXPECT_EQ(after(rig.fresh(), "status"),
+              (std::vector<std::pair<QString, std::int64_t>>{
+                  {"status", 0},
+                  {kSay + "^7Watch your language (using: noob) Player2!", 1000},
+                  {"status", 1600},
+                  {"clientkick \"1\"", 3000}}));
+    ASSERT_GE(tickTook.size(), 3u);
+    EXPECT_EQ(std::count(tickTook.begin(), tickTook.end(), 0), std::ptrdiff_t(tickTook.size()));
+}
+
+// A status the server refuses is no empty server: the console names the refusal, and with no
+// list to settle the line on nobody is warned or kicked by a guess.
+TEST(ChatMonitor, ARefusedStatusIsNamedAndTakenForNoList) {
+    ChatRig rig;
+    rig.writeList("Badwords.lst", "noob\r\n");
+    rig.setProfile("IngameChatBadWords Settings", "WarnPlayer", "1");
+    rig.setProfile("IngameChatBadWords Settings", "KickPlayer", "1");
+    ASSERT_TRUE(rig.startChat());
+    rig.fresh();
+    rig.server.setRconPassword(QStringLiteral("changed"));
+    ASSERT_TRUE(rig.server.say(1, "noob"));
+    rig.world.run(8000);
+    const QString console = rig.main()->console().text();
+    EXPECT_TRUE(console.contains("no longer takes the rcon password")) << console.toStdString();
+    for (const auto& request : rig.fresh())
+        EXPECT_FALSE(request.command.startsWith("clientkick")) << request.command.toStdString();
 }
 
 TEST(ChatMonitor, EachGamesLinesShowAndNameTheirPlayer) {
@@ -442,6 +489,23 @@ TEST(ChatMonitor, AutomaticKicksAreBoundedAndTheHeldBackNamedInTheConsole) {
         "ban of a player in 10 minutes)"));
 }
 
+// The limits count each player as the server lists him: ^1Bob kicked after Bob is another player.
+TEST(ChatMonitor, TheLimitOfAPlayerCountsEachColourVariantOfANameApart) {
+    ChatRig rig;
+    rig.server.setPlayers({player(0, "^1Bob"), player(1, "Bob")});
+    rig.writeList("Badwords.lst", "noob\r\n");
+    rig.setProfile("IngameChatBadWords Settings", "KickPlayer", "1");
+    ASSERT_TRUE(rig.startChat());
+    rig.fresh();
+    ASSERT_TRUE(rig.server.say(1, "noob"));
+    rig.world.run(8000);
+    ASSERT_TRUE(rig.server.say(0, "noob"));
+    rig.world.run(8000);
+    EXPECT_EQ(rig.received().filter("clientkick"),
+              (QStringList{"clientkick \"1\"", "clientkick \"0\""}));
+    EXPECT_FALSE(rig.main()->console().text().contains("held back"));
+}
+
 TEST(ChatMonitor, AFloodIsReadInBoundedSharesEachLineOnceAndInOrder) {
     ChatRig rig;
     ASSERT_TRUE(rig.startChat());
@@ -539,8 +603,9 @@ TEST(ChatMonitor, JoinsAndLeavesGetTheirNotesAndNewPlayersTheWelcome) {
         rig.world.run(3500);
         // Welcomed once the server lists the name.
         EXPECT_EQ(rig.received(), (QStringList{"status", kSay + "^7Welcome NewGuy!"}));
+        // The leave comes during the second after the welcome: the pass after it reads it.
         rig.server.leave(5);
-        rig.world.run(2100);
+        rig.world.run(2500);
         EXPECT_TRUE(rig.chatBox().endsWith(dashes + "\nNewGuy JOINED THE SERVER!\n" + dashes +
                                            "\n" + dashes + "\nNewGuy LEFT THE SERVER!\n" + dashes))
             << rig.chatBox().toStdString();

@@ -233,7 +233,10 @@ TEST_F(ProfileFilesTest, APasswordWhoseKeyIsMissingDamagedOrAnothersIsKeptThroug
         // The next run.
         platform::KeyFileSecretStore moved(keyFolder);
         int asked = 0;
-        moved.setNewKeyCheck([&asked] { return ++asked, true; });
+        moved.setKeptValues([&] {
+            return ProfileFiles(platform::ProgramFolder(m_root.path()), moved).sealedValues();
+        });
+        moved.setKeyCheck([&asked](platform::KeyDoubt, int) { return ++asked, true; });
         ProfileFiles files(platform::ProgramFolder(m_root.path()), moved);
         ServerProfile read = files.read(name);
         EXPECT_EQ(read, (ServerProfile{m_profile.ip, m_profile.port, "", m_profile.name}));
@@ -278,7 +281,7 @@ TEST_F(ProfileFilesTest, ANewKeyOverPasswordsOfTheLostOneIsMadeOnlyWhenTheAdminS
     services.folder = platform::ProgramFolder(m_root.path());
     services.dialogs = &dialogs;
     services.secrets = &moved;
-    moved.setNewKeyCheck([&services] { return base::MayMakeNewKey(services); });
+    base::CheckKeyBeforeSealing(services);
     ProfileFiles files(services.folder, moved);
     const ServerProfile typed{m_profile.ip, m_profile.port, "typed-anew", m_profile.name};
 
@@ -303,10 +306,90 @@ TEST_F(ProfileFilesTest, ANewKeyOverPasswordsOfTheLostOneIsMadeOnlyWhenTheAdminS
     services.folder = platform::ProgramFolder(fresh.path());
     platform::KeyFileSecretStore first(m_config.filePath(QStringLiteral("fresh")));
     services.secrets = &first;
-    first.setNewKeyCheck([&services] { return base::MayMakeNewKey(services); });
+    base::CheckKeyBeforeSealing(services);
     dialogs.clearShown();
     EXPECT_TRUE(ProfileFiles(services.folder, first).write(name, m_profile));
     EXPECT_TRUE(dialogs.shown().empty());
+}
+
+// The program's store on a key folder, with its key check and scripted boxes, over the profiles
+// of a program folder.
+struct RunningProgram {
+    RunningProgram(const QString& root, const QString& keyFolder)
+        : secrets(keyFolder), files(platform::ProgramFolder(root), secrets) {
+        services.folder = platform::ProgramFolder(root);
+        services.dialogs = &dialogs;
+        services.secrets = &secrets;
+        base::CheckKeyBeforeSealing(services);
+    }
+    platform::ScriptedDialogs dialogs;
+    platform::KeyFileSecretStore secrets;
+    ProfileFiles files;
+    platform::Services services;
+};
+
+// A 32-byte key file, as a restore from the wrong backup leaves it.
+const QByteArray kWrongKey(platform::KeyFileSecretStore::kKeyBytes, 'w');
+const ServerProfile kAdded{QStringLiteral("10.0.0.6"), QStringLiteral("28961"),
+                           QStringLiteral("n3w-pass"), QStringLiteral("Admin")};
+
+// A wrong key file restored over the right one while the program runs, and the right one put
+// back without a restart: the key in use is the one on disk, so the kept password opens again
+// and a new one is sealed with the key that will open it at the next start.
+TEST_F(ProfileFilesTest, TheKeyFilePutBackWhileRunningIsTheKeyInUse) {
+    const QString keyFile = m_secrets.keyFile();
+    ASSERT_TRUE(m_files.write(QStringLiteral("Old"), m_profile));
+    const QByteArray rightKey = bytesOf(keyFile);
+    putFile(keyFile, kWrongKey);
+
+    RunningProgram program(m_root.path(), QFileInfo(keyFile).path());
+    EXPECT_EQ(program.files.read(QStringLiteral("Old")).rcon, "");
+    const std::optional<platform::OpenNotice> notice = program.secrets.takeOpenNotice();
+    ASSERT_TRUE(notice.has_value());
+    EXPECT_EQ(notice->problem, platform::OpenProblem::NotItsKey);
+
+    putFile(keyFile, rightKey);
+    EXPECT_EQ(program.files.read(QStringLiteral("Old")).rcon, m_profile.rcon);
+    ASSERT_TRUE(program.files.write(QStringLiteral("New"), kAdded));
+    EXPECT_TRUE(program.dialogs.shown().empty());
+
+    // The next start, with the key on disk.
+    platform::KeyFileSecretStore next(QFileInfo(keyFile).path());
+    ProfileFiles nextFiles(platform::ProgramFolder(m_root.path()), next);
+    EXPECT_EQ(nextFiles.read(QStringLiteral("New")), kAdded);
+    EXPECT_EQ(nextFiles.read(QStringLiteral("Old")).rcon, m_profile.rcon);
+    EXPECT_EQ(bytesOf(keyFile), rightKey);
+}
+
+// A key file that opens none of the kept passwords seals only when the admin says so: with No
+// nothing is written; once a password sealed with it is kept, it seals without a word.
+TEST_F(ProfileFilesTest, AKeyThatOpensNoneOfTheKeptPasswordsSealsOnlyWhenTheAdminSaysSo) {
+    const QString keyFile = m_secrets.keyFile();
+    ASSERT_TRUE(m_files.write(QStringLiteral("Old"), m_profile));
+    ASSERT_TRUE(m_files.write(QStringLiteral("Older"), m_profile));
+    putFile(keyFile, kWrongKey);
+
+    RunningProgram program(m_root.path(), QFileInfo(keyFile).path());
+
+    program.dialogs.answerMessage(platform::MsgAnswer::No);
+    EXPECT_FALSE(program.files.write(QStringLiteral("New"), kAdded));
+    ASSERT_EQ(program.dialogs.shown().size(), 1u);
+    EXPECT_EQ(program.dialogs.shown()[0].buttons, platform::MsgButtons::YesNo);
+    EXPECT_TRUE(program.dialogs.shown()[0].text.contains(keyFile))
+        << program.dialogs.messages()[0].toStdString();
+    EXPECT_TRUE(program.dialogs.shown()[0].text.contains(" 2 "))
+        << program.dialogs.messages()[0].toStdString();
+    EXPECT_FALSE(program.files.exists(QStringLiteral("New")));
+    EXPECT_TRUE(program.secrets.lastError().contains(keyFile))
+        << program.secrets.lastError().toStdString();
+
+    program.dialogs.answerMessage(platform::MsgAnswer::Yes);
+    ASSERT_TRUE(program.files.write(QStringLiteral("New"), kAdded));
+    EXPECT_EQ(program.files.read(QStringLiteral("New")), kAdded);
+    program.dialogs.clearShown();
+    ASSERT_TRUE(program.files.write(QStringLiteral("Newer"), kAdded));
+    EXPECT_TRUE(program.dialogs.shown().empty());
+    EXPECT_EQ(bytesOf(keyFile), kWrongKey);
 }
 
 TEST_F(ProfileFilesTest, PasswordThatCannotBeSealedWritesNothing) {

@@ -179,6 +179,37 @@ TEST_F(FilesTest, AppendComboToFileKeepsEveryEntryInOrderAndLoadsBack) {
     EXPECT_EQ(items(loaded), (QStringList{"hello", "", "hello", QString::fromUtf8("günaydin €")}));
 }
 
+// A kill during an append can leave the last line without its end: the next entry ends it first
+// and stands on a line of its own.
+TEST_F(FilesTest, AHistoryLineIsNeverGluedOntoALastLineAKillCutShort) {
+    const struct {
+        const char* name;
+        const char* planted;  // nullptr: no file
+        const char* after;
+        QStringList entries;
+    } cases[] = {
+        {"cut tail",
+         "status\r\nkick Bo",
+         "status\r\nkick Bo\r\nmap\r\n",
+         {"status", "kick Bo", "map"}},
+        {"cut between CR and LF", "status\r", "status\rmap\r\n", {"status", "map"}},
+        {"whole lines", "status\r\n", "status\r\nmap\r\n", {"status", "map"}},
+        {"another tool's LF", "status\n", "status\nmap\r\n", {"status", "map"}},
+        {"empty file", "", "map\r\n", {"map"}},
+        {"no file yet", nullptr, "map\r\n", {"map"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString name = QStringLiteral("Commands.log");
+        QFile::remove(path(name));
+        if (c.planted)
+            write(name, c.planted);
+        base::AppendHistoryLine(path(name), QStringLiteral("map"));
+        EXPECT_EQ(read(name), QByteArray(c.after));
+        EXPECT_EQ(base::ReadHistoryFile(path(name)), c.entries);
+    }
+}
+
 TEST_F(FilesTest, AHistoryLineInAMissingFolderIsNotKeptAndNothingIsShown) {
     base::AppendHistoryLine(path(QStringLiteral("Logs/Console/Commands.log")),
                             QStringLiteral("status"));

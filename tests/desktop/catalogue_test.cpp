@@ -143,7 +143,6 @@ TEST(CataloguePrefs, ASecretThatDoesNotOpenIsKeptUntilANewOneIsWritten) {
     ASSERT_TRUE(QFile::remove(w.secrets.keyFile()));
 
     platform::KeyFileSecretStore moved(QFileInfo(w.secrets.keyFile()).path());
-    moved.setNewKeyCheck([] { return true; });
     const Prefs after(w.home.folder(), "Home", &moved);
     for (const catalogue::PrefKey* key : secrets) {
         SCOPED_TRACE(key->keyName().toStdString());

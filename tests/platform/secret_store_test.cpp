@@ -188,6 +188,96 @@ TEST_F(SecretStoreTest, DamagedOrUnreachableKeySealsNothing) {
     EXPECT_FALSE(unreachable.lastError().isEmpty());
 }
 
+// The key in use is the key file as it is now: a wrong key restored and the right one put back
+// while the store runs opens again what the right one sealed, and seals with it.
+TEST_F(SecretStoreTest, TheKeyInUseIsTheKeyFileAsItIsNow) {
+    KeyFileSecretStore first(folder());
+    const QString one = *first.seal(QStringLiteral("one"));
+    QFile key(first.keyFile());
+    ASSERT_TRUE(key.open(QIODevice::ReadOnly));
+    const QByteArray rightKey = key.readAll();
+    key.close();
+    const auto putKey = [&](const QByteArray& bytes) {
+        ASSERT_TRUE(key.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        key.write(bytes);
+        key.close();
+    };
+    putKey(QByteArray(KeyFileSecretStore::kKeyBytes, 'w'));
+
+    KeyFileSecretStore opening(folder());
+    KeyFileSecretStore sealing(folder());
+    EXPECT_EQ(opening.openValue(one).problem, platform::OpenProblem::NotItsKey);
+    EXPECT_EQ(sealing.openValue(one).problem, platform::OpenProblem::NotItsKey);
+    putKey(rightKey);
+    EXPECT_EQ(opening.open(one), "one");
+    const std::optional<QString> two = sealing.seal(QStringLiteral("two"));
+    ASSERT_TRUE(two.has_value()) << sealing.lastError().toStdString();
+    EXPECT_EQ(KeyFileSecretStore(folder()).open(*two), "two");
+
+    // A key file gone while the store runs: nothing opens, and it says why.
+    ASSERT_TRUE(key.remove());
+    EXPECT_EQ(opening.open(one), "one");  // the key in memory opens what it sealed
+    const QString foreign = *KeyFileSecretStore(folder(QStringLiteral("other"))).seal("x");
+    EXPECT_EQ(opening.openValue(foreign).problem, platform::OpenProblem::KeyMissing);
+}
+
+// Before a seal with a key that opens none of the kept values, the key check is asked, with the
+// doubt and how many are kept; a key that opens one of them, or nothing kept, asks nothing.
+TEST_F(SecretStoreTest, AKeyThatOpensNoneOfTheKeptValuesSealsOnlyWhereTheCheckAllows) {
+    const QString ours = *KeyFileSecretStore(folder()).seal(QStringLiteral("ours"));
+    const QString foreign =
+        *KeyFileSecretStore(folder(QStringLiteral("other"))).seal(QStringLiteral("theirs"));
+    const struct {
+        const char* name;
+        QString keyFolder;
+        QStringList kept;
+        std::optional<platform::KeyDoubt> asked;
+    } cases[] = {
+        {"nothing kept", folder(), {}, std::nullopt},
+        {"one kept opens", folder(), {foreign, ours}, std::nullopt},
+        {"plain values only", folder(), {QStringLiteral("oldplain")}, std::nullopt},
+        {"none kept opens", folder(), {foreign, foreign}, platform::KeyDoubt::OpensNone},
+        {"no key file", folder(QStringLiteral("keyless")), {ours}, platform::KeyDoubt::NoKey},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const bool answer : {false, true}) {
+            KeyFileSecretStore store(c.keyFolder);
+            store.setKeptValues([&c] { return c.kept; });
+            std::optional<platform::KeyDoubt> asked;
+            int count = 0;
+            store.setKeyCheck([&](platform::KeyDoubt doubt, int kept) {
+                asked = doubt;
+                count = kept;
+                return answer;
+            });
+            const std::optional<QString> sealed = store.seal(QStringLiteral("new"));
+            EXPECT_EQ(asked, c.asked);
+            if (!c.asked) {
+                EXPECT_TRUE(sealed.has_value()) << store.lastError().toStdString();
+                continue;
+            }
+            EXPECT_EQ(count, c.kept.size());
+            EXPECT_EQ(sealed.has_value(), answer);
+            EXPECT_EQ(QFileInfo::exists(store.keyFile()),
+                      answer || *c.asked == platform::KeyDoubt::OpensNone);
+            if (!answer) {
+                EXPECT_TRUE(store.lastError().contains(store.keyFile()))
+                    << store.lastError().toStdString();
+                continue;
+            }
+            // Once let seal, the key is not asked about again (the kept values are as they were:
+            // a save seals all its passwords before it writes them).
+            asked.reset();
+            EXPECT_TRUE(store.seal(QStringLiteral("again")).has_value());
+            EXPECT_EQ(asked, std::nullopt);
+            if (c.asked == platform::KeyDoubt::NoKey) {
+                ASSERT_TRUE(QFile::remove(store.keyFile()));
+            }
+        }
+    }
+}
+
 TEST(SecretStoreFolder, FollowsXdgConfigHome) {
     const QByteArray old = qgetenv("XDG_CONFIG_HOME");
     const bool wasSet = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");

@@ -15,8 +15,9 @@
 #include <QFile>
 
 #include <algorithm>
-
+#include <iterator>
 #include <utility>
+#include <vector>
 
 namespace admin::chat {
 
@@ -29,7 +30,7 @@ namespace {
 constexpr std::int64_t kDropWaitMs = 2000;
 // The warning waits as long for the status that settles whom it names.
 constexpr std::int64_t kWarnWaitMs = 1000;
-constexpr double kWelcomeWait = 1.0;
+constexpr std::int64_t kWelcomeWaitMs = 1000;
 // A player list read this recently, with no wait since, settles a warning as a fresh one would.
 constexpr std::int64_t kRosterFreshMs = 250;
 
@@ -77,6 +78,18 @@ void ChatLogPass::cancel() {
     m_log.release();
     if (m_followUp != 0)
         m_services.clock->cancel(std::exchange(m_followUp, 0));
+    // What the pass had yet to do goes, and no answer it waits for runs anything.
+    m_chains.endAll();
+    m_tasks.clear();
+    m_records.clear();
+    m_nextRecord = 0;
+    if (m_pause != 0)
+        m_services.clock->cancel(std::exchange(m_pause, 0));
+    m_waiting = false;
+    if (m_running) {
+        flushNotes();
+        m_running = false;
+    }
 }
 
 void ChatLogPass::run() {
@@ -89,8 +102,6 @@ void ChatLogPass::run() {
     if (share.bytes.isEmpty())
         return;
     m_running = true;
-    const std::shared_ptr<bool> alive = m_alive;
-    const std::uint64_t run = m_run;
     // Read again only when edited, so that an edited list applies from this pass on.
     for (WordListFile& list : m_lists)
         list.refresh();
@@ -99,23 +110,66 @@ void ChatLogPass::run() {
     const QStringList records = LogRecords(platform::fromAnsi(share.bytes));
     m_roster.reset();
     m_welcomes = 0;
+    m_shareWasFull = share.lines >= kLinesPerTick;
     const bool welcomes = prefs.on(keys::WelcomeMessage);
     const bool roster = std::any_of(records.begin(), records.end(), [&](const QString& record) {
         return needsRoster(record, welcomes);
     });
-    if (!roster || readRoster(kWarnWaitMs, run)) {
-        m_rosterOfPass = roster;
-        for (const QString& record : records) {
-            if (!handle(record, connectNotes, run))
-                break;
+    m_tasks.clear();
+    m_records = records;
+    m_nextRecord = 0;
+    m_connectNotes = connectNotes;
+    if (roster) {
+        // Who is on the server is read first; the records are handled once it is known.
+        ahead({[this] { readRoster(kWarnWaitMs, [this] { m_rosterOfPass = true; }); }});
+    } else {
+        m_rosterOfPass = false;
+    }
+    proceed();
+}
+
+void ChatLogPass::ahead(std::initializer_list<Task> tasks) {
+    m_tasks.insert(m_tasks.begin(), tasks);
+}
+
+void ChatLogPass::proceed() {
+    // A continuation that ran at once, inside a task of this run: the loop below goes on.
+    if (m_proceeding == m_run)
+        return;
+    const std::shared_ptr<bool> alive = m_alive;
+    const std::uint64_t run = m_run;
+    m_proceeding = run;
+    while (goesOn(alive, run) && !m_waiting && !done()) {
+        if (m_tasks.empty()) {
+            handle(m_records.at(m_nextRecord++), m_connectNotes);
+            continue;
         }
+        const Task task = std::move(m_tasks.front());
+        m_tasks.pop_front();
+        task();
     }
     if (!*alive)
         return;
+    if (m_proceeding == run)
+        m_proceeding = kNoRun;
+    if (run == m_run && m_running && !m_waiting && done())
+        finish();
+}
+
+void ChatLogPass::goOn() {
+    m_waiting = false;
+    proceed();
+}
+
+bool ChatLogPass::done() const {
+    return m_tasks.empty() && m_nextRecord >= m_records.size();
+}
+
+void ChatLogPass::finish() {
+    m_records.clear();
     flushNotes();
     m_running = false;
-    const bool full = m_log.pending() || share.lines >= kLinesPerTick;
-    if (full && run == m_run)
+    if (m_log.pending() || m_shareWasFull)
         followUp();
 }
 
@@ -141,30 +195,47 @@ bool ChatLogPass::needsRoster(const QString& record, bool welcome) const {
     return NameEndPlaces(line, m_link.gameTag()) > 1 && !(kinds.leave && LeaveForm(line));
 }
 
-bool ChatLogPass::readRoster(std::int64_t waitMs, std::uint64_t run) {
+void ChatLogPass::readRoster(std::int64_t waitMs, Task then) {
     m_roster.reset();
     m_rosterOfPass = false;
     base::RconTransport& transport = m_link.transport();
     // Not connected, the lines are shown as they alone tell, and nobody is welcomed.
-    if (!transport.connected())
-        return true;
-    const std::shared_ptr<bool> alive = m_alive;
+    if (!transport.connected()) {
+        then();
+        return;
+    }
     flushNotes();
-    const base::Ticket status = transport.Send(
-        {.command = QStringLiteral("status"), .settleMs = waitMs, .fromAsked = true});
-    // The pass is a procedure that runs inside its tick and waits there (before each kick and
-    // ban, after each welcome); who is on the server is read within one of those waits, and the
-    // records after it are handled only once it is known. Passes never nest.
-    status.wait([&] { return goesOn(alive, run); });
-    const base::CaptureReply* reply = status.reply();
-    if (!goesOn(alive, run) || !reply)
-        return false;
-    m_roster = ParseStatusReply(reply->text);
-    m_rosterAtMs = m_services.clock->nowMs();
-    return true;
+    // Who is on the server is read from a status that holds the wire waitMs from the asking (the
+    // 2 s before a kick or a ban, the second before a warning); the records after it wait for it
+    // in the chain. Passes never nest.
+    m_waiting = true;
+    // Either way the rest of the pass follows: with the server's list of players when it listed
+    // them, else as when not connected.
+    auto rest = [this, then = std::move(then), alive = m_alive, run = m_run] {
+        then();
+        // A box then showed may have let a cancel in, and a pass after it.
+        if (goesOn(alive, run))
+            goOn();
+    };
+    m_chains.ask(transport,
+                 {.command = QStringLiteral("status"),
+                  .settleMs = waitMs,
+                  .fromAsked = true,
+                  .done =
+                      [this, rest](const base::CaptureReply& reply) {
+                          // A refused listing is no empty server: nobody is taken for gone, and the
+                          // console names the refusal.
+                          if (m_link.transport().TookOrNamed(QStringLiteral("status"), reply)) {
+                              m_roster = ParseStatusReply(reply.text);
+                              m_rosterAtMs = m_services.clock->nowMs();
+                          }
+                          rest();
+                      }},
+                 // Not sent (the channel closed meanwhile): as when not connected.
+                 rest);
 }
 
-bool ChatLogPass::handle(const QString& record, bool connectNotes, std::uint64_t run) {
+void ChatLogPass::handle(const QString& record, bool connectNotes) {
     QString line = record;
     LineKinds kinds = KindsOf(line);
     const QString gameTag = m_link.gameTag();
@@ -177,6 +248,7 @@ bool ChatLogPass::handle(const QString& record, bool connectNotes, std::uint64_t
         else if (m_roster)
             speaker = SpeakerOf(record, gameTag, *m_roster);
     }
+    std::vector<Task> tasks;
     if (kinds.chat) {
         note(ChatBoxText(line, gameTag, speaker));
         const ChatFields fields = FieldsOf(line, gameTag);
@@ -184,55 +256,69 @@ bool ChatLogPass::handle(const QString& record, bool connectNotes, std::uint64_t
             for (const QString& word :
                  MatchingEntries(listFile(files.list).entries(), fields.text)) {
                 // The speaker is settled on the line as it came, which carries the raw name.
-                if (!actOn(files.list, record, fields.name, word, run))
-                    return false;
+                tasks.push_back([this, list = files.list, record, name = fields.name, word] {
+                    actOn(list, record, name, word);
+                });
             }
         }
     }
     if (kinds.leave && connectNotes)
-        note(LeaveNote(line));
+        tasks.push_back([this, line] { note(LeaveNote(line)); });
     if (kinds.join) {
-        QString name = JoinName(line);
-        if (connectNotes) {
-            name = base::StripColorCodes(name);
-            note(JoinNote(name));
-        }
-        const catalogue::Prefs prefs(m_services.folder, m_link.currentProfile());
-        if (prefs.on(keys::WelcomeMessage) && !welcome(JoinName(record), name, run))
-            return false;
+        tasks.push_back([this, line, record, connectNotes] {
+            QString name = JoinName(line);
+            if (connectNotes) {
+                name = base::StripColorCodes(name);
+                note(JoinNote(name));
+            }
+            const catalogue::Prefs prefs(m_services.folder, m_link.currentProfile());
+            if (prefs.on(keys::WelcomeMessage))
+                welcome(JoinName(record), name);
+        });
     }
-    return true;
+    if (!tasks.empty())
+        m_tasks.insert(m_tasks.begin(), std::make_move_iterator(tasks.begin()),
+                       std::make_move_iterator(tasks.end()));
 }
 
-bool ChatLogPass::welcome(const QString& rawName, const QString& name, std::uint64_t run) {
+void ChatLogPass::welcome(const QString& rawName, const QString& name) {
     // A join line proves nothing: only a name the server lists is welcomed, once a session for
     // each name as the server keeps it, so ^1Bob is welcomed after Bob.
     if (base::StripColorCodes(rawName).isEmpty() || !m_roster || !IsListed(rawName, *m_roster) ||
         m_welcomed.contains(rawName))
-        return true;
+        return;
     if (m_welcomes >= kWelcomesPerPass) {
         toConsole(QStringLiteral("Chat monitor: the welcome of %1 was held back (at most %2 "
                                  "welcomes a pass)")
                       .arg(base::StripColorCodes(rawName))
                       .arg(kWelcomesPerPass));
-        return true;
+        return;
     }
     if (m_welcomed.size() >= kWelcomedNames)
         m_welcomed.clear();
     m_welcomed.insert(rawName);
     ++m_welcomes;
     const std::shared_ptr<bool> alive = m_alive;
+    const std::uint64_t run = m_run;
     send(WelcomeLine(signature(), name));
     if (!goesOn(alive, run))
-        return false;
-    m_services.clock->waitSeconds(kWelcomeWait);
-    return goesOn(alive, run);
+        return;
+    // A second after each welcome before the pass goes on.
+    m_waiting = true;
+    m_pause = m_services.clock->schedule(kWelcomeWaitMs, [this, alive] {
+        if (!*alive)
+            return;
+        m_pause = 0;
+        goOn();
+    });
 }
 
-bool ChatLogPass::allowed(Action action, WordList list, const QString& who, const QString& word) {
-    const ActionBudget::Verdict verdict = m_budget.take(action, who, m_services.clock->nowMs());
+bool ChatLogPass::allowed(Action action, WordList list, const QString& rawName,
+                          const QString& word) {
+    const ActionBudget::Verdict verdict = m_budget.take(action, rawName, m_services.clock->nowMs());
     if (verdict == ActionBudget::Verdict::Go)
         return true;
+    const QString who = base::StripColorCodes(rawName);
     toConsole(HeldBackLine(action, list, who, word, verdict));
     note(ActionNote(action, list, who, word, Outcome::HeldBack));
     return false;
@@ -242,78 +328,88 @@ void ChatLogPass::toConsole(const QString& line) {
     m_link.transport().console().append(QStringLiteral("\r\n") + line);
 }
 
-bool ChatLogPass::actOn(WordList list, const QString& line, const QString& name,
-                        const QString& word, std::uint64_t run) {
+void ChatLogPass::actOn(WordList list, const QString& line, const QString& name,
+                        const QString& word) {
     const ListFiles& files = kLists[indexOf(list)];
     const catalogue::Prefs prefs(m_services.folder, m_link.currentProfile());
     const bool warnOn = prefs.on(files.warn);
     const bool kick = prefs.on(files.kick);
     const bool ban = prefs.on(files.ban);
-    if (warnOn && !warn(list, line, name, word, run))
-        return false;
-    if (kick && !drop(Action::Kick, list, line, name, word, run))
-        return false;
-    if (ban && !drop(Action::Ban, list, line, name, word, run))
-        return false;
-    return true;
+    // The warning, then the kick, then the ban, each settled on a status of its own.
+    std::vector<Task> tasks;
+    if (warnOn)
+        tasks.push_back([this, list, line, name, word] { warn(list, line, name, word); });
+    if (kick)
+        tasks.push_back(
+            [this, list, line, name, word] { drop(Action::Kick, list, line, name, word); });
+    if (ban)
+        tasks.push_back(
+            [this, list, line, name, word] { drop(Action::Ban, list, line, name, word); });
+    if (!tasks.empty())
+        m_tasks.insert(m_tasks.begin(), std::make_move_iterator(tasks.begin()),
+                       std::make_move_iterator(tasks.end()));
 }
 
-bool ChatLogPass::settle(const QString& line, std::int64_t waitMs, std::uint64_t run,
-                         std::optional<Speaker>* speaker) {
+void ChatLogPass::settle(const QString& line, std::int64_t waitMs,
+                         std::function<void(const std::optional<Speaker>&)> then) {
     // Who is on the server now: the list the pass has just read, or a status whose answer comes
     // within the wait.
     const bool fresh = m_rosterOfPass && m_roster && waitMs <= kWarnWaitMs &&
                        m_services.clock->nowMs() - m_rosterAtMs <= kRosterFreshMs;
-    if (!fresh && !readRoster(waitMs, run))
-        return false;
-    *speaker = m_roster ? SpeakerOf(line, m_link.gameTag(), *m_roster) : std::nullopt;
-    return true;
+    const auto speaker = [this, line] {
+        return m_roster ? SpeakerOf(line, m_link.gameTag(), *m_roster) : std::nullopt;
+    };
+    if (fresh) {
+        then(speaker());
+        return;
+    }
+    readRoster(waitMs, [speaker, then = std::move(then)] { then(speaker()); });
 }
 
-bool ChatLogPass::warn(WordList list, const QString& line, const QString& name, const QString& word,
-                       std::uint64_t run) {
-    std::optional<Speaker> speaker;
-    if (!settle(line, kWarnWaitMs, run, &speaker))
-        return false;
-    if (!speaker) {
-        note(ActionNote(Action::Warn, list, name, word, Outcome::NoSinglePlayer));
-        return true;
-    }
-    // The word stood in the end of a longer name, not in what the player said.
-    if (MatchingEntries(QStringList{word}, speaker->text).isEmpty())
-        return true;
-    const QString who = base::StripColorCodes(speaker->player.name);
-    if (!allowed(Action::Warn, list, who, word))
-        return true;
-    const std::shared_ptr<bool> alive = m_alive;
-    const bool sent = send(WarningLine(signature(), list, word, who));
-    if (!goesOn(alive, run))
-        return false;
-    note(ActionNote(Action::Warn, list, who, word, sent ? Outcome::Sent : Outcome::NotConnected));
-    return true;
+void ChatLogPass::warn(WordList list, const QString& line, const QString& name,
+                       const QString& word) {
+    settle(line, kWarnWaitMs, [this, list, name, word](const std::optional<Speaker>& speaker) {
+        if (!speaker) {
+            note(ActionNote(Action::Warn, list, name, word, Outcome::NoSinglePlayer));
+            return;
+        }
+        // The word stood in the end of a longer name, not in what the player said.
+        if (MatchingEntries(QStringList{word}, speaker->text).isEmpty())
+            return;
+        if (!allowed(Action::Warn, list, speaker->player.name, word))
+            return;
+        const QString who = base::StripColorCodes(speaker->player.name);
+        const std::shared_ptr<bool> alive = m_alive;
+        const std::uint64_t run = m_run;
+        const bool sent = send(WarningLine(signature(), list, word, who));
+        if (!goesOn(alive, run))
+            return;
+        note(ActionNote(Action::Warn, list, who, word,
+                        sent ? Outcome::Sent : Outcome::NotConnected));
+    });
 }
 
-bool ChatLogPass::drop(Action action, WordList list, const QString& line, const QString& name,
-                       const QString& word, std::uint64_t run) {
-    std::optional<Speaker> speaker;
-    if (!settle(line, kDropWaitMs, run, &speaker))
-        return false;
-    if (!speaker) {
-        note(ActionNote(action, list, name, word, Outcome::NoSinglePlayer));
-        return true;
-    }
-    if (MatchingEntries(QStringList{word}, speaker->text).isEmpty())
-        return true;
-    const std::optional<QString> command = DropCommand(action, speaker->player);
-    if (command && !allowed(action, list, base::StripColorCodes(speaker->player.name), word))
-        return true;
-    const std::shared_ptr<bool> alive = m_alive;
-    const bool sent = command && send(*command);
-    if (!goesOn(alive, run))
-        return false;
-    note(ActionNote(action, list, base::StripColorCodes(speaker->player.name), word,
-                    sent ? Outcome::Sent : Outcome::NotConnected));
-    return true;
+void ChatLogPass::drop(Action action, WordList list, const QString& line, const QString& name,
+                       const QString& word) {
+    settle(line, kDropWaitMs,
+           [this, action, list, name, word](const std::optional<Speaker>& speaker) {
+               if (!speaker) {
+                   note(ActionNote(action, list, name, word, Outcome::NoSinglePlayer));
+                   return;
+               }
+               if (MatchingEntries(QStringList{word}, speaker->text).isEmpty())
+                   return;
+               const std::optional<QString> command = DropCommand(action, speaker->player);
+               if (command && !allowed(action, list, speaker->player.name, word))
+                   return;
+               const std::shared_ptr<bool> alive = m_alive;
+               const std::uint64_t run = m_run;
+               const bool sent = command && send(*command);
+               if (!goesOn(alive, run))
+                   return;
+               note(ActionNote(action, list, base::StripColorCodes(speaker->player.name), word,
+                               sent ? Outcome::Sent : Outcome::NotConnected));
+           });
 }
 
 bool ChatLogPass::send(const QString& command) {

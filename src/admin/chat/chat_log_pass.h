@@ -10,7 +10,9 @@
 // and only a name that status lists is welcomed, once a session for each name as the server keeps
 // it. What the stream can draw is
 // bounded (ActionBudget, kWelcomesPerPass): each action held back is named in the console.
-// A tick that comes while a pass runs does nothing.
+// The pass is a chain: each status it asks runs the rest of it from its answer, and the second
+// after a welcome from the clock, so the tick returns at once; a tick that comes while a pass is
+// under way does nothing.
 
 #include "admin/chat/chat_link.h"
 #include "admin/model/chat/action_budget.h"
@@ -18,6 +20,7 @@
 #include "admin/model/chat/chat_speaker.h"
 #include "admin/model/chat/word_list_file.h"
 
+#include "base/transport/request_chains.h"
 #include "platform/appended_file.h"
 #include "platform/clock.h"
 
@@ -27,6 +30,9 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
+#include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 
@@ -54,8 +60,8 @@ public:
 
     void run();
     bool running() const { return m_running; }
-    // The pass under way acts no more after its current wait; what it took of the log and did not
-    // handle is dropped, so that nothing is acted on twice.
+    // The pass under way acts no more: what it waits for runs nothing, and what it took of the
+    // log and did not handle is dropped, so that nothing is acted on twice.
     void cancel();
 
     // Chat/pbucon.log, which the client writes.
@@ -75,28 +81,44 @@ public:
     void newSession() { m_welcomed.clear(); }
 
 private:
-    // False when the pass is to stop (cancelled, or its owner gone).
-    bool handle(const QString& record, bool connectNotes, std::uint64_t run);
+    // A step of the pass. The steps run in order; one that asks the server or waits its second
+    // holds the rest until its continuation lets them go on.
+    using Task = std::function<void()>;
+    static constexpr std::uint64_t kNoRun = ~std::uint64_t(0);
+
+    // Puts tasks before the rest, in their order: a record's actions before the next record.
+    void ahead(std::initializer_list<Task> tasks);
+    // Runs the tasks and the records until a task waits or nothing is left; the pass ends when
+    // nothing is.
+    void proceed();
+    // The wait of a task is over: the rest goes on.
+    void goOn();
+    // No task and no record is left.
+    bool done() const;
+    void finish();
+    // A chat line's words and actions, its leave and join: the actions go ahead of the next
+    // record.
+    void handle(const QString& record, bool connectNotes);
     // Whether the record needs the server's player list: a chat line the line alone does not
     // settle, or a join to welcome.
     bool needsRoster(const QString& record, bool welcome) const;
-    // The list read now from a status waitMs after asking; false when the pass is to stop.
-    bool readRoster(std::int64_t waitMs, std::uint64_t run);
+    // The list read from a status waitMs after asking, then then: a link of the pass's chain
+    // (at once when not connected, with no list).
+    void readRoster(std::int64_t waitMs, Task then);
     // rawName as the join line carries it, which the server lists; name as the welcome shows it.
-    bool welcome(const QString& rawName, const QString& name, std::uint64_t run);
+    void welcome(const QString& rawName, const QString& name);
     // False when the budget holds the action back, which the console and the chat box are told.
-    bool allowed(Action action, WordList list, const QString& who, const QString& word);
+    // The budget counts by the name as the server lists it (^1Bob and Bob are two players).
+    bool allowed(Action action, WordList list, const QString& rawName, const QString& word);
     void toConsole(const QString& line);
-    bool actOn(WordList list, const QString& line, const QString& name, const QString& word,
-               std::uint64_t run);
-    bool warn(WordList list, const QString& line, const QString& name, const QString& word,
-              std::uint64_t run);
-    bool drop(Action action, WordList list, const QString& line, const QString& name,
-              const QString& word, std::uint64_t run);
+    void actOn(WordList list, const QString& line, const QString& name, const QString& word);
+    void warn(WordList list, const QString& line, const QString& name, const QString& word);
+    void drop(Action action, WordList list, const QString& line, const QString& name,
+              const QString& word);
     // The player the line is settled on by a status asked now and read waitMs later (none when
-    // it names no single player). False when the pass is to stop.
-    bool settle(const QString& line, std::int64_t waitMs, std::uint64_t run,
-                std::optional<Speaker>* speaker);
+    // it names no single player), given to then.
+    void settle(const QString& line, std::int64_t waitMs,
+                std::function<void(const std::optional<Speaker>&)> then);
     // True when the command went out.
     bool send(const QString& command);
     bool goesOn(const std::shared_ptr<bool>& alive, std::uint64_t run) const {
@@ -129,6 +151,20 @@ private:
     Share m_lastShare;
     bool m_running = false;
     std::uint64_t m_run = 0;
+    // What the pass under way has yet to do: the tasks of the record under way (a task may wait
+    // for the server or its second), then the records after it.
+    std::deque<Task> m_tasks;
+    QStringList m_records;
+    qsizetype m_nextRecord = 0;
+    bool m_connectNotes = false;
+    bool m_waiting = false;
+    // The run whose tasks are being run now (kNoRun: none).
+    std::uint64_t m_proceeding = kNoRun;
+    // The share the pass took was as large as a share may be.
+    bool m_shareWasFull = false;
+    // The pass's status queries, ended with it; the second after a welcome.
+    base::RequestChains m_chains;
+    platform::Clock::TaskId m_pause = 0;
     platform::Clock::TaskId m_followUp = 0;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

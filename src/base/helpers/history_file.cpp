@@ -1,6 +1,7 @@
 #include "history_file.h"
 
 #include "platform/ansi.h"
+#include "platform/appended_file.h"
 
 #include <QFile>
 
@@ -32,13 +33,10 @@ QStringList ReadHistoryFile(const QString& path) {
 }
 
 void AppendHistoryLine(const QString& path, const QString& text) {
-    QFile file(path);
-    // The history's folder comes with the program; without it the entry is simply not kept.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
-        return;
     QByteArray line = platform::toAnsi(text);
     line.append("\r\n");
-    file.write(line);
+    // The history's folder comes with the program; without it the entry is simply not kept.
+    platform::AppendWholeLine(path, line);
 }
 
 }  // namespace base

@@ -14,7 +14,8 @@ QStringList HistoryLines(const QString& text);
 // Every line of the file, in order (an empty line gives an empty entry). A missing or unreadable
 // file is an empty history.
 QStringList ReadHistoryFile(const QString& path);
-// Appends one line of text.
+// Appends one line of text. A last line a kill cut short is ended first, so the history always
+// ends on whole lines and the new entry stands on a line of its own.
 void AppendHistoryLine(const QString& path, const QString& text);
 
 }  // namespace base

@@ -129,16 +129,17 @@ void ProfileFiles::writeDefaults(const QString& name) {
     platform::WriteINIValues(settingsFile(name), defaults);
 }
 
-int ProfileFiles::sealedValues() const {
-    int sealed = 0;
+QStringList ProfileFiles::sealedValues() const {
+    QStringList sealed;
+    const auto keep = [&](const QString& stored) {
+        if (m_secrets.isSealed(stored))
+            sealed.append(stored);
+    };
     for (const QString& name : list()) {
-        sealed += m_secrets.isSealed(platform::ReadINI(profileFile(name), name, kRcon)) ? 1 : 0;
+        keep(platform::ReadINI(profileFile(name), name, kRcon));
         for (const catalogue::PrefKey* key : catalogue::Catalogue()) {
             if (key->scope == catalogue::Scope::Profile && key->form == catalogue::Form::Secret)
-                sealed += m_secrets.isSealed(platform::ReadINI(settingsFile(name),
-                                                               key->sectionName(), key->keyName()))
-                              ? 1
-                              : 0;
+                keep(platform::ReadINI(settingsFile(name), key->sectionName(), key->keyName()));
         }
     }
     return sealed;

@@ -41,9 +41,8 @@ public:
     // When the password cannot be sealed nothing is written and false comes back (the store's
     // lastError says why).
     bool write(const QString& name, const ServerProfile& profile);
-    // How many passwords the profiles' files hold sealed (rcon, FTP, UCON), whether they open or
-    // not.
-    int sealedValues() const;
+    // The passwords the profiles' files hold sealed (rcon, FTP, UCON), whether they open or not.
+    QStringList sealedValues() const;
     // Dialogs/<name> and Profiles/<name>; only these, never their parents.
     void createFolders(const QString& name);
     void writeDefaults(const QString& name);

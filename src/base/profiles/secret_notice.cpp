@@ -42,19 +42,26 @@ void TellUnopenedSecret(platform::Services& services) {
         platform::MsgButtons::Ok);
 }
 
-bool MayMakeNewKey(platform::Services& services) {
-    if (!services.secrets)
+bool MaySealWith(platform::Services& services, platform::KeyDoubt doubt, int kept) {
+    if (!services.secrets || !services.dialogs)
         return false;
-    const int sealed = ProfileFiles(services.folder, *services.secrets).sealedValues();
-    if (sealed == 0)
-        return true;
-    if (!services.dialogs)
-        return false;
+    const lang::Text& question =
+        doubt == platform::KeyDoubt::NoKey ? M::kMakeNewKey : M::kKeyOpensNone;
     return services.dialogs->messageBox(
-               lang::Tr(services.folder, M::kMakeNewKey)
-                   .arg(services.secrets->keyFile(), QString::number(sealed)),
+               lang::Tr(services.folder, question)
+                   .arg(services.secrets->keyFile(), QString::number(kept)),
                lang::Tr(services.folder, M::kTitle), platform::MsgIcon::Exclamation,
                platform::MsgButtons::YesNo) == platform::MsgAnswer::Yes;
+}
+
+void CheckKeyBeforeSealing(platform::Services& services) {
+    if (!services.secrets)
+        return;
+    services.secrets->setKeptValues(
+        [&services] { return ProfileFiles(services.folder, *services.secrets).sealedValues(); });
+    services.secrets->setKeyCheck([&services](platform::KeyDoubt doubt, int kept) {
+        return MaySealWith(services, doubt, kept);
+    });
 }
 
 }  // namespace base

@@ -32,5 +32,13 @@ inline constexpr lang::Text kMakeNewKey{
     "A new key cannot open them: only the old key file, put back from your backup, can.\r\n\r\n"
     "Make a new key now? The stored passwords stay in their files as they are; with No nothing "
     "is changed."};
+// %1 is the key file, %2 the number of passwords.
+inline constexpr lang::Text kKeyOpensNone{
+    kSection, "KeyOpensNone",
+    "The key file %1 opens none of the %2 password(s) sealed in the program folder: it is not "
+    "the key that sealed them (a key file put back from another backup?). A password sealed "
+    "with it now would not open with their key, and theirs not with this one.\r\n\r\n"
+    "Seal the new password with this key anyway? With No nothing is changed: put the right key "
+    "file back and save again."};
 
 }  // namespace base::texts::SecretMessages

@@ -27,8 +27,8 @@ public:
         PlayerBound,  // the player had his share of this kind of action
         OverallBound  // the monitor had its share of the minute
     };
-    // Whether action on player (the name the status lists, colour codes removed) may go at nowMs;
-    // one that may is counted.
+    // Whether action on player (the name as the status lists it, colour codes kept: ^1Bob and
+    // Bob are two players) may go at nowMs; one that may is counted.
     Verdict take(Action action, const QString& player, std::int64_t nowMs);
 
 private:
