@@ -67,8 +67,10 @@ void CommunicationPanel::LoadPlayerList() {
                   .done =
                       [this](const base::CaptureReply& reply) {
                           m_loading = false;
-                          if (!ListingTaken(m_link.transport(), m_services,
-                                            QStringLiteral("status"), reply, SaidIn::Box))
+                          const QString command = QStringLiteral("status");
+                          if (!m_link.transport()
+                                   .judge(command, reply, ListingSaid(command, base::SaidIn::Box))
+                                   .taken())
                               return;
                           ListPlayers(
                               m_controls.cbCommunicationPlayerList, ParseStatusReply(reply.text),

@@ -101,7 +101,8 @@ void frmDialogExecConfig::tmrSet_Timer() {
     tmrSet.setEnabled(false);
     // The list changes only to what the server listed: a refusal or no answer leaves it as it
     // was, and is said. One that never went said why when it was asked.
-    if (!ListingTaken(transport, services(), QLatin1String(kListCommand), listing, SaidIn::Box))
+    const QString command = QLatin1String(kListCommand);
+    if (!transport.judge(command, listing, ListingSaid(command, base::SaidIn::Box)).taken())
         return;
     txtConfigs->setPlainText(listing.text);
     resetList();
@@ -135,25 +136,30 @@ void frmDialogExecConfig::cmdSetConfig_Click() {
         return;
     // Read as an answer: "executing" only once the server has not said otherwise. Not sent again
     // when the reply is late: a config run twice may do its work twice.
-    chains().ask(transport, {.command = *command,
-                             .settleMs = base::Request::kReplyWaitMs,
-                             .fromAsked = true,
-                             .resends = 0,
-                             .done = [this, name](const base::CaptureReply& reply) {
-                                 showExecuted(name, reply);
-                             }});
+    chains().ask(transport,
+                 {.command = *command,
+                  .settleMs = base::Request::kReplyWaitMs,
+                  .fromAsked = true,
+                  .resends = 0,
+                  .done = [this, name, command = *command](const base::CaptureReply& reply) {
+                      showExecuted(name, command, reply);
+                  }});
 }
 
-void frmDialogExecConfig::showExecuted(const QString& name, const base::CaptureReply& reply) {
-    if (const std::optional<QString> failure = ExecFailure(reply.text)) {
-        base::ShowRefused(services(), base::Refusal::ByServer, texts::kConfigNotExecuted, name,
-                          *failure);
+void frmDialogExecConfig::showExecuted(const QString& name, const QString& command,
+                                       const base::CaptureReply& reply) {
+    // couldn't exec names the file the server could not run; any other refusal, and no answer,
+    // say the config was not executed.
+    if (!m_link.transport()
+             .judge(command, reply,
+                    {.where = base::SaidIn::Box,
+                     .names = name,
+                     .refused = &texts::kConfigNotTaken,
+                     .own = base::Verdict::NotExecuted,
+                     .ownRefused = &texts::kConfigNotExecuted,
+                     .unanswered = {base::Refusal::ByServer, &texts::kConfigNotTaken}})
+             .taken())
         return;
-    }
-    if (!base::ServerTookCommand(reply.replied, reply.text)) {
-        base::ShowRefused(services(), base::Refusal::ByServer, texts::kConfigNotTaken, name);
-        return;
-    }
     const Loaded self = loadedGuard();
     const lang::LangTexts shown(services().folder);
     services().dialogs->messageBox(lang::Tr(shown, texts::frmDialogExecConfig::kExecuting),

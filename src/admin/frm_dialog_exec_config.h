@@ -53,7 +53,7 @@ private:
     void unloadWindow();
     // What the server said to the exec of the config of this name: its refusal, or "executing"
     // and the window's end.
-    void showExecuted(const QString& name, const base::CaptureReply& reply);
+    void showExecuted(const QString& name, const QString& command, const base::CaptureReply& reply);
 
     AdminLink& m_link;
 };

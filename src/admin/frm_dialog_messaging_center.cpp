@@ -367,7 +367,7 @@ void frmDialogMessagingCenter::tmrMessageSend_Timer() {
         return;
     if (transport.connected()) {
         m_linePending = true;
-        transport.SendCommand(transport.Judged(
+        transport.SendCommand(transport.judged(
             {.command = line, .owner = this, .went = [this] { m_linePending = false; }}));
     } else {
         // SendCommand shows its not-connected box; the rotation holds while the box is open, so

@@ -203,8 +203,10 @@ void frmIngame::tmrLoadList_Timer() {
     // Over the game, a refusal or no answer is said in the console, not in a box.
     CaptureTick(m_loadStep, pbLoadList, tmrLoadList, m_loadCapture,
                 [this](const base::CaptureReply& reply) {
-                    if (!ListingTaken(m_link.transport(), services(), QStringLiteral("status"),
-                                      reply, SaidIn::Console))
+                    const QString command = QStringLiteral("status");
+                    if (!m_link.transport()
+                             .judge(command, reply, ListingSaid(command, base::SaidIn::Console))
+                             .taken())
                         return;
                     ListPlayers(
                         cbAddNick, ParseStatusReply(reply.text),

@@ -11,7 +11,6 @@
 #include "base/transport/rcon_text.h"
 #include "base/transport/rcon_transport.h"
 #include "base/transport/refusal_box.h"
-#include "base/transport/reply_judge.h"
 #include "base/transport/send_checks.h"
 #include "base/transport/typed_value.h"
 #include "lang/texts.h"
@@ -42,7 +41,7 @@ std::int64_t milliseconds(double seconds) {
 }  // namespace
 
 void frmDialogKickCenter::send(const QString& command) {
-    m_link.transport().SendJudged(command);
+    m_link.transport().sendJudged(command);
 }
 
 void frmDialogKickCenter::showRefusal(const lang::Text& text, const QString& detail) {
@@ -121,8 +120,10 @@ void frmDialogKickCenter::cmdGetPlayerInfo_Click() {
 void frmDialogKickCenter::tmrGetPlayerInfo_Timer() {
     CaptureTick(m_playerInfoStep, pbGetPlayerInfo, tmrGetPlayerInfo, m_playerInfo,
                 [this](const base::CaptureReply& reply) {
-                    if (!ListingTaken(m_link.transport(), services(), QStringLiteral("status"),
-                                      reply, SaidIn::Box))
+                    const QString command = QStringLiteral("status");
+                    if (!m_link.transport()
+                             .judge(command, reply, ListingSaid(command, base::SaidIn::Box))
+                             .taken())
                         return;
                     lv1->clear();
                     ParseKickCenterStatus(reply.text);
@@ -173,32 +174,34 @@ void frmDialogKickCenter::RunKickAction(const KickAction& action) {
         return;
     }
     // The IP ban adds to the server's list: its old entries are read first and kept.
-    chains().ask(transport, {.command = QStringLiteral("g_banIPs"),
-                             .settleMs = base::Request::kReplyWaitMs,
-                             .fromAsked = true,
-                             .done = [this, run](const base::CaptureReply& reply) mutable {
-                                 const base::Judgement judged = base::JudgeReply(&reply);
-                                 if (!judged.taken() && judged.verdict != base::Verdict::NoReply) {
-                                     base::ShowRefused(services(), base::Refusal::ByServer,
-                                                       texts::kIpBansRefused, run.player.address,
-                                                       judged.words);
-                                     return;
-                                 }
-                                 const std::optional<QString> old = base::RconTransport::cvarValue(
-                                     &reply, QStringLiteral("g_banIPs"));
-                                 if (!old) {
-                                     showRefusal(texts::kIpBansNotRead, run.player.address);
-                                     return;
-                                 }
-                                 const std::optional<QString> list =
-                                     IpBanList(*old, run.player.address);
-                                 if (!list) {
-                                     showRefusal(texts::kIpBansFull, run.player.address);
-                                     return;
-                                 }
-                                 run.command = IpBanCommand(*list);
-                                 sendKickUnit(std::move(run));
-                             }});
+    chains().ask(
+        transport,
+        {.command = QStringLiteral("g_banIPs"),
+         .settleMs = base::Request::kReplyWaitMs,
+         .fromAsked = true,
+         .done = [this, run](const base::CaptureReply& reply) mutable {
+             const QString query = QStringLiteral("g_banIPs");
+             if (!m_link.transport()
+                      .judge(query, reply,
+                             {.where = base::SaidIn::Box,
+                              .names = run.player.address,
+                              .refused = &texts::kIpBansRefused,
+                              .unanswered = {base::Refusal::NotSent, &texts::kIpBansNotRead}})
+                      .taken())
+                 return;
+             const std::optional<QString> old = base::RconTransport::cvarValue(&reply, query);
+             if (!old) {
+                 showRefusal(texts::kIpBansNotRead, run.player.address);
+                 return;
+             }
+             const std::optional<QString> list = IpBanList(*old, run.player.address);
+             if (!list) {
+                 showRefusal(texts::kIpBansFull, run.player.address);
+                 return;
+             }
+             run.command = IpBanCommand(*list);
+             sendKickUnit(std::move(run));
+         }});
 }
 
 void frmDialogKickCenter::sendKickUnit(KickRun run) {
@@ -220,15 +223,16 @@ void frmDialogKickCenter::sendKickUnit(KickRun run) {
 
 void frmDialogKickCenter::recordKick(const KickRun& run, const base::CaptureReply& reply) {
     recordReason(run.reasonText);
-    if (!run.action.addsToLocalBans) {
-        m_link.transport().TookOrShown(run.command, &reply);
-        return;
-    }
-    if (base::JudgeReply(&reply).taken())
+    // A ban that was not taken says so in the words of the local ban list it is kept from.
+    const base::Said said =
+        run.action.addsToLocalBans
+            ? base::Said{.where = base::SaidIn::Box,
+                         .names = run.player.name,
+                         .refused = &texts::kBanNotRecorded,
+                         .unanswered = {base::Refusal::ByServer, &texts::kBanNotRecorded}}
+            : base::Said{.where = base::SaidIn::Box};
+    if (m_link.transport().judge(run.command, reply, said).taken() && run.action.addsToLocalBans)
         addLocalBan(run.player.listedName);
-    else
-        base::ShowRefused(services(), base::Refusal::ByServer, texts::kBanNotRecorded,
-                          run.player.name);
 }
 
 void frmDialogKickCenter::cmdKickAll_Click() {
@@ -250,29 +254,27 @@ void frmDialogKickCenter::cmdKickAll_Click() {
     // listed.
     transport.console().clear();
     // The listing is asked again when no datagram came: a second one leaves the server as one.
-    chains().ask(transport, {.command = QStringLiteral("status"),
-                             .sayLine = KickAllAnnouncement(*admin, reason),
-                             .holdMs = kKickAllWaitMs,
-                             .settleMs = base::Request::kReplyWaitMs,
-                             .done = [this](const base::CaptureReply& reply) {
-                                 const base::Judgement judged = base::JudgeReply(&reply);
-                                 if (judged.verdict == base::Verdict::NoReply) {
-                                     base::ShowRefused(services(), base::Refusal::Unanswered,
-                                                       reply.askedAgain()
-                                                           ? texts::kKickAllNoList
-                                                           : texts::kKickAllNoListOnce);
-                                     return;
-                                 }
-                                 // A refused listing is no empty server: nobody is kicked, and
-                                 // the admin is told so.
-                                 if (!judged.taken()) {
-                                     base::ShowRefused(services(), base::Refusal::ByServer,
-                                                       texts::kKickAllRefused, judged.words);
-                                     return;
-                                 }
-                                 for (const StatusPlayer& player : ParseStatusReply(reply.text))
-                                     send(QuotedCommand("clientkick ", player.num));
-                             }});
+    chains().ask(
+        transport,
+        {.command = QStringLiteral("status"),
+         .sayLine = KickAllAnnouncement(*admin, reason),
+         .holdMs = kKickAllWaitMs,
+         .settleMs = base::Request::kReplyWaitMs,
+         .done = [this](const base::CaptureReply& reply) {
+             // A refused listing is no empty server: nobody is kicked, and
+             // the admin is told so.
+             if (!m_link.transport()
+                      .judge(
+                          QStringLiteral("status"), reply,
+                          {.where = base::SaidIn::Box,
+                           .refused = &texts::kKickAllRefused,
+                           .unanswered = {base::Refusal::Unanswered, &texts::kKickAllNoListOnce},
+                           .unansweredAgain = {base::Refusal::Unanswered, &texts::kKickAllNoList}})
+                      .taken())
+                 return;
+             for (const StatusPlayer& player : ParseStatusReply(reply.text))
+                 send(QuotedCommand("clientkick ", player.num));
+         }});
 }
 
 void frmDialogKickCenter::cmdKickBanTime_Click() {
@@ -300,13 +302,17 @@ void frmDialogKickCenter::unban(const QString& name, std::function<void()> lifte
          .settleMs = base::Request::kReplyWaitMs,
          .fromAsked = true,
          .resends = 0,
-         .done = [this, name, lifted = std::move(lifted)](const base::CaptureReply& reply) {
-             if (!base::JudgeReply(&reply).taken()) {
-                 base::ShowRefused(services(), base::Refusal::ByServer, texts::kUnbanNotRecorded,
-                                   name);
-                 return;
-             }
-             if (lifted)
+         .done = [this, name, command = plan.command,
+                  lifted = std::move(lifted)](const base::CaptureReply& reply) {
+             const bool taken =
+                 m_link.transport()
+                     .judge(command, reply,
+                            {.where = base::SaidIn::Box,
+                             .names = name,
+                             .refused = &texts::kUnbanNotRecorded,
+                             .unanswered = {base::Refusal::ByServer, &texts::kUnbanNotRecorded}})
+                     .taken();
+             if (taken && lifted)
                  lifted();
          }});
 }

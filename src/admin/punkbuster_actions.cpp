@@ -36,7 +36,7 @@ QString selectedText(const QTreeWidget* list, int column) {
 }  // namespace
 
 void frmDialogPunkbuster::send(const QString& command) {
-    m_link.transport().SendJudged(command);
+    m_link.transport().sendJudged(command);
 }
 
 void frmDialogPunkbuster::send(const CommandPlan& plan) {
@@ -59,7 +59,8 @@ void frmDialogPunkbuster::capture(const char* command, platform::Timer& timer,
 }
 
 bool frmDialogPunkbuster::listed(const char* command, const base::CaptureReply& reply) {
-    return ListingTaken(m_link.transport(), services(), QLatin1String(command), reply, SaidIn::Box);
+    const QString shown = QLatin1String(command);
+    return m_link.transport().judge(shown, reply, ListingSaid(shown, base::SaidIn::Box)).taken();
 }
 
 void frmDialogPunkbuster::cmdGetPBList_Click() {

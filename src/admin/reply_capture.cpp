@@ -2,12 +2,7 @@
 
 #include "admin/model/admin_texts.h"
 
-#include "base/transport/rcon_transport.h"
-#include "base/transport/refusal_box.h"
-#include "base/transport/reply_judge.h"
-#include "lang/texts.h"
 #include "platform/clock.h"
-#include "platform/services.h"
 
 #include <QProgressBar>
 
@@ -33,24 +28,11 @@ void CaptureTick(int& step, QProgressBar* counter, platform::Timer& timer, base:
         read(taken);
 }
 
-bool ListingTaken(base::RconTransport& transport, const platform::Services& services,
-                  const QString& command, const base::CaptureReply& reply, SaidIn where) {
-    if (!reply.sent)
-        return false;
-    if (!reply.replied) {
-        const lang::Text& text = reply.askedAgain() ? texts::kListNotRead : texts::kListNotReadOnce;
-        if (where == SaidIn::Box)
-            base::ShowRefused(services, base::Refusal::Unanswered, text, command);
-        else
-            transport.console().append(QLatin1String("\r\n") +
-                                       lang::Tr(services.folder, text).arg(command));
-        return false;
-    }
-    // Either way the transport hears of it: a list taken means the password holds again, so a
-    // later refusal of it is said again.
-    if (where == SaidIn::Box)
-        return transport.TookOrShown(command, &reply);
-    return transport.TookOrNamed(command, reply);
+base::Said ListingSaid(const QString& command, base::SaidIn where) {
+    return {.where = where,
+            .names = command,
+            .unanswered = {base::Refusal::Unanswered, &texts::kListNotReadOnce},
+            .unansweredAgain = {base::Refusal::Unanswered, &texts::kListNotRead}};
 }
 
 }  // namespace admin

@@ -139,7 +139,7 @@ void GametypeWindow::Form_Load() {
 void GametypeWindow::SetGametype(const Gametype& gametype) {
     base::RconTransport& transport = m_link.transport();
     transport.SendCommandWithMessage(
-        transport.Judged({.command = QLatin1String("g_gametype ") + QLatin1String(gametype.code)}),
+        transport.judged({.command = QLatin1String("g_gametype ") + QLatin1String(gametype.code)}),
         QLatin1String(gametype.announcement));
 }
 
@@ -164,7 +164,7 @@ void GametypeWindow::SetGametypeLimit(const LimitRow& row) {
             return;
         }
     }
-    m_link.transport().SendJudged(QLatin1String(row.prefix) + value);
+    m_link.transport().sendJudged(QLatin1String(row.prefix) + value);
 }
 
 }  // namespace maps

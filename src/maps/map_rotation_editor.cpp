@@ -172,7 +172,7 @@ void MapRotationEditor::SendRotation(const QString& rotation) {
                                   texts::kRotationTooLongTitle) ||
         !window)
         return;
-    transport.SendJudged(command);
+    transport.sendJudged(command);
 }
 
 void MapRotationEditor::SetManualRotationMode(bool manual) {
@@ -191,18 +191,23 @@ void MapRotationEditor::RetrieveRotation() {
          .settleMs = base::Request::kReplyWaitMs,
          .fromAsked = true,
          .done = [this](const base::CaptureReply& reply) {
-             const std::optional<QString> value =
-                 base::RconTransport::cvarValue(&reply, QLatin1String(kRotationCvar));
-             // A refusal keeps the box's text and is named with the server's words.
-             if (!value && reply.replied &&
-                 !m_link.transport().TookOrShown(QLatin1String(kRotationCvar), &reply))
-                 return;
-             // What was not read is not shown as the server's.
-             txtRetrieveRotation->setPlainText(value.value_or(QString()));
+             const QString query = QLatin1String(kRotationCvar);
+             const std::optional<QString> value = base::RconTransport::cvarValue(&reply, query);
+             // What was not read is not shown as the server's: emptied before the box says so.
              if (!reply.replied)
-                 base::ShowRefused(
-                     m_services, base::Refusal::Unanswered,
-                     reply.askedAgain() ? texts::kRotationNotRead : texts::kRotationNotReadOnce);
+                 txtRetrieveRotation->setPlainText(QString());
+             // A refusal keeps the box's text and is named with the server's words.
+             const bool taken =
+                 value ||
+                 m_link.transport()
+                     .judge(
+                         query, reply,
+                         {.where = base::SaidIn::Box,
+                          .unanswered = {base::Refusal::Unanswered, &texts::kRotationNotReadOnce},
+                          .unansweredAgain = {base::Refusal::Unanswered, &texts::kRotationNotRead}})
+                     .taken();
+             if (taken)
+                 txtRetrieveRotation->setPlainText(value.value_or(QString()));
          }});
 }
 

@@ -8,7 +8,6 @@
 
 #include "base/server_link.h"
 #include "base/transport/rcon_transport.h"
-#include "base/transport/refusal_box.h"
 #include "platform/clock.h"
 #include "platform/services.h"
 #include "ui/apply_language.h"
@@ -66,6 +65,15 @@ std::vector<ui::ControlRow<W>> mapsPageControls(const MapCatalogue& catalogue) {
                                         kGridHeight}});
     }
     return rows;
+}
+
+// A load's read not given, in its box: a refusal with the server's words, or no answer in the
+// window's own text.
+base::Said readSaid(const QString& names, const lang::Text& once, const lang::Text& again) {
+    return {.where = base::SaidIn::Box,
+            .names = names,
+            .unanswered = {base::Refusal::Unanswered, &once},
+            .unansweredAgain = {base::Refusal::Unanswered, &again}};
 }
 
 }  // namespace
@@ -146,18 +154,18 @@ void MapsWindow::InitMapsDialog() {
                       // A box may stay open while the admin closes the window: nothing more is
                       // asked then.
                       const Loaded self = loadedGuard();
-                      if (!reply.replied)
-                          base::ShowRefused(services(), base::Refusal::Unanswered,
-                                            reply.askedAgain() ? texts::kCurrentMapNotRead
-                                                               : texts::kCurrentMapNotReadOnce);
+                      const QString query = QStringLiteral("mapname");
                       const std::optional<QString> running =
-                          base::RconTransport::cvarValue(&reply, QStringLiteral("mapname"));
+                          base::RconTransport::cvarValue(&reply, query);
                       // Without a value there is no map to show; the picture and its label stay
-                      // as they are.
+                      // as they are. A refused password asks nothing more.
                       if (running)
                           ShowCurrentMap(*running);
-                      else if (const auto refused = refusedRead(QStringLiteral("mapname"), reply);
-                               refused && refused->password())
+                      else if (m_link.transport()
+                                   .judge(query, reply,
+                                          readSaid(QString(), texts::kCurrentMapNotReadOnce,
+                                                   texts::kCurrentMapNotRead))
+                                   .password())
                           return;
                       if (!self)
                           return;
@@ -177,14 +185,12 @@ void MapsWindow::RetrieveInstalledMaps() {
                   .fromAsked = true,
                   .done = [this, extension, command](const base::CaptureReply& reply) {
                       const Loaded self = loadedGuard();
-                      if (!reply.replied)
-                          base::ShowRefused(services(), base::Refusal::Unanswered,
-                                            reply.askedAgain() ? texts::kMapListNotRead
-                                                               : texts::kMapListNotReadOnce,
-                                            command);
                       // A refused listing leaves both lists as they were.
-                      if (const auto refused = refusedRead(command, reply)) {
-                          if (self && !refused->password())
+                      const base::Judgement judged = m_link.transport().judge(
+                          command, reply,
+                          readSaid(command, texts::kMapListNotReadOnce, texts::kMapListNotRead));
+                      if (judged.refused()) {
+                          if (self && !judged.password())
                               endLoad();
                           return;
                       }
@@ -196,15 +202,6 @@ void MapsWindow::RetrieveInstalledMaps() {
                           frameMapRotation->setMaps(names);
                       endLoad();
                   }});
-}
-
-std::optional<base::Judgement> MapsWindow::refusedRead(const QString& command,
-                                                       const base::CaptureReply& reply) {
-    const base::Judgement judged = base::JudgeReply(&reply);
-    if (!reply.replied || judged.taken())
-        return std::nullopt;
-    m_link.transport().TookOrShown(command, &reply);
-    return judged;
 }
 
 void MapsWindow::endLoad() {
@@ -241,14 +238,14 @@ void MapsWindow::changeMap(const QString& name, const QString& announcement) {
     const QString command =
         (ckDevMap->isChecked() ? QLatin1String("devmap ") : QLatin1String("map ")) + name;
     if (announcement.isEmpty())
-        m_link.transport().SendJudged(command);
+        m_link.transport().sendJudged(command);
     else
         sendAnnounced(command, announcement);
 }
 
 void MapsWindow::sendAnnounced(const QString& command, const QString& announcement) {
     base::RconTransport& transport = m_link.transport();
-    transport.SendCommandWithMessage(transport.Judged({.command = command}), announcement);
+    transport.SendCommandWithMessage(transport.judged({.command = command}), announcement);
 }
 
 void MapsWindow::cmdRestart_Click() {

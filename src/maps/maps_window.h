@@ -66,10 +66,6 @@ private:
     void sendAnnounced(const QString& command, const QString& announcement);
     // The load's reading of the installed maps, then its end.
     void RetrieveInstalledMaps();
-    // The server's refusal of a load's read, named in its box; none when it did not refuse. A
-    // refused password leaves nothing more to ask.
-    std::optional<base::Judgement> refusedRead(const QString& command,
-                                               const base::CaptureReply& reply);
     // The load's last step: the console emptied and "status" sent, where the game does so.
     void endLoad();
 

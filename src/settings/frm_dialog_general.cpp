@@ -38,7 +38,7 @@ void frmDialogGeneral::cmdKillserver_Click() {
     if (answer != platform::MsgAnswer::Yes)
         return;
     base::RconTransport& rcon = transport();
-    rcon.SendCommandWithMessage(rcon.Judged({.command = QStringLiteral("killserver")}),
+    rcon.SendCommandWithMessage(rcon.judged({.command = QStringLiteral("killserver")}),
                                 QStringLiteral("Server is shutting down"));
 }
 
@@ -63,7 +63,7 @@ void frmDialogGeneral::cmdTeamNameAxis_Click() {
     base::RconTransport& rcon = transport();
     platform::Services& services = this->services();
     const QString axisCaption = fieldCaption(lblTeamNameAxis, "lblTeamNameAxis");
-    if (rcon.SendJudged(QStringLiteral("g_teamname_allies ") +
+    if (rcon.sendJudged(QStringLiteral("g_teamname_allies ") +
                         QuotedArgument(txtTeamNameAllies->text()))
             .refused())
         return;
@@ -75,7 +75,7 @@ void frmDialogGeneral::cmdTeamNameAxis_Click() {
     QObject::disconnect(followed);
     if (refuseTypedValue(services, axisCaption, *axis, true, ValueCheck::Typed))
         return;
-    rcon.SendJudged(QStringLiteral("g_teamname_axis ") + QuotedArgument(*axis));
+    rcon.sendJudged(QStringLiteral("g_teamname_axis ") + QuotedArgument(*axis));
 }
 
 }  // namespace settings

@@ -333,7 +333,7 @@ void SettingsWindow::switchClicked(const FormRow& row, const ButtonSpec& spec,
     // transport names the refusal.
     const QPointer<QPushButton> marked(button);
     base::RconTransport& rcon = transport();
-    base::Request request = rcon.Judged({.command = text(spec.command), .owner = this},
+    base::Request request = rcon.judged({.command = text(spec.command), .owner = this},
                                         [this, marked, mark = row.markOnClick] {
                                             if (mark && marked)
                                                 m_switches.mark(marked);
@@ -345,7 +345,7 @@ void SettingsWindow::switchClicked(const FormRow& row, const ButtonSpec& spec,
 }
 
 void SettingsWindow::weaponClicked(const FormRow& row, int digit) {
-    transport().SendJudged(text(row.prefix) + u' ' + QString::number(digit));
+    transport().sendJudged(text(row.prefix) + u' ' + QString::number(digit));
 }
 
 void SettingsWindow::batchClicked(const ButtonSpec& spec) {
@@ -367,7 +367,7 @@ void SettingsWindow::setClicked(const FormRow& row) {
     const RowControls& made = m_held.of(row);
     if (row.kind == RowKind::Slider) {
         const auto* slider = static_cast<const QSlider*>(made.input);
-        transport().SendJudged(prefixOf(row) + QString::number(slider->value()));
+        transport().sendJudged(prefixOf(row) + QString::number(slider->value()));
         return;
     }
     const auto* box = static_cast<const QLineEdit*>(made.input);
@@ -380,11 +380,11 @@ void SettingsWindow::setClicked(const FormRow& row) {
         return;
     if (!base::ConfirmCommandFits(transport(), services(), command) || !self)
         return;
-    transport().SendJudged(command);
+    transport().sendJudged(command);
 }
 
 void SettingsWindow::clearClicked(const FormRow& row) {
-    transport().SendJudged(prefixOf(row) + QuotedArgument(QString()));
+    transport().sendJudged(prefixOf(row) + QuotedArgument(QString()));
 }
 
 bool SettingsWindow::confirmEmptyUnread(const QLineEdit* box, const QString& cvar) {
@@ -604,7 +604,7 @@ void SettingsWindow::endOfRun() {
     // The console that may have said the password was refused before the run is empty now.
     rcon.passwordLineCleared();
     for (const auto& [query, reply] : std::exchange(m_refused, {}))
-        rcon.TookOrNamed(query, reply);
+        rcon.judge(query, reply);
     // A run ended by a closed channel has shown its one box already; one ended by a silent
     // server has nobody to ask.
     if (rcon.connected() && !rcon.silent())

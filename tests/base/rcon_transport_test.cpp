@@ -544,13 +544,13 @@ TEST(RconTransport, ACommandsAnswerIsJudgedAndARefusalNamedOnce) {
     rig.server.setLackingCvars({QStringLiteral("scr_killcam")});
     int taken = 0;
     const base::Ticket refused = rig.transport->SendCommand(
-        rig.transport->Judged({.command = QStringLiteral("scr_killcam 1")}, [&] { ++taken; }));
+        rig.transport->judged({.command = QStringLiteral("scr_killcam 1")}, [&] { ++taken; }));
     rig.world.run(700);
     // A command keeps what its answer said.
     ASSERT_NE(refused.reply(), nullptr);
     EXPECT_TRUE(refused.reply()->text.contains("unknown command: scr_killcam"));
     rig.transport->SendCommand(
-        rig.transport->Judged({.command = QStringLiteral("scr_team_fftype 1")}, [&] { ++taken; }));
+        rig.transport->judged({.command = QStringLiteral("scr_team_fftype 1")}, [&] { ++taken; }));
     rig.world.run(700);
     EXPECT_EQ(taken, 1);
     EXPECT_EQ(rig.console.text().count("Refused by the server: "), 1);
@@ -562,15 +562,90 @@ TEST(RconTransport, ACommandsAnswerIsJudgedAndARefusalNamedOnce) {
     const base::Ticket waited = rig.transport->SendCommand(
         {.command = QStringLiteral("clientkick 3"), .settleMs = 1000, .resends = 0});
     ASSERT_TRUE(rig.world.clock.runUntil([&] { return waited.ended(); }, 5000));
-    EXPECT_FALSE(rig.transport->TookOrShown(QStringLiteral("clientkick 3"), waited.reply()));
+    ASSERT_NE(waited.reply(), nullptr);
+    EXPECT_FALSE(
+        rig.transport
+            ->judge(QStringLiteral("clientkick 3"), *waited.reply(), {.where = base::SaidIn::Box})
+            .taken());
     ASSERT_EQ(rig.world.dialogs.shown().size(), 1u);
     EXPECT_EQ(rig.world.dialogs.shown()[0].title, "Refused by the server");
     EXPECT_TRUE(rig.world.dialogs.messages()[0].contains(
         "The server no longer takes the rcon password (it said: Invalid password.)"));
     // Said: the next refusal of the password adds no line.
-    rig.transport->SendCommand(rig.transport->Judged({.command = QStringLiteral("scr_killcam 0")}));
+    rig.transport->SendCommand(rig.transport->judged({.command = QStringLiteral("scr_killcam 0")}));
     rig.world.run(700);
     EXPECT_FALSE(rig.console.text().contains("no longer takes the rcon password"));
+}
+
+// A window that names what it records says a result it did not get in its own words: the text
+// of the verdict it singles out, of any other refusal, or of no answer asked once or again, each
+// under its title; the server's words are the first when the window names nothing. Said in the
+// console when the window asks so; a request that never went says nothing.
+TEST(RconTransport, AWindowSaysAResultNotTakenInItsOwnWords) {
+    static constexpr lang::Section kSection = lang::OwnSection("DoorTest");
+    static constexpr lang::Text kOwn{kSection, "Own", "not run %1: %2"};
+    static constexpr lang::Text kRefused{kSection, "Refused", "not taken %1: %2"};
+    static constexpr lang::Text kOnce{kSection, "Once", "no answer %1"};
+    static constexpr lang::Text kAgain{kSection, "Again", "no answer %1, asked again"};
+    const base::Said said{.where = base::SaidIn::Box,
+                          .names = QStringLiteral("a.cfg"),
+                          .refused = &kRefused,
+                          .own = base::Verdict::NotExecuted,
+                          .ownRefused = &kOwn,
+                          .unanswered = {base::Refusal::Unanswered, &kOnce},
+                          .unansweredAgain = {base::Refusal::Unanswered, &kAgain}};
+    const auto reply = [](const char* text, bool replied = true, int sends = 1) {
+        return base::CaptureReply{.done = true,
+                                  .sent = sends > 0,
+                                  .sends = sends,
+                                  .replied = replied,
+                                  .text = QString::fromLatin1(text)};
+    };
+    struct Case {
+        const char* name;
+        base::CaptureReply reply;
+        base::Said said;
+        // The box's text and title, or the console's new line; none for nothing said.
+        const char* shown;
+        const char* title;
+    };
+    base::Said unnamed = said;
+    unnamed.names.clear();
+    base::Said console = said;
+    console.where = base::SaidIn::Console;
+    const Case cases[] = {
+        {"the verdict singled out", reply("couldn't exec a.cfg\n"), said,
+         "not run a.cfg: couldn't exec a.cfg", "Refused by the server"},
+        {"any other refusal", reply("Unknown command \"exec\"\n"), said,
+         "not taken a.cfg: Unknown command \"exec\"", "Refused by the server"},
+        {"the password's refusal", reply("Invalid password.\n"), said,
+         "not taken a.cfg: Invalid password.", "Refused by the server"},
+        {"the words first when nothing is named", reply("Unknown command \"exec\"\n"), unnamed,
+         "not taken Unknown command \"exec\": ", "Refused by the server"},
+        {"no answer, asked once", reply("", false), said, "no answer a.cfg",
+         "No answer from the server"},
+        {"no answer, asked again", reply("", false, 2), said, "no answer a.cfg, asked again",
+         "No answer from the server"},
+        {"in the console", reply("couldn't exec a.cfg\n"), console,
+         "not run a.cfg: couldn't exec a.cfg", nullptr},
+        {"taken", reply("execing a.cfg\n"), said, nullptr, nullptr},
+        {"never went", reply("", false, 0), said, nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        Rig rig;
+        const base::Judgement judged =
+            rig.transport->judge(QStringLiteral("exec a.cfg"), c.reply, c.said);
+        EXPECT_EQ(judged.taken(), c.reply.replied && !c.shown) << c.name;
+        const QString line = rig.console.text().trimmed();
+        if (!c.shown || !c.title) {
+            EXPECT_TRUE(rig.world.dialogs.shown().empty()) << c.name;
+        } else {
+            ASSERT_EQ(rig.world.dialogs.shown().size(), 1u) << c.name;
+            EXPECT_EQ(rig.world.dialogs.shown()[0].title, c.title) << c.name;
+            EXPECT_EQ(rig.world.dialogs.messages()[0], c.shown) << c.name;
+        }
+        EXPECT_EQ(line, c.shown && !c.title ? QString::fromLatin1(c.shown) : QString()) << c.name;
+    }
 }
 
 TEST(SendChecks, ACommandPastWhatTheServerReadsIsAskedFirst) {

@@ -161,9 +161,7 @@ TEST(ReplyJudge, EachRefusalOfTheServersIsNamedByItsLine) {
         EXPECT_EQ(judged.words, QString::fromLatin1(c.words)) << c.name;
         EXPECT_EQ(judged.refused(), c.verdict != Verdict::Taken && c.verdict != Verdict::NoReply)
             << c.name;
-        EXPECT_EQ(base::ServerTookCommand(c.replied, QString::fromLatin1(c.reply)),
-                  c.verdict == Verdict::Taken)
-            << c.name;
+        EXPECT_EQ(judged.taken(), c.verdict == Verdict::Taken) << c.name;
     }
 }
 

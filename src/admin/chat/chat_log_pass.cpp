@@ -225,7 +225,7 @@ void ChatLogPass::readRoster(std::int64_t waitMs, Task then) {
                       [this, rest](const base::CaptureReply& reply) {
                           // A refused listing is no empty server: nobody is taken for gone, and the
                           // console names the refusal.
-                          if (m_link.transport().TookOrNamed(QStringLiteral("status"), reply)) {
+                          if (m_link.transport().judge(QStringLiteral("status"), reply).taken()) {
                               m_roster = ParseStatusReply(reply.text);
                               m_rosterAtMs = m_services.clock->nowMs();
                           }

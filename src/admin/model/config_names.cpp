@@ -166,14 +166,4 @@ std::optional<QString> ExecConfigCommand(const QString& name) {
     return QLatin1String("exec ") + name;
 }
 
-std::optional<QString> ExecFailure(QStringView replyText) {
-    for (QStringView line : replyText.split(u'\n')) {
-        if (line.endsWith(u'\r'))
-            line.chop(1);
-        if (line.startsWith(QLatin1String("couldn't exec "), Qt::CaseInsensitive))
-            return line.toString();
-    }
-    return std::nullopt;
-}
-
 }  // namespace admin

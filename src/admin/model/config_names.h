@@ -30,8 +30,4 @@ QStringList ListedConfigNames(QStringView replyText);
 // control character).
 std::optional<QString> ExecConfigCommand(const QString& name);
 
-// The line of an exec reply in which the server says it could not execute the file ("couldn't
-// exec <file>"), without its line end; none when the reply has no such line.
-std::optional<QString> ExecFailure(QStringView replyText);
-
 }  // namespace admin

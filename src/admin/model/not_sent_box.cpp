@@ -14,7 +14,7 @@ bool SendPlanned(base::RconTransport& transport, platform::Services& services,
     }
     if (said && !base::ConfirmSayLine(transport, services, *said, plan.command))
         return false;
-    transport.SendJudged(plan.command);
+    transport.sendJudged(plan.command);
     return true;
 }
 

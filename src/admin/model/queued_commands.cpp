@@ -16,7 +16,7 @@ void QueuedCommands::post(base::RconTransport& transport, const QString& command
     // Counted before it is asked for: it may go at once.
     ++*m_count;
     const base::Ticket ticket = transport.SendCommand(
-        transport.Judged({.command = command,
+        transport.judged({.command = command,
                           .lifetime = base::Lifetime(m_lifetime),
                           .went =
                               [lifetime, count, onSent = std::move(onSent)] {

@@ -102,53 +102,65 @@ void RconTransport::nameUnanswered(const QStringList& commands, int asked) {
                      shown.join(QLatin1String(", ")));
 }
 
-bool RconTransport::TookOrNamed(const QString& command, const CaptureReply& reply) {
+Judgement RconTransport::judge(const QString& command, const CaptureReply& reply,
+                               const Said& said) {
     const Judgement judged = JudgeReply(&reply);
     if (judged.taken()) {
         m_passwordTold = false;
-        return true;
+        return judged;
     }
-    if (judged.verdict == Verdict::NoReply)
-        return false;
-    const lang::LangTexts texts(m_services.folder);
-    QString line;
-    if (!judged.password())
-        line = lang::Tr(texts, texts::RefusalMessages::kRefusedLine)
-                   .arg(MaskPasswordCommand(command), judged.words);
-    else if (!std::exchange(m_passwordTold, true))
-        line = lang::Tr(texts, texts::RefusalMessages::kPasswordRefused).arg(judged.words);
-    if (!line.isEmpty())
-        m_console.append(QLatin1String("\r\n") + line);
-    return false;
-}
-
-bool RconTransport::TookOrShown(const QString& command, const CaptureReply* reply) {
-    const Judgement judged = JudgeReply(reply);
-    if (judged.taken()) {
-        m_passwordTold = false;
-        return true;
-    }
-    if (!reply || !reply->sent)
-        return false;
-    const QString shown = MaskPasswordCommand(command);
+    if (!reply.sent)
+        return judged;
     if (judged.verdict == Verdict::NoReply) {
-        ShowRefused(m_services, Refusal::ByServer, texts::RefusalMessages::kNotAnsweredBox, shown);
-    } else if (judged.password()) {
-        // The admin waits on this answer: said even when the console said it before.
-        m_passwordTold = true;
-        ShowRefused(m_services, Refusal::ByServer, texts::RefusalMessages::kPasswordRefused,
-                    judged.words);
-    } else {
-        ShowRefused(m_services, Refusal::ByServer, texts::RefusalMessages::kRefusedBox, shown,
-                    judged.words);
+        sayUnanswered(command, reply, said);
+        return judged;
     }
-    return false;
+    if (said.refused) {
+        const lang::Text& text =
+            said.ownRefused && judged.verdict == said.own ? *said.ownRefused : *said.refused;
+        if (said.names.isEmpty())
+            say(said.where, Refusal::ByServer, text, judged.words);
+        else
+            say(said.where, Refusal::ByServer, text, said.names, judged.words);
+        return judged;
+    }
+    const QString shown = MaskPasswordCommand(command);
+    if (!judged.password()) {
+        say(said.where, Refusal::ByServer,
+            said.where == SaidIn::Box ? texts::RefusalMessages::kRefusedBox
+                                      : texts::RefusalMessages::kRefusedLine,
+            shown, judged.words);
+        return judged;
+    }
+    // The admin waits on a box: said even when the console said it before.
+    if (!std::exchange(m_passwordTold, true) || said.where == SaidIn::Box)
+        say(said.where, Refusal::ByServer, texts::RefusalMessages::kPasswordRefused, judged.words);
+    return judged;
 }
 
-Request RconTransport::Judged(Request request, std::function<void()> taken) {
+void RconTransport::sayUnanswered(const QString& command, const CaptureReply& reply,
+                                  const Said& said) {
+    const ResultText& text =
+        reply.askedAgain() && said.unansweredAgain.text ? said.unansweredAgain : said.unanswered;
+    if (text.text)
+        say(said.where, text.title, *text.text, said.names);
+    else if (said.where == SaidIn::Box)
+        say(said.where, Refusal::ByServer, texts::RefusalMessages::kNotAnsweredBox,
+            MaskPasswordCommand(command));
+}
+
+void RconTransport::say(SaidIn where, Refusal title, const lang::Text& text, const QString& first,
+                        const QString& second) {
+    if (where == SaidIn::Box)
+        ShowRefused(m_services, title, text, first, second);
+    else
+        m_console.append(QLatin1String("\r\n") + RefusalText(m_services, text, first, second));
+}
+
+Request RconTransport::judged(Request request, std::function<void()> taken) {
     request.done = [this, command = request.command,
                     taken = std::move(taken)](const CaptureReply& reply) {
-        if (TookOrNamed(command, reply) && taken)
+        if (judge(command, reply).taken() && taken)
             taken();
     };
     return request;

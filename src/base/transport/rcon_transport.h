@@ -8,9 +8,11 @@
 #include "base/transport/command_queue.h"
 #include "base/transport/console_buffer.h"
 #include "base/transport/read_back_turns.h"
+#include "base/transport/refusal.h"
 #include "base/transport/reply_judge.h"
 #include "base/transport/reply_masker.h"
 #include "base/transport/silence_watch.h"
+#include "lang/texts.h"
 
 #include "platform/udp.h"
 
@@ -28,6 +30,32 @@ struct Services;
 }
 
 namespace base {
+
+// Where a result the server did not give is said: one console line, or the box of a window the
+// admin waits on.
+enum class SaidIn { Console, Box };
+
+// A window's own text for a result it did not get, and the title of its box.
+struct ResultText {
+    Refusal title = Refusal::ByServer;
+    const lang::Text* text = nullptr;
+};
+
+// What a window says of a result it did not get; each text it leaves out is said in the
+// transport's own words. A window's text has what it names as %1 and the server's words as %2,
+// or the server's words as %1 when it names nothing.
+struct Said {
+    SaidIn where = SaidIn::Console;
+    QString names{};
+    // Every refusal the server answered, the password's too, under "Refused by the server".
+    const lang::Text* refused = nullptr;
+    // The refusal of one verdict, in place of refused.
+    Verdict own = Verdict::Taken;
+    const lang::Text* ownRefused = nullptr;
+    // No answer, asked once; and asked again (as asked once when left out).
+    ResultText unanswered{};
+    ResultText unansweredAgain{};
+};
 
 class RconTransport {
 public:
@@ -70,22 +98,23 @@ public:
     Ticket SendCommandWithMessage(const QString& command, const QString& announcement) {
         return SendCommandWithMessage(Request{.command = command}, announcement);
     }
-    // The server's answer to command judged (JudgeReply): true when it took it. A refusal is
-    // named in one console line with the command and the server's words; a refused rcon password
-    // is said as such, with what to do, once until the server takes a command again or a new
-    // connection begins. No reply adds nothing: the queue names a command nobody answered.
-    bool TookOrNamed(const QString& command, const CaptureReply& reply);
-    // The same for a window the admin waits on: the refusal box in place of the console line,
-    // and a box for no reply too. A reply that never went (no connection) shows nothing more.
-    bool TookOrShown(const QString& command, const CaptureReply* reply);
+    // The one door for a result: the server's answer to command judged (JudgeReply), and, when
+    // it was not taken, why said where the window asks (see Said). A refusal is named with the
+    // command and the server's words; a refused rcon password is said as such, with what to do,
+    // in the console once until the server takes a command again or a new connection begins
+    // (in a box it is said even when the console said it before). No reply adds nothing to the
+    // console (the queue names a command nobody answered); a box says it. A request that never
+    // went (no connection) says nothing more.
+    Judgement judge(const QString& command, const CaptureReply& reply, const Said& said = {});
     // The console no longer holds the refused password's line (a read-back clears it at its
     // end): the next refusal says it again.
     void passwordLineCleared() { m_passwordTold = false; }
     // The request with its answer judged: taken runs only when the server took the command (and
-    // the request's owner lives); a refusal is named by TookOrNamed. Replaces the request's done.
-    Request Judged(Request request, std::function<void()> taken = {});
-    // SendCommand of a command whose refusal is named (Judged).
-    Ticket SendJudged(const QString& command) { return SendCommand(Judged({.command = command})); }
+    // the request's owner lives); a refusal is named in the console (judge). Replaces the
+    // request's done.
+    Request judged(Request request, std::function<void()> taken = {});
+    // SendCommand of a command whose refusal is named (judged).
+    Ticket sendJudged(const QString& command) { return SendCommand(judged({.command = command})); }
 
     // A run's tally: when the run has let it go and its last command has had its answer or none,
     // the commands without one are named in one console line, with their number.
@@ -140,6 +169,10 @@ private:
     void nameUnanswered(const QStringList& commands, int asked);
     // A datagram, cleaned: the server refuses the password, or takes requests again.
     void notePassword(QByteArrayView cleaned);
+    // A window's text said where it asks, its %1 and %2 filled in as the box fills them.
+    void say(SaidIn where, Refusal title, const lang::Text& text, const QString& first,
+             const QString& second = QString());
+    void sayUnanswered(const QString& command, const CaptureReply& reply, const Said& said);
 
     const platform::Services& m_services;
     platform::UdpChannel& m_udp;

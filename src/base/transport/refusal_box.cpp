@@ -26,15 +26,20 @@ const lang::Text& titleOf(Refusal what) {
 
 }  // namespace
 
+QString RefusalText(const platform::Services& services, const lang::Text& why,
+                    const QString& detail, const QString& second) {
+    QString text = lang::Tr(services.folder, why);
+    if (text.contains(QLatin1String("%2")))
+        return text.arg(detail, second);
+    if (text.contains(QLatin1String("%1")))
+        return text.arg(detail);
+    return text;
+}
+
 void ShowRefused(const platform::Services& services, Refusal what, const lang::Text& why,
                  const QString& detail, const QString& second) {
-    const lang::LangTexts language(services.folder);
-    QString text = lang::Tr(language, why);
-    if (text.contains(QLatin1String("%2")))
-        text = text.arg(detail, second);
-    else if (text.contains(QLatin1String("%1")))
-        text = text.arg(detail);
-    services.dialogs->messageBox(text, lang::Tr(language, titleOf(what)),
+    services.dialogs->messageBox(RefusalText(services, why, detail, second),
+                                 lang::Tr(services.folder, titleOf(what)),
                                  platform::MsgIcon::Exclamation, platform::MsgButtons::Ok);
 }
 

@@ -14,8 +14,13 @@ struct Services;
 
 namespace base {
 
-// why's %1, when it has one, becomes detail, and its %2 second, as they stand (a "%" in them is
-// kept).
+// why's text in the language: its %1, when it has one, becomes detail, and its %2 second, as they
+// stand (a "%" in them is kept).
+QString RefusalText(const platform::Services& services, const lang::Text& why,
+                    const QString& detail = QString(), const QString& second = QString());
+
+// The box of RefusalText: why's %1, when it has one, becomes detail, and its %2 second, as they
+// stand (a "%" in them is kept).
 void ShowRefused(const platform::Services& services, Refusal what, const lang::Text& why,
                  const QString& detail = QString(), const QString& second = QString());
 

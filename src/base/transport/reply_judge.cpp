@@ -163,10 +163,6 @@ Judgement JudgeReply(const CaptureReply* reply) {
     return JudgeReply(reply->replied, reply->text);
 }
 
-bool ServerTookCommand(bool replied, QStringView reply) {
-    return JudgeReply(replied, reply).taken();
-}
-
 CvarReading ReadCvar(const CaptureReply* reply, QStringView cvar) {
     const Judgement judged = JudgeReply(reply);
     if (judged.verdict == Verdict::NoReply)

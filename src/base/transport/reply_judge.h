@@ -66,9 +66,6 @@ Judgement JudgeReply(bool replied, QStringView reply);
 // The same of a request's reply; none, or one that never went, is no reply.
 Judgement JudgeReply(const CaptureReply* reply);
 
-// JudgeReply(replied, reply).taken().
-bool ServerTookCommand(bool replied, QStringView reply);
-
 // What a query of one cvar read: the value the server reported (empty when it holds an empty
 // one), or why there is none: a refusal, no reply, or an answer without the cvar's line (judged
 // taken, with no value).
