@@ -413,7 +413,7 @@ void frmDialogWarCenter::runStep(Page& page) {
         page.timer->setEnabled(false);
     page.pending = true;
     if (step == 1 || !page.unanswered)
-        page.unanswered = transport.RunTally();
+        page.unanswered = transport.runTally();
     m_sender.post(transport, command, page.unanswered, [this, &page, last] {
         page.pending = false;
         if (last)

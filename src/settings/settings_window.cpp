@@ -79,7 +79,7 @@ SettingsWindow::SettingsWindow(const WindowTable& table, platform::Services& ser
                                                   .went = std::move(sent),
                                                   .tally = std::move(tally)});
                      },
-                 .tally = [this] { return transport().RunTally(); },
+                 .tally = [this] { return transport().runTally(); },
                  .shown = [this](const QString& bar, int count) { showBatchCount(bar, count); }}) {
     buildWindow();
     ShowSettingsTab(0);
@@ -464,7 +464,7 @@ void SettingsWindow::queryStep(const ReadBackRow& row) {
     m_queried = queryOf(row);
     base::RconTransport& rcon = transport();
     if (rcon.connected()) {
-        m_query = rcon.Send({.command = m_queried, .settleMs = RetrieveRun::kIntervalMs});
+        m_query = rcon.send({.command = m_queried, .settleMs = RetrieveRun::kIntervalMs});
         return;
     }
     // One not-connected box ends the run: every later query would meet the same closed channel.

@@ -835,7 +835,7 @@ TEST(RequestChains, WhatIsKeptBackRunsItsOwnBranchNeverTheContinuation) {
          {}},
         {"the same unit still under way",
          [](Rig& rig) {
-             rig.transport->Send({.command = QStringLiteral("status"),
+             rig.transport->send({.command = QStringLiteral("status"),
                                   .sayLine = QStringLiteral("say once"),
                                   .settleMs = base::Request::kReplyWaitMs});
          },

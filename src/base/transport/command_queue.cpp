@@ -76,7 +76,7 @@ Ticket& Ticket::operator=(Ticket&& other) noexcept {
     return *this;
 }
 
-Ticket Ticket::Refused(Refusal why) {
+Ticket Ticket::keptBack(Refusal why) {
     auto state = std::make_shared<State>();
     state->refused = why;
     state->reply.done = true;

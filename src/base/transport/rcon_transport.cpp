@@ -77,7 +77,7 @@ void RconTransport::unanswered(const QString& command, const std::shared_ptr<Una
     nameUnanswered({command}, 1);
 }
 
-std::shared_ptr<Unanswered> RconTransport::RunTally() {
+std::shared_ptr<Unanswered> RconTransport::runTally() {
     auto tally = std::make_shared<Unanswered>();
     // The run may end after the transport (a window closed with the program).
     tally->ended = [this, alive = std::weak_ptr<bool>(m_alive)](const Unanswered& ended) {
@@ -166,14 +166,14 @@ Request RconTransport::judged(Request request, std::function<void()> taken) {
     return request;
 }
 
-Ticket RconTransport::Send(Request request) {
+Ticket RconTransport::send(Request request) {
     if (!connected())
-        return Ticket::Refused(Refusal::NotConnected);
+        return Ticket::keptBack(Refusal::NotConnected);
     return m_queue.add(std::move(request));
 }
 
 Ticket RconTransport::SendCommand(Request request) {
-    Ticket ticket = Send(std::move(request));
+    Ticket ticket = send(std::move(request));
     if (ticket.refused() == Refusal::NotConnected)
         ShowRefused(m_services, Refusal::NotConnected, texts::StatusMessages::NotConnectedError);
     return ticket;
@@ -189,10 +189,10 @@ Ticket RconTransport::SendCommandWithMessage(Request request, const QString& ann
     if (!connected())
         return SendCommand(std::move(request));
     if (!SayableAdminName(*this, m_services))
-        return Ticket::Refused(Refusal::NotSent);
+        return Ticket::keptBack(Refusal::NotSent);
     request.sayLine = AnnounceLine(announcement, !onChange);
     request.holdMs = Request::kAnnouncementMs;
-    Ticket unit = Send(std::move(request));
+    Ticket unit = send(std::move(request));
     // The caller is held until the command went; the transport may go meanwhile, and the ticket
     // then reads as ended.
     unit.wait({}, Ticket::Until::Went);

@@ -1,5 +1,5 @@
 #pragma once
-// The only road between the program and a game server: every request (Send, and its two named
+// The only road between the program and a game server: every request (send, and its two named
 // forms SendCommand and SendCommandWithMessage) through one queue that keeps the server's pace,
 // and the reply handler that appends every datagram from the server to the console and
 // ReplyBuffer.
@@ -85,8 +85,8 @@ public:
     // ticket. Shows nothing: when the channel is closed nothing is queued and the ticket says
     // so. Without an answer a command is named in the console, or, with a tally, counted there
     // for its run to name.
-    Ticket Send(Request request);
-    // Send, and the not-connected box when the channel is closed.
+    Ticket send(Request request);
+    // send, and the not-connected box when the channel is closed.
     Ticket SendCommand(Request request);
     Ticket SendCommand(const QString& command) { return SendCommand(Request{.command = command}); }
     // The request announced: the AnnounceLine of announcement, 2 s, then the request, as one unit
@@ -118,7 +118,7 @@ public:
 
     // A run's tally: when the run has let it go and its last command has had its answer or none,
     // the commands without one are named in one console line, with their number.
-    std::shared_ptr<Unanswered> RunTally();
+    std::shared_ptr<Unanswered> runTally();
 
     // The main window's txtServerNAME, as a say line would carry it.
     QString adminName() const { return m_fields.adminName(); }

@@ -141,7 +141,7 @@ public:
     void release();
 
     // A ticket for what was kept back, read at once as not sent.
-    static Ticket Refused(Refusal why);
+    static Ticket keptBack(Refusal why);
 
 private:
     friend class CommandQueue;

@@ -538,7 +538,7 @@ void frmMain::mnuFileExit_Click() {
         // the end follows its turn on the wire (or its end, when it never gets one).
         const Loaded self = loadedGuard();
         if (const std::optional<QString> name = base::SayableAdminName(transport(), services())) {
-            const base::Ticket last = transport().Send(
+            const base::Ticket last = transport().send(
                 {.command = QStringLiteral("Say ") + lblAppNamer->text() + u' ' +
                             lblAppVersionr->text() + QStringLiteral(" ^4||^7 Username:^4 ") +
                             *name + QStringLiteral(" ^7disconnecting. ^4||"),
