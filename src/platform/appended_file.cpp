@@ -16,8 +16,10 @@ namespace platform {
 namespace {
 
 // A writer opens again at most this often: each time means a take renamed the file between its
-// open and its lock, which two takes in a row can hardly do.
-constexpr int kOpenAttempts = 8;
+// open and its lock. A taker that takes back to back, on a loaded machine, can do that several
+// times in a row, and a writer that gave up would lose its record; each try costs a few system
+// calls.
+constexpr int kOpenAttempts = 256;
 
 mode_t modeOf(QFileDevice::Permissions permissions) {
     mode_t mode = 0;
