@@ -479,11 +479,10 @@ void SettingsWindow::queryStep(const ReadBackRow& row) {
 void SettingsWindow::parseStep(const ReadBackRow& row) {
     const base::CaptureReply* reply = m_query.reply();
     const std::optional<QString> value = base::RconTransport::cvarValue(reply, m_queried);
-    if (!value && refused(m_queried, reply)) {
-        m_query.release();
-        return;
-    }
+    const bool wasRefused = !value && refused(m_queried, reply);
     m_query.release();
+    if (wasRefused)
+        return;
     if (!value) {
         notRead(row, m_queried);
         // A server that has stopped answering would leave every later query unanswered too.

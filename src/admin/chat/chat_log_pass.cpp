@@ -128,8 +128,9 @@ void ChatLogPass::run() {
     proceed();
 }
 
-void ChatLogPass::ahead(std::initializer_list<Task> tasks) {
-    m_tasks.insert(m_tasks.begin(), tasks);
+void ChatLogPass::ahead(std::vector<Task> tasks) {
+    m_tasks.insert(m_tasks.begin(), std::make_move_iterator(tasks.begin()),
+                   std::make_move_iterator(tasks.end()));
 }
 
 void ChatLogPass::proceed() {
@@ -276,9 +277,7 @@ void ChatLogPass::handle(const QString& record, bool connectNotes) {
                 welcome(JoinName(record), name);
         });
     }
-    if (!tasks.empty())
-        m_tasks.insert(m_tasks.begin(), std::make_move_iterator(tasks.begin()),
-                       std::make_move_iterator(tasks.end()));
+    ahead(std::move(tasks));
 }
 
 void ChatLogPass::welcome(const QString& rawName, const QString& name) {
@@ -345,9 +344,7 @@ void ChatLogPass::actOn(WordList list, const QString& line, const QString& name,
     if (ban)
         tasks.push_back(
             [this, list, line, name, word] { drop(Action::Ban, list, line, name, word); });
-    if (!tasks.empty())
-        m_tasks.insert(m_tasks.begin(), std::make_move_iterator(tasks.begin()),
-                       std::make_move_iterator(tasks.end()));
+    ahead(std::move(tasks));
 }
 
 void ChatLogPass::settle(const QString& line, std::int64_t waitMs,

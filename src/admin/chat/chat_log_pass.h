@@ -32,9 +32,9 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
-#include <initializer_list>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace platform {
 struct Services;
@@ -87,7 +87,7 @@ private:
     static constexpr std::uint64_t kNoRun = ~std::uint64_t(0);
 
     // Puts tasks before the rest, in their order: a record's actions before the next record.
-    void ahead(std::initializer_list<Task> tasks);
+    void ahead(std::vector<Task> tasks);
     // Runs the tasks and the records until a task waits or nothing is left; the pass ends when
     // nothing is.
     void proceed();

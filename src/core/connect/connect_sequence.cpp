@@ -162,6 +162,15 @@ QString ConnectSequence::peerText() const {
     return peer.address.toString() + u':' + QString::number(peer.port);
 }
 
+QString ConnectSequence::passwordDetails(const lang::LangTexts& texts,
+                                         base::Verdict refusal) const {
+    if (refusal == base::Verdict::NoRconPassword)
+        return QStringLiteral("Details: ") + peerText() + u' ' +
+               lang::Tr(texts, msg::HasNoPassSet) + u' ';
+    return QStringLiteral("Details: ") + lang::Tr(texts, msg::Wrongpass) + QLatin1String(": ") +
+           peerText() + u' ';
+}
+
 void ConnectSequence::serverCheck(const lang::LangTexts& texts) {
     m_main.sb1->setPanelText(1, lang::Tr(texts, msg::ConnectMessage3) + u' ');
     // The steps keep their own pace: a query without a reply is judged as such, not asked twice.
@@ -192,8 +201,7 @@ void ConnectSequence::judgeLogin(const lang::LangTexts& texts) {
             boxTitle = lang::Tr(texts, msg::ConnectionErrorW);
             break;
         case base::LoginOutcome::WrongPassword:
-            sb1.setPanelText(2, details + lang::Tr(texts, msg::Wrongpass) + QLatin1String(": ") +
-                                    peerText() + u' ');
+            sb1.setPanelText(2, passwordDetails(texts, base::Verdict::WrongPassword));
             showFailure();
             m_main.lblServerStatus->setText(lang::Tr(texts, msg::ConnectionError));
             boxText =
@@ -201,8 +209,7 @@ void ConnectSequence::judgeLogin(const lang::LangTexts& texts) {
             boxTitle = lang::Tr(texts, msg::WrongRconPassword);
             break;
         case base::LoginOutcome::NoRconPassword:
-            sb1.setPanelText(
-                2, details + peerText() + u' ' + lang::Tr(texts, msg::HasNoPassSet) + u' ');
+            sb1.setPanelText(2, passwordDetails(texts, base::Verdict::NoRconPassword));
             showFailure();
             m_main.lblServerStatus->setText(lang::Tr(texts, msg::ConnectionError));
             boxText = lang::Tr(texts, msg::NoRconSet) + kCrLf + kCrLf +
@@ -325,14 +332,10 @@ void ConnectSequence::showServerState() {
     QString details = m_details;
     if (silent) {
         word = lang::Tr(texts, core::texts::ConnectMessages::kNoReply);
-    } else if (refusal == base::Verdict::NoRconPassword) {
-        word = lang::Tr(texts, msg::NoRconPass);
-        details = QStringLiteral("Details: ") + peerText() + u' ' +
-                  lang::Tr(texts, msg::HasNoPassSet) + u' ';
     } else {
-        word = lang::Tr(texts, msg::WrongRconPassword);
-        details = QStringLiteral("Details: ") + lang::Tr(texts, msg::Wrongpass) +
-                  QLatin1String(": ") + peerText() + u' ';
+        word = lang::Tr(texts, refusal == base::Verdict::NoRconPassword ? msg::NoRconPass
+                                                                        : msg::WrongRconPassword);
+        details = passwordDetails(texts, refusal);
     }
     sb1.setPanelText(1, word + u' ');
     sb1.setPanelText(2, details);

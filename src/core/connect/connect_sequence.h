@@ -2,6 +2,7 @@
 // The Connect action and the 800 ms step timer behind it, which logs in, tells the game and the
 // PunkBuster state, and Disconnect, which takes the main window back to not connected.
 
+#include "base/transport/reply_judge.h"
 #include "base/transport/request.h"
 #include "core/connect/connect_controls.h"
 #include "lang/lang_text.h"
@@ -36,6 +37,8 @@ public:
 private:
     void setStep(int step);
     QString peerText() const;
+    // Panel 2's details of a refused password (wrong, or none set on the server).
+    QString passwordDetails(const lang::LangTexts& texts, base::Verdict refusal) const;
 
     void serverCheck(const lang::LangTexts& texts);
     void judgeLogin(const lang::LangTexts& texts);
