@@ -8,8 +8,10 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <optional>
 
 namespace platform {
 
@@ -107,6 +109,31 @@ AppendResult AppendLockedBelow(const QString& path, const QByteArray& bytes, qin
     return AppendResult::Failed;
 }
 
+namespace {
+
+// Where the whole lines of a file of size bytes end: just after its last CR or LF, 0 when it has
+// none; nothing when it cannot be read.
+std::optional<off_t> wholeLinesEnd(int fd, off_t size) {
+    char buffer[4096];
+    for (off_t end = size; end > 0;) {
+        const off_t start = std::max<off_t>(0, end - off_t(sizeof buffer));
+        const auto want = std::size_t(end - start);
+        const ssize_t n = ::pread(fd, buffer, want, start);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n != ssize_t(want))
+            return std::nullopt;
+        for (std::size_t i = want; i > 0; --i) {
+            if (buffer[i - 1] == '\n' || buffer[i - 1] == '\r')
+                return start + off_t(i);
+        }
+        end = start;
+    }
+    return 0;
+}
+
+}  // namespace
+
 bool AppendWholeLine(const QString& path, const QByteArray& line) {
     const QByteArray name = QFile::encodeName(path);
     const int fd = ::open(name.constData(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
@@ -118,13 +145,14 @@ bool AppendWholeLine(const QString& path, const QByteArray& line) {
         ::close(fd);
         return false;
     }
-    char last = '\n';
-    if (st.st_size > 0 && ::pread(fd, &last, 1, st.st_size - 1) != 1) {
+    // Under the lock no append is under way: what follows the last line end is what a kill left
+    // of one, never a line. Ended, it would read back as an entry no one typed.
+    const std::optional<off_t> whole = wholeLinesEnd(fd, st.st_size);
+    if (!whole || (*whole < st.st_size && ::ftruncate(fd, *whole) != 0)) {
         ::close(fd);
         return false;
     }
-    const bool ended = last == '\n' || last == '\r';
-    const bool written = WriteAll(fd, ended ? line : QByteArray("\r\n") + line);
+    const bool written = WriteAll(fd, line);
     ::close(fd);
     return written;
 }

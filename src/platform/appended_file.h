@@ -33,8 +33,9 @@ AppendResult AppendLockedBelow(const QString& path, const QByteArray& bytes, qin
                                QFileDevice::Permissions created = kOwnerOnly);
 
 // Appends line (its own line end included) to a text file of lines, under the lock, creating the
-// file (as QFile does, 0666 less the umask) when it is missing: a last line a kill cut short, with
-// no line end, is ended with CR LF first, so the new line is never glued onto it. False when it
+// file (as QFile does, 0666 less the umask) when it is missing. The new line always starts a line
+// of its own: what follows the file's last CR or LF (the part of a line a kill cut short) is
+// removed first, so the file holds only whole lines, each as it was appended. False when it
 // cannot be done.
 bool AppendWholeLine(const QString& path, const QByteArray& line);
 

@@ -161,10 +161,25 @@ std::optional<FileIdentity> IdentityOf(const QString& path) {
     return identityOf(info);
 }
 
+QByteArray TemporaryTemplate(const QString& path) {
+    return QFile::encodeName(path + kMarker) + QByteArray(kSuffixLength, 'X');
+}
+
 bool IsReplacementTemporary(const QString& fileName) {
     static const QRegularExpression pattern(QStringLiteral("^.+\\.rezuv-tmp\\.[A-Za-z0-9]{6}$"));
     return pattern.match(fileName).hasMatch();
 }
+
+namespace {
+
+// Only those older than a minute count as left behind: a copy of the program that runs at the
+// same time may be writing the newer ones.
+bool removedIfStale(const QFileInfo& file, const QDateTime& now) {
+    return IsReplacementTemporary(file.fileName()) &&
+           file.lastModified().secsTo(now) >= kStaleSeconds && QFile::remove(file.filePath());
+}
+
+}  // namespace
 
 int RemoveStaleReplacements(const QString& root, const QDateTime& now) {
     int removed = 0;
@@ -172,12 +187,20 @@ int RemoveStaleReplacements(const QString& root, const QDateTime& now) {
     QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::NoSymLinks,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
-        const QFileInfo file(it.next());
-        if (!IsReplacementTemporary(file.fileName()))
-            continue;
-        if (file.lastModified().secsTo(now) < kStaleSeconds)
-            continue;
-        if (QFile::remove(file.filePath()))
+        if (removedIfStale(QFileInfo(it.next()), now))
+            ++removed;
+    }
+    return removed;
+}
+
+int RemoveStaleReplacementsOf(const QString& path, const QDateTime& now) {
+    const QFileInfo target(path);
+    const QString prefix = target.fileName() + kMarker;
+    int removed = 0;
+    const QFileInfoList files =
+        target.dir().entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    for (const QFileInfo& file : files) {
+        if (file.fileName().startsWith(prefix) && removedIfStale(file, now))
             ++removed;
     }
     return removed;

@@ -58,10 +58,16 @@ KeptReplace ReplaceFileKeeping(const QString& path, const FileIdentity& of, qint
 
 // Whether a file name is that of a replacement's temporary ("<name>.rezuv-tmp.XXXXXX").
 bool IsReplacementTemporary(const QString& fileName);
+// A template for mkstemp of a temporary beside path that the sweeps below know as the program's:
+// for a file made whole some other way (the key file, linked under its name once written).
+QByteArray TemporaryTemplate(const QString& path);
 
 // Removes, anywhere under root, the temporaries that writes left behind when the program ended
 // in the middle of them. Only those older than a minute count as left behind: a copy of the
 // program that runs at the same time may be writing the newer ones. Returns how many went.
 int RemoveStaleReplacements(const QString& root, const QDateTime& now);
+// The same for the temporaries of the one file path, beside it ("<path>.rezuv-tmp.XXXXXX"); no
+// other file of its folder is looked at.
+int RemoveStaleReplacementsOf(const QString& path, const QDateTime& now);
 
 }  // namespace platform

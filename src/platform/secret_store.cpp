@@ -1,6 +1,7 @@
 #include "secret_store.h"
 
 #include "ansi.h"
+#include "file_replace.h"
 
 #include <QDir>
 #include <QFile>
@@ -120,12 +121,15 @@ bool KeyFileSecretStore::isSealed(const QString& stored) const {
 }
 
 std::optional<QString> KeyFileSecretStore::seal(const QString& plain) {
+    m_declined = false;
     if (plain.size() > maxPlainLength()) {
         m_error =
             QStringLiteral("The password is longer than %1 characters.").arg(maxPlainLength());
         return std::nullopt;
     }
-    if (sealingKey() != KeyResult::Ok)
+    const KeyResult key = sealingKey();
+    m_declined = key == KeyResult::Refused;
+    if (key != KeyResult::Ok)
         return std::nullopt;
     m_error.clear();
 
@@ -247,6 +251,10 @@ void KeyFileSecretStore::noteOpenProblem(OpenProblem problem) {
                           problem == OpenProblem::KeyUnreadable ? m_readReason : QString()};
 }
 
+int KeyFileSecretStore::removeStaleTemporaries(const QDateTime& now) {
+    return RemoveStaleReplacementsOf(keyFile(), now);
+}
+
 std::optional<OpenNotice> KeyFileSecretStore::takeOpenNotice() {
     if (m_notice)
         m_told.append(m_notice->problem);
@@ -351,7 +359,8 @@ bool KeyFileSecretStore::makeFolder() {
 KeyFileSecretStore::KeyResult KeyFileSecretStore::writeNewKey() {
     // The key reaches its name only whole: written to a private temporary file, then linked
     // under the name, which fails when another copy got there first.
-    QByteArray temp = QFile::encodeName(keyFile() + QStringLiteral(".XXXXXX"));
+    // Named as the program's temporaries are, so the next start removes one a kill left here.
+    QByteArray temp = TemporaryTemplate(keyFile());
     Fd fd(::mkostemp(temp.data(), O_CLOEXEC));
     if (fd.get() < 0) {
         const int error = errno;

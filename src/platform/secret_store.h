@@ -31,7 +31,9 @@ public:
     bool isSealed(const QString& stored) const override;
     int maxPlainLength() const override;
     QString lastError() const override { return m_error; }
+    bool lastSealDeclined() const override { return m_declined; }
     std::optional<OpenNotice> takeOpenNotice() override;
+    int removeStaleTemporaries(const QDateTime& now) override;
 
 private:
     // Lost: another copy's key reached the file first; Failed: a new key could not be made;
@@ -59,6 +61,7 @@ private:
 
     QString m_folder;
     QString m_error;
+    bool m_declined = false;
     // The system's reason the key file could not be read, for the notice.
     QString m_readReason;
     std::optional<OpenNotice> m_notice;

@@ -2,6 +2,7 @@
 // Passwords at rest: a value is sealed for the current user before it goes into a file, and
 // opened again when the file is read. Nothing the program keeps holds a password in clear.
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -58,8 +59,15 @@ public:
     virtual int maxPlainLength() const = 0;
     // Why the last seal failed, for the admin; empty after a seal that worked.
     virtual QString lastError() const = 0;
+    // The last seal sealed nothing because the key check said no: that was the admin's own
+    // answer to its question, not a failure to tell them of.
+    virtual bool lastSealDeclined() const = 0;
     // Where the key is kept, for the admin.
     virtual QString keyFile() const = 0;
+    // Removes the temporaries that a kill while a new key was being made left beside the key
+    // file, those older than a minute (a copy starting at the same time may be making its key):
+    // each is a key never used. Returns how many went.
+    virtual int removeStaleTemporaries(const QDateTime& now) = 0;
 
     // The first failure to open not told yet; each kind of failure is handed out once a run, so
     // the admin hears of a missing key once, not at every value.

@@ -382,9 +382,11 @@ TEST_F(ProfileFilesTest, AKeyThatOpensNoneOfTheKeptPasswordsSealsOnlyWhenTheAdmi
     EXPECT_FALSE(program.files.exists(QStringLiteral("New")));
     EXPECT_TRUE(program.secrets.lastError().contains(keyFile))
         << program.secrets.lastError().toStdString();
+    EXPECT_TRUE(program.secrets.lastSealDeclined());
 
     program.dialogs.answerMessage(platform::MsgAnswer::Yes);
     ASSERT_TRUE(program.files.write(QStringLiteral("New"), kAdded));
+    EXPECT_FALSE(program.secrets.lastSealDeclined());
     EXPECT_EQ(program.files.read(QStringLiteral("New")), kAdded);
     program.dialogs.clearShown();
     ASSERT_TRUE(program.files.write(QStringLiteral("Newer"), kAdded));
@@ -398,6 +400,8 @@ TEST_F(ProfileFilesTest, PasswordThatCannotBeSealedWritesNothing) {
     ProfileFiles files(platform::ProgramFolder(m_root.path()), broken);
     EXPECT_FALSE(files.write(QStringLiteral("x"), m_profile));
     EXPECT_FALSE(files.exists(QStringLiteral("x")));
+    // A failure, not an answer: the admin is to be told.
+    EXPECT_FALSE(broken.lastSealDeclined());
 }
 
 TEST_F(ProfileFilesTest, NewProfileSettingsAreTheSixteenDefaults) {

@@ -25,6 +25,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
 class FilesTest : public ::testing::Test {
@@ -138,7 +140,8 @@ TEST_F(FilesTest, LoadComboFromFileAddsOneItemALineEmptyLinesIncluded) {
     };
     const Case cases[] = {
         {"CR LF", "status\r\n\r\nsay hi\r\n", {"status", "", "say hi"}},
-        {"no line end at the end", "status\r\nsay hi", {"status", "say hi"}},
+        // What a kill left of an append, or an append under way in another copy.
+        {"no line end at the end", "status\r\nsay hi", {"status"}},
         {"LF alone", "status\n\nsay hi\n", {"status", "", "say hi"}},
         {"empty lines at the end", "status\r\n\r\n\r\n", {"status", "", ""}},
         {"one empty line", "\r\n", {""}},
@@ -179,31 +182,37 @@ TEST_F(FilesTest, AppendComboToFileKeepsEveryEntryInOrderAndLoadsBack) {
     EXPECT_EQ(items(loaded), (QStringList{"hello", "", "hello", QString::fromUtf8("günaydin €")}));
 }
 
-// A kill during an append can leave the last line without its end: the next entry ends it first
-// and stands on a line of its own.
-TEST_F(FilesTest, AHistoryLineIsNeverGluedOntoALastLineAKillCutShort) {
+// A kill during an append can leave the last line without its end: that part is no entry, read
+// before the next append or after it, and the next entry stands on a line of its own.
+TEST_F(FilesTest, APartOfALineAKillLeftIsNoEntryAndTheNextStandsOnItsOwn) {
+    const QByteArray longCut = "status\r\n" + QByteArray(5000, 'x');
     const struct {
         const char* name;
-        const char* planted;  // nullptr: no file
+        std::optional<QByteArray> planted;  // none: no file
+        QStringList before;
         const char* after;
         QStringList entries;
     } cases[] = {
-        {"cut tail",
-         "status\r\nkick Bo",
-         "status\r\nkick Bo\r\nmap\r\n",
-         {"status", "kick Bo", "map"}},
-        {"cut between CR and LF", "status\r", "status\rmap\r\n", {"status", "map"}},
-        {"whole lines", "status\r\n", "status\r\nmap\r\n", {"status", "map"}},
-        {"another tool's LF", "status\n", "status\nmap\r\n", {"status", "map"}},
-        {"empty file", "", "map\r\n", {"map"}},
-        {"no file yet", nullptr, "map\r\n", {"map"}},
+        {"cut tail", "status\r\nclientkick 1", {"status"}, "status\r\nmap\r\n", {"status", "map"}},
+        {"nothing whole yet", "clientkick 1", {}, "map\r\n", {"map"}},
+        {"cut longer than one read", longCut, {"status"}, "status\r\nmap\r\n", {"status", "map"}},
+        {"cut between CR and LF", "status\r", {"status"}, "status\rmap\r\n", {"status", "map"}},
+        {"whole lines",
+         "status\r\n\r\n",
+         {"status", ""},
+         "status\r\n\r\nmap\r\n",
+         {"status", "", "map"}},
+        {"another tool's LF", "status\n", {"status"}, "status\nmap\r\n", {"status", "map"}},
+        {"empty file", "", {}, "map\r\n", {"map"}},
+        {"no file yet", std::nullopt, {}, "map\r\n", {"map"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const QString name = QStringLiteral("Commands.log");
         QFile::remove(path(name));
         if (c.planted)
-            write(name, c.planted);
+            write(name, *c.planted);
+        EXPECT_EQ(base::ReadHistoryFile(path(name)), c.before);
         base::AppendHistoryLine(path(name), QStringLiteral("map"));
         EXPECT_EQ(read(name), QByteArray(c.after));
         EXPECT_EQ(base::ReadHistoryFile(path(name)), c.entries);

@@ -5,6 +5,7 @@
 #include "profile_test_world.h"
 #include "support/profile_test_files.h"
 
+#include "base/profiles/secret_notice.h"
 #include "base/transport/admin_name.h"
 #include "base/transport/transport_texts.h"
 #include "core/main/main_status_bar.h"
@@ -343,6 +344,67 @@ TEST_F(ProfileWindowTest, AnOlderPasswordThatCannotBeSealedIsReportedOnce) {
     select(QStringLiteral("long"));
     EXPECT_EQ(w.world.dialogs.shown().size(), 1u);
     EXPECT_EQ(bytesOf(w.at(QStringLiteral("Profiles/long.ini"))), file);
+}
+
+// With a key file that opens none of the kept passwords (one put back from another backup), No
+// at the key's question is the admin's answer: Add and Save write nothing and keep what was
+// typed, with no box of their own after it. A key that cannot be used at all is a failure, said
+// in one box of the button's own.
+TEST_F(ProfileWindowTest, NoAtTheKeyQuestionIsTheAnswerAndAKeyThatFailsTheOneBox) {
+    base::CheckKeyBeforeSealing(w.world.services);
+    add(QStringLiteral("Kept"), QStringLiteral("10.0.0.5"), QStringLiteral("28960"),
+        QStringLiteral("k3pt"), QStringLiteral("Boss"));
+    ASSERT_TRUE(w.world.dialogs.shown().empty());
+    const QString keyFile = w.secrets.keyFile();
+    const QString kept = w.at(QStringLiteral("Profiles/Kept.ini"));
+    const QByteArray keptBytes = bytesOf(kept);
+    const QByteArray otherKey(platform::KeyFileSecretStore::kKeyBytes, 'w');
+
+    const struct {
+        const char* name;
+        QByteArray key;
+        bool save;  // the Edit page's Save on "Kept", else Add of "New"
+        bool asked;
+        const char* title;
+    } cases[] = {
+        {"No on Add", otherKey, false, true, "Stored passwords"},
+        {"No on Save", otherKey, true, true, "Stored passwords"},
+        {"Add, key damaged", "short", false, false, "Adding error!"},
+        {"Save, key damaged", "short", true, false, "Saving error!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        putFile(keyFile, c.key);
+        w.world.dialogs.clearShown();
+        if (c.asked)
+            w.world.dialogs.answerMessage(MsgAnswer::No);
+        QLineEdit* rcon = c.save ? p->txtEditRcon : p->txtAddRcon;
+        if (c.save) {
+            p->txtEditPName->setText(QStringLiteral("Kept"));
+            p->txtEditIP->setText(QStringLiteral("10.0.0.6"));
+            p->txtEditRcon->setText(QStringLiteral("n3w"));
+            p->cmdEditEdit->click();
+        } else {
+            add(QStringLiteral("New"), QStringLiteral("10.0.0.6"), QStringLiteral("28960"),
+                QStringLiteral("n3w"), QStringLiteral("Boss"));
+        }
+
+        ASSERT_EQ(w.world.dialogs.shown().size(), 1u)
+            << w.world.dialogs.messages().join(QStringLiteral(" | ")).toStdString();
+        const auto& box = w.world.dialogs.shown().front();
+        EXPECT_EQ(box.title, c.title);
+        if (c.asked) {
+            EXPECT_EQ(box.buttons, platform::MsgButtons::YesNo);
+            EXPECT_TRUE(box.text.contains("add or save again")) << box.text.toStdString();
+        } else {
+            EXPECT_EQ(box.icon, platform::MsgIcon::Critical);
+            EXPECT_TRUE(box.text.contains("could not be protected")) << box.text.toStdString();
+        }
+        EXPECT_EQ(rcon->text(), "n3w");
+        EXPECT_EQ(bytesOf(kept), keptBytes);
+        EXPECT_FALSE(QFileInfo::exists(w.at(QStringLiteral("Profiles/New.ini"))));
+        EXPECT_EQ(bytesOf(keyFile), c.key);
+    }
 }
 
 TEST_F(ProfileWindowTest, PagesFollowTheTabsAndEditWantsASelection) {

@@ -7,6 +7,7 @@
 
 #include "core/main/main_status_bar.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QListWidget>
 #include <QPushButton>
@@ -98,13 +99,16 @@ TEST(Startup, ListIsShownWithTheProfilesAndNoBoxes) {
     EXPECT_TRUE(w.world.dialogs.shown().empty());
 }
 
-TEST(Startup, TemporariesOfInterruptedSettingsWritesAreRemoved) {
+// Settings writes and the making of a first key that a kill cut short.
+TEST(Startup, TemporariesOfInterruptedWritesAreRemoved) {
     ProfileWorld w;
     w.listAtStart();
     const QDateTime now = w.world.clock.wallClock();
     const QString stale[] = {w.at(QStringLiteral("Preferences.ini.rezuv-tmp.q1W2e3")),
-                             w.at(QStringLiteral("Profiles/srv.ini.rezuv-tmp.Zz9Yy8"))};
+                             w.at(QStringLiteral("Profiles/srv.ini.rezuv-tmp.Zz9Yy8")),
+                             w.secrets.keyFile() + QStringLiteral(".rezuv-tmp.k3Y4z5")};
     const QString fresh = w.at(QStringLiteral("Preferences.ini.rezuv-tmp.Aa1Bb2"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(w.secrets.keyFile()).path()));
     for (const QString& file : stale)
         profiletest::putFile(file, "[Settings]\r\n", now.addSecs(-600));
     profiletest::putFile(fresh, "[Settings]\r\n", now);

@@ -1,8 +1,12 @@
 // Passwords sealed at rest: they open again only with the user's key, damaged or foreign values
 // read empty, plain values of older files pass, and the key file is private and one per folder.
-#include "platform/secret_store.h"
-#include "platform/ini.h"
+#include "support/killed_during.h"
+#include "support/profile_test_files.h"
 
+#include "platform/ini.h"
+#include "platform/secret_store.h"
+
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -114,6 +118,41 @@ TEST_F(SecretStoreTest, KeyFileIsPrivateAndMadeWhole) {
     EXPECT_EQ(modeOf(store.keyFile()), 0600u);
     EXPECT_EQ(QFileInfo(store.keyFile()).size(), KeyFileSecretStore::kKeyBytes);
     EXPECT_EQ(filesIn(where), QStringList{QStringLiteral("secrets.key")});
+}
+
+// A kill while the first key is written leaves its temporary (a key never used) beside the key
+// file; the next start removes those older than a minute, and nothing else of the folder: not a
+// copy of the key the admin made, not another program's file, not one a copy starting at the
+// same moment may be writing.
+TEST_F(SecretStoreTest, WhatAKillWhileTheKeyIsMadeLeavesGoesAtTheNextStart) {
+    const QString where = folder();
+    for (const killtest::KillPoint& point : {killtest::KillPoint{"before a byte", {}, 0},
+                                             killtest::KillPoint{"half written", {}, 16}}) {
+        SCOPED_TRACE(point.name);
+        EXPECT_TRUE(killtest::KilledDuring(
+            [&where] { KeyFileSecretStore(where).seal(QStringLiteral("x")); }, point));
+    }
+    const QStringList left = filesIn(where);
+    ASSERT_EQ(left.size(), 2) << left.join(' ').toStdString();
+    for (const QString& name : left)
+        EXPECT_TRUE(name.startsWith(QLatin1String("secrets.key.rezuv-tmp."))) << name.toStdString();
+
+    const QDateTime now = QDateTime::currentDateTime().addSecs(3600);
+    const QStringList others = {QStringLiteral("secrets.key.backup"),
+                                QStringLiteral("secrets.key.AbC123"),
+                                QStringLiteral("notes.txt.rezuv-tmp.AbC123")};
+    for (const QString& name : others)
+        profiletest::putFile(QDir(where).filePath(name), "x", now.addSecs(-3600));
+    const QString starting = QDir(where).filePath(QStringLiteral("secrets.key.rezuv-tmp.Fresh1"));
+    profiletest::putFile(starting, "x", now.addSecs(-5));
+
+    KeyFileSecretStore next(where);
+    EXPECT_EQ(next.removeStaleTemporaries(now), 2);
+    QStringList stay = others;
+    stay << QFileInfo(starting).fileName();
+    stay.sort();
+    EXPECT_EQ(filesIn(where), stay);
+    ASSERT_TRUE(next.seal(QStringLiteral("x")).has_value()) << next.lastError().toStdString();
 }
 
 TEST_F(SecretStoreTest, StoresOnOneFolderShareOneKey) {

@@ -4,7 +4,10 @@
 //           [--say SLOT:TEXT]...
 //           [--remoteip PORT] [--flood | --console] [--lacks CVAR]...
 // A simulated game server on real UDP, for the integration tests and for trying the program
-// without a game installed. Runs until SIGTERM or SIGINT.
+// without a game installed. Runs until SIGTERM or SIGINT. Once it listens it says where on
+// standard output ("simserver: GAME on ADDRESS:PORT", then the remoteip.php line when asked for):
+// a script that starts it waits for those lines. A port it cannot have is named on standard
+// error, and it ends with status 2.
 #include "lib/player_names_file.h"
 #include "lib/quit_on_signal.h"
 #include "lib/sim_game_server.h"
@@ -190,16 +193,23 @@ int main(int argc, char** argv) {
             log.flush();
         });
     }
+    // Which port could not be had, so that a script can say what to move.
+    const auto cannotListen = [&address](const char* protocol, uint on, const QString& why) {
+        return fail(QStringLiteral("cannot listen on %1 %2:%3: %4")
+                        .arg(QLatin1String(protocol), address.toString())
+                        .arg(on)
+                        .arg(why));
+    };
     QString error;
     if (!host.listen(address, static_cast<quint16>(port), &error))
-        return fail(error);
+        return cannotListen("UDP", port, error);
     simserver::RemoteIpHost remoteIp;
     if (parser.isSet(remoteIpOption)) {
         const uint httpPort = parser.value(remoteIpOption).toUInt(&ok);
         if (!ok || httpPort > 65535)
             return fail(QStringLiteral("--remoteip must be a number from 0 to 65535"));
         if (!remoteIp.listen(address, quint16(httpPort), &error))
-            return fail(error);
+            return cannotListen("TCP", httpPort, error);
     }
     std::unique_ptr<simserver::ReplyFlood> flood;
     if (parser.isSet(floodOption))

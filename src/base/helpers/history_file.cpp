@@ -19,8 +19,6 @@ QStringList HistoryLines(const QString& text) {
             ++i;
         start = i + 1;
     }
-    if (start < text.size())
-        lines.append(text.sliced(start));
     return lines;
 }
 

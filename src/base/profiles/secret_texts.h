@@ -39,6 +39,6 @@ inline constexpr lang::Text kKeyOpensNone{
     "the key that sealed them (a key file put back from another backup?). A password sealed "
     "with it now would not open with their key, and theirs not with this one.\r\n\r\n"
     "Seal the new password with this key anyway? With No nothing is changed: put the right key "
-    "file back and save again."};
+    "file back and add or save again."};
 
 }  // namespace base::texts::SecretMessages

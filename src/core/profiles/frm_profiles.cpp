@@ -220,8 +220,12 @@ void frmProfiles::connectHandlers() {
 }
 
 void frmProfiles::Form_Load() {
-    // Settings writes that an earlier run did not finish left their temporaries behind.
-    platform::RemoveStaleReplacements(services().folder.root(), services().clock->wallClock());
+    // Settings writes that an earlier run did not finish left their temporaries behind, and so
+    // did a first key being made when that run was killed.
+    const QDateTime now = services().clock->wallClock();
+    platform::RemoveStaleReplacements(services().folder.root(), now);
+    if (services().secrets)
+        services().secrets->removeStaleTemporaries(now);
     const auto setting = [this](const catalogue::PrefKey& key) {
         return catalogue::ReadGlobal(services().folder, key);
     };
@@ -366,6 +370,19 @@ bool frmProfiles::adminNameFits(const QString& name, const QString& title) {
     return false;
 }
 
+bool frmProfiles::writeProfile(const QString& name, const base::ServerProfile& profile,
+                               const QString& title) {
+    if (m_files.write(name, profile))
+        return true;
+    // The question said that No changes nothing; the fields keep what was typed for another go.
+    if (!services().secrets->lastSealDeclined())
+        services().dialogs->messageBox(
+            lang::Tr(services().folder, core::texts::ProfileMessages::kNotProtected) +
+                services().secrets->lastError(),
+            title, platform::MsgIcon::Critical, platform::MsgButtons::Ok);
+    return false;
+}
+
 void frmProfiles::AddProfile() {
     const QString title = lang::Tr(services().folder, core::texts::ProfileMessages::kAddingError);
     platform::Dialogs& dialogs = *services().dialogs;
@@ -388,13 +405,8 @@ void frmProfiles::AddProfile() {
             lang::Tr(services().folder, core::texts::ProfileMessages::kReplaceProfileTitle),
             platform::MsgIcon::Question, platform::MsgButtons::YesNo) != platform::MsgAnswer::Yes)
         return;
-    if (!m_files.write(name, profile)) {
-        dialogs.messageBox(
-            lang::Tr(services().folder, core::texts::ProfileMessages::kNotProtected) +
-                services().secrets->lastError(),
-            title, platform::MsgIcon::Critical, platform::MsgButtons::Ok);
+    if (!writeProfile(name, profile, title))
         return;
-    }
     m_files.createFolders(name);
     services().clock->waitSeconds(1);
     // An existing profile keeps its own settings; only a new one starts from the defaults.
@@ -418,13 +430,8 @@ void frmProfiles::cmdEditEdit_Click() {
                                       txtEditName->text()};
     if (!passwordFits(profile.rcon, title) || !adminNameFits(profile.name, title))
         return;
-    if (!m_files.write(name, profile)) {
-        services().dialogs->messageBox(
-            lang::Tr(services().folder, core::texts::ProfileMessages::kNotProtected) +
-                services().secrets->lastError(),
-            title, platform::MsgIcon::Critical, platform::MsgButtons::Ok);
+    if (!writeProfile(name, profile, title))
         return;
-    }
     for (QLineEdit* edit : {txtEditPName, txtEditIP, txtEditPort, txtEditRcon, txtEditName})
         edit->clear();
 }

@@ -112,6 +112,10 @@ private:
     base::ServerProfile readProfile(const QString& name);
     // The admin's name goes into every say line: one that would add a command is refused.
     bool adminNameFits(const QString& name, const QString& title);
+    // Add's and Save's write of the profile file: false when nothing was written, said in a box
+    // titled title unless the admin's own No to the key question was why.
+    bool writeProfile(const QString& name, const base::ServerProfile& profile,
+                      const QString& title);
     // Says which typed character the name field refused.
     void nameKeyRefused(QChar typed);
     // Unloads this window and leaves the event loop (Services::quit when set) at once; nothing
