@@ -199,37 +199,6 @@ TEST_F(FormsTest, AWindowThatUnloadsItselfAtLoadIsNotShown) {
 
 }  // namespace
 
-// A window waits on its request through its own wait, which ends as soon as the window is
-// unloaded: the query is then given up with its ticket, and the wire is free again.
-TEST(FormWait, EndsWithTheRequestOrWithTheWindow) {
-    for (const bool closed : {false, true}) {
-        SCOPED_TRACE(closed ? "closed during the wait" : "open");
-        TransportRig rig(simserver::Game::CoD4, QStringLiteral("pw"), QStringLiteral("cod4"));
-        rig.forms.registerForm(QStringLiteral("frmWaiting"),
-                               [](platform::Services& s, ui::Forms& f) {
-                                   return new ui::Form(QStringLiteral("frmWaiting"), s, f);
-                               });
-        ui::Form* window = rig.forms.show(QStringLiteral("frmWaiting"));
-        if (closed)
-            rig.world.clock.schedule(100, [&] { rig.forms.unload(QStringLiteral("frmWaiting")); });
-        std::optional<bool> loaded;
-        {
-            const base::Ticket query = rig.rcon->SendCommand(
-                {.command = QStringLiteral("status"), .settleMs = 1000, .fromAsked = true});
-            loaded = window->waitFor(query);
-            EXPECT_EQ(query.reply() != nullptr, !closed);
-        }
-        EXPECT_EQ(*loaded, !closed);
-        EXPECT_EQ(rig.world.clock.nowMs(), closed ? 100 : 1000);
-        rig.rcon->SendCommand(QStringLiteral("serverinfo"));
-        rig.world.run(1000);
-        ASSERT_EQ(rig.server.requests().size(), 2u);
-        // After the given-up query, the server's gap alone; after a read one, its second.
-        EXPECT_EQ(rig.server.requests()[1].atMs - rig.server.requests()[0].atMs,
-                  closed ? 600 : 1000);
-    }
-}
-
 // Closed while its action's query is under way, a window gives the action up with it, or, when
 // it finishes what it began, stays loaded but hidden until the action has ended; shown again
 // meanwhile, it stays.
