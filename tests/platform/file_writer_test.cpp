@@ -176,7 +176,7 @@ TEST(ThreadFileWriter, TheCallerGoesOnWhileTheJobWritesAndIsToldOnTheEventLoop) 
         // Told through the event loop once written.
         ASSERT_TRUE(RunUntil([&] { return !told.empty(); })) << "the first job was never told";
         EXPECT_EQ(told.front(), "first");
-        writer.finish();
+        ASSERT_TRUE(RunUntil([&] { return told.size() == 3; })) << "a job was never told";
         EXPECT_EQ(told, (std::vector<QByteArray>{"first", "second", "third"}));
         EXPECT_EQ(bytesOf(path), "third");
     }
@@ -211,8 +211,7 @@ TEST(ThreadFileWriter, EachResultMeetsItsOwnDoneAlsoWhenADoneRunsTheEventLoop) {
     // The third waits until the first two are written and the first's done runs.
     writer.replace(GatedJob(dir.filePath(QStringLiteral("3.log")), gate, "333"), tell(3));
     ASSERT_TRUE(gate.waitReached()) << "the third job never began";
-    ASSERT_TRUE(RunUntil([&] { return !told.empty(); })) << "the first job was never told";
-    writer.finish();
+    ASSERT_TRUE(RunUntil([&] { return told.size() == 3; })) << "a job was never told";
     EXPECT_EQ(told, (std::vector<std::pair<int, qint64>>{{1, 1}, {2, 2}, {3, 3}}));
 }
 
