@@ -21,6 +21,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTemporaryDir>
 
 #include <time.h>
@@ -56,18 +57,27 @@ struct Console {
 class NotingWriter : public platform::FileWriter {
 public:
     void replace(platform::Replacement job, Done done) override {
+        ++m_handed;
         m_writer.replace(std::move(job), [this, done](const platform::Replaced& result) {
+            ++m_told;
             last = result;
             if (done)
                 done(result);
         });
     }
-    void finish() override { m_writer.finish(); }
+    // Until every job handed over, also one a done handed over meanwhile, has been told, the
+    // event loop running meanwhile as the window's does.
+    void waitWritten() {
+        while (m_told < m_handed)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
 
     std::optional<platform::Replaced> last;
 
 private:
     platform::ThreadFileWriter m_writer;
+    long long m_handed = 0;
+    long long m_told = 0;
 };
 
 double millisSince(const QElapsedTimer& timer) {
@@ -89,7 +99,7 @@ void snapshots(benchmark::State& state, const char* what, Console& console, bool
     std::optional<desktop::ConsoleLog> log;
     log.emplace(writer);
     log->write(console.path(), console.buffer.store());
-    writer.finish();
+    writer.waitWritten();
     double worstWait = 0;
     double worstHanding = 0;
     double worstCpu = 0;
@@ -113,7 +123,7 @@ void snapshots(benchmark::State& state, const char* what, Console& console, bool
         worstWait = std::max(worstWait, waited);
         QElapsedTimer written;
         written.start();
-        writer.finish();
+        writer.waitWritten();
         writeMs += millisSince(written);
         handed += double(writer.last ? writer.last->bytesHanded : 0);
         kept += writer.last && writer.last->kept ? 1 : 0;

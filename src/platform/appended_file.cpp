@@ -17,11 +17,14 @@ namespace platform {
 
 namespace {
 
-// A writer opens again at most this often: each time means a take renamed the file between its
-// open and its lock. A taker that takes back to back, on a loaded machine, can do that several
-// times in a row, and a writer that gave up would lose its record; each try costs a few system
-// calls.
-constexpr int kOpenAttempts = 256;
+AppendSeams g_seams;
+
+// A take's rename of the file to the name it is read under.
+int renameTaken(const QByteArray& name, const QByteArray& taken) {
+    if (g_seams.takerRenames)
+        g_seams.takerRenames();
+    return ::rename(name.constData(), taken.constData());
+}
 
 mode_t modeOf(QFileDevice::Permissions permissions) {
     mode_t mode = 0;
@@ -77,6 +80,10 @@ QString takenPath(const QString& path) {
 
 }  // namespace
 
+void SetAppendSeams(AppendSeams seams) {
+    g_seams = seams;
+}
+
 bool AppendLocked(const QString& path, const QByteArray& bytes, QFileDevice::Permissions created) {
     return AppendLockedBelow(path, bytes, -1, created) == AppendResult::Appended;
 }
@@ -84,11 +91,13 @@ bool AppendLocked(const QString& path, const QByteArray& bytes, QFileDevice::Per
 AppendResult AppendLockedBelow(const QString& path, const QByteArray& bytes, qint64 limit,
                                QFileDevice::Permissions created) {
     const QByteArray name = QFile::encodeName(path);
-    for (int attempt = 0; attempt < kOpenAttempts; ++attempt) {
+    for (int attempt = 0; attempt < kAppendOpenAttempts; ++attempt) {
         const int fd =
             ::open(name.constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, modeOf(created));
         if (fd < 0)
             return AppendResult::Failed;
+        if (g_seams.writerOpened)
+            g_seams.writerOpened(attempt);
         if (!lock(fd)) {
             ::close(fd);
             return AppendResult::Failed;
@@ -161,7 +170,7 @@ TakenFile TakeAppended(const QString& path) {
     const QByteArray name = QFile::encodeName(path);
     const QByteArray taken = QFile::encodeName(takenPath(path));
     struct stat left {};
-    if (::stat(taken.constData(), &left) != 0 && ::rename(name.constData(), taken.constData()) != 0)
+    if (::stat(taken.constData(), &left) != 0 && renameTaken(name, taken) != 0)
         return {errno == ENOENT ? TakenFile::State::Missing : TakenFile::State::Unreadable, {}};
     const int fd = ::open(taken.constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
@@ -204,7 +213,7 @@ AppendedLines::Taken AppendedLines::take() {
     // through is removed at once, and the owner removes what a run before this one left.
     struct stat left {};
     if (::stat(m_taken.constData(), &left) != 0 &&
-        ::rename(QFile::encodeName(m_path).constData(), m_taken.constData()) != 0)
+        renameTaken(QFile::encodeName(m_path), m_taken) != 0)
         return errno == ENOENT ? Taken::Nothing : Taken::Unreadable;
     const int fd = ::open(m_taken.constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)

@@ -17,8 +17,14 @@ namespace platform {
 inline constexpr QFileDevice::Permissions kOwnerOnly =
     QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
+// A writer opens the file again at most this often: each time means a take renamed the file
+// between its open and its lock. A taker that takes back to back, on a loaded machine, can do that
+// several times in a row, and a writer that gave up would lose its record; each try costs a few
+// system calls.
+inline constexpr int kAppendOpenAttempts = 256;
+
 // Appends bytes to path, creating it with the permissions given when it is missing; false when it
-// cannot be done.
+// cannot be done (also once a take has renamed the file kAppendOpenAttempts times in a row).
 bool AppendLocked(const QString& path, const QByteArray& bytes,
                   QFileDevice::Permissions created = kOwnerOnly);
 
@@ -48,6 +54,16 @@ struct TakenFile {
     State state = State::Missing;
     QByteArray bytes;
 };
+
+// Where a writer and a taker meet, for a test that places a take there or holds the taker: called
+// in each of a writer's attempts after its open and before its lock, with the attempt's number
+// from 0, and before each rename of a take. Null (the program's state) calls nothing; set before
+// the threads that append and take start.
+struct AppendSeams {
+    void (*writerOpened)(int attempt) = nullptr;
+    void (*takerRenames)() = nullptr;
+};
+void SetAppendSeams(AppendSeams seams);
 
 // Takes the file's whole content and removes it. The file goes to "<path>.taken" while it is read;
 // one left there by a take that could not finish is taken first, the file itself at the next take.

@@ -51,9 +51,6 @@ public:
     // Hands the job over and returns at once. Jobs are done one at a time in the order handed
     // over; done (may be empty) is called on the event loop after its job, in the same order.
     virtual void replace(Replacement job, Done done) = 0;
-    // Blocks until every job handed over, also one a done handed over meanwhile, is done and its
-    // done called: for the program's end, which must leave the last replacement written.
-    virtual void finish() = 0;
 };
 
 }  // namespace platform

@@ -1,7 +1,8 @@
 #pragma once
 // The test double of FileWriter on virtual time: each job is done with the real replacement, on
 // the simulated clock, writeMs after the one before it ended (0: at the clock's next task), so a
-// test sees the file before and after and what runs meanwhile; finish() does the rest at once.
+// test sees the file before and after and what runs meanwhile; finish(), the double's own, does
+// the rest at once.
 
 #include "clock.h"
 #include "file_writer.h"
@@ -20,7 +21,8 @@ public:
     void setWriteMs(std::int64_t ms) { m_writeMs = ms; }
 
     void replace(Replacement job, Done done) override;
-    void finish() override;
+    // Every job still handed over done now, also one a done hands over meanwhile.
+    void finish();
 
     // Jobs handed over and not yet done.
     std::size_t pending() const { return m_jobs.size(); }

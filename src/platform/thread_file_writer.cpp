@@ -36,16 +36,6 @@ void ThreadFileWriter::replace(Replacement job, Done done) {
     m_wake.notify_one();
 }
 
-void ThreadFileWriter::finish() {
-    while (!m_dones.empty()) {
-        {
-            std::unique_lock lock(m_mutex);
-            m_idle.wait(lock, [this] { return m_jobs.empty() && !m_busy; });
-        }
-        deliver();
-    }
-}
-
 void ThreadFileWriter::run() {
     // Background work: woken, the thread does not take the processor from the event loop's.
     ::setpriority(PRIO_PROCESS, ::gettid(), kNice);
@@ -55,7 +45,6 @@ void ThreadFileWriter::run() {
         m_wake.wait(lock, [this] { return m_ending || !m_jobs.empty(); });
         if (m_jobs.empty())
             return;
-        m_busy = true;
         Replacement job = std::move(m_jobs.front());
         m_jobs.pop_front();
         lock.unlock();
@@ -64,9 +53,6 @@ void ThreadFileWriter::run() {
         job = Replacement();
         lock.lock();
         m_written.push_back(result);
-        m_busy = false;
-        if (m_jobs.empty())
-            m_idle.notify_all();
         QMetaObject::invokeMethod(
             &m_context, [this] { deliver(); }, Qt::QueuedConnection);
     }

@@ -22,7 +22,6 @@ public:
     ThreadFileWriter& operator=(const ThreadFileWriter&) = delete;
 
     void replace(Replacement job, Done done) override;
-    void finish() override;
 
 private:
     void run();
@@ -35,10 +34,8 @@ private:
 
     std::mutex m_mutex;
     std::condition_variable m_wake;
-    std::condition_variable m_idle;
     std::deque<Replacement> m_jobs;
     std::deque<Replaced> m_written;
-    bool m_busy = false;
     bool m_ending = false;
     std::thread m_thread;
 };

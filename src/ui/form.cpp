@@ -18,12 +18,6 @@ Form::Form(const QString& name, platform::Services& services, Forms& forms, QWid
     WatchEscapeRepeats();
 }
 
-bool Form::waitFor(const base::Ticket& ticket, base::Ticket::Until until) const {
-    const Loaded self = loadedGuard();
-    ticket.wait([&self] { return static_cast<bool>(self); }, until);
-    return static_cast<bool>(self);
-}
-
 void Form::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     // Shown again before an unload that waits for the chains: the window stays.

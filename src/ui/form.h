@@ -46,10 +46,11 @@ void WatchEscapeRepeats();
 
 class Form : public QWidget {
 public:
-    // Whether the window is still loaded: neither destroyed nor unloaded. A handler that waits
-    // (waitSeconds, a box, a reply) takes one before and asks it after, for the admin may have
-    // closed the window meanwhile; a window unloaded while a box is open stays until the box
-    // has answered, but is no longer loaded.
+    // Whether the window is still loaded: neither destroyed nor unloaded. A handler that lets
+    // events run inside it (a box, WaitSeconds, SendCommandWithMessage holding it until its
+    // command went) takes one before and asks it after, for the admin may have closed the window
+    // meanwhile; a window unloaded while a box is open stays until the box has answered, but is
+    // no longer loaded. What needs a reply does not wait for it: it goes on through chains().
     class Loaded {
     public:
         explicit Loaded(const Form* form) : m_form(form) {}
@@ -73,12 +74,6 @@ public:
     void setTag(const QString& tag) { m_tag = tag; }
 
     Loaded loadedGuard() const { return Loaded(this); }
-    // Waits, letting events run, until the ticket's request has ended (what it read is then on
-    // the ticket); false as soon as the window is no longer loaded, and the handler then touches
-    // the window no more. Only for a wait the window's procedure names; an action that needs a
-    // reply goes on in its request's done, through chains().
-    bool waitFor(const base::Ticket& ticket,
-                 base::Ticket::Until until = base::Ticket::Until::Ended) const;
     // The window's actions under way as chains of continuations, ended when the window is
     // unloaded (or, for a window that finishes them, once they have ended) or goes: none of them
     // runs on it after that.

@@ -4,6 +4,7 @@
 
 #include "support/fresh_requests.h"
 #include "support/qt_printers.h"
+#include "support/settle.h"
 #include "support/sim_player.h"
 #include "support/transport_rig.h"
 
@@ -22,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <source_location>
 
 // The texts of a list box's or a combo box's entries, in order.
 inline QStringList items(const QListWidget& list) {
@@ -71,11 +73,14 @@ public:
 
     // A window's action goes on after its click has returned, until what it asked has ended;
     // what it did is read from then on, as when the click held until then.
-    void settle(const QPointer<const ui::Form>& window) {
-        world.clock.waitUntil([&window] { return !window || !window->chains().underWay(); });
+    void settle(const QPointer<const ui::Form>& window,
+                std::source_location where = std::source_location::current()) {
+        SettleChains(world.clock, window, where);
     }
     // The same for Kick Center's.
-    void actionEnded() { settle(forms.find(QLatin1String(admin::frmDialogKickCenter::kName))); }
+    void actionEnded(std::source_location where = std::source_location::current()) {
+        settle(forms.find(QLatin1String(admin::frmDialogKickCenter::kName)), where);
+    }
 
     // Get Player Info, and the second until the list is filled.
     static void listPlayers(SimWorld& world, admin::frmDialogKickCenter& window) {

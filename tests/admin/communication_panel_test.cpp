@@ -45,7 +45,8 @@ struct PanelRig {
         rig.received();
     }
     void loaded() {
-        rig.world.clock.waitUntil([this] { return !panel->loading(); });
+        RunUntilSettled(
+            rig.world.clock, [this] { return !panel->loading(); }, "the player list's load was");
     }
     bool choose(const QString& name) {
         const int index = players->findText(name);

@@ -85,7 +85,9 @@ Reader communicationPanel(AdminRig& rig) {
     auto panel = std::make_shared<Panel>(rig);
     return {[&rig, p = panel.get()] {
                 p->controls.cmdCommunicationLoad->click();
-                rig.world.clock.waitUntil([p] { return !p->panel->loading(); });
+                RunUntilSettled(
+                    rig.world.clock, [p] { return !p->panel->loading(); },
+                    "the player list's load was");
             },
             [p = panel.get()] { return items(*p->controls.cbCommunicationPlayerList); }, panel};
 }

@@ -3,6 +3,7 @@
 // the profile list. Each window's own behaviour is tested in its own suite; these cases catch the
 // wiring between them.
 #include "program_rig.h"
+#include "support/settle.h"
 
 #include "app/app_identity.h"
 #include "base/transport/rcon_transport.h"
@@ -38,14 +39,19 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include <source_location>
+
 namespace {
 
 using simserver::Game;
 
 // A window's action goes on after its click has returned, until what it asked has ended; what
 // it did is read from then on, as when the click held until then.
-void Settle(ProgramRig& rig, core::frmMain& main) {
-    rig.world.clock.waitUntil([&main] { return main.transport().queue().idle(); });
+void Settle(ProgramRig& rig, core::frmMain& main,
+            std::source_location where = std::source_location::current()) {
+    RunUntilSettled(
+        rig.world.clock, [&main] { return main.transport().queue().idle(); },
+        "what the transport's queue holds was", where);
 }
 
 // The road tests run the program's own wiring: every window a subsystem of the program

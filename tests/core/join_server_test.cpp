@@ -4,11 +4,14 @@
 #include "join_update_rig.h"
 
 #include "core/services/tray_menu.h"
+#include "support/settle.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QPointer>
+
+#include <source_location>
 
 namespace {
 
@@ -16,9 +19,9 @@ using simserver::Game;
 
 // The join goes on after the item's handler has returned, once the private-slot password's
 // reply has come: until the main window's chain has ended (or the window has gone).
-void Joined(JoinUpdateRig& rig, core::frmMain& main) {
-    const QPointer<core::frmMain> window(&main);
-    rig.world.clock.waitUntil([&window] { return !window || !window->chains().underWay(); });
+void Joined(JoinUpdateRig& rig, core::frmMain& main,
+            std::source_location where = std::source_location::current()) {
+    SettleChains(rig.world.clock, QPointer<const ui::Form>(&main), where);
 }
 
 struct GameRow {

@@ -2,6 +2,7 @@
 // A maps or gametype window's surroundings: the transport rig with the maps and gametype windows
 // registered.
 
+#include "support/settle.h"
 #include "support/transport_rig.h"
 
 #include "base/server_link.h"
@@ -15,6 +16,8 @@
 #include <QPointer>
 
 #include <gtest/gtest.h>
+
+#include <source_location>
 
 class MapsRig : public TransportRig, public base::ServerLink {
 public:
@@ -49,8 +52,9 @@ public:
     }
 
     // Until what the window's actions asked has ended (their replies read).
-    void settle(const QPointer<const ui::Form>& window) {
-        world.clock.waitUntil([&window] { return !window || !window->chains().underWay(); });
+    void settle(const QPointer<const ui::Form>& window,
+                std::source_location where = std::source_location::current()) {
+        SettleChains(world.clock, window, where);
     }
 
     // What the server received since the last call, in order.

@@ -1,6 +1,7 @@
 // The chat log between its writer and its taker: every record taken once, whole, also while the
-// writer keeps appending, taken whole or in shares of lines; a take that could not finish loses
-// nothing; a writer held at a size appends no more until the file is taken.
+// writer keeps appending, taken whole or in shares of lines; a writer overtaken by takes opens
+// again up to its bound; a take that could not finish loses nothing; a writer held at a size
+// appends no more until the file is taken.
 #include "support/profile_test_files.h"
 
 #include "platform/appended_file.h"
@@ -11,8 +12,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 #include <thread>
 
 namespace {
@@ -69,17 +74,115 @@ QByteArray records(int from, int to) {
     return bytes;
 }
 
+// A writer overtaken by takes: the file the writer opened is taken between its open and its lock
+// in the first attempts asked, as a taker that wins the race back to back would.
+struct Overtaken {
+    static inline QString log;
+    static inline int overtakes = 0;
+    static inline int attempts = 0;
+    static inline QByteArray taken;
+
+    explicit Overtaken(const QString& path, int times) {
+        log = path;
+        overtakes = times;
+        attempts = 0;
+        taken.clear();
+        platform::SetAppendSeams({.writerOpened = [](int attempt) {
+            EXPECT_EQ(attempt, attempts);
+            ++attempts;
+            if (attempt < overtakes)
+                taken += TakeAppended(log).bytes;
+        }});
+    }
+    ~Overtaken() { platform::SetAppendSeams({}); }
+};
+
+// Each take between a writer's open and its lock makes it open again, in the file the name
+// leads to then: the record goes whole into the next file, none is lost, up to the last attempt;
+// a writer overtaken at every attempt gives up at the bound, and leaves no file behind.
+TEST(AppendedFile, AWriterOvertakenByTakesOpensAgainUpToItsBound) {
+    QTemporaryDir dir;
+    const QString log = dir.filePath(QStringLiteral("pbucon.log"));
+    const int bound = platform::kAppendOpenAttempts;
+    for (const int times : {1, 8, bound - 1}) {
+        SCOPED_TRACE(times);
+        ASSERT_TRUE(AppendLocked(log, "->before\r\n"));
+        {
+            const Overtaken overtaken(log, times);
+            EXPECT_EQ(platform::AppendLockedBelow(log, "->record\r\n", 1000),
+                      platform::AppendResult::Appended);
+            EXPECT_EQ(Overtaken::attempts, times + 1);
+            // The first take got what was there before; those after it, the empty files the
+            // writer opened and lost.
+            EXPECT_EQ(Overtaken::taken, "->before\r\n");
+        }
+        EXPECT_EQ(TakeAppended(log).bytes, "->record\r\n");
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{});
+    }
+    {
+        const Overtaken overtaken(log, bound);
+        EXPECT_FALSE(AppendLocked(log, "->lost\r\n"));
+        EXPECT_EQ(Overtaken::attempts, bound);
+        EXPECT_TRUE(Overtaken::taken.isEmpty());
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{});
+}
+
 constexpr int kWritten = 3000;
+
+// Holds the taker at its rename while an append has been overtaken kOvertakesLet times, until that
+// append is through: a taker quicker than the writer, on a loaded machine, then never takes it to
+// its bound, whatever the odds of the race. What the test asks of the race is that every record
+// is taken once.
+struct TakerGate {
+    static constexpr int kOvertakesLet = 3;
+    static inline std::mutex mutex;
+    static inline std::condition_variable through;
+    static inline bool held = false;
+    static inline int mostAttempts = 0;
+    static inline bool timedOut = false;
+
+    TakerGate() {
+        held = false;
+        mostAttempts = 0;
+        timedOut = false;
+        platform::SetAppendSeams({.writerOpened = &opened, .takerRenames = &pass});
+    }
+    ~TakerGate() { platform::SetAppendSeams({}); }
+
+    // On the writer's thread.
+    static void opened(int attempt) {
+        const std::lock_guard lock(mutex);
+        mostAttempts = std::max(mostAttempts, attempt + 1);
+        if (attempt >= kOvertakesLet)
+            held = true;
+    }
+    static void appended() {
+        {
+            const std::lock_guard lock(mutex);
+            held = false;
+        }
+        through.notify_all();
+    }
+    // On the taker's: a writer never stays overtaken, so a taker held this long is a fault.
+    static void pass() {
+        std::unique_lock lock(mutex);
+        if (!through.wait_for(lock, std::chrono::seconds(30), [] { return !held; }))
+            timedOut = true;
+    }
+};
 
 // What take gets, called until nothing more comes, of records a writer of its own appends
 // meanwhile, as the client is a process of its own.
 QByteArray takenWhileWritten(const QString& log, const std::function<QByteArray()>& take) {
+    const TakerGate gate;
     std::atomic<bool> done{false};
     std::atomic<bool> failed{false};
     std::thread writer([&] {
         for (int i = 0; i < kWritten; ++i) {
             if (!AppendLocked(log, records(i, i + 1)))
                 failed = true;
+            TakerGate::appended();
         }
         done = true;
     });
@@ -90,6 +193,9 @@ QByteArray takenWhileWritten(const QString& log, const std::function<QByteArray(
     for (QByteArray more = take(); !more.isEmpty(); more = take())
         all += more;
     EXPECT_FALSE(failed);
+    EXPECT_FALSE(TakerGate::timedOut);
+    // Overtaken at most once more after the gate closed: the take that had passed it.
+    EXPECT_LE(TakerGate::mostAttempts, TakerGate::kOvertakesLet + 2);
     return all;
 }
 

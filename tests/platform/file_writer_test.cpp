@@ -1,9 +1,11 @@
 // Files replaced apart from the event loop: a job keeps part of the old file only while it is
 // the file the job names, and the program's writer hands each job to a thread of its own, calls
 // back on the event loop in order, and writes what is still handed over when it goes.
+#include "integration/real_wait.h"
 #include "support/profile_test_files.h"
 
 #include "platform/file_writer.h"
+#include "platform/qt_clock.h"
 #include "platform/thread_file_writer.h"
 
 #include <QCoreApplication>
@@ -12,7 +14,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <condition_variable>
+#include <cstdint>
+#include <functional>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -83,7 +88,20 @@ TEST(RunReplacement, KeepsARangeOfTheOldFileOnlyWhileItIsTheSameFile) {
     EXPECT_FALSE(platform::RunReplacement(whole).written);
 }
 
-// A gate a job waits at on the writer's thread until the test opens it.
+// How long a test waits on the writer's thread or for its dones on the event loop: far past
+// what a job of a few bytes takes on a loaded machine, so reaching it is a fault, failed with
+// the test's name rather than left hanging.
+constexpr std::chrono::seconds kBound{30};
+constexpr std::int64_t kBoundMs = std::chrono::milliseconds(kBound).count();
+
+// The event loop run until done() holds, at most kBound.
+bool RunUntil(const std::function<bool()>& done) {
+    platform::QtClock clock;
+    return RunRealUntil(clock, done, kBoundMs);
+}
+
+// A gate a job waits at on the writer's thread until the test opens it (at most kBound, so a
+// test that failed before opening it does not hang in the writer's end).
 struct Gate {
     std::mutex mutex;
     std::condition_variable opened;
@@ -95,11 +113,11 @@ struct Gate {
         std::unique_lock lock(mutex);
         reached = true;
         reachedNow.notify_all();
-        opened.wait(lock, [this] { return open; });
+        opened.wait_for(lock, kBound, [this] { return open; });
     }
-    void waitReached() {
+    bool waitReached() {
         std::unique_lock lock(mutex);
-        reachedNow.wait(lock, [this] { return reached; });
+        return reachedNow.wait_for(lock, kBound, [this] { return reached; });
     }
     void openNow() {
         const std::lock_guard lock(mutex);
@@ -149,17 +167,16 @@ TEST(ThreadFileWriter, TheCallerGoesOnWhileTheJobWritesAndIsToldOnTheEventLoop) 
         second.path = path;
         second.whole = Writes("second");
         writer.replace(std::move(second), tell("second"));
-        gate.waitReached();
+        ASSERT_TRUE(gate.waitReached()) << "the first job never began";
         EXPECT_EQ(bytesOf(path), "old");
         QCoreApplication::processEvents();
         EXPECT_TRUE(told.empty());
 
         gate.openNow();
         // Told through the event loop once written.
-        while (told.empty())
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        ASSERT_TRUE(RunUntil([&] { return !told.empty(); })) << "the first job was never told";
         EXPECT_EQ(told.front(), "first");
-        writer.finish();
+        ASSERT_TRUE(RunUntil([&] { return told.size() == 3; })) << "a job was never told";
         EXPECT_EQ(told, (std::vector<QByteArray>{"first", "second", "third"}));
         EXPECT_EQ(bytesOf(path), "third");
     }
@@ -185,8 +202,7 @@ TEST(ThreadFileWriter, EachResultMeetsItsOwnDoneAlsoWhenADoneRunsTheEventLoop) {
         tell(1)(result);
         // As a box would: the event loop runs until a later job has been told.
         gate.openNow();
-        while (told.size() < 2)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        EXPECT_TRUE(RunUntil([&] { return told.size() >= 2; })) << "the second job was never told";
     });
     platform::Replacement second;
     second.path = dir.filePath(QStringLiteral("2.log"));
@@ -194,10 +210,8 @@ TEST(ThreadFileWriter, EachResultMeetsItsOwnDoneAlsoWhenADoneRunsTheEventLoop) {
     writer.replace(std::move(second), tell(2));
     // The third waits until the first two are written and the first's done runs.
     writer.replace(GatedJob(dir.filePath(QStringLiteral("3.log")), gate, "333"), tell(3));
-    gate.waitReached();
-    while (told.empty())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    writer.finish();
+    ASSERT_TRUE(gate.waitReached()) << "the third job never began";
+    ASSERT_TRUE(RunUntil([&] { return told.size() == 3; })) << "a job was never told";
     EXPECT_EQ(told, (std::vector<std::pair<int, qint64>>{{1, 1}, {2, 2}, {3, 3}}));
 }
 
@@ -215,7 +229,7 @@ TEST(ThreadFileWriter, GoingItWritesWhatIsStillHandedOver) {
         last.path = path;
         last.whole = Writes("last");
         writer.replace(std::move(last), {});
-        gate.waitReached();
+        EXPECT_TRUE(gate.waitReached()) << "the first job never began";
         gate.openNow();
     }
     EXPECT_EQ(bytesOf(path), "last");

@@ -5,10 +5,12 @@
 #include "platform/services.h"
 #include "ui/form.h"
 
+#include "support/settle.h"
 #include "support/shown_dialog.h"
 #include "support/transport_rig.h"
 
 #include "base/transport/request.h"
+#include "platform/clock.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -18,10 +20,12 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <optional>
+#include <string>
 
 namespace {
 
@@ -199,37 +203,6 @@ TEST_F(FormsTest, AWindowThatUnloadsItselfAtLoadIsNotShown) {
 
 }  // namespace
 
-// A window waits on its request through its own wait, which ends as soon as the window is
-// unloaded: the query is then given up with its ticket, and the wire is free again.
-TEST(FormWait, EndsWithTheRequestOrWithTheWindow) {
-    for (const bool closed : {false, true}) {
-        SCOPED_TRACE(closed ? "closed during the wait" : "open");
-        TransportRig rig(simserver::Game::CoD4, QStringLiteral("pw"), QStringLiteral("cod4"));
-        rig.forms.registerForm(QStringLiteral("frmWaiting"),
-                               [](platform::Services& s, ui::Forms& f) {
-                                   return new ui::Form(QStringLiteral("frmWaiting"), s, f);
-                               });
-        ui::Form* window = rig.forms.show(QStringLiteral("frmWaiting"));
-        if (closed)
-            rig.world.clock.schedule(100, [&] { rig.forms.unload(QStringLiteral("frmWaiting")); });
-        std::optional<bool> loaded;
-        {
-            const base::Ticket query = rig.rcon->SendCommand(
-                {.command = QStringLiteral("status"), .settleMs = 1000, .fromAsked = true});
-            loaded = window->waitFor(query);
-            EXPECT_EQ(query.reply() != nullptr, !closed);
-        }
-        EXPECT_EQ(*loaded, !closed);
-        EXPECT_EQ(rig.world.clock.nowMs(), closed ? 100 : 1000);
-        rig.rcon->SendCommand(QStringLiteral("serverinfo"));
-        rig.world.run(1000);
-        ASSERT_EQ(rig.server.requests().size(), 2u);
-        // After the given-up query, the server's gap alone; after a read one, its second.
-        EXPECT_EQ(rig.server.requests()[1].atMs - rig.server.requests()[0].atMs,
-                  closed ? 600 : 1000);
-    }
-}
-
 // Closed while its action's query is under way, a window gives the action up with it, or, when
 // it finishes what it began, stays loaded but hidden until the action has ended; shown again
 // meanwhile, it stays.
@@ -280,4 +253,72 @@ TEST(FormChains, AnUnloadEndsTheChainsOrWaitsUntilTheyHaveEnded) {
             EXPECT_TRUE(window->isVisible());
         }
     }
+}
+
+// A test's wait for what a click began ends at a bound, as a failure at the line that waited
+// naming what did not end, rather than hanging: work that waits on time runs out of virtual time,
+// work that goes on turn after turn with no time passing runs out of the clock's tasks. A
+// window's chains that have ended, or a window that has gone, are settled at once.
+TEST(SettleChains, WhatNeverEndsFailsAtABoundAndWhatEndedIsSettled) {
+    TransportRig rig(simserver::Game::CoD4, QStringLiteral("pw"), QStringLiteral("cod4"));
+    platform::SimClock& clock = rig.world.clock;
+    platform::Timer ticking(clock, 1000, true);
+    bool turning = false;
+    std::function<void()> turn = [&] {
+        if (turning)
+            clock.schedule(0, turn);
+    };
+    const auto never = [] { return false; };
+    struct Case {
+        const char* name;
+        std::function<void()> start;
+        const char* bound;
+    } cases[] = {
+        {"waiting on time", [] {}, "ms of virtual time"},
+        {"turn after turn",
+         [&] {
+             turning = true;
+             clock.schedule(0, turn);
+         },
+         "tasks of the clock"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.start();
+        testing::TestPartResultArray failures;
+        bool settled = true;
+        int waitedAt = 0;
+        {
+            const testing::ScopedFakeTestPartResultReporter intercept(
+                testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD,
+                &failures);
+            waitedAt = __LINE__ + 1;
+            settled = RunUntilSettled(clock, never, "the work was");
+        }
+        EXPECT_FALSE(settled);
+        ASSERT_EQ(failures.size(), 1);
+        const std::string message = failures.GetTestPartResult(0).message();
+        EXPECT_NE(message.find("the work was still under way after"), std::string::npos) << message;
+        EXPECT_NE(message.find(c.bound), std::string::npos) << message;
+        EXPECT_EQ(failures.GetTestPartResult(0).line_number(), waitedAt);
+        turning = false;
+    }
+
+    rig.forms.registerForm(QStringLiteral("frmChained"), [](platform::Services& s, ui::Forms& f) {
+        return new ui::Form(QStringLiteral("frmChained"), s, f);
+    });
+    QPointer<const ui::Form> window = rig.forms.show(QStringLiteral("frmChained"));
+    bool ran = false;
+    rig.forms.find(QStringLiteral("frmChained"))
+        ->chains()
+        .ask(*rig.rcon, {.command = QStringLiteral("status"),
+                         .settleMs = 1000,
+                         .fromAsked = true,
+                         .done = [&ran](const base::CaptureReply&) { ran = true; }});
+    EXPECT_TRUE(SettleChains(clock, window));
+    EXPECT_TRUE(ran);
+    rig.forms.unload(QStringLiteral("frmChained"));
+    rig.world.clock.flushEvents();
+    EXPECT_TRUE(window.isNull());
+    EXPECT_TRUE(SettleChains(clock, window));
 }

@@ -134,9 +134,9 @@ public:
     // Its command went, or the socket refused it (a unit's: its command), or it has ended.
     bool went() const;
     // Waits, letting events run, until the request has ended (or went) or goesOn() turns false;
-    // true when it did while goesOn() held. Only the named waits use it (a unit's caller held
-    // until its command went, ui::Form::waitFor); a window's action goes on in the request's done
-    // instead (RequestChains).
+    // true when it did while goesOn() held. Only the named wait uses it (a unit's caller held
+    // until its command went: SendCommandWithMessage); a window's action goes on in the request's
+    // done instead (RequestChains).
     bool wait(const std::function<bool()>& goesOn = {}, Until until = Until::Ended) const;
     void release();
 
