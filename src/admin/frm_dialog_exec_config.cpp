@@ -148,16 +148,13 @@ void frmDialogExecConfig::cmdSetConfig_Click() {
 
 void frmDialogExecConfig::showExecuted(const QString& name, const QString& command,
                                        const base::CaptureReply& reply) {
-    // couldn't exec names the file the server could not run; any other refusal, and no answer,
-    // say the config was not executed.
+    // The server's words say why (couldn't exec names the file it could not run).
     if (!m_link.transport()
              .judge(command, reply,
                     {.where = base::SaidIn::Box,
                      .names = name,
-                     .refused = &texts::kConfigNotTaken,
-                     .own = base::Verdict::NotExecuted,
-                     .ownRefused = &texts::kConfigNotExecuted,
-                     .unanswered = {base::Refusal::ByServer, &texts::kConfigNotTaken}})
+                     .refused = &texts::kConfigNotRun,
+                     .unanswered = &texts::kConfigNotRun})
              .taken())
         return;
     const Loaded self = loadedGuard();

@@ -174,34 +174,33 @@ void frmDialogKickCenter::RunKickAction(const KickAction& action) {
         return;
     }
     // The IP ban adds to the server's list: its old entries are read first and kept.
-    chains().ask(
-        transport,
-        {.command = QStringLiteral("g_banIPs"),
-         .settleMs = base::Request::kReplyWaitMs,
-         .fromAsked = true,
-         .done = [this, run](const base::CaptureReply& reply) mutable {
-             const QString query = QStringLiteral("g_banIPs");
-             if (!m_link.transport()
-                      .judge(query, reply,
-                             {.where = base::SaidIn::Box,
-                              .names = run.player.address,
-                              .refused = &texts::kIpBansRefused,
-                              .unanswered = {base::Refusal::NotSent, &texts::kIpBansNotRead}})
-                      .taken())
-                 return;
-             const std::optional<QString> old = base::RconTransport::cvarValue(&reply, query);
-             if (!old) {
-                 showRefusal(texts::kIpBansNotRead, run.player.address);
-                 return;
-             }
-             const std::optional<QString> list = IpBanList(*old, run.player.address);
-             if (!list) {
-                 showRefusal(texts::kIpBansFull, run.player.address);
-                 return;
-             }
-             run.command = IpBanCommand(*list);
-             sendKickUnit(std::move(run));
-         }});
+    chains().ask(transport, {.command = QStringLiteral("g_banIPs"),
+                             .settleMs = base::Request::kReplyWaitMs,
+                             .fromAsked = true,
+                             .done = [this, run](const base::CaptureReply& reply) mutable {
+                                 const QString query = QStringLiteral("g_banIPs");
+                                 const base::CvarReading read = m_link.transport().readCvar(
+                                     query, reply,
+                                     {.where = base::SaidIn::Box,
+                                      .names = run.player.address,
+                                      .refused = &texts::kIpBansNotRead,
+                                      .unanswered = &texts::kIpBansNotRead});
+                                 if (!read.judged.taken())
+                                     return;
+                                 const std::optional<QString>& old = read.value;
+                                 if (!old) {
+                                     showRefusal(texts::kIpBansNotRead, run.player.address);
+                                     return;
+                                 }
+                                 const std::optional<QString> list =
+                                     IpBanList(*old, run.player.address);
+                                 if (!list) {
+                                     showRefusal(texts::kIpBansFull, run.player.address);
+                                     return;
+                                 }
+                                 run.command = IpBanCommand(*list);
+                                 sendKickUnit(std::move(run));
+                             }});
 }
 
 void frmDialogKickCenter::sendKickUnit(KickRun run) {
@@ -224,13 +223,12 @@ void frmDialogKickCenter::sendKickUnit(KickRun run) {
 void frmDialogKickCenter::recordKick(const KickRun& run, const base::CaptureReply& reply) {
     recordReason(run.reasonText);
     // A ban that was not taken says so in the words of the local ban list it is kept from.
-    const base::Said said =
-        run.action.addsToLocalBans
-            ? base::Said{.where = base::SaidIn::Box,
-                         .names = run.player.name,
-                         .refused = &texts::kBanNotRecorded,
-                         .unanswered = {base::Refusal::ByServer, &texts::kBanNotRecorded}}
-            : base::Said{.where = base::SaidIn::Box};
+    const base::Said said = run.action.addsToLocalBans
+                                ? base::Said{.where = base::SaidIn::Box,
+                                             .names = run.player.name,
+                                             .refused = &texts::kBanNotAdded,
+                                             .unanswered = &texts::kBanNotAdded}
+                                : base::Said{.where = base::SaidIn::Box};
     if (m_link.transport().judge(run.command, reply, said).taken() && run.action.addsToLocalBans)
         addLocalBan(run.player.listedName);
 }
@@ -254,27 +252,23 @@ void frmDialogKickCenter::cmdKickAll_Click() {
     // listed.
     transport.console().clear();
     // The listing is asked again when no datagram came: a second one leaves the server as one.
-    chains().ask(
-        transport,
-        {.command = QStringLiteral("status"),
-         .sayLine = KickAllAnnouncement(*admin, reason),
-         .holdMs = kKickAllWaitMs,
-         .settleMs = base::Request::kReplyWaitMs,
-         .done = [this](const base::CaptureReply& reply) {
-             // A refused listing is no empty server: nobody is kicked, and
-             // the admin is told so.
-             if (!m_link.transport()
-                      .judge(
-                          QStringLiteral("status"), reply,
-                          {.where = base::SaidIn::Box,
-                           .refused = &texts::kKickAllRefused,
-                           .unanswered = {base::Refusal::Unanswered, &texts::kKickAllNoListOnce},
-                           .unansweredAgain = {base::Refusal::Unanswered, &texts::kKickAllNoList}})
-                      .taken())
-                 return;
-             for (const StatusPlayer& player : ParseStatusReply(reply.text))
-                 send(QuotedCommand("clientkick ", player.num));
-         }});
+    chains().ask(transport, {.command = QStringLiteral("status"),
+                             .sayLine = KickAllAnnouncement(*admin, reason),
+                             .holdMs = kKickAllWaitMs,
+                             .settleMs = base::Request::kReplyWaitMs,
+                             .done = [this](const base::CaptureReply& reply) {
+                                 // A refused listing is no empty server: nobody is kicked, and
+                                 // the admin is told so.
+                                 if (!m_link.transport()
+                                          .judge(QStringLiteral("status"), reply,
+                                                 {.where = base::SaidIn::Box,
+                                                  .refused = &texts::kKickAllNoPlayerList,
+                                                  .unanswered = &texts::kKickAllNoPlayerList})
+                                          .taken())
+                                     return;
+                                 for (const StatusPlayer& player : ParseStatusReply(reply.text))
+                                     send(QuotedCommand("clientkick ", player.num));
+                             }});
 }
 
 void frmDialogKickCenter::cmdKickBanTime_Click() {
@@ -296,25 +290,23 @@ void frmDialogKickCenter::unban(const QString& name, std::function<void()> lifte
         showRefusal(*plan.refusal, plan.refusedText);
         return;
     }
-    chains().ask(
-        m_link.transport(),
-        {.command = plan.command,
-         .settleMs = base::Request::kReplyWaitMs,
-         .fromAsked = true,
-         .resends = 0,
-         .done = [this, name, command = plan.command,
-                  lifted = std::move(lifted)](const base::CaptureReply& reply) {
-             const bool taken =
-                 m_link.transport()
-                     .judge(command, reply,
-                            {.where = base::SaidIn::Box,
-                             .names = name,
-                             .refused = &texts::kUnbanNotRecorded,
-                             .unanswered = {base::Refusal::ByServer, &texts::kUnbanNotRecorded}})
-                     .taken();
-             if (taken && lifted)
-                 lifted();
-         }});
+    chains().ask(m_link.transport(),
+                 {.command = plan.command,
+                  .settleMs = base::Request::kReplyWaitMs,
+                  .fromAsked = true,
+                  .resends = 0,
+                  .done = [this, name, command = plan.command,
+                           lifted = std::move(lifted)](const base::CaptureReply& reply) {
+                      const bool taken = m_link.transport()
+                                             .judge(command, reply,
+                                                    {.where = base::SaidIn::Box,
+                                                     .names = name,
+                                                     .refused = &texts::kUnbanNotLifted,
+                                                     .unanswered = &texts::kUnbanNotLifted})
+                                             .taken();
+                      if (taken && lifted)
+                          lifted();
+                  }});
 }
 
 void frmDialogKickCenter::cmdLocalUnban_Click() {

@@ -31,8 +31,8 @@ void CaptureTick(int& step, QProgressBar* counter, platform::Timer& timer, base:
 base::Said ListingSaid(const QString& command, base::SaidIn where) {
     return {.where = where,
             .names = command,
-            .unanswered = {base::Refusal::Unanswered, &texts::kListNotReadOnce},
-            .unansweredAgain = {base::Refusal::Unanswered, &texts::kListNotRead}};
+            .refused = &texts::kListKept,
+            .unanswered = &texts::kListKept};
 }
 
 }  // namespace admin

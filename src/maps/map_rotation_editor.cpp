@@ -191,23 +191,15 @@ void MapRotationEditor::RetrieveRotation() {
          .settleMs = base::Request::kReplyWaitMs,
          .fromAsked = true,
          .done = [this](const base::CaptureReply& reply) {
-             const QString query = QLatin1String(kRotationCvar);
-             const std::optional<QString> value = base::RconTransport::cvarValue(&reply, query);
              // What was not read is not shown as the server's: emptied before the box says so.
              if (!reply.replied)
                  txtRetrieveRotation->setPlainText(QString());
              // A refusal keeps the box's text and is named with the server's words.
-             const bool taken =
-                 value ||
-                 m_link.transport()
-                     .judge(
-                         query, reply,
-                         {.where = base::SaidIn::Box,
-                          .unanswered = {base::Refusal::Unanswered, &texts::kRotationNotReadOnce},
-                          .unansweredAgain = {base::Refusal::Unanswered, &texts::kRotationNotRead}})
-                     .taken();
-             if (taken)
-                 txtRetrieveRotation->setPlainText(value.value_or(QString()));
+             const base::CvarReading read = m_link.transport().readCvar(
+                 QLatin1String(kRotationCvar), reply,
+                 {.where = base::SaidIn::Box, .unanswered = &texts::kRotationShowsNothing});
+             if (read.judged.taken())
+                 txtRetrieveRotation->setPlainText(read.value.value_or(QString()));
          }});
 }
 

@@ -67,15 +67,6 @@ std::vector<ui::ControlRow<W>> mapsPageControls(const MapCatalogue& catalogue) {
     return rows;
 }
 
-// A load's read not given, in its box: a refusal with the server's words, or no answer in the
-// window's own text.
-base::Said readSaid(const QString& names, const lang::Text& once, const lang::Text& again) {
-    return {.where = base::SaidIn::Box,
-            .names = names,
-            .unanswered = {base::Refusal::Unanswered, &once},
-            .unansweredAgain = {base::Refusal::Unanswered, &again}};
-}
-
 }  // namespace
 
 MapsWindow::MapsWindow(const MapCatalogue& catalogue, platform::Services& services,
@@ -154,18 +145,14 @@ void MapsWindow::InitMapsDialog() {
                       // A box may stay open while the admin closes the window: nothing more is
                       // asked then.
                       const Loaded self = loadedGuard();
-                      const QString query = QStringLiteral("mapname");
-                      const std::optional<QString> running =
-                          base::RconTransport::cvarValue(&reply, query);
+                      const base::CvarReading running = m_link.transport().readCvar(
+                          QStringLiteral("mapname"), reply,
+                          {.where = base::SaidIn::Box, .unanswered = &texts::kCurrentMapNotShown});
                       // Without a value there is no map to show; the picture and its label stay
                       // as they are. A refused password asks nothing more.
-                      if (running)
-                          ShowCurrentMap(*running);
-                      else if (m_link.transport()
-                                   .judge(query, reply,
-                                          readSaid(QString(), texts::kCurrentMapNotReadOnce,
-                                                   texts::kCurrentMapNotRead))
-                                   .password())
+                      if (running.value)
+                          ShowCurrentMap(*running.value);
+                      else if (running.judged.password())
                           return;
                       if (!self)
                           return;
@@ -188,7 +175,7 @@ void MapsWindow::RetrieveInstalledMaps() {
                       // A refused listing leaves both lists as they were.
                       const base::Judgement judged = m_link.transport().judge(
                           command, reply,
-                          readSaid(command, texts::kMapListNotReadOnce, texts::kMapListNotRead));
+                          {.where = base::SaidIn::Box, .unanswered = &texts::kMapListShowsNothing});
                       if (judged.refused()) {
                           if (self && !judged.password())
                               endLoad();

@@ -478,10 +478,17 @@ void SettingsWindow::queryStep(const ReadBackRow& row) {
 
 void SettingsWindow::parseStep(const ReadBackRow& row) {
     const base::CaptureReply* reply = m_query.reply();
-    const std::optional<QString> value = base::RconTransport::cvarValue(reply, m_queried);
-    const bool wasRefused = !value && refused(m_queried, reply);
+    const base::CvarReading read =
+        transport().readCvar(m_queried, reply ? *reply : base::CaptureReply{}, m_refused);
     m_query.release();
-    if (wasRefused)
+    const std::optional<QString>& value = read.value;
+    // Refused, the controls keep what they showed; a password the server no longer takes would
+    // be refused every later query.
+    if (read.judged.password()) {
+        m_run.finish();
+        return;
+    }
+    if (read.judged.refused())
         return;
     if (!value) {
         notRead(row, m_queried);
@@ -538,20 +545,6 @@ QString SettingsWindow::queryOf(const ReadBackRow& row) const {
                                                                     : row.query);
 }
 
-bool SettingsWindow::refused(const QString& queried, const base::CaptureReply* reply) {
-    const base::Judgement judged = base::JudgeReply(reply);
-    if (judged.taken() || judged.verdict == base::Verdict::NoReply)
-        return false;
-    // A password the server no longer takes is said once, not once a cvar.
-    const bool told = judged.password() &&
-                      std::any_of(m_refused.cbegin(), m_refused.cend(), [](const auto& refusal) {
-                          return base::JudgeReply(&refusal.second).password();
-                      });
-    if (!told)
-        m_refused.emplace_back(queried, *reply);
-    return true;
-}
-
 void SettingsWindow::notRead(const ReadBackRow& row, const QString& queried) {
     if (!m_unread.contains(queried))
         m_unread.append(queried);
@@ -602,16 +595,18 @@ void SettingsWindow::endOfRun() {
     }
     // The console that may have said the password was refused before the run is empty now.
     rcon.passwordLineCleared();
-    for (const auto& [query, reply] : std::exchange(m_refused, {}))
-        rcon.judge(query, reply);
+    setEnabled(true);
+    cmdOK->show();
+    lblGetServerInfo->hide();
+    // The refused password's box lets events run: the window may go meanwhile.
+    const Loaded self = loadedGuard();
+    rcon.nameRefused(std::exchange(m_refused, {}),
+                     {.where = base::SaidIn::Box, .refused = &texts::kRetrieveStopped});
     // A run ended by a closed channel has shown its one box already; one ended by a silent
     // server has nobody to ask.
     if (rcon.connected() && !rcon.silent())
         rcon.SendCommand(QStringLiteral("status"));
-    setEnabled(true);
-    cmdOK->show();
-    lblGetServerInfo->hide();
-    if (m_closeAsked)
+    if (self && m_closeAsked)
         unloadWindow();
 }
 

@@ -10,6 +10,7 @@
 #include "settings/model/window_table.h"
 #include "settings/switch_groups.h"
 
+#include "base/transport/rcon_transport.h"
 #include "base/transport/request.h"
 #include "platform/clock.h"
 #include "ui/form.h"
@@ -134,9 +135,6 @@ private:
     void parseStep(const ReadBackRow& row);
     // The row's query got no answer: its controls show no state, and the end names it.
     void notRead(const ReadBackRow& row, const QString& queried);
-    // The server answered the query with a refusal: the controls keep what they showed, and the
-    // end names it. False for any other answer.
-    bool refused(const QString& queried, const base::CaptureReply* reply);
     // The server is silent: the rows after row are named as not read, and the run ends.
     void endSilentRun(const ReadBackRow& row);
     QString queryOf(const ReadBackRow& row) const;
@@ -172,9 +170,9 @@ private:
     QString m_stateCaption;
     // The cvars of this run that were not read, in the order asked.
     QStringList m_unread;
-    // The queries of this run the server refused, with its answer, named at the run's end (the
-    // console is cleared there); a refused password once, at its first query.
-    std::vector<std::pair<QString, base::CaptureReply>> m_refused;
+    // The queries of this run the server refused, named at the run's end (the console is cleared
+    // there): those alike in one line; a refused password ends the run, in a box.
+    std::vector<base::RefusedRead> m_refused;
     // The close box came during a read-back: the window goes when the run has ended.
     bool m_closeAsked = false;
     WeaponBatches m_batches;

@@ -155,15 +155,22 @@ TEST(ConfigExecuterWindow, ExecuteSaysWhatTheServerAnswered) {
         {"a file the server lacks",
          [](Executer& e) { e.rig.server.setFiles(QStringLiteral("/"), {"server.cfg"}); },
          {"exec war.cfg"},
-         "The server could not execute the config \"war.cfg\": it answered \"couldn't exec "
-         "war.cfg\".",
+         "The server did not take exec war.cfg.\r\n\r\nIt said: couldn't exec war.cfg\r\n\r\n"
+         "The config \"war.cfg\" was not executed.",
          "Refused by the server"},
         {"exec unknown to the server",
          [](Executer& e) { e.rig.server.setUnknownCommands({"exec"}); },
          {"exec war.cfg"},
-         "The config \"war.cfg\" was not executed: the server answered that it does not know "
-         "the command, refused the password or did not answer.",
+         "The server did not take exec war.cfg.\r\n\r\nIt said: Unknown command \"exec\"\r\n\r\n"
+         "The config \"war.cfg\" was not executed.",
          "Refused by the server"},
+        // Not asked again: a config run twice may do its work twice.
+        {"no answer",
+         [](Executer& e) { e.rig.server.setSilent(true); },
+         {"exec war.cfg"},
+         "The server did not answer exec war.cfg.\r\n\r\nThe config \"war.cfg\" was not "
+         "executed.",
+         "No answer from the server"},
         {"no connection",
          [](Executer& e) { e.rig.channel->close(); },
          {},

@@ -199,40 +199,64 @@ TEST(KickCenterActions, WhatTheServerRefusedStaysOutOfTheLocalBanList) {
 }
 
 // The list is a few seconds old: a player may have left by the time the action goes. The server
-// says so, and the one refusal box tells it; a ban leaves the local ban list as it was.
+// says so, and the one refusal box quotes it; a ban leaves the local ban list as it was. A
+// server that does not answer is no refusal: the box says so in its title.
 TEST(KickCenterActions, AnActionOnAPlayerWhoLeftShowsTheRefusalBox) {
     const struct {
         const char* button;
+        // The server's answer; none: it does not answer.
         const char* answer;
         const char* box;
+        const char* title;
     } cases[] = {
-        {"cmdClientBan", "Client 3 is not active", "was not added"},
-        {"cmdNameBan", "Player Bob is not on the server", "was not added"},
+        {"cmdClientBan", "Client 3 is not active",
+         "The server did not take banClient \"3\".\r\n\r\nIt said: Client 3 is not active\r\n\r\n"
+         "The name \"Bob\" was not added to the local ban list.",
+         "Refused by the server"},
+        {"cmdNameBan", "Player Bob is not on the server",
+         "It said: Player Bob is not on the server\r\n\r\nThe name \"Bob\" was not added",
+         "Refused by the server"},
         {"cmdClientKick", "Client 3 is not active",
-         "The server did not take clientkick \"3\".\r\n\r\nIt said: Client 3 is not active"},
+         "The server did not take clientkick \"3\".\r\n\r\nIt said: Client 3 is not active",
+         "Refused by the server"},
         {"cmdNameKick", "Player Bob is not on the server",
-         "The server did not take kick \"Bob\".\r\n\r\nIt said: Player Bob is not on the server"},
-        {"cmdClientTempBan", "Client 3 is not active", "It said: Client 3 is not active"},
+         "The server did not take kick \"Bob\".\r\n\r\nIt said: Player Bob is not on the server",
+         "Refused by the server"},
+        {"cmdClientTempBan", "Client 3 is not active", "It said: Client 3 is not active",
+         "Refused by the server"},
+        {"cmdClientKick", nullptr,
+         "The server did not answer clientkick \"3\".\r\n\r\nIt may not have taken it: nothing "
+         "is shown as done.",
+         "No answer from the server"},
+        {"cmdClientBan", nullptr,
+         "The server did not answer banClient \"3\".\r\n\r\nThe name \"Bob\" was not added to "
+         "the local ban list.",
+         "No answer from the server"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.button);
+        SCOPED_TRACE(c.box);
         AdminRig rig;
         rig.server.setPlayers({SimPlayer(3, QStringLiteral("Bob"))});
         rig.writeFile(QStringLiteral("Bans.lst"), "Old\r\n");
         frmDialogKickCenter& window = *rig.kickCenter();
         AdminRig::listPlayers(rig.world, window);
         ASSERT_TRUE(AdminRig::select(window, QStringLiteral("3")));
-        ASSERT_TRUE(rig.server.leave(3));
+        if (c.answer)
+            ASSERT_TRUE(rig.server.leave(3));
+        else
+            rig.server.setSilent(true);
         button(window, c.button)->click();
         rig.actionEnded();
         rig.world.run(1500);
-        EXPECT_TRUE(rig.console.text().contains(QLatin1String(c.answer)));
+        if (c.answer) {
+            EXPECT_TRUE(rig.console.text().contains(QLatin1String(c.answer)));
+        }
         EXPECT_EQ(items(*window.lstLocalBans), QStringList{QStringLiteral("Old")});
         EXPECT_EQ(rig.file(QStringLiteral("Bans.lst")), QStringLiteral("Old\r\n"));
         ASSERT_EQ(rig.world.dialogs.messages().size(), 1);
         EXPECT_TRUE(rig.world.dialogs.messages()[0].contains(QLatin1String(c.box)))
             << rig.world.dialogs.messages()[0].toStdString();
-        EXPECT_EQ(rig.world.dialogs.shown()[0].title, "Refused by the server");
+        EXPECT_EQ(rig.world.dialogs.shown()[0].title, c.title);
     }
 }
 
@@ -553,10 +577,9 @@ TEST(KickCenterActions, KickAllWhoseListingTheThrottleDroppedAsksAgainOrKicksNob
         const auto& shown = rig.world.dialogs.shown();
         ASSERT_EQ(shown.size(), c.kicked ? 1u : 2u);
         if (!c.kicked) {
-            EXPECT_TRUE(
-                shown[1].text.startsWith("No player list from the server: nobody was "
-                                         "kicked."))
-                << shown[1].text.toStdString();
+            EXPECT_EQ(shown[1].text,
+                      "The server did not answer status, also when it was asked again.\r\n\r\n"
+                      "No player list from the server: nobody was kicked.");
             EXPECT_EQ(shown[1].title, "No answer from the server");
         }
         // One datagram lost is no silent server.

@@ -223,7 +223,13 @@ TEST(RefusedReads, NoAnswerKeepsTheListAndSaysWhetherItWasAskedAgain) {
         EXPECT_EQ(rig.received(), round.asked);
         const QStringList boxes = rig.world.dialogs.messages();
         ASSERT_EQ(boxes.size(), 1) << boxes.join(u'\n').toStdString();
-        EXPECT_TRUE(boxes[0].startsWith(u"No list from the server")) << boxes[0].toStdString();
+        EXPECT_TRUE(boxes[0].startsWith(u"The server did not answer status"))
+            << boxes[0].toStdString();
+        EXPECT_TRUE(
+            boxes[0].endsWith(u"No list from the server: the list shows what it showed "
+                              u"before; ask for it again."))
+            << boxes[0].toStdString();
+        EXPECT_EQ(rig.world.dialogs.shown().back().title, "No answer from the server");
         EXPECT_EQ(boxes[0].contains(u"also when it was asked again"), round.askedAgain)
             << boxes[0].toStdString();
     }

@@ -208,9 +208,15 @@ TEST(ChatNotes, EachActionAndWhetherItWent) {
          " WARNED: Bob for using noob (not sent: no single player of that name)"},
         {Action::Kick, WordList::BadWords, Outcome::HeldBack,
          " KICKED: Bob for using noob (not sent: held back)"},
+        {Action::Ban, WordList::BadWords, Outcome::ListRefused,
+         " BANNED: Bob for using noob (not sent: the server refused its player list: unknown "
+         "command: status)"},
+        {Action::Warn, WordList::Advertising, Outcome::ListUnanswered,
+         " WARNED: Bob for advertising: noob (not sent: the server did not answer status)"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ActionNote(c.action, c.list, "Bob", "noob", c.outcome), c.note);
+        EXPECT_EQ(ActionNote(c.action, c.list, "Bob", "noob", c.outcome, "unknown command: status"),
+                  c.note);
 }
 
 // A forged line draws at most one kick or ban of a player in ten minutes, and a stream of them a

@@ -17,6 +17,7 @@
 #include <QPushButton>
 
 #include <csignal>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -355,6 +356,41 @@ TEST(ChatMonitor, TheSpeakerIsSettledAgainstTheStatusWhateverTheMarkersInTheName
         EXPECT_EQ(rig.received(), c.sent);
         EXPECT_TRUE(rig.chatBox().contains("you noob" + c.notes)) << rig.chatBox().toStdString();
         EXPECT_EQ(rig.server.players().size(), c.sent.size() == 4 ? 6 : 7);
+    }
+}
+
+// A player list the server did not give settles nobody: the action's note says why, not that no
+// single player has the name.
+TEST(ChatMonitor, AnActionWithoutThePlayersListSaysWhy) {
+    const struct {
+        const char* name;
+        std::function<void(ChatRig&)> refuse;
+        QString why;
+    } cases[] = {
+        {"status unknown to the server",
+         [](ChatRig& rig) { rig.server.setLackingCvars({QStringLiteral("status")}); },
+         " (not sent: the server refused its player list: unknown command: status)"},
+        {"the password changed",
+         [](ChatRig& rig) { rig.server.setRconPassword(QStringLiteral("changed")); },
+         " (not sent: the server refused its player list: Invalid password.)"},
+        {"no answer", [](ChatRig& rig) { rig.server.setSilent(true); },
+         " (not sent: the server did not answer status)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ChatRig rig;
+        rig.writeList("Badwords.lst", "noob\r\n");
+        rig.setProfile("IngameChatBadWords Settings", "WarnPlayer", "1");
+        ASSERT_TRUE(rig.startChat());
+        rig.fresh();
+        c.refuse(rig);
+        ASSERT_TRUE(rig.server.say(0, "you noob"));
+        rig.world.run(12000);
+        EXPECT_TRUE(
+            rig.chatBox().contains("Player1: you noob\n WARNED: Player1 for using noob" + c.why))
+            << rig.chatBox().toStdString();
+        for (const QString& command : rig.received())
+            EXPECT_FALSE(command.startsWith(u"say")) << command.toStdString();
     }
 }
 

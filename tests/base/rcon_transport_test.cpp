@@ -408,7 +408,7 @@ TEST(RconTransport, ACvarQueryReadsTheServersValue) {
         {.command = QStringLiteral("sv_hostname"), .settleMs = 1000, .fromAsked = true});
     EXPECT_EQ(query.reply(), nullptr);
     ASSERT_TRUE(query.wait());
-    EXPECT_EQ(base::RconTransport::cvarValue(query.reply(), QStringLiteral("sv_hostname")),
+    EXPECT_EQ(rig.transport->readCvar(QStringLiteral("sv_hostname"), *query.reply()).value,
               "My Server");
     EXPECT_EQ(rig.server.commands().back(), "sv_hostname");
     // Read after the query's second.
@@ -577,23 +577,19 @@ TEST(RconTransport, ACommandsAnswerIsJudgedAndARefusalNamedOnce) {
     EXPECT_FALSE(rig.console.text().contains("no longer takes the rcon password"));
 }
 
-// A window that names what it records says a result it did not get in its own words: the text
-// of the verdict it singles out, of any other refusal, or of no answer asked once or again, each
-// under its title; the server's words are the first when the window names nothing. Said in the
-// console when the window asks so; a request that never went says nothing.
-TEST(RconTransport, AWindowSaysAResultNotTakenInItsOwnWords) {
+// The door says what a window did not get: the box's title from the verdict, the door's words
+// (the command and the server's words, or no answer and whether it was asked again, or what
+// mends a refused password) and then the window's own, which name only what it did not do. In
+// the console on one line, no answer only where the window names something; a request that never
+// went says nothing. A cvar's read is judged the same, its line outranking the rest.
+TEST(RconTransport, TheDoorSaysWhatWasNotTakenTitledByItsVerdict) {
     static constexpr lang::Section kSection = lang::OwnSection("DoorTest");
-    static constexpr lang::Text kOwn{kSection, "Own", "not run %1: %2"};
-    static constexpr lang::Text kRefused{kSection, "Refused", "not taken %1: %2"};
-    static constexpr lang::Text kOnce{kSection, "Once", "no answer %1"};
-    static constexpr lang::Text kAgain{kSection, "Again", "no answer %1, asked again"};
+    static constexpr lang::Text kRefused{kSection, "Refused", "%1 not run."};
+    static constexpr lang::Text kUnanswered{kSection, "Unanswered", "%1 not known."};
     const base::Said said{.where = base::SaidIn::Box,
                           .names = QStringLiteral("a.cfg"),
                           .refused = &kRefused,
-                          .own = base::Verdict::NotExecuted,
-                          .ownRefused = &kOwn,
-                          .unanswered = {base::Refusal::Unanswered, &kOnce},
-                          .unansweredAgain = {base::Refusal::Unanswered, &kAgain}};
+                          .unanswered = &kUnanswered};
     const auto reply = [](const char* text, bool replied = true, int sends = 1) {
         return base::CaptureReply{.done = true,
                                   .sent = sends > 0,
@@ -601,50 +597,177 @@ TEST(RconTransport, AWindowSaysAResultNotTakenInItsOwnWords) {
                                   .replied = replied,
                                   .text = QString::fromLatin1(text)};
     };
+    const QString password =
+        "The server no longer takes the rcon password (it said: Invalid password.). Nothing is "
+        "taken until it does: type the server's rcon password into the main window's \"Rcon "
+        "Password:\" field, and the next request uses it; save it in this server's profile to "
+        "keep it.";
     struct Case {
         const char* name;
         base::CaptureReply reply;
         base::Said said;
         // The box's text and title, or the console's new line; none for nothing said.
-        const char* shown;
+        QString shown;
         const char* title;
+        // Read as a cvar (g_x) rather than judged as the command.
+        bool cvar = false;
     };
     base::Said unnamed = said;
     unnamed.names.clear();
     base::Said console = said;
     console.where = base::SaidIn::Console;
+    const base::Said doorAlone{.where = base::SaidIn::Box};
     const Case cases[] = {
-        {"the verdict singled out", reply("couldn't exec a.cfg\n"), said,
-         "not run a.cfg: couldn't exec a.cfg", "Refused by the server"},
-        {"any other refusal", reply("Unknown command \"exec\"\n"), said,
-         "not taken a.cfg: Unknown command \"exec\"", "Refused by the server"},
-        {"the password's refusal", reply("Invalid password.\n"), said,
-         "not taken a.cfg: Invalid password.", "Refused by the server"},
-        {"the words first when nothing is named", reply("Unknown command \"exec\"\n"), unnamed,
-         "not taken Unknown command \"exec\": ", "Refused by the server"},
-        {"no answer, asked once", reply("", false), said, "no answer a.cfg",
+        {"a refusal, the server's words first", reply("couldn't exec a.cfg\n"), said,
+         "The server did not take exec a.cfg.\r\n\r\nIt said: couldn't exec a.cfg\r\n\r\na.cfg "
+         "not run.",
+         "Refused by the server"},
+        {"the password's refusal and what mends it", reply("Invalid password.\n"), said,
+         password + "\r\n\r\na.cfg not run.", "Refused by the server"},
+        {"nothing named", reply("Unknown command \"exec\"\n"), unnamed,
+         "The server did not take exec a.cfg.\r\n\r\nIt said: Unknown command \"exec\"\r\n\r\n "
+         "not run.",
+         "Refused by the server"},
+        {"no answer, asked once", reply("", false), said,
+         "The server did not answer exec a.cfg.\r\n\r\na.cfg not known.",
          "No answer from the server"},
-        {"no answer, asked again", reply("", false, 2), said, "no answer a.cfg, asked again",
+        {"no answer, asked again", reply("", false, 2), said,
+         "The server did not answer exec a.cfg, also when it was asked again.\r\n\r\na.cfg not "
+         "known.",
+         "No answer from the server"},
+        {"the door alone, a refusal", reply("couldn't exec a.cfg\n"), doorAlone,
+         "The server did not take exec a.cfg.\r\n\r\nIt said: couldn't exec a.cfg",
+         "Refused by the server"},
+        {"the door alone, no answer", reply("", false), doorAlone,
+         "The server did not answer exec a.cfg.\r\n\r\nIt may not have taken it: nothing is "
+         "shown as done.",
          "No answer from the server"},
         {"in the console", reply("couldn't exec a.cfg\n"), console,
-         "not run a.cfg: couldn't exec a.cfg", nullptr},
-        {"taken", reply("execing a.cfg\n"), said, nullptr, nullptr},
-        {"never went", reply("", false, 0), said, nullptr, nullptr},
+         "Refused by the server: exec a.cfg (the server said: couldn't exec a.cfg) a.cfg not run.",
+         nullptr},
+        {"no answer in the console", reply("", false), console,
+         "The server did not answer exec a.cfg. a.cfg not known.", nullptr},
+        {"no answer in the console, nothing named", reply("", false), base::Said{}, QString(),
+         nullptr},
+        {"taken", reply("execing a.cfg\n"), said, QString(), nullptr},
+        {"never went", reply("", false, 0), said, QString(), nullptr},
+        {"a cvar's line outranks a refusal's words", reply("\"g_x\" is:\"Invalid password.^7\"\n"),
+         said, QString(), nullptr, true},
+        {"a cvar refused", reply("unknown command: g_x\n"), said,
+         "The server did not take g_x.\r\n\r\nIt said: unknown command: g_x\r\n\r\na.cfg not run.",
+         "Refused by the server", true},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         Rig rig;
+        const QString command = c.cvar ? QStringLiteral("g_x") : QStringLiteral("exec a.cfg");
         const base::Judgement judged =
-            rig.transport->judge(QStringLiteral("exec a.cfg"), c.reply, c.said);
-        EXPECT_EQ(judged.taken(), c.reply.replied && !c.shown) << c.name;
-        const QString line = rig.console.text().trimmed();
-        if (!c.shown || !c.title) {
-            EXPECT_TRUE(rig.world.dialogs.shown().empty()) << c.name;
+            c.cvar ? rig.transport->readCvar(command, c.reply, c.said).judged
+                   : rig.transport->judge(command, c.reply, c.said);
+        EXPECT_EQ(judged.taken(), c.reply.replied && c.shown.isEmpty());
+        const QString line = rig.console.text();
+        if (c.shown.isEmpty() || !c.title) {
+            EXPECT_TRUE(rig.world.dialogs.shown().empty());
         } else {
-            ASSERT_EQ(rig.world.dialogs.shown().size(), 1u) << c.name;
-            EXPECT_EQ(rig.world.dialogs.shown()[0].title, c.title) << c.name;
-            EXPECT_EQ(rig.world.dialogs.messages()[0], c.shown) << c.name;
+            ASSERT_EQ(rig.world.dialogs.shown().size(), 1u);
+            EXPECT_EQ(rig.world.dialogs.shown()[0].title, c.title);
+            EXPECT_EQ(rig.world.dialogs.messages()[0], c.shown);
         }
-        EXPECT_EQ(line, c.shown && !c.title ? QString::fromLatin1(c.shown) : QString()) << c.name;
+        EXPECT_EQ(line, !c.shown.isEmpty() && !c.title ? "\r\n" + c.shown : QString());
+    }
+}
+
+// The refused password is said once in the console until a request is taken again: a judged
+// command's answer or a cvar's read, never a read that gave no value.
+TEST(RconTransport, TheRefusedPasswordIsSaidAgainOnlyAfterATakenRequest) {
+    const auto reply = [](const char* text) {
+        return base::CaptureReply{
+            .done = true, .sent = true, .sends = 1, .replied = true, .text = QLatin1String(text)};
+    };
+    const struct {
+        const char* name;
+        std::function<void(base::RconTransport&)> between;
+        bool saidAgain;
+    } cases[] = {
+        {"nothing between", [](base::RconTransport&) {}, false},
+        {"a command taken",
+         [&](base::RconTransport& rcon) { rcon.judge("kick x", reply("kicked\n")); }, true},
+        {"a cvar read",
+         [&](base::RconTransport& rcon) { rcon.readCvar("g_x", reply("\"g_x\" is:\"1^7\"\n")); },
+         true},
+        {"a cvar read in a run",
+         [&](base::RconTransport& rcon) {
+             std::vector<base::RefusedRead> run;
+             rcon.readCvar("g_x", reply("\"g_x\" is:\"1^7\"\n"), run);
+         },
+         true},
+        {"a refusal of another kind",
+         [&](base::RconTransport& rcon) { rcon.judge("g_x", reply("unknown command: g_x\n")); },
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Rig rig;
+        rig.transport->judge("kick y", reply("Bad rconpassword.\n"));
+        c.between(*rig.transport);
+        rig.transport->judge("kick z", reply("Bad rconpassword.\n"));
+        EXPECT_EQ(rig.console.text().count("no longer takes the rcon password"),
+                  c.saidAgain ? 2 : 1);
+    }
+}
+
+// A read-back's refusals are kept while it runs and named at its end: those of one verdict in one
+// line naming every cvar, the refused password as the door says it, in the run's box.
+TEST(RconTransport, ARunsRefusedReadsAreNamedTogether) {
+    static constexpr lang::Section kSection = lang::OwnSection("RunTest");
+    static constexpr lang::Text kStopped{kSection, "Stopped", "The run stopped."};
+    const auto reply = [](const QString& text) {
+        return base::CaptureReply{
+            .done = true, .sent = true, .sends = 1, .replied = true, .text = text};
+    };
+    const struct {
+        const char* name;
+        QStringList replies;
+        QStringList lines;
+        QStringList boxes;
+    } cases[] = {
+        {"one",
+         {"unknown command: a"},
+         {"Refused by the server: a (the server said: unknown "
+          "command: a)"},
+         {}},
+        {"three alike, one read between",
+         {"unknown command: a", "\"b\" is:\"1^7\"", "unknown command: c", "unknown command: d"},
+         {"Refused by the server: a, c, d (the server said of the first: unknown command: a)"},
+         {}},
+        {"the password among them",
+         {"unknown command: a", "Invalid password.", "unknown command: c"},
+         {"Refused by the server: a, c (the server said of the first: unknown command: a)"},
+         {"The server no longer takes the rcon password (it said: Invalid password.)"}},
+        {"none refused", {"\"a\" is:\"1^7\"", ""}, {}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Rig rig;
+        std::vector<base::RefusedRead> run;
+        for (qsizetype i = 0; i < c.replies.size(); ++i) {
+            const QString cvar(QChar(static_cast<char16_t>(u'a' + i)));
+            rig.transport->readCvar(cvar, reply(c.replies[i]), run);
+        }
+        // Nothing is said while the run goes on.
+        EXPECT_TRUE(rig.console.isEmpty());
+        rig.transport->nameRefused(std::move(run),
+                                   {.where = base::SaidIn::Box, .refused = &kStopped});
+        const QStringList lines =
+            rig.console.text().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        EXPECT_EQ(lines, c.lines);
+        const QStringList boxes = rig.world.dialogs.messages();
+        ASSERT_EQ(boxes.size(), c.boxes.size());
+        for (qsizetype i = 0; i < boxes.size(); ++i) {
+            EXPECT_TRUE(boxes[i].startsWith(c.boxes[i])) << boxes[i].toStdString();
+            EXPECT_TRUE(boxes[i].endsWith("\r\n\r\nThe run stopped.")) << boxes[i].toStdString();
+            EXPECT_EQ(rig.world.dialogs.shown()[i].title, "Refused by the server");
+        }
     }
 }
 
@@ -725,6 +848,7 @@ TEST(RefusalBox, TitledForWhatHappened) {
         {base::Refusal::ByServer, "Refused by the server"},
         {base::Refusal::NotConnected, "Not connected"},
         {base::Refusal::NotKept, "Not kept"},
+        {base::Refusal::Unanswered, "No answer from the server"},
     };
     static constexpr lang::Section kSection = lang::OwnSection("TestMessages");
     static constexpr lang::Text kWhy{kSection, "Why", "\"%1\" went nowhere: %2"};

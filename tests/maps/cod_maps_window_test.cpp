@@ -101,12 +101,12 @@ TEST(CoDMapsLoad, WithoutAReplyShowsNoMapAndGoesOn) {
     EXPECT_EQ(window->frameRetrieveMaps->lstRetrieveMaps2->count(), 0);
     // Each says so in the window that asked.
     EXPECT_EQ(rig.world.dialogs.messages(),
-              (QStringList{QStringLiteral("No current map from the server: it did not answer "
-                                          "\"mapname\", also when it was asked again. The picture "
-                                          "shows no map read."),
-                           QStringLiteral("No list of the server's maps: it did not answer \"dir "
-                                          "maps/mp bsp\", also when it was asked again. The list "
-                                          "shows nothing read.")}));
+              (QStringList{QStringLiteral("The server did not answer mapname, also when it was "
+                                          "asked again.\r\n\r\nNo current map from the server: "
+                                          "the picture shows no map read."),
+                           QStringLiteral("The server did not answer dir maps/mp bsp, also when it "
+                                          "was asked again.\r\n\r\nNo list of the server's maps: "
+                                          "the list shows nothing read.")}));
 }
 
 TEST(CoDMapsLoad, AnUnansweredMapnameSaysAskedAgainOnlyWhenItWas) {
@@ -119,11 +119,11 @@ TEST(CoDMapsLoad, AnUnansweredMapnameSaysAskedAgainOnlyWhenItWas) {
         const char* box;
     } rows[] = {
         {"it has just stopped answering", false, 2,
-         "No current map from the server: it did not answer \"mapname\", also when it was asked "
-         "again. The picture shows no map read."},
+         "The server did not answer mapname, also when it was asked again.\r\n\r\nNo current "
+         "map from the server: the picture shows no map read."},
         {"it is known to be silent", true, 1,
-         "No current map from the server: it did not answer \"mapname\". The picture shows no "
-         "map read."},
+         "The server did not answer mapname.\r\n\r\nNo current map from the server: the "
+         "picture shows no map read."},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -201,8 +201,9 @@ TEST(CoDMapsLoad, ARefusedReadKeepsWhatItShowsAndNamesTheServersWords) {
          [](MapsRig& rig) { rig.server.setRconPassword(QStringLiteral("changed")); },
          {"mapname"},
          {"The server no longer takes the rcon password (it said: Bad rconpassword.). Nothing is "
-          "taken until it does: check the rcon password in this server's profile, then connect "
-          "again."},
+          "taken until it does: type the server's rcon password into the main window's \"Rcon "
+          "Password:\" field, and the next request uses it; save it in this server's profile to "
+          "keep it."},
          false,
          false},
         {"not connected",

@@ -154,7 +154,10 @@ TEST_P(GameRotation, RetrieveWithoutAnAnswerShowsNothingReadAndSaysSo) {
     EXPECT_EQ(rig.received(), QStringList({"sv_maprotation", "sv_maprotation"}));
     EXPECT_EQ(editor->txtRetrieveRotation->toPlainText(), "");
     ASSERT_EQ(rig.world.dialogs.shown().size(), 1u);
-    EXPECT_TRUE(rig.world.dialogs.shown()[0].text.startsWith("No map rotation from the server"));
+    EXPECT_EQ(rig.world.dialogs.shown()[0].text,
+              "The server did not answer sv_maprotation, also when it was asked again.\r\n\r\n"
+              "No map rotation from the server: the box shows nothing read.");
+    EXPECT_EQ(rig.world.dialogs.shown()[0].title, "No answer from the server");
 }
 
 // A refused Retrieve keeps what the box showed and names the server's words in a box; without a
@@ -191,8 +194,9 @@ TEST_P(GameRotation, ARefusedRetrieveKeepsTheBoxAndNamesTheServersWords) {
          1,
          typed,
          {"The server no longer takes the rcon password (it said: " + badPassword +
-          "). Nothing is taken until it does: check the rcon password in this server's "
-          "profile, then connect again."}},
+          "). Nothing is taken until it does: type the server's rcon password into the main "
+          "window's \"Rcon Password:\" field, and the next request uses it; save it in this "
+          "server's profile to keep it."}},
         {"not connected",
          [](MapsRig& rig) { rig.channel->close(); },
          0,

@@ -1,11 +1,12 @@
-// A read-back the server refuses: the controls keep what they showed, and each refusal is named
-// once in the console the run leaves (it empties the console at its end), a refused rcon password
-// once for the run; a cvar the server holds empty is read as empty. Without a connection a load
-// or a click shows one box.
+// A read-back the server refuses: the controls keep what they showed, and the cvars it refused
+// are named in one console line once the run ends (it empties the console at its end). A refused
+// rcon password ends the run at once, with one box; a cvar the server holds empty is read as
+// empty. Without a connection a load or a click shows one box.
 #include "marked_name.h"
 #include "settings_rig.h"
 
 #include "settings/frm_dialog_general.h"
+#include "settings/model/tables.h"
 
 #include <functional>
 
@@ -24,8 +25,10 @@ struct RefusedRead {
     QStringList keptBoxes;
     // The sv_pure pair keeps its first bold (Off), else shows the server's new value (On).
     bool pureKept;
-    // Each said exactly once in the console after the second run.
-    QStringList said;
+    // Said exactly once in the console after the second run.
+    QString said;
+    // The refused password's box, which ends the run at its first query.
+    QString box;
 };
 
 void changePassword(SettingsRig& rig) {
@@ -35,7 +38,9 @@ void changePassword(SettingsRig& rig) {
 TEST(ReadBackRefusals, KeepWhatTheControlsShowedAndAreNamedOnce) {
     const QString password = QStringLiteral(
         "The server no longer takes the rcon password (it said: %1). Nothing is taken until it "
-        "does");
+        "does: type the server's rcon password into the main window's \"Rcon Password:\" field, "
+        "and the next request uses it; save it in this server's profile to keep it.\r\n\r\n"
+        "The read-back stopped there: the settings show what they showed before it.");
     const RefusedRead cases[] = {
         {"a text cvar the server lacks",
          Game::CoD,
@@ -45,7 +50,8 @@ TEST(ReadBackRefusals, KeepWhatTheControlsShowedAndAreNamedOnce) {
          },
          {"txtServername"},
          false,
-         {"Refused by the server: sv_hostname (the server said: unknown command: sv_hostname)"}},
+         "Refused by the server: sv_hostname (the server said: unknown command: sv_hostname)",
+         {}},
         {"a switch and a text cvar the server lacks",
          Game::CoD2,
          "cod2",
@@ -54,23 +60,26 @@ TEST(ReadBackRefusals, KeepWhatTheControlsShowedAndAreNamedOnce) {
          },
          {"txtMotd"},
          true,
-         {"Refused by the server: scr_motd (the server said: unknown command: scr_motd)",
-          "Refused by the server: sv_pure (the server said: unknown command: sv_pure)"}},
+         "Refused by the server: scr_motd, sv_pure (the server said of the first: unknown "
+         "command: scr_motd)",
+         {}},
         {"the password changed at the server",
          Game::CoD,
          "cod",
          [](SettingsRig& rig, frmDialogGeneral&) { changePassword(rig); },
          {"txtServername", "txtSlots", "txtMotd"},
          true,
-         {password.arg("Bad rconpassword.")}},
+         {},
+         password.arg("Bad rconpassword.")},
         {"the password changed, Call of Duty 4's words",
          Game::CoD4,
          "cod4",
          [](SettingsRig& rig, frmDialogGeneral&) { changePassword(rig); },
          {"txtServername", "txtSlots", "txtMotd"},
          true,
-         {password.arg("Invalid password.")}},
-        // The console said so at the switch; the run empties it, so the run says it again.
+         {},
+         password.arg("Invalid password.")},
+        // The console said so at the switch; the run's box says it all the same.
         {"the password refusal said before the run",
          Game::CoD,
          "cod",
@@ -82,7 +91,8 @@ TEST(ReadBackRefusals, KeepWhatTheControlsShowedAndAreNamedOnce) {
          },
          {"txtServername", "txtSlots", "txtMotd"},
          true,
-         {password.arg("Bad rconpassword.")}},
+         {},
+         password.arg("Bad rconpassword.")},
     };
     for (const RefusedRead& c : cases) {
         SCOPED_TRACE(c.name);
@@ -93,10 +103,14 @@ TEST(ReadBackRefusals, KeepWhatTheControlsShowedAndAreNamedOnce) {
         rig.server.setCvar("scr_motd", "Hello");
         rig.server.setCvar("sv_pure", "0");
         auto& window = rig.show<frmDialogGeneral>(QStringLiteral("frmDialogGeneral"));
+        // How long the run took, in virtual time.
         const auto retrieve = [&] {
+            const std::int64_t start = rig.world.clock.nowMs();
             SettingsRig::click(window, QStringLiteral("cmdGetServerInfo"));
-            ASSERT_TRUE(rig.world.clock.runUntil([&] { return !window.retrieving(); }, 60000));
+            EXPECT_TRUE(rig.world.clock.runUntil([&] { return !window.retrieving(); }, 60000));
+            const std::int64_t took = rig.world.clock.nowMs() - start;
             rig.world.run(1000);
+            return took;
         };
         retrieve();
         QHash<QString, QString> first;
@@ -110,7 +124,8 @@ TEST(ReadBackRefusals, KeepWhatTheControlsShowedAndAreNamedOnce) {
         rig.server.setCvar("scr_motd", "Bye");
         rig.server.setCvar("sv_pure", "1");
         c.serverThen(rig, window);
-        retrieve();
+        rig.received();
+        const std::int64_t took = retrieve();
 
         for (auto it = first.cbegin(); it != first.cend(); ++it) {
             const QLineEdit* box = window.control<QLineEdit>(it.key());
@@ -126,13 +141,52 @@ TEST(ReadBackRefusals, KeepWhatTheControlsShowedAndAreNamedOnce) {
                   c.pureKept ? QStringLiteral("cmdPureNO") : QStringLiteral("cmdPureYES"));
 
         const QString console = rig.console.text();
-        for (const QString& line : c.said)
-            EXPECT_EQ(console.count(line), 1) << console.toStdString();
+        EXPECT_EQ(console.count("Refused by the server"), c.said.isEmpty() ? 0 : 1)
+            << console.toStdString();
+        if (!c.said.isEmpty()) {
+            EXPECT_EQ(console.count(c.said), 1) << console.toStdString();
+        }
         // Refused is not unread.
         EXPECT_FALSE(console.contains("Not read from the server")) << console.toStdString();
-        // Named in the console: nobody waits on a box at the run's end.
-        EXPECT_TRUE(rig.world.dialogs.messages().isEmpty());
+        EXPECT_TRUE(window.isEnabled());
+        if (c.box.isEmpty()) {
+            // Named in the console: nobody waits on a box at the run's end.
+            EXPECT_TRUE(rig.world.dialogs.messages().isEmpty());
+            continue;
+        }
+        // The first query is refused, and the run ends there: its end's status is all that
+        // follows, a moment later.
+        EXPECT_EQ(rig.world.dialogs.messages(), QStringList{c.box});
+        EXPECT_EQ(rig.world.dialogs.shown().back().title, "Refused by the server");
+        EXPECT_EQ(rig.received(), (QStringList{"sv_hostname", "status"}));
+        EXPECT_LE(took, 1000);
+        EXPECT_FALSE(console.contains("no longer takes the rcon password"))
+            << console.toStdString();
     }
+}
+
+// Call of Duty 4's Settings on a server that lacks many of its cvars: one line names them all.
+TEST(ReadBackRefusals, ManyLackingCvarsAreNamedInOneLine) {
+    SettingsRig rig(Game::CoD4, QStringLiteral("cod4"));
+    QStringList lacking;
+    for (const settings::ReadBackRow& row : settings::CoD4ReadBack()) {
+        const QLatin1String query(row.queryCoD2CoD4 ? row.queryCoD2CoD4 : row.query);
+        if (query.startsWith(u"sv_voice") || query.startsWith(u"scr_game"))
+            lacking.append(query);
+    }
+    ASSERT_GT(lacking.size(), 3);
+    rig.server.setLackingCvars(lacking);
+    auto& window = rig.show<settings::SettingsWindow>(QStringLiteral("frmDialogCoD4"));
+    SettingsRig::click(window, QStringLiteral("cmdGetServerInfo"));
+    ASSERT_TRUE(rig.world.clock.runUntil([&] { return !window.retrieving(); }, 120000));
+    rig.world.run(1000);
+    const QString console = rig.console.text();
+    EXPECT_EQ(console.count("Refused by the server"), 1) << console.toStdString();
+    EXPECT_TRUE(console.contains(
+        "Refused by the server: " + lacking.join(", ") +
+        " (the server said of the first: unknown command: " + lacking.first() + ")"))
+        << console.toStdString();
+    EXPECT_TRUE(rig.world.dialogs.messages().isEmpty());
 }
 
 TEST(ReadBackRefusals, ACvarTheServerHoldsEmptyIsReadAsEmpty) {

@@ -83,7 +83,8 @@ TEST(SwitchReplies, ARefusedPasswordIsSaidOnceUntilTheServerTakesACommandAgain) 
     }
     const QLatin1String said("no longer takes the rcon password");
     EXPECT_EQ(rig.console.text().count(said), 1) << rig.console.text().toStdString();
-    EXPECT_TRUE(rig.console.text().contains("check the rcon password in this server's profile"));
+    EXPECT_TRUE(rig.console.text().contains(
+        "type the server's rcon password into the main window's \"Rcon Password:\" field"));
 
     // The server's password set back: taken again, and a later change is said again.
     rig.server.console(QStringLiteral("rconpassword pw"));
@@ -97,16 +98,23 @@ TEST(SwitchReplies, ARefusedPasswordIsSaidOnceUntilTheServerTakesACommandAgain) 
     EXPECT_EQ(rig.console.text().count(said), 2);
 }
 
-TEST(SwitchReplies, ARetrieveThatMeetsARefusedPasswordAtEveryCvarSaysItOnce) {
-    SettingsRig rig(simserver::Game::CoD, QStringLiteral("cod"));
-    auto& window = rig.show<settings::SettingsWindow>(QStringLiteral("frmDialogCoD"));
-    rig.server.console(QStringLiteral("rconpassword changed"));
+// Call of Duty 4's Settings asks 42 cvars: a refused password ends the run at the first, in a
+// moment and with one box, rather than asking the rest at the server's pace.
+TEST(SwitchReplies, ARetrieveThatMeetsARefusedPasswordEndsAtItsFirstCvar) {
+    SettingsRig rig(simserver::Game::CoD4, QStringLiteral("cod4"));
+    auto& window = rig.show<settings::SettingsWindow>(QStringLiteral("frmDialogCoD4"));
+    rig.server.console(QStringLiteral("rcon_password changed"));
+    rig.received();
+    const std::int64_t start = rig.world.clock.nowMs();
     SettingsRig::click(window, QStringLiteral("cmdGetServerInfo"));
     ASSERT_TRUE(rig.world.clock.runUntil([&] { return !window.retrieving(); }, 60000));
-    const QStringList asked = rig.received();
-    EXPECT_GE(asked.size(), 7) << asked.join(", ").toStdString();
-    EXPECT_EQ(rig.console.text().count(QLatin1String("no longer takes the rcon password")), 1)
-        << rig.console.text().toStdString();
+    EXPECT_LE(rig.world.clock.nowMs() - start, 1000);
+    EXPECT_TRUE(window.isEnabled());
+    rig.world.run(1000);
+    EXPECT_EQ(rig.received(), (QStringList{"scr_team_fftype", "status"}));
+    ASSERT_EQ(rig.world.dialogs.messages().size(), 1);
+    EXPECT_TRUE(rig.world.dialogs.messages()[0].startsWith(
+        "The server no longer takes the rcon password (it said: Invalid password.)"));
     EXPECT_EQ(window.markedOf(QStringLiteral("cmdKillcamON")), nullptr);
 }
 

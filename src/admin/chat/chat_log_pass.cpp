@@ -199,6 +199,7 @@ bool ChatLogPass::needsRoster(const QString& record, bool welcome) const {
 void ChatLogPass::readRoster(std::int64_t waitMs, Task then) {
     m_roster.reset();
     m_rosterOfPass = false;
+    m_noRoster = {Outcome::NotConnected, {}};
     base::RconTransport& transport = m_link.transport();
     // Not connected, the lines are shown as they alone tell, and nobody is welcomed.
     if (!transport.connected()) {
@@ -224,11 +225,17 @@ void ChatLogPass::readRoster(std::int64_t waitMs, Task then) {
                   .fromAsked = true,
                   .done =
                       [this, rest](const base::CaptureReply& reply) {
-                          // A refused listing is no empty server: nobody is taken for gone, and the
-                          // console names the refusal.
-                          if (m_link.transport().judge(QStringLiteral("status"), reply).taken()) {
+                          // A refused listing is no empty server: nobody is taken for gone, the
+                          // console names the refusal and each action's note why it did not go.
+                          const base::Judgement judged =
+                              m_link.transport().judge(QStringLiteral("status"), reply);
+                          if (judged.taken()) {
                               m_roster = ParseStatusReply(reply.text);
                               m_rosterAtMs = m_services.clock->nowMs();
+                          } else {
+                              m_noRoster = {
+                                  judged.refused() ? Outcome::ListRefused : Outcome::ListUnanswered,
+                                  judged.words};
                           }
                           rest();
                       }},
@@ -363,11 +370,19 @@ void ChatLogPass::settle(const QString& line, std::int64_t waitMs,
     readRoster(waitMs, [speaker, then = std::move(then)] { then(speaker()); });
 }
 
+void ChatLogPass::unsettled(Action action, WordList list, const QString& name,
+                            const QString& word) {
+    if (m_roster)
+        note(ActionNote(action, list, name, word, Outcome::NoSinglePlayer));
+    else
+        note(ActionNote(action, list, name, word, m_noRoster.first, m_noRoster.second));
+}
+
 void ChatLogPass::warn(WordList list, const QString& line, const QString& name,
                        const QString& word) {
     settle(line, kWarnWaitMs, [this, list, name, word](const std::optional<Speaker>& speaker) {
         if (!speaker) {
-            note(ActionNote(Action::Warn, list, name, word, Outcome::NoSinglePlayer));
+            unsettled(Action::Warn, list, name, word);
             return;
         }
         // The word stood in the end of a longer name, not in what the player said.
@@ -391,7 +406,7 @@ void ChatLogPass::drop(Action action, WordList list, const QString& line, const 
     settle(line, kDropWaitMs,
            [this, action, list, name, word](const std::optional<Speaker>& speaker) {
                if (!speaker) {
-                   note(ActionNote(action, list, name, word, Outcome::NoSinglePlayer));
+                   unsettled(action, list, name, word);
                    return;
                }
                if (MatchingEntries(QStringList{word}, speaker->text).isEmpty())

@@ -34,6 +34,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -115,6 +116,9 @@ private:
     void warn(WordList list, const QString& line, const QString& name, const QString& word);
     void drop(Action action, WordList list, const QString& line, const QString& name,
               const QString& word);
+    // The note of an action no player was settled for: the list names no single one, or there
+    // is no list (m_noRoster says why).
+    void unsettled(Action action, WordList list, const QString& name, const QString& word);
     // The player the line is settled on by a status asked now and read waitMs later (none when
     // it names no single player), given to then.
     void settle(const QString& line, std::int64_t waitMs,
@@ -144,6 +148,9 @@ private:
     std::int64_t m_rosterAtMs = 0;
     // The list is the one the pass read before its lines: the first warning settles on it.
     bool m_rosterOfPass = false;
+    // Why the last read gave no list: not connected, or the server's refusal (its words) or no
+    // answer.
+    std::pair<Outcome, QString> m_noRoster{Outcome::NotConnected, {}};
     ActionBudget m_budget;
     QSet<QString> m_welcomed;
     int m_welcomes = 0;

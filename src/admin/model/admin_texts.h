@@ -69,28 +69,17 @@ inline constexpr lang::Text kDroppedFromLocalBans{
     kSection, "DroppedFromLocalBans",
     "\"%1\" was removed from the local ban list and nothing was sent: unbanuser cannot lift a ban "
     "by this name."};
-// The server did not take the command ("unknown command", a refused password, no answer, or a
-// player not there).
-inline constexpr lang::Text kBanNotRecorded{
-    kSection, "BanNotRecorded",
-    "The server did not take the ban of \"%1\" (it answered that the player is not on the server "
-    "or that it does not know the command, refused the password or did not answer), so the name "
-    "was not added to the local ban list."};
-inline constexpr lang::Text kUnbanNotRecorded{
-    kSection, "UnbanNotRecorded",
-    "The server did not take the unban of \"%1\" (it answered that it does not know the command "
-    "or how to read it, refused the password or did not answer), so the name stays in the local "
-    "ban list."};
+// What the local ban list keeps of a ban or an unban the server did not take (the door names
+// why). %1 is the name.
+inline constexpr lang::Text kBanNotAdded{kSection, "BanNotAdded",
+                                         "The name \"%1\" was not added to the local ban list."};
+inline constexpr lang::Text kUnbanNotLifted{kSection, "UnbanNotLifted",
+                                            "The name \"%1\" stays in the local ban list."};
 // The IP ban adds to the server's list; %1 is the address.
 inline constexpr lang::Text kIpBansNotRead{
     kSection, "IpBansNotRead",
     "The IP ban of %1 was not sent: the server's list of IP bans (g_banIPs) could not be read, and "
     "setting it without its old entries would lift every earlier IP ban."};
-// %1 is the address, %2 the server's words.
-inline constexpr lang::Text kIpBansRefused{
-    kSection, "IpBansRefused",
-    "The IP ban of %1 was not sent: the server did not let its list of IP bans (g_banIPs) be read, "
-    "and setting it without its old entries would lift every earlier IP ban.\r\n\r\nIt said: %2"};
 inline constexpr lang::Text kIpBansFull{
     kSection, "IpBansFull",
     "The IP ban of %1 was not sent: the server's list of IP bans (g_banIPs) has no room left for "
@@ -108,29 +97,12 @@ inline constexpr lang::Text kPlayerInfoNumberName{
 // %1 is the client number, %2 the address.
 inline constexpr lang::Text kPlayerListRow{kSection, "PlayerListRow", "client %1, address %2"};
 inline constexpr lang::Text kKickAllTitle{kSection, "KickAllTitle", "Kick All"};
-// A list the server did not send, also when asked again.
-inline constexpr lang::Text kKickAllNoList{
-    kSection, "KickAllNoList",
-    "No player list from the server: nobody was kicked. The server did not answer \"status\", "
-    "also when it was asked again."};
-inline constexpr lang::Text kKickAllNoListOnce{
-    kSection, "KickAllNoListOnce",
-    "No player list from the server: nobody was kicked. The server did not answer \"status\"."};
-// The server refused the listing; %1 is its words.
-inline constexpr lang::Text kKickAllRefused{
-    kSection, "KickAllRefused",
-    "No player list from the server: nobody was kicked. The server did not take \"status\".\r\n\r\n"
-    "It said: %1"};
-// %1 is the list's command.
-inline constexpr lang::Text kListNotRead{
-    kSection, "ListNotRead",
-    "No list from the server: it did not answer \"%1\", also when it was asked again. The list "
-    "shows what it showed before; ask for it again."};
-// The same when it was asked once: the server had stopped answering.
-inline constexpr lang::Text kListNotReadOnce{
-    kSection, "ListNotReadOnce",
-    "No list from the server: it did not answer \"%1\". The list shows what it showed before; ask "
-    "for it again."};
+// A list the server did not send (the door names why).
+inline constexpr lang::Text kKickAllNoPlayerList{
+    kSection, "KickAllNoPlayerList", "No player list from the server: nobody was kicked."};
+inline constexpr lang::Text kListKept{
+    kSection, "ListKept",
+    "No list from the server: the list shows what it showed before; ask for it again."};
 inline constexpr lang::Text kUnbanTitle{kSection, "UnbanTitle", "Unban"};
 // For a command that takes the name alone, with no client number to fall back on.
 inline constexpr const lang::Text& kNameBreaksTheCommand = kUnbanNameBreaksCommand;
@@ -216,14 +188,9 @@ inline constexpr lang::Text kConfigNameBreaksCommand{
     kSection, "ConfigNameBreaksCommand",
     "The config \"%1\" was not executed: a double quote, \";\" or a control character in its name "
     "would change the command."};
-// %1 is the config, %2 the server's answer.
-inline constexpr lang::Text kConfigNotExecuted{
-    kSection, "ConfigNotExecuted",
-    "The server could not execute the config \"%1\": it answered \"%2\"."};
-inline constexpr lang::Text kConfigNotTaken{
-    kSection, "ConfigNotTaken",
-    "The config \"%1\" was not executed: the server answered that it does not know the command, "
-    "refused the password or did not answer."};
+// A config the server did not execute (the door names why, couldn't exec among them).
+inline constexpr lang::Text kConfigNotRun{kSection, "ConfigNotRun",
+                                          "The config \"%1\" was not executed."};
 
 // The chat monitor's set-up. %1 is the port as stored.
 inline constexpr lang::Text kChatMonitorTitle{kSection, "ChatMonitorTitle", "Chat monitor"};

@@ -12,6 +12,7 @@
 #include "platform/ini.h"
 #include "platform/services.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace base {
@@ -105,56 +106,109 @@ void RconTransport::nameUnanswered(const QStringList& commands, int asked) {
 Judgement RconTransport::judge(const QString& command, const CaptureReply& reply,
                                const Said& said) {
     const Judgement judged = JudgeReply(&reply);
-    if (judged.taken()) {
-        m_passwordTold = false;
-        return judged;
-    }
-    if (!reply.sent)
-        return judged;
-    if (judged.verdict == Verdict::NoReply) {
-        sayUnanswered(command, reply, said);
-        return judged;
-    }
-    if (said.refused) {
-        const lang::Text& text =
-            said.ownRefused && judged.verdict == said.own ? *said.ownRefused : *said.refused;
-        if (said.names.isEmpty())
-            say(said.where, Refusal::ByServer, text, judged.words);
-        else
-            say(said.where, Refusal::ByServer, text, said.names, judged.words);
-        return judged;
-    }
-    const QString shown = MaskPasswordCommand(command);
-    if (!judged.password()) {
-        say(said.where, Refusal::ByServer,
-            said.where == SaidIn::Box ? texts::RefusalMessages::kRefusedBox
-                                      : texts::RefusalMessages::kRefusedLine,
-            shown, judged.words);
-        return judged;
-    }
-    // The admin waits on a box: said even when the console said it before.
-    if (!std::exchange(m_passwordTold, true) || said.where == SaidIn::Box)
-        say(said.where, Refusal::ByServer, texts::RefusalMessages::kPasswordRefused, judged.words);
+    door(command, reply, judged, said);
     return judged;
 }
 
-void RconTransport::sayUnanswered(const QString& command, const CaptureReply& reply,
-                                  const Said& said) {
-    const ResultText& text =
-        reply.askedAgain() && said.unansweredAgain.text ? said.unansweredAgain : said.unanswered;
-    if (text.text)
-        say(said.where, text.title, *text.text, said.names);
-    else if (said.where == SaidIn::Box)
-        say(said.where, Refusal::ByServer, texts::RefusalMessages::kNotAnsweredBox,
-            MaskPasswordCommand(command));
+CvarReading RconTransport::readCvar(const QString& cvar, const CaptureReply& reply,
+                                    const Said& said) {
+    CvarReading read = ReadCvar(&reply, cvar);
+    door(cvar, reply, read.judged, said);
+    return read;
 }
 
-void RconTransport::say(SaidIn where, Refusal title, const lang::Text& text, const QString& first,
-                        const QString& second) {
+CvarReading RconTransport::readCvar(const QString& cvar, const CaptureReply& reply,
+                                    std::vector<RefusedRead>& run) {
+    CvarReading read = ReadCvar(&reply, cvar);
+    if (read.judged.taken())
+        m_passwordTold = false;
+    else if (read.judged.refused())
+        run.push_back({cvar, read.judged});
+    return read;
+}
+
+void RconTransport::door(const QString& command, const CaptureReply& reply, const Judgement& judged,
+                         const Said& said) {
+    if (judged.taken()) {
+        m_passwordTold = false;
+        return;
+    }
+    if (reply.sent)
+        tell(command, judged, reply.askedAgain(), said);
+}
+
+void RconTransport::nameRefused(std::vector<RefusedRead> run, const Said& passwordSaid) {
+    // Alike is of one verdict, in the order each verdict first came.
+    std::vector<std::vector<const RefusedRead*>> alike;
+    const RefusedRead* password = nullptr;
+    for (const RefusedRead& read : run) {
+        if (read.judged.password()) {
+            if (!password)
+                password = &read;
+            continue;
+        }
+        const auto group = std::find_if(alike.begin(), alike.end(), [&](const auto& reads) {
+            return reads.front()->judged.verdict == read.judged.verdict;
+        });
+        if (group == alike.end())
+            alike.push_back({&read});
+        else
+            group->push_back(&read);
+    }
+    for (const std::vector<const RefusedRead*>& reads : alike) {
+        QStringList cvars;
+        for (const RefusedRead* read : reads)
+            cvars.append(MaskPasswordCommand(read->cvar));
+        const QString& words = reads.front()->judged.words;
+        m_console.append(QLatin1String("\r\n") +
+                         (reads.size() == 1
+                              ? RefusalText(m_services, texts::RefusalMessages::kRefusedLine,
+                                            cvars.front(), words)
+                              : RefusalText(m_services, texts::RefusalMessages::kRefusedCvars,
+                                            cvars.join(QLatin1String(", ")), words)));
+    }
+    if (password)
+        tell(password->cvar, password->judged, false, passwordSaid);
+}
+
+void RconTransport::tell(const QString& command, const Judgement& judged, bool askedAgain,
+                         const Said& said) {
+    namespace msg = texts::RefusalMessages;
+    const QString shown = MaskPasswordCommand(command);
+    if (judged.verdict == Verdict::NoReply) {
+        // The console has the queue's line of a command nobody answered.
+        if (said.where == SaidIn::Console && !said.unanswered)
+            return;
+        say(said.where, Refusal::Unanswered,
+            RefusalText(m_services, askedAgain ? msg::kNotAnsweredAgain : msg::kNotAnsweredOnce,
+                        shown),
+            said, said.unanswered ? said.unanswered : &msg::kNothingShownAsDone);
+        return;
+    }
+    if (!judged.password()) {
+        say(said.where, Refusal::ByServer,
+            RefusalText(m_services,
+                        said.where == SaidIn::Box ? msg::kRefusedBox : msg::kRefusedLine, shown,
+                        judged.words),
+            said, said.refused);
+        return;
+    }
+    // The admin waits on a box: said even when the console said it before.
+    if (!std::exchange(m_passwordTold, true) || said.where == SaidIn::Box)
+        say(said.where, Refusal::ByServer,
+            RefusalText(m_services, msg::kPasswordRefused, judged.words), said, said.refused);
+}
+
+void RconTransport::say(SaidIn where, Refusal title, const QString& doorWords, const Said& said,
+                        const lang::Text* own) {
+    QString text = doorWords;
+    if (own)
+        text += (where == SaidIn::Box ? QLatin1String("\r\n\r\n") : QLatin1String(" ")) +
+                RefusalText(m_services, *own, said.names);
     if (where == SaidIn::Box)
-        ShowRefused(m_services, title, text, first, second);
+        ShowRefused(m_services, title, text);
     else
-        m_console.append(QLatin1String("\r\n") + RefusalText(m_services, text, first, second));
+        m_console.append(QLatin1String("\r\n") + text);
 }
 
 Request RconTransport::judged(Request request, std::function<void()> taken) {
@@ -207,12 +261,6 @@ QString RconTransport::AnnounceLine(const QString& announcement, bool withSignat
     return QLatin1String("Say ") + (withSignature ? SaySignature() : QString()) +
            QLatin1String(" ^4||^7 ") + announcement + QLatin1String(" by ^4") +
            m_fields.adminName();
-}
-
-std::optional<QString> RconTransport::cvarValue(const CaptureReply* reply, const QString& cvar) {
-    if (!reply)
-        return std::nullopt;
-    return CvarValue(reply->text, cvar);
 }
 
 qsizetype RconTransport::requestTextBytes(const QString& command) const {

@@ -24,6 +24,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace platform {
 struct Services;
@@ -35,26 +36,23 @@ namespace base {
 // admin waits on.
 enum class SaidIn { Console, Box };
 
-// A window's own text for a result it did not get, and the title of its box.
-struct ResultText {
-    Refusal title = Refusal::ByServer;
-    const lang::Text* text = nullptr;
-};
-
-// What a window says of a result it did not get; each text it leaves out is said in the
-// transport's own words. A window's text has what it names as %1 and the server's words as %2,
-// or the server's words as %1 when it names nothing.
+// What a window says of a result it did not get: only what it names, in its own words (its %1
+// is names). The door says the rest: the box's title from the verdict, the command and what the
+// server said, or that it did not answer and whether it was asked again, and what mends a
+// refused password.
 struct Said {
     SaidIn where = SaidIn::Console;
     QString names{};
-    // Every refusal the server answered, the password's too, under "Refused by the server".
+    // What the window did not do when the server refused it, and when it did not answer; none:
+    // the door's words alone.
     const lang::Text* refused = nullptr;
-    // The refusal of one verdict, in place of refused.
-    Verdict own = Verdict::Taken;
-    const lang::Text* ownRefused = nullptr;
-    // No answer, asked once; and asked again (as asked once when left out).
-    ResultText unanswered{};
-    ResultText unansweredAgain{};
+    const lang::Text* unanswered = nullptr;
+};
+
+// A read of a run (a settings window's read-back) the server refused, kept for the run's end.
+struct RefusedRead {
+    QString cvar;
+    Judgement judged;
 };
 
 class RconTransport {
@@ -100,12 +98,22 @@ public:
     }
     // The one door for a result: the server's answer to command judged (JudgeReply), and, when
     // it was not taken, why said where the window asks (see Said). A refusal is named with the
-    // command and the server's words; a refused rcon password is said as such, with what to do,
-    // in the console once until the server takes a command again or a new connection begins
+    // command and the server's words; a refused rcon password is said as such, with what mends
+    // it, in the console once until the server takes a request again or a new connection begins
     // (in a box it is said even when the console said it before). No reply adds nothing to the
-    // console (the queue names a command nobody answered); a box says it. A request that never
-    // went (no connection) says nothing more.
+    // console unless the window names what it did not do (the queue names a command nobody
+    // answered); a box says it. A request that never went (no connection) says nothing more.
     Judgement judge(const QString& command, const CaptureReply& reply, const Said& said = {});
+    // The same door for a query of one cvar: its value (ReadCvar) and why there is none. A read
+    // that gave the cvar's line is taken, whatever else the reply holds.
+    CvarReading readCvar(const QString& cvar, const CaptureReply& reply, const Said& said = {});
+    // The same in a run of reads: a refusal is kept in run for nameRefused, and nothing is said
+    // (the run names what it did not read).
+    CvarReading readCvar(const QString& cvar, const CaptureReply& reply,
+                         std::vector<RefusedRead>& run);
+    // A run's refusals at its end: those alike (of one verdict) in one console line that names
+    // their cvars, the password's as judge says it, in passwordSaid's place and words.
+    void nameRefused(std::vector<RefusedRead> run, const Said& passwordSaid);
     // The console no longer holds the refused password's line (a read-back clears it at its
     // end): the next refusal says it again.
     void passwordLineCleared() { m_passwordTold = false; }
@@ -124,9 +132,6 @@ public:
     QString adminName() const { return m_fields.adminName(); }
     QString SaySignature() const;
     QString AnnounceLine(const QString& announcement, bool withSignature) const;
-    // The value of cvar in a query's reply; none without one.
-    static std::optional<QString> cvarValue(const CaptureReply* reply, const QString& cvar);
-
     // The bytes of a request's text on the wire ("rcon ", the password, a blank, the command):
     // the Quake-3 engine cuts what passes 1,023 of them.
     qsizetype requestTextBytes(const QString& command) const;
@@ -169,10 +174,14 @@ private:
     void nameUnanswered(const QStringList& commands, int asked);
     // A datagram, cleaned: the server refuses the password, or takes requests again.
     void notePassword(QByteArrayView cleaned);
-    // A window's text said where it asks, its %1 and %2 filled in as the box fills them.
-    void say(SaidIn where, Refusal title, const lang::Text& text, const QString& first,
-             const QString& second = QString());
-    void sayUnanswered(const QString& command, const CaptureReply& reply, const Said& said);
+    // The door's part of judge and readCvar: a taken result forgets the refused password's line,
+    // one not taken is told.
+    void door(const QString& command, const CaptureReply& reply, const Judgement& judged,
+              const Said& said);
+    // What was not taken said where said asks: the door's words, then the window's.
+    void tell(const QString& command, const Judgement& judged, bool askedAgain, const Said& said);
+    void say(SaidIn where, Refusal title, const QString& doorWords, const Said& said,
+             const lang::Text* own);
 
     const platform::Services& m_services;
     platform::UdpChannel& m_udp;

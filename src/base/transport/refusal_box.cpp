@@ -38,8 +38,11 @@ QString RefusalText(const platform::Services& services, const lang::Text& why,
 
 void ShowRefused(const platform::Services& services, Refusal what, const lang::Text& why,
                  const QString& detail, const QString& second) {
-    services.dialogs->messageBox(RefusalText(services, why, detail, second),
-                                 lang::Tr(services.folder, titleOf(what)),
+    ShowRefused(services, what, RefusalText(services, why, detail, second));
+}
+
+void ShowRefused(const platform::Services& services, Refusal what, const QString& text) {
+    services.dialogs->messageBox(text, lang::Tr(services.folder, titleOf(what)),
                                  platform::MsgIcon::Exclamation, platform::MsgButtons::Ok);
 }
 

@@ -23,5 +23,7 @@ QString RefusalText(const platform::Services& services, const lang::Text& why,
 // stand (a "%" in them is kept).
 void ShowRefused(const platform::Services& services, Refusal what, const lang::Text& why,
                  const QString& detail = QString(), const QString& second = QString());
+// The same box of a text made already.
+void ShowRefused(const platform::Services& services, Refusal what, const QString& text);
 
 }  // namespace base

@@ -56,14 +56,25 @@ inline constexpr lang::Text kRefusedLine{kSection, "RefusedLine",
                                          "Refused by the server: %1 (the server said: %2)"};
 inline constexpr lang::Text kRefusedBox{kSection, "RefusedBox",
                                         "The server did not take %1.\r\n\r\nIt said: %2"};
-inline constexpr lang::Text kNotAnsweredBox{
-    kSection, "NotAnsweredBox",
-    "The server did not answer %1: it may not have taken it.\r\n\r\nNothing is shown as done."};
-// The password refused in the middle of a session, said once. %1 is the server's words.
+// The cvars of one read-back the server refused alike, in one line: %1 lists them, %2 is what it
+// said of the first.
+inline constexpr lang::Text kRefusedCvars{
+    kSection, "RefusedCvars", "Refused by the server: %1 (the server said of the first: %2)"};
+// No answer to %1, asked once, and asked again.
+inline constexpr lang::Text kNotAnsweredOnce{kSection, "NotAnsweredOnce",
+                                             "The server did not answer %1."};
+inline constexpr lang::Text kNotAnsweredAgain{
+    kSection, "NotAnsweredAgain", "The server did not answer %1, also when it was asked again."};
+// After no answer, where the window names nothing of its own.
+inline constexpr lang::Text kNothingShownAsDone{
+    kSection, "NothingShownAsDone", "It may not have taken it: nothing is shown as done."};
+// The password refused in the middle of a session, said once. %1 is the server's words. The
+// main window's field is read at every request, so a password typed there mends it at once.
 inline constexpr lang::Text kPasswordRefused{
-    kSection, "PasswordRefused",
+    kSection, "PasswordRefusedTypeIt",
     "The server no longer takes the rcon password (it said: %1). Nothing is taken until it does: "
-    "check the rcon password in this server's profile, then connect again."};
+    "type the server's rcon password into the main window's \"Rcon Password:\" field, and the "
+    "next request uses it; save it in this server's profile to keep it."};
 }  // namespace RefusalMessages
 
 }  // namespace base::texts

@@ -262,8 +262,7 @@ void ConnectSequence::gameCheck(const lang::LangTexts& texts) {
 }
 
 void ConnectSequence::judgeGame(const lang::LangTexts& texts) {
-    const std::optional<QString> gamename =
-        base::RconTransport::cvarValue(m_query.reply(), QStringLiteral("gamename"));
+    const std::optional<QString> gamename = base::ReadCvar(m_query.reply(), u"gamename").value;
     if (const GameRow* game = FindGame(gamename.value_or(QString())))
         ShowGame(m_main, *game);
     else
@@ -277,8 +276,7 @@ void ConnectSequence::punkBusterCheck(const lang::LangTexts& texts) {
 }
 
 void ConnectSequence::judgePunkBuster() {
-    switch (base::JudgePunkBuster(
-        base::RconTransport::cvarValue(m_query.reply(), QStringLiteral("sv_punkbuster")))) {
+    switch (base::JudgePunkBuster(base::ReadCvar(m_query.reply(), u"sv_punkbuster").value)) {
         case base::PunkBusterAnswer::Running:
             SetPunkBusterControls(m_main, true);
             // May wait for seconds, pumping: the last step's tick can come meanwhile.

@@ -101,8 +101,9 @@ void JoinServer::startClient(const QPointer<ui::Form>& window, const JoinControl
                              const base::CaptureReply& reply) {
     const JoinControls* main = &controls;
     platform::Services& services = window->services();
+    // A refusal is named in the console; the client joins all the same.
     const std::optional<QString> privateSlot =
-        base::RconTransport::cvarValue(&reply, QStringLiteral("sv_privatePassword"));
+        main->transport.readCvar(QStringLiteral("sv_privatePassword"), reply).value;
     services.clock->waitSeconds(1);
     if (!window)
         return;

@@ -12,33 +12,16 @@ inline constexpr lang::Text kLimitBreaksCommand{
     kSection, "LimitBreaksCommand",
     "The value of \"%1\" was not sent: a line break or \";\" in it would make the server run "
     "another command."};
-// Retrieve got no answer, also when asked again.
-inline constexpr lang::Text kRotationNotRead{
-    kSection, "RotationNotRead",
-    "No map rotation from the server: it did not answer sv_maprotation, also when it was asked "
-    "again. The box shows nothing read."};
-// The same, asked once (a server known to be silent is not asked again).
-inline constexpr lang::Text kRotationNotReadOnce{
-    kSection, "RotationNotReadOnce",
-    "No map rotation from the server: it did not answer sv_maprotation. The box shows nothing "
-    "read."};
-// The load's "mapname" got no answer, also when asked again.
-inline constexpr lang::Text kCurrentMapNotRead{
-    kSection, "CurrentMapNotRead",
-    "No current map from the server: it did not answer \"mapname\", also when it was asked "
-    "again. The picture shows no map read."};
-inline constexpr lang::Text kCurrentMapNotReadOnce{
-    kSection, "CurrentMapNotReadOnce",
-    "No current map from the server: it did not answer \"mapname\". The picture shows no map "
-    "read."};
-// The load's listing of the map files got no answer, also when asked again; %1 is its command.
-inline constexpr lang::Text kMapListNotRead{
-    kSection, "MapListNotRead",
-    "No list of the server's maps: it did not answer \"%1\", also when it was asked again. The "
-    "list shows nothing read."};
-inline constexpr lang::Text kMapListNotReadOnce{
-    kSection, "MapListNotReadOnce",
-    "No list of the server's maps: it did not answer \"%1\". The list shows nothing read."};
+// What a load's read the server did not answer leaves shown (the door names the query and
+// whether it was asked again).
+inline constexpr lang::Text kRotationShowsNothing{
+    kSection, "RotationShowsNothing",
+    "No map rotation from the server: the box shows nothing read."};
+inline constexpr lang::Text kCurrentMapNotShown{
+    kSection, "CurrentMapNotShown",
+    "No current map from the server: the picture shows no map read."};
+inline constexpr lang::Text kMapListShowsNothing{
+    kSection, "MapListShowsNothing", "No list of the server's maps: the list shows nothing read."};
 inline constexpr lang::Text kRotationBreaksCommand{
     kSection, "RotationBreaksCommand",
     "The map rotation was not sent: a line break or \";\" in it would make the server run "

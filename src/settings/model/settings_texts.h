@@ -46,5 +46,9 @@ inline constexpr lang::Text kNotRead{kSection, "NotRead", "(not read)"};
 // Set beside a box that shows "(not read)" and was left empty; %1 is the cvar.
 inline constexpr lang::Text kSetEmptyValue{kSection, "SetEmptyValue", "Set %1 to an empty value?"};
 inline constexpr lang::Text kSetEmptyValueTitle{kSection, "SetEmptyValueTitle", "Empty value"};
+// A read-back the server stopped taking ended there (the door names the refused password).
+inline constexpr lang::Text kRetrieveStopped{
+    kSection, "RetrieveStopped",
+    "The read-back stopped there: the settings show what they showed before it."};
 
 }  // namespace settings::texts

@@ -85,7 +85,7 @@ std::optional<QString> DropCommand(Action action, const StatusPlayer& player) {
 }
 
 QString ActionNote(Action action, WordList list, const QString& name, const QString& word,
-                   Outcome outcome) {
+                   Outcome outcome, const QString& words) {
     const bool bad = list == WordList::BadWords;
     QString note;
     switch (action) {
@@ -103,12 +103,26 @@ QString ActionNote(Action action, WordList list, const QString& name, const QStr
             break;
     }
     note += word;
-    if (outcome == Outcome::NotConnected)
-        note += QStringLiteral(" (not sent)");
-    else if (outcome == Outcome::NoSinglePlayer)
-        note += QStringLiteral(" (not sent: no single player of that name)");
-    else if (outcome == Outcome::HeldBack)
-        note += QStringLiteral(" (not sent: held back)");
+    switch (outcome) {
+        case Outcome::Sent:
+            break;
+        case Outcome::NotConnected:
+            note += QStringLiteral(" (not sent)");
+            break;
+        case Outcome::NoSinglePlayer:
+            note += QStringLiteral(" (not sent: no single player of that name)");
+            break;
+        case Outcome::HeldBack:
+            note += QStringLiteral(" (not sent: held back)");
+            break;
+        case Outcome::ListRefused:
+            note +=
+                QStringLiteral(" (not sent: the server refused its player list: ") + words + u')';
+            break;
+        case Outcome::ListUnanswered:
+            note += QStringLiteral(" (not sent: the server did not answer status)");
+            break;
+    }
     return note;
 }
 

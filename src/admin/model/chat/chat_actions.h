@@ -57,12 +57,17 @@ enum class Outcome {
     Sent,
     NotConnected,    // the command was for the server, but nothing is connected
     NoSinglePlayer,  // the line names no single player of the server's list: nothing was sent
-    HeldBack         // the monitor had done its share of such actions (ActionBudget)
+    HeldBack,        // the monitor had done its share of such actions (ActionBudget)
+    // The server gave no player list to settle the line on: it refused status (its words), or
+    // did not answer it.
+    ListRefused,
+    ListUnanswered,
 };
 // " WARNED: <name> for using <word>" and the others, the name as the log had it; " (not sent)",
-// " (not sent: no single player of that name)" or " (not sent: held back)" after one that did
-// not go.
+// " (not sent: no single player of that name)", " (not sent: held back)", " (not sent: the
+// server refused its player list: <words>)" or " (not sent: the server did not answer status)"
+// after one that did not go.
 QString ActionNote(Action action, WordList list, const QString& name, const QString& word,
-                   Outcome outcome);
+                   Outcome outcome, const QString& words = QString());
 
 }  // namespace admin::chat
