@@ -151,7 +151,8 @@ void RconTransport::sayUnanswered(const QString& command, const CaptureReply& re
 
 void RconTransport::say(SaidIn where, Refusal title, const lang::Text& text, const QString& first,
                         const QString& second) {
-    if (where == SaidIn::Box)
+    // As the program ends nobody waits on a box: it would hold the end until it is answered.
+    if (where == SaidIn::Box && !m_queue.windingDown())
         ShowRefused(m_services, title, text, first, second);
     else
         m_console.append(QLatin1String("\r\n") + RefusalText(m_services, text, first, second));
@@ -167,7 +168,8 @@ Request RconTransport::judged(Request request, std::function<void()> taken) {
 }
 
 Ticket RconTransport::send(Request request) {
-    if (!connected())
+    // Winding down, the queue keeps everything back, and no box says so.
+    if (!connected() && !m_queue.windingDown())
         return Ticket::keptBack(Refusal::NotConnected);
     return m_queue.add(std::move(request));
 }
