@@ -8,6 +8,7 @@
 #include "app/main_window_faces.h"
 #include "app/tray_window_link.h"
 #include "base/profiles/secret_notice.h"
+#include "base/transport/rcon_transport.h"
 #include "core/assembly/core_windows.h"
 #include "core/main/frm_main.h"
 #include "core/profiles/frm_profiles.h"
@@ -16,6 +17,7 @@
 #include "core/services/tray_menu.h"
 #include "desktop/assembly/desktop_windows.h"
 #include "maps/register_windows.h"
+#include "platform/clock.h"
 #include "platform/secrets.h"
 #include "platform/services.h"
 #include "platform/stop_signals.h"
@@ -23,6 +25,9 @@
 #include "ui/forms.h"
 
 #include <QCoreApplication>
+#include <QPointer>
+
+#include <utility>
 
 namespace app {
 
@@ -89,7 +94,11 @@ void Program::stop() {
     // The main window's own shutdown, as File > Exit ends the program, without the farewell
     // line: whoever asked (a logout, a service stop) will not wait for the server's queue.
     if (auto* main = m_forms.find<core::frmMain>(QLatin1String(core::frmMain::kName))) {
-        main->Shutdown();
+        const QPointer<core::frmMain> window(main);
+        if (!std::exchange(m_stopping, true) && !main->shuttingDown())
+            finishWhatWent(*main);
+        if (window)
+            window->Shutdown();
         return;
     }
     // Before the main window there is no client of ours; what a killed run left goes all the
@@ -99,6 +108,23 @@ void Program::stop() {
         m_services.quit();
     else
         QCoreApplication::exit(0);
+}
+
+void Program::finishWhatWent(core::frmMain& main) {
+    base::RconTransport& transport = main.transport();
+    transport.windDown();
+    if (transport.queue().idle())
+        return;
+    const QPointer<core::frmMain> window(&main);
+    platform::Clock& clock = *m_services.clock;
+    // At the bound the shutdown runs from the task itself: a box a record opened meanwhile runs
+    // its loop inside this wait, and the program's end ends it.
+    const platform::Clock::TaskId bound = clock.schedule(kStopWaitMs, [window] {
+        if (window)
+            window->Shutdown();
+    });
+    clock.waitUntil([&] { return !window || window->shuttingDown() || transport.queue().idle(); });
+    clock.cancel(bound);
 }
 
 }  // namespace app

@@ -9,6 +9,7 @@
 #include "core/services/neighbours.h"
 #include "ui/forms.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace platform {
@@ -51,15 +52,27 @@ public:
     ui::Forms& forms() { return m_forms; }
 
     // A request from outside to end the program (SIGTERM, SIGHUP, SIGINT): the shutdown of
-    // File > Exit without its questions, so our UCON client and its settings go with it.
+    // File > Exit without its questions and its farewell, so our UCON client and its settings go
+    // with it. A request whose command already went is read to its end first (at most
+    // kStopWaitMs), so what the server took is recorded; nothing more goes. A second request
+    // meanwhile ends the program at once.
     void stop();
 
+    // The longest reply wait a window asks (base::Request::kReplyWaitMs) of a request that went
+    // before the stop, and room for the real clock's slack.
+    static constexpr std::int64_t kStopWaitMs = 1500;
+
 private:
+    // Nothing more goes; what went is read to its end, while events run, until it has or the
+    // main window's shutdown began meanwhile; after kStopWaitMs the shutdown begins.
+    void finishWhatWent(core::frmMain& main);
+
     platform::Services& m_services;
     ui::Forms m_forms;
     MainWindowLink m_mainLink{m_forms};
     AdminWindowLink m_adminLink{m_mainLink};
     DesktopWindowLink m_desktopLink{m_mainLink};
+    bool m_stopping = false;
 };
 
 }  // namespace app

@@ -149,6 +149,8 @@ CommandQueue::~CommandQueue() {
 }
 
 Ticket CommandQueue::add(Request request) {
+    if (m_windingDown)
+        return Ticket::keptBack(Refusal::NotSent);
     auto state = std::make_shared<Ticket::State>();
     state->queue = this;
     state->clock = &m_clock;
@@ -230,6 +232,24 @@ void CommandQueue::reset() {
     runAll(after);
 }
 
+void CommandQueue::windDown() {
+    m_windingDown = true;
+    std::unique_ptr<Entry> went;
+    if (!m_entries.empty() && m_entries.front()->stage == Entry::Stage::Hold &&
+        m_entries.front()->ticket) {
+        went = std::move(m_entries.front());
+        m_entries.pop_front();
+    }
+    Afters after;
+    dropAll(after);
+    if (went)
+        m_entries.push_front(std::move(went));
+    if (!runAll(after))
+        return;
+    // Armed again for the hold of what went.
+    pump();
+}
+
 void CommandQueue::pump() {
     // A step's own sends do not pump, so this is only ever re-entered from a callback, which
     // runs outside the step.
@@ -290,7 +310,7 @@ std::optional<CommandQueue::Outcome> CommandQueue::endHold(Entry& head, std::int
     const bool silent = m_wire.silent();
     if (!silent)
         m_budget.dropped(head.sentAt);
-    if (head.resendsLeft == 0 || silent) {
+    if (head.resendsLeft == 0 || silent || m_windingDown) {
         if (!head.query)
             m_wire.unanswered(head.command, head.tally);
         finish(after);

@@ -77,6 +77,12 @@ public:
     RequestBudget& budget() { return m_budget; }
     // Drops everything queued; queries end unread. For a new connection, or none.
     void reset();
+    // The program ends without a farewell: what has not gone yet is dropped unsent, and the
+    // request whose datagram went (not an announcement's say line) holds the wire on until its
+    // answer has come or its time is over, with no second try, so what it answers is still
+    // read. Nothing is taken from now on (see windingDown).
+    void windDown();
+    bool windingDown() const { return m_windingDown; }
     // Takes what is due: a tick that reads a query calls this first, so a reply due at the tick
     // is read before the tick looks.
     void pump();
@@ -116,6 +122,7 @@ private:
     std::uint64_t m_task = 0;
     std::int64_t m_taskAt = 0;
     bool m_stepping = false;
+    bool m_windingDown = false;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 

@@ -205,7 +205,8 @@ void RconTransport::say(SaidIn where, Refusal title, const QString& doorWords, c
     if (own)
         text += (where == SaidIn::Box ? QLatin1String("\r\n\r\n") : QLatin1String(" ")) +
                 RefusalText(m_services, *own, said.names);
-    if (where == SaidIn::Box)
+    // As the program ends nobody waits on a box: it would hold the end until it is answered.
+    if (where == SaidIn::Box && !m_queue.windingDown())
         ShowRefused(m_services, title, text);
     else
         m_console.append(QLatin1String("\r\n") + text);
@@ -221,7 +222,8 @@ Request RconTransport::judged(Request request, std::function<void()> taken) {
 }
 
 Ticket RconTransport::send(Request request) {
-    if (!connected())
+    // Winding down, the queue keeps everything back, and no box says so.
+    if (!connected() && !m_queue.windingDown())
         return Ticket::keptBack(Refusal::NotConnected);
     return m_queue.add(std::move(request));
 }

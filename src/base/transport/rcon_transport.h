@@ -158,6 +158,10 @@ public:
     // A new connection, or a closed one: what is queued is dropped, the server's pace, silence
     // and refused password forgotten.
     void reset();
+    // The program ends without a farewell (CommandQueue::windDown): nothing more goes, what
+    // went is still read to its end, and from now on a result not taken is said in the console,
+    // never in a box, which would hold the end until it is answered.
+    void windDown() { m_queue.windDown(); }
 
     // The reply handler, run for every datagram the channel receives.
     void onDatagram(const QByteArray& datagram, const platform::Endpoint& from);
