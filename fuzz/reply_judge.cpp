@@ -1,10 +1,11 @@
 // The one judge of what the server answered, commands and queries alike: a reply as ReplyBuffer
-// holds it, lines that only quote a refusal's words (cvar values, chat lines, players' names in
-// a status list), then perhaps one of the engines' refusals filled in, then anything. Properties:
+// holds it, lines that only quote a refusal's words (cvar values, chat lines of both kinds,
+// players' names in a status list), then perhaps one of the engines' refusals filled in, then
+// anything; and a `dir` listing whose files are named anything, refusals among them. Properties:
 // any text is judged, and a refusal it names is one of its lines; the quoting lines alone are
-// taken; the refusal, on a line of its own after them, is named with its verdict and its line
-// whatever follows; a cvar's value among them reads back, a refusal after it or not; no reply is
-// no reply.
+// taken, and so is a listing; a refusal at the reply's head is named with its verdict and its
+// line whatever follows, one after the quoting lines only when its form may follow other lines;
+// a cvar's value among them reads back, a refusal after it or not; no reply is no reply.
 #include "fuzz_support.h"
 
 #include "base/transport/reply_judge.h"
@@ -106,8 +107,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 reply += QLatin1String("\"sv_hostname\" is:\"") + words + QLatin1String("^7\"");
                 break;
             case 2:
-                // The server's echo of a say line.
-                reply += QLatin1String("console: ") + quotedWords(input);
+                // The server's echo of a say line, or a player's chat: his name (any words), the
+                // colour reset (gone with the colours hidden) and the chat mark.
+                if (input.ConsumeBool())
+                    reply += QLatin1String("console: ") + quotedWords(input);
+                else
+                    reply += quotedWords(input) +
+                             (input.ConsumeBool() ? QLatin1String("^7") : QLatin1String()) +
+                             QChar(0x19) + QLatin1String(": ") + quotedWords(input);
                 break;
             default:
                 // A status row, a player's name of any words.
@@ -127,6 +134,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::require(base::JudgeReply(false, reply).verdict == base::Verdict::NoReply,
                   "no reply is no reply");
 
+    // The same words as the files of a listing, and a refusal besides.
+    QString listing = QStringLiteral("\r\nDirectory of maps/mp bsp\r\n---------------\r\n");
+    for (int n = input.ConsumeIntegralInRange<int>(0, 4); n > 0; --n)
+        listing += quotedWords(input) + QLatin1String(".bsp\r\n");
+
+    const bool atHead = reply == QLatin1String("\r\n");
     std::optional<base::RefusalForm> refusal;
     QString line;
     if (input.ConsumeBool()) {
@@ -134,13 +147,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         refusal = forms[input.ConsumeIntegralInRange<std::size_t>(0, forms.size() - 1)];
         line = fillForm(input, refusal->text);
         reply += line + QLatin1String("\r\n");
+        listing += line + QLatin1String("\r\n");
+    }
+    fuzz::require(base::JudgeReply(true, listing).taken(),
+                  "a listing is taken whatever its files are named", listing.left(600));
+    // A refusal after the quoting lines is named only when the engine prints one there.
+    const bool named = refusal && (atHead || refusal->mayFollow);
+    if (refusal && !named) {
+        fuzz::require(base::JudgeReply(true, reply).taken(),
+                      "a refusal the engine prints first is none after other lines",
+                      QString::fromLatin1(refusal->text) + u'\n' + reply.left(600));
     }
     const QString after = fuzz::rest(input);
-    if (refusal)
+    if (named)
         reply += after;
 
     const base::Judgement judged = base::JudgeReply(true, reply);
-    if (refusal) {
+    if (named) {
         fuzz::require(judged.verdict == refusal->verdict && judged.words == line.trimmed(),
                       "a refusal on a line of its own is named by its form and its line",
                       QString::fromLatin1(refusal->text) + u'\n' + reply.left(600));

@@ -260,6 +260,35 @@ TEST(KickCenterActions, AnActionOnAPlayerWhoLeftShowsTheRefusalBox) {
     }
 }
 
+// A player may be named as the server's refusals read, and say goodbye as he is dropped: the
+// reply carries his farewell chat on a line of its own, which refuses nothing. The kick is done
+// without a box, the ban recorded.
+TEST(KickCenterActions, APlayerNamedAsARefusalWhoSaysGoodbyeIsKickedOrBannedWithoutABox) {
+    const char* const names[] = {"unknown command: x", "usage: x", "couldn't exec x"};
+    const struct {
+        const char* button;
+        bool bans;
+    } buttons[] = {{"cmdClientKick", false}, {"cmdClientBan", true}, {"cmdNameBan", true}};
+    for (const char* name : names) {
+        for (const auto& b : buttons) {
+            SCOPED_TRACE(std::string(name) + ", " + b.button);
+            simserver::Player player = SimPlayer(3, QString::fromLatin1(name));
+            player.farewell = QStringLiteral("My turkey is begging to be let out, ttfn.");
+            Listed listed(Game::CoD, QStringLiteral("cod"), {player, SimPlayer(5, "Eve")});
+            ASSERT_TRUE(AdminRig::select(*listed.window, QStringLiteral("3")));
+            button(*listed.window, b.button)->click();
+            listed.rig.actionEnded();
+            listed.rig.world.run(2500);
+            EXPECT_TRUE(listed.rig.console.text().contains(QString::fromLatin1(name) +
+                                                           QStringLiteral("^7\x19: My turkey")));
+            ASSERT_EQ(listed.rig.server.players().size(), 1);
+            EXPECT_TRUE(listed.rig.world.dialogs.shown().empty());
+            EXPECT_EQ(listed.rig.file(QStringLiteral("Bans.lst")),
+                      b.bans ? QString::fromLatin1(name) + QStringLiteral("\r\n") : QString());
+        }
+    }
+}
+
 // Hiding the colours in names is for the console: the ban list keeps the name the server banned,
 // and the unban lifts that ban.
 TEST(KickCenterActions, ABanWithColoursHiddenIsLiftedAtTheServer) {

@@ -287,6 +287,7 @@ TEST(CleanReply, CodesHeadersAndLineEnds) {
          "Bad rconpassword.\r\n"},
         {"header and text on its line", QString(4, QChar(0xFF)) + "print Bad rcon", false,
          "Bad rcon"},
+        {"the four bytes 0xFF alone", QString(4, QChar(0xFF)), false, ""},
         {"another word of four bytes 0xFF", QString(4, QChar(0xFF)) + "printer\n", false,
          QString(4, QChar(0xFF)) + "printer\r\n"},
         {"the word later in the text", "a" + QString(4, QChar(0xFF)) + "print", false,
@@ -303,11 +304,12 @@ TEST(CleanReply, CodesHeadersAndLineEnds) {
 }
 
 // The cleaning as its rules read, one step over the whole text after the other: the header that
-// starts the datagram however its line ends (the blanks after it too, and its line end), each code
-// removed in turn from what the codes before it left, then each header, then every LF made CR LF.
+// starts the datagram however its line ends (the blanks after it too, and its line end), or its
+// four bytes 0xFF that are the whole datagram, each code removed in turn from what the codes
+// before it left, then each header, then every LF made CR LF.
 QByteArray cleanedAsTheRulesRead(QByteArray text, bool strip) {
     static const QRegularExpression leading(
-        QStringLiteral("^\xFF{4}print(?:[ \t\r]*\n|[ \t\r]+|\\z)"));
+        QStringLiteral("^\xFF{4}(?:print(?:[ \t\r]*\n|[ \t\r]+|\\z)|\\z)"));
     const QString asText = QString::fromLatin1(text);
     const QRegularExpressionMatch header = leading.match(asText);
     if (header.hasMatch())

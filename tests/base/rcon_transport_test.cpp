@@ -145,6 +145,12 @@ TEST(RconTransport, RepliesCleanedIntoBothBoxes) {
          false,
          "\r\n\r\ntwo\r\n"},
         {"a header and a CR LF", {"\xFF\xFF\xFF\xFFprint\r\none\n"}, "1", false, "\r\none\r\n"},
+        // The four bytes 0xFF alone add nothing, not even a line: a row cut around them is whole.
+        {"the four bytes 0xFF alone",
+         {"\xFF\xFF\xFF\xFF", kHeader + "row 1\nro", "\xFF\xFF\xFF\xFF", kHeader + "w 2\n"},
+         "0",
+         false,
+         "\r\nrow 1\r\nrow 2\r\n"},
     };
     for (const Case& c : cases) {
         Rig rig;
@@ -174,6 +180,7 @@ TEST(RconTransport, ARefusedPasswordIsToldUntilARequestIsTakenAgain) {
         {"a reply", kHeader + "map: mp_crash\n", Verdict::Taken, {}},
         {"refused", kHeader + "Invalid password.\n", Verdict::WrongPassword, {true}},
         {"refused again", kHeader + "Invalid password.\n", Verdict::WrongPassword, {}},
+        {"the four bytes 0xFF alone", "\xFF\xFF\xFF\xFF", Verdict::WrongPassword, {}},
         {"no password set",
          kHeader + "The server must set 'rcon_password' for clients to use 'rcon'.\n",
          Verdict::NoRconPassword,

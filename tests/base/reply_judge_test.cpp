@@ -154,6 +154,33 @@ TEST(ReplyJudge, EachRefusalOfTheServersIsNamedByItsLine) {
         {"a player called as a refusal", true,
          "\r\n  1     0   50 Server is not running.^7      0 10.0.0.2:28960   12345 25000\r\n",
          Verdict::Taken, ""},
+
+        // Only the first line can refuse: a taken command's own output comes after it.
+        {"the real engine's kick of a player called unknown command", true,
+         "\r\nbroadcast: print \"unknown command: x^7 was kicked\\n\"\r\nClientDisconnect: 4\r\n"
+         "unknown command: x^7\x19: oa_dm1 kinda wears on me, ...\r\n",
+         Verdict::Taken, ""},
+        {"the real engine's kick of a player called usage", true,
+         "\r\nbroadcast: print \"usage: x^7 was kicked\\n\"\r\nClientDisconnect: 4\r\n"
+         "usage: x^7\x19: oa_dm1 kinda wears on me, ...\r\n",
+         Verdict::Taken, ""},
+        {"the real engine's kick of a player called couldn't exec", true,
+         "\r\nbroadcast: print \"couldn't exec x^7 was kicked\\n\"\r\nClientDisconnect: 4\r\n"
+         "couldn't exec x^7\x19: oa_dm1 kinda wears on me, ...\r\n",
+         Verdict::Taken, ""},
+        {"a config that execs one the server lacks", true,
+         "\r\nexecing war.cfg\r\ncouldn't exec other.cfg\r\n", Verdict::Taken, ""},
+        {"a farewell chat the reply starts with", true,
+         "\r\nunknown command: x^7\x19: Time to call it a night.\r\n", Verdict::Taken, ""},
+        {"a farewell chat, the colours stripped", true,
+         "\r\nBad rconpassword.\x19: Time to call it a night.\r\n", Verdict::Taken, ""},
+        {"a chat line of a refusal that may come later", true,
+         "\r\nbroadcast: print \"x^7 was kicked\\n\"\r\nError: Invalid address x^7\x19: bye\r\n",
+         Verdict::Taken, ""},
+        {"a listing of files named as refusals", true,
+         "\r\nDirectory of maps/mp bsp\r\n---------------\r\nusage: x.bsp\r\n"
+         "Unknown command x.bsp\r\ncouldn't exec x.bsp\r\nError: Invalid address x.bsp\r\n",
+         Verdict::Taken, ""},
     };
     for (const auto& c : cases) {
         const base::Judgement judged = base::JudgeReply(c.replied, QString::fromLatin1(c.reply));

@@ -85,6 +85,20 @@ TEST(CoDMapsLoad, QueriesTheMapThenTheInstalledMapsThenClearsTheConsoleForStatus
     EXPECT_EQ(window->windowTitle(), "Call of Duty - Maps");
 }
 
+// A listing is the server's answer whatever its files are named: one named as a refusal reads
+// is a map like any other.
+TEST(CoDMapsLoad, AFolderWithFilesNamedAsRefusalsIsListed) {
+    MapsRig rig;
+    rig.server.setFiles("maps/mp", {"mp_alpha.bsp", "usage: x.bsp", "Unknown command x.bsp",
+                                    "couldn't exec x.bsp", "Error: Invalid address x.bsp"});
+    auto* window = rig.show<MapsWindow>(kWindow);
+    ASSERT_NE(window, nullptr);
+    const QStringList sorted = {"couldn't exec x", "Error: Invalid address x", "mp_alpha",
+                                "Unknown command x", "usage: x"};
+    EXPECT_EQ(maps::Entries(*window->frameRetrieveMaps->lstRetrieveMaps2), sorted);
+    EXPECT_TRUE(rig.world.dialogs.shown().empty());
+}
+
 TEST(CoDMapsLoad, WithoutAReplyShowsNoMapAndGoesOn) {
     MapsRig rig;
     rig.server.setSilent(true);

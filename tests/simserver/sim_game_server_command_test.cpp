@@ -185,10 +185,12 @@ TEST(SimGameServerFiles, DirListsTheFolderFilteredByExtension) {
     server.setFiles(QStringLiteral("maps/mp"),
                     {QStringLiteral("mp_harbor.bsp"), QStringLiteral("MP_CUSTOM.BSP"),
                      QStringLiteral("readme.txt")});
+    // A name Linux allows, which reads as a refusal.
+    server.addFile(QStringLiteral("maps/mp/usage: x.bsp"));
     Console console(server);
     EXPECT_EQ(console(QStringLiteral("dir maps/mp bsp")),
               QStringLiteral("Directory of maps/mp bsp\n---------------\nmp_harbor.bsp\n"
-                             "MP_CUSTOM.BSP\n"));
+                             "MP_CUSTOM.BSP\nusage: x.bsp\n"));
     EXPECT_EQ(console(QStringLiteral("dir maps/none bsp")),
               QStringLiteral("Directory of maps/none bsp\n---------------\n"));
     EXPECT_EQ(console(QStringLiteral("dir")),
@@ -245,8 +247,10 @@ TEST(SimGameServerMaps, MapRotateWalksTheRotationAndStartsOver) {
 
 TEST(SimGameServerPlayers, KicksBansAndTheirComplaints) {
     SimGameServer server(Game::CoD2, QStringLiteral("pw"));
-    server.setPlayers({player(0, QStringLiteral("^1Bob^7"), QString()),
-                       player(3, QStringLiteral("Ann"), QString()),
+    // Ann says goodbye as she goes, as the engine's bots do: on a line of its own, as chat.
+    Player ann = player(3, QStringLiteral("Ann"), QString());
+    ann.farewell = QStringLiteral("Time to call it a night.");
+    server.setPlayers({player(0, QStringLiteral("^1Bob^7"), QString()), ann,
                        player(5, QStringLiteral("Eve"), QString()),
                        player(6, QStringLiteral("Max"), QString())});
     Console console(server);
@@ -256,7 +260,7 @@ TEST(SimGameServerPlayers, KicksBansAndTheirComplaints) {
     } steps[] = {
         {"kick nobody", "Player nobody is not on the server\n"},
         {"kick bob", ""},
-        {"clientkick \"3\"", ""},
+        {"clientkick \"3\"", "Ann^7\x19: Time to call it a night.\n"},
         {"clientkick 3", "Client 3 is not active\n"},
         {"clientkick 99", "Bad client slot: 99\n"},
         {"clientkick x", "Bad slot number: x\n"},

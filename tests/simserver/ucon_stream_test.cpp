@@ -34,11 +34,12 @@ TEST(SimGameServerUcon, LinesGoToTheRegisteredAddressInEachGamesLayout) {
     struct Case {
         Game game;
         QByteArray chat;
+        QByteArray farewell;
     } cases[] = {
-        {Game::CoD, "\xFAPlayer1: \xFAhello there"},
-        {Game::CoDUO, "\xFAPlayer1: \xFAhello there"},
-        {Game::CoD2, "Player1\xFAhello there"},
-        {Game::CoD4, "Player1\xFAhello there"},
+        {Game::CoD, "\xFAPlayer1: \xFAhello there", "\xFAPlayer2: \xFAso long"},
+        {Game::CoDUO, "\xFAPlayer1: \xFAhello there", "\xFAPlayer2: \xFAso long"},
+        {Game::CoD2, "Player1\xFAhello there", "Player2\xFAso long"},
+        {Game::CoD4, "Player1\xFAhello there", "Player2\xFAso long"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(simserver::gameTag(c.game).toStdString());
@@ -64,13 +65,17 @@ TEST(SimGameServerUcon, LinesGoToTheRegisteredAddressInEachGamesLayout) {
         joining.address = QStringLiteral("10.0.0.9:28960");
         server.join(joining);
         EXPECT_TRUE(server.leave(5));
+        // A kicked player who says goodbye: his chat, then his leave.
+        QList<simserver::Player> players = server.players();
+        players[1].farewell = QStringLiteral("so long");
+        server.setPlayers(players);
         console("kick Player2");
-        EXPECT_EQ(
-            streamed.bytes(),
-            (QList<QByteArray>{c.chat,
-                               "PunkBuster Server: New Connection (slot #6) 10.0.0.9:28960 "
-                               "[?] \"^1New^7Guy\"",
-                               "^1New^7Guy^7 EXE_DISCONNECTED", "Player2^7 EXE_DISCONNECTED"}));
+        EXPECT_EQ(streamed.bytes(),
+                  (QList<QByteArray>{c.chat,
+                                     "PunkBuster Server: New Connection (slot #6) 10.0.0.9:28960 "
+                                     "[?] \"^1New^7Guy\"",
+                                     "^1New^7Guy^7 EXE_DISCONNECTED", c.farewell,
+                                     "Player2^7 EXE_DISCONNECTED"}));
         for (const auto& datagram : streamed.datagrams) {
             EXPECT_EQ(datagram.address, QHostAddress(QStringLiteral("203.0.113.7")));
             EXPECT_EQ(datagram.port, 28970);
@@ -78,7 +83,7 @@ TEST(SimGameServerUcon, LinesGoToTheRegisteredAddressInEachGamesLayout) {
 
         console("pb_sv_uconempty");
         server.say(0, QStringLiteral("after the list was emptied"));
-        EXPECT_EQ(streamed.datagrams.size(), 4u);
+        EXPECT_EQ(streamed.datagrams.size(), 5u);
     }
 }
 

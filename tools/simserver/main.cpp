@@ -1,7 +1,7 @@
 // simserver --game cod|coduo|cod2|cod4 --port N --rcon PASSWORD [--players N | --names FILE]
 //           [--bind ADDRESS]
 //           [--chunk-size BYTES] [--no-throttle] [--rate-limit] [--log FILE]
-//           [--say SLOT:TEXT]...
+//           [--say SLOT:TEXT]... [--farewell SLOT:TEXT]... [--file PATH]...
 //           [--remoteip PORT] [--flood | --console] [--lacks CVAR]...
 // A simulated game server on real UDP, for the integration tests and for trying the program
 // without a game installed. Runs until SIGTERM or SIGINT. Once it listens it says where on
@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -36,6 +37,19 @@ struct Say {
     int slot;
     QString text;
 };
+
+// Each "SLOT:TEXT" of values; false when one is not.
+bool readSays(const QStringList& values, std::vector<Say>& says) {
+    for (const QString& value : values) {
+        const qsizetype colon = value.indexOf(u':');
+        bool ok = false;
+        const int slot = value.left(colon).toInt(&ok);
+        if (colon < 0 || !ok || slot < 0)
+            return false;
+        says.push_back({slot, value.mid(colon + 1)});
+    }
+    return true;
+}
 
 // The first line is said this long after an address is registered, each next one this much
 // later.
@@ -89,6 +103,17 @@ int main(int argc, char** argv) {
         QStringLiteral("The player in status slot SLOT says TEXT on the chat stream a few seconds "
                        "after pb_sv_uconadd registers an address; repeatable, in order."),
         QStringLiteral("slot:text"));
+    const QCommandLineOption farewellOption(
+        QStringLiteral("farewell"),
+        QStringLiteral("The player in status slot SLOT says TEXT as a kick or a ban drops him, as "
+                       "the Quake-3 engine's bots do: the command's reply carries the chat line; "
+                       "repeatable."),
+        QStringLiteral("slot:text"));
+    const QCommandLineOption fileOption(
+        QStringLiteral("file"),
+        QStringLiteral("A file more on the server, by its path from the main folder (maps/mp/"
+                       "NAME.bsp is a map): dir lists it, exec and map find it; repeatable."),
+        QStringLiteral("path"));
     const QCommandLineOption remoteIpOption(
         QStringLiteral("remoteip"),
         QStringLiteral("Also answers HTTP GET /remoteip.php on this TCP port with the caller's "
@@ -113,7 +138,8 @@ int main(int argc, char** argv) {
         QStringLiteral("cvar"));
     parser.addOptions({gameOption, portOption, rconOption, playersOption, namesOption, bindOption,
                        chunkOption, noThrottleOption, rateLimitOption, logOption, sayOption,
-                       remoteIpOption, floodOption, consoleOption, lacksOption});
+                       farewellOption, fileOption, remoteIpOption, floodOption, consoleOption,
+                       lacksOption});
     parser.process(app);
 
     simserver::Game game;
@@ -161,13 +187,24 @@ int main(int argc, char** argv) {
     if (parser.isSet(floodOption) && parser.isSet(consoleOption))
         return fail(QStringLiteral("--flood and --console both read standard input"));
     std::vector<Say> says;
-    for (const QString& value : parser.values(sayOption)) {
-        const qsizetype colon = value.indexOf(u':');
-        const int slot = value.left(colon).toInt(&ok);
-        if (colon < 0 || !ok || slot < 0)
-            return fail(QStringLiteral("--say must be a slot number, \":\" and a text"));
-        says.push_back({slot, value.mid(colon + 1)});
+    if (!readSays(parser.values(sayOption), says))
+        return fail(QStringLiteral("--say must be a slot number, \":\" and a text"));
+    std::vector<Say> farewells;
+    if (!readSays(parser.values(farewellOption), farewells))
+        return fail(QStringLiteral("--farewell must be a slot number, \":\" and a text"));
+    QList<simserver::Player> withFarewells = server.players();
+    for (const Say& farewell : farewells) {
+        const auto player = std::find_if(
+            withFarewells.begin(), withFarewells.end(),
+            [&farewell](const simserver::Player& p) { return p.slot == farewell.slot; });
+        if (player == withFarewells.end())
+            return fail(
+                QStringLiteral("--farewell %1: no player has that slot").arg(farewell.slot));
+        player->farewell = farewell.text;
     }
+    server.setPlayers(withFarewells);
+    for (const QString& path : parser.values(fileOption))
+        server.addFile(path);
     server.setOnUconRegistered([&server, &says] {
         for (std::size_t i = 0; i < says.size(); ++i) {
             QTimer::singleShot(kFirstSayMs + int(i) * kSayGapMs, QCoreApplication::instance(),

@@ -90,8 +90,10 @@ constexpr QByteArrayView kReplyHeader = "\xFF\xFF\xFF\xFFprint\n";
 // The header that starts a datagram without its line end, or with blanks or a CR before it (the
 // engine reads the datagram's first word as its kind all the same), goes with them and its line
 // end where one follows; text after the blanks on that line stays. A datagram that does not
-// start with the header's word stands as it came.
+// start with the header's word stands as it came, but for the four bytes 0xFF alone.
 QByteArrayView withoutLeadingHeader(QByteArrayView datagram) {
+    if (IsBareOutOfBandMark(datagram))
+        return {};
     const QByteArrayView word = kReplyHeader.first(kReplyHeader.size() - 1);
     if (!datagram.startsWith(word))
         return datagram;
@@ -195,6 +197,10 @@ bool cleanInOnePass(QByteArrayView datagram, bool stripColors, QByteArray& into)
 }
 
 }  // namespace
+
+bool IsBareOutOfBandMark(QByteArrayView datagram) {
+    return datagram == kReplyHeader.first(4);
+}
 
 QByteArray RconRequest(const QString& password, const QString& command) {
     QByteArray datagram("\xFF\xFF\xFF\xFFrcon ");

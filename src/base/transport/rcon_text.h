@@ -20,6 +20,10 @@ QByteArray RconRequest(const QString& password, const QString& command);
 // CR LF, 22 dashes, CR LF, "[hh:mm:ss] command" (password values masked), CR LF, 22 dashes.
 QString CommandEcho(const QString& command, const QTime& time);
 
+// The four bytes 0xFF alone: a datagram of the server's with neither its kind ("print") nor any
+// text, which adds nothing to the console. It cleans to nothing.
+bool IsBareOutOfBandMark(QByteArrayView datagram);
+
 // One datagram as the console shows it, in the wire's bytes: colour codes ^0..^7 dropped when
 // strip is on, every reply header dropped, line feeds as CR LF.
 QByteArray CleanReplyAnsi(QByteArrayView datagram, bool stripColors);

@@ -290,14 +290,18 @@ void RconTransport::onDatagram(const QByteArray& datagram, const platform::Endpo
     // inside this one (a reply's callback that waits for its own) cleans into memory of its own.
     QByteArray cleaned = std::exchange(m_cleanedMemory, QByteArray());
     CleanReplyAnsi(datagram, connecting || hideColors, cleaned);
-    // A refusal starts a reply: the rest of a row the server cut refuses nothing. Once refused,
-    // every datagram is read: CoD4x's refusal ends without a line end, and the answer after it
-    // seems to carry its row on.
-    const bool judged = passwordRefused() || !m_replyBuffer.replyLineOpen();
-    m_console.appendReplyAnsi(m_masker.maskAnsi(cleaned));
-    m_replyBuffer.appendReplyAnsi(cleaned);
-    if (judged)
-        notePassword(cleaned);
+    // The four bytes 0xFF alone carry no text: both boxes stay as they were, and so does what
+    // the password's refusal was; the request had its answer all the same.
+    if (!IsBareOutOfBandMark(datagram)) {
+        // A refusal starts a reply: the rest of a row the server cut refuses nothing. Once
+        // refused, every datagram is read: CoD4x's refusal ends without a line end, and the
+        // answer after it seems to carry its row on.
+        const bool judged = passwordRefused() || !m_replyBuffer.replyLineOpen();
+        m_console.appendReplyAnsi(m_masker.maskAnsi(cleaned));
+        m_replyBuffer.appendReplyAnsi(cleaned);
+        if (judged)
+            notePassword(cleaned);
+    }
     // With nothing holding the wire (a flood the server sends unasked) the queue reads nothing:
     // the memory is kept for the next datagram. Past the queue the transport may be gone.
     if (m_queue.idle()) {

@@ -5,6 +5,8 @@
 
 #include <QList>
 
+#include <utility>
+
 namespace base {
 
 namespace {
@@ -59,7 +61,9 @@ constexpr RefusalForm kForms[] = {
     {"Error: Too many cvars, cannot create a new one!", Verdict::NotAllowed},
     {"Cvar %n does not exist.", Verdict::NotFound},
 
-    {"Error: Invalid address %t", Verdict::BadArgument},
+    // After the resolver's own line, "Sys_StringToSockaddr: Error resolving 999.1: Name or
+    // service not known": the one refusal that ioquake3 (openarena-server) prints second.
+    {"Error: Invalid address %t", Verdict::BadArgument, true},
     {"Error: Invalid ban number given", Verdict::BadArgument},
     {"Error: Maximum number of bans/exceptions exceeded.", Verdict::NotAllowed},
     {"Error: Can ban players connected via the internet only.", Verdict::NotAllowed},
@@ -74,6 +78,13 @@ constexpr RefusalForm kForms[] = {
      Verdict::BadArgument},
     {"File not found: \"%t\"", Verdict::NotFound},
 };
+
+// The head of a `dir` listing: "Directory of <folder> <extension>", then the files, one a line.
+constexpr const char* kListingHead = "Directory of %t";
+
+// The games print a player's chat as his name, "^7", the chat mark and ": ", then the text; no
+// name and no text holds the mark, a control character, so every line that holds it is chat.
+constexpr char16_t kChatMark = 0x19;
 
 bool isOneOf(QStringView line, const auto& texts) {
     for (const char* text : texts) {
@@ -125,15 +136,17 @@ bool matchesFrom(QStringView line, qsizetype at, const char* form) {
     return at == line.size();
 }
 
-Verdict verdictOf(QStringView line) {
-    if (line.isEmpty())
-        return Verdict::Taken;
-    if (isOneOf(line, kWrongPassword))
+// The refusal a line that is not empty is, of every form at the reply's head, and further on of
+// those that mayFollow.
+Verdict verdictOf(QStringView line, bool head) {
+    if (head && isOneOf(line, kWrongPassword))
         return Verdict::WrongPassword;
-    if (isOneOf(line, kNoRconPassword))
+    if (head && isOneOf(line, kNoRconPassword))
         return Verdict::NoRconPassword;
     const char16_t first = folded(line.front().unicode());
     for (const RefusalForm& form : kForms) {
+        if (!head && !form.mayFollow)
+            continue;
         // Most lines differ from most forms in their first letter.
         if (form.text[0] != '%' && folded(char16_t(uchar(form.text[0]))) != first)
             continue;
@@ -148,9 +161,17 @@ Verdict verdictOf(QStringView line) {
 Judgement JudgeReply(bool replied, QStringView reply) {
     if (!replied)
         return {};
+    bool head = true;
     for (QStringView line : reply.split(u'\n')) {
         line = line.trimmed();
-        const Verdict verdict = verdictOf(line);
+        if (line.isEmpty())
+            continue;
+        const bool atHead = std::exchange(head, false);
+        if (atHead && matchesFrom(line, 0, kListingHead))
+            return {Verdict::Taken, {}};
+        if (line.contains(kChatMark))
+            continue;
+        const Verdict verdict = verdictOf(line, atHead);
         if (verdict != Verdict::Taken)
             return {verdict, line.toString()};
     }

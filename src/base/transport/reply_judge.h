@@ -58,10 +58,13 @@ struct Judgement {
     }
 };
 
-// Judged line by line, each trimmed: the first line that is one of the engines' refusals, whole,
-// decides. A reply without one is taken, an empty one too (a list the server holds nothing of);
-// none is no reply. Words of a refusal inside another line (a cvar's value, a chat line, a
-// player's name in a list) refuse nothing.
+// Judged by the server's own answer line, each line trimmed: the engines print a refusal first,
+// before anything the command would have printed, so only the first line that is not empty can
+// be one, whole (or, further on, a form that mayFollow). What a command prints when it is taken
+// (a player's name, his farewell chat, a file name) comes after that line and decides nothing.
+// A line of a player's chat (it carries the chat mark, 0x19) never refuses, nor does a reply
+// whose head is the `dir` listing's, whatever the files are named. A reply without a refusal is
+// taken, an empty one too (a list the server holds nothing of); none is no reply.
 Judgement JudgeReply(bool replied, QStringView reply);
 // The same of a request's reply; none, or one that never went, is no reply.
 Judgement JudgeReply(const CaptureReply* reply);
@@ -84,6 +87,9 @@ CvarReading ReadCvar(const CaptureReply* reply, QStringView cvar);
 struct RefusalForm {
     const char* text;
     Verdict verdict;
+    // The engine prints lines of its own before this refusal (a warning of the step that
+    // failed), so it may stand after the reply's first line.
+    bool mayFollow = false;
 };
 // Every form the judge knows besides the password's, in the order it tries them.
 std::span<const RefusalForm> RefusalForms();

@@ -5,26 +5,31 @@ namespace simserver {
 
 namespace {
 
+// The player at index leaves, banned or not; what the console prints of it: his farewell chat.
+QString drop(ServerState& state, int index, bool ban) {
+    const Player player = state.players.takeAt(index);
+    if (ban)
+        state.bannedNames.append(player.name);
+    if (player.farewell.isEmpty())
+        return QString();
+    return player.name + QStringLiteral("^7\x19: ") + player.farewell + u'\n';
+}
+
 // kick, banUser and tempBanUser: a player by name, or everybody for "all".
 QString dropByName(ServerState& state, const QStringList& argv, bool ban) {
     if (argv.size() < 2) {
         return QStringLiteral("Usage: %1 <player name>\n%1 all = kick everyone\n").arg(argv[0]);
     }
     if (argv[1].compare(u"all", Qt::CaseInsensitive) == 0) {
-        for (const Player& player : state.players) {
-            if (ban)
-                state.bannedNames.append(player.name);
-        }
-        state.players.clear();
-        return QString();
+        QString text;
+        while (!state.players.isEmpty())
+            text += drop(state, 0, ban);
+        return text;
     }
     const int index = state.playerByHandle(argv[1]);
     if (index < 0)
         return QStringLiteral("Player %1 is not on the server\n").arg(argv[1]);
-    if (ban)
-        state.bannedNames.append(state.players[index].name);
-    state.players.removeAt(index);
-    return QString();
+    return drop(state, index, ban);
 }
 
 // clientkick, banClient and tempBanClient: a player by client number.
@@ -35,10 +40,7 @@ QString dropBySlot(ServerState& state, const QStringList& argv, bool ban) {
     const QString problem = state.resolveSlot(argv[1], &index);
     if (index < 0)
         return problem;
-    if (ban)
-        state.bannedNames.append(state.players[index].name);
-    state.players.removeAt(index);
-    return QString();
+    return drop(state, index, ban);
 }
 
 }  // namespace

@@ -72,8 +72,11 @@ QList<QByteArray> SimGameServer::handle(const QByteArray& request, std::int64_t 
         text = execute(parsed->command);
         // Those a command took off the server (kick, ban) leave as every player does.
         for (const Player& player : before) {
-            if (m_state->playerBySlot(player.slot) < 0)
-                stream(UconLeaveLine(player));
+            if (m_state->playerBySlot(player.slot) >= 0)
+                continue;
+            if (!player.farewell.isEmpty())
+                stream(UconChatLine(m_game, player, player.farewell));
+            stream(UconLeaveLine(player));
         }
         if (m_state->uconRegistrations != registrations && m_onUconRegistered)
             m_onUconRegistered();
@@ -231,6 +234,12 @@ void SimGameServer::setPunkBusterLayout(PunkBusterLayout layout) {
 
 void SimGameServer::setFiles(const QString& folder, QStringList files) {
     m_state->files.insert(ServerState::folderKey(folder), std::move(files));
+}
+
+void SimGameServer::addFile(const QString& path) {
+    const qsizetype slash = path.lastIndexOf(u'/');
+    m_state->files[ServerState::folderKey(slash < 0 ? QString() : path.left(slash))].append(
+        path.mid(slash + 1));
 }
 
 void SimGameServer::setRconPassword(const QString& password) {

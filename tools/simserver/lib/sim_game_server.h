@@ -35,6 +35,10 @@ struct Player {
     int lastMsg = 0;
     int qport = 12345;
     int rate = 25000;
+    // What he says as a kick or a ban drops him, as the Quake-3 engine's bots say goodbye; none
+    // when empty. The command's reply carries it on a line of its own as the console prints
+    // chat, his name, "^7", the chat mark 0x19, ": " and the text; the chat stream as his chat.
+    QString farewell;
 };
 
 // How the server's PunkBuster writes its lines: some set a colour code before each
@@ -91,6 +95,9 @@ public:
     // Files listed by `dir <path> <ext>`, by folder ("maps/mp", "" or "/" for the main folder).
     // The stock maps and config files are there from the start.
     void setFiles(const QString& folder, QStringList files);
+    // One file more, by its path from the main folder ("maps/mp/x.bsp"), among those of its
+    // folder.
+    void addFile(const QString& path);
 
     // The UCON chat stream (ucon/ucon_stream.h): after pb_sv_uconadd, a datagram for every join,
     // leave (a kick among them) and chat line of the players goes to each registered address,
