@@ -9,6 +9,7 @@
 
 #include "base/helpers/list_file.h"
 #include "platform/file_replace.h"
+#include "ui/long_list_view.h"
 
 #include "gui_main.h"
 
@@ -16,7 +17,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QListWidget>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -110,8 +110,8 @@ void LongBanList(benchmark::State& state) {
         frmDialogKickCenter* window = openTimed(state, rig, open);
         if (!window)
             return;
-        turnsUntil(rig, open, [&] { return window->lstLocalBans->count() == expected; });
-        if (window->lstLocalBans->count() != expected) {
+        turnsUntil(rig, open, [&] { return window->banRows().shown() == expected; });
+        if (window->banRows().shown() != expected) {
             state.SkipWithError("the list was not filled");
             return;
         }
@@ -121,11 +121,10 @@ void LongBanList(benchmark::State& state) {
         turnsUntil(rig, tab, [] { return true; });
 
         Waits unban;
-        window->lstLocalBans->setCurrentRow(int(expected / 2));
+        selectRow(*window->lstLocalBans, int(expected / 2));
         unban.add(timed([&] { window->cmdLocalUnban->click(); }));
-        turnsUntil(rig, unban, [&] { return window->lstLocalBans->count() == expected - 1; });
-        base::WaitForListWrites();
-        if (window->lstLocalBans->count() != expected - 1) {
+        turnsUntil(rig, unban, [&] { return window->banRows().shown() == expected - 1; });
+        if (window->banRows().shown() != expected - 1) {
             state.SkipWithError("the unban did not end");
             return;
         }
