@@ -1,28 +1,28 @@
 // What Kick Center costs the UI thread: its first open in the program, with a busy server's
 // reasons and bans, and the listing of 64 players; and, with the local ban list at the size a
 // long-running server's Bans.lst reaches (10 MB, names with colour codes), the open that fills the
-// list, the Unban tab shown and one unban. Each wait is the time one turn of the loop takes (a
-// click, a slice of the list, a layout, a paint), the worst printed beside the whole. Beside them,
-// their control: the whole list written to disk, which is why a list that long is written apart
-// from the loop.
+// list, the Unban tab shown, one unban and one ban, and the open of a Bans.lst that holds one
+// line of 5 MB (a damaged or hostile file). Each wait is the time one turn of the loop takes (a
+// click, a slice of the list, a layout, a paint), the worst printed beside the whole. The list's
+// saves go to a writer thread of their own, as the program's do. Beside them, their control: the
+// whole list written to disk, which is why the window never writes a list that long itself.
 #include "admin/admin_rig.h"
 
 #include "base/helpers/list_file.h"
-#include "platform/file_replace.h"
+#include "platform/thread_file_writer.h"
+#include "ui/long_list_view.h"
 
 #include "gui_main.h"
+#include "waits.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QListWidget>
+#include <QFileInfo>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
-#include <algorithm>
-#include <cstdio>
 #include <functional>
 
 namespace {
@@ -51,25 +51,9 @@ QByteArray longBanList() {
     return bytes;
 }
 
-struct Waits {
-    double worst = 0;
-    double total = 0;
-    void add(double ms) {
-        worst = std::max(worst, ms);
-        total += ms;
-    }
-};
-
-double timed(const std::function<void()>& step) {
-    QElapsedTimer wall;
-    wall.start();
-    step();
-    return double(wall.nsecsElapsed()) / 1e6;
-}
-
 // One turn of the loop: what is due on the window's clock in the next millisecond, then the
-// events Qt has waiting (layouts, paints).
-double turn(AdminRig& rig) {
+// events Qt has waiting (layouts, paints, what the writer thread told back).
+Took turn(AdminRig& rig) {
     return timed([&rig] {
         rig.world.run(1);
         QApplication::processEvents();
@@ -84,12 +68,6 @@ void turnsUntil(AdminRig& rig, Waits& waits, const std::function<bool()>& done) 
         waits.add(turn(rig));
 }
 
-void report(benchmark::State& state, const char* what, const Waits& waits) {
-    state.counters[std::string(what) + "_worst_ms"] = waits.worst;
-    state.counters[std::string(what) + "_total_ms"] = waits.total;
-    std::printf("%s: the longest wait %.1f ms, %.1f ms in all\n", what, waits.worst, waits.total);
-}
-
 // Kick Center shown, the click's wait counted; null, the benchmark failed, when it did not open.
 frmDialogKickCenter* openTimed(benchmark::State& state, AdminRig& rig, Waits& open) {
     frmDialogKickCenter* window = nullptr;
@@ -99,10 +77,25 @@ frmDialogKickCenter* openTimed(benchmark::State& state, AdminRig& rig, Waits& op
     return window;
 }
 
+qsizetype shownBans(const frmDialogKickCenter& window) {
+    return window.banRows().shown();
+}
+
+// Turns until the writer thread has replaced Bans.lst with a file of another size; untimed.
+void untilWritten(AdminRig& rig, qint64 before) {
+    const QString path = rig.world.services.folder.path(QStringLiteral("Bans.lst"));
+    for (int i = 0; i < 100'000 && QFileInfo(path).size() == before; ++i)
+        turn(rig);
+}
+
 void LongBanList(benchmark::State& state) {
     const QByteArray bans = longBanList();
     for (auto _ : state) {
+        // Made before the rig and gone after it, as in the program.
+        platform::ThreadFileWriter writer;
         AdminRig rig;
+        rig.world.services.files = &writer;
+        rig.server.setPlayers({SimPlayer(3, QStringLiteral("^1Cheater"))});
         rig.writeFile(QStringLiteral("Bans.lst"), bans);
         const qsizetype expected = bans.count('\n');
 
@@ -110,8 +103,8 @@ void LongBanList(benchmark::State& state) {
         frmDialogKickCenter* window = openTimed(state, rig, open);
         if (!window)
             return;
-        turnsUntil(rig, open, [&] { return window->lstLocalBans->count() == expected; });
-        if (window->lstLocalBans->count() != expected) {
+        turnsUntil(rig, open, [&] { return shownBans(*window) == expected; });
+        if (shownBans(*window) != expected) {
             state.SkipWithError("the list was not filled");
             return;
         }
@@ -121,19 +114,62 @@ void LongBanList(benchmark::State& state) {
         turnsUntil(rig, tab, [] { return true; });
 
         Waits unban;
-        window->lstLocalBans->setCurrentRow(int(expected / 2));
+        selectRow(*window->lstLocalBans, int(expected / 2));
         unban.add(timed([&] { window->cmdLocalUnban->click(); }));
-        turnsUntil(rig, unban, [&] { return window->lstLocalBans->count() == expected - 1; });
-        base::WaitForListWrites();
-        if (window->lstLocalBans->count() != expected - 1) {
+        turnsUntil(rig, unban, [&] { return shownBans(*window) == expected - 1; });
+        if (shownBans(*window) != expected - 1) {
             state.SkipWithError("the unban did not end");
             return;
         }
+        untilWritten(rig, bans.size());
+
+        // The player listed, on the Kick/Ban tab, untimed; then the ban, its say line, its two
+        // seconds and its command, until the name is recorded and shown.
+        window->ts1->setCurrentIndex(0);
+        AdminRig::listPlayers(rig.world, *window);
+        if (!AdminRig::select(*window, QStringLiteral("3"))) {
+            state.SkipWithError("the player was not listed");
+            return;
+        }
+        const qint64 unbanned =
+            QFileInfo(rig.world.services.folder.path(QStringLiteral("Bans.lst"))).size();
+        Waits ban;
+        ban.add(timed([&] { window->cmdClientBan->click(); }));
+        turnsUntil(rig, ban, [&] { return shownBans(*window) == expected; });
+        if (window->banRows().bans().names().value(expected - 1) != QStringLiteral("^1Cheater")) {
+            state.SkipWithError("the ban was not recorded");
+            return;
+        }
+        untilWritten(rig, unbanned);
 
         report(state, "open", open);
         report(state, "unban_tab", tab);
         report(state, "unban", unban);
+        report(state, "ban", ban);
         state.counters["names"] = double(expected);
+    }
+}
+
+// A Bans.lst of one 5 MB line between two names: opened, and the Unban tab shown.
+void LongLineBanList(benchmark::State& state) {
+    const QByteArray bans = "First\r\n" + QByteArray(5'000'000, 'x') + "\r\nLast\r\n";
+    for (auto _ : state) {
+        AdminRig rig;
+        rig.writeFile(QStringLiteral("Bans.lst"), bans);
+        Waits open;
+        frmDialogKickCenter* window = openTimed(state, rig, open);
+        if (!window)
+            return;
+        turnsUntil(rig, open, [&] { return shownBans(*window) == 3; });
+        if (shownBans(*window) != 3) {
+            state.SkipWithError("the list was not read");
+            return;
+        }
+        Waits tab;
+        tab.add(timed([&] { window->ts1->setCurrentIndex(1); }));
+        turnsUntil(rig, tab, [] { return true; });
+        report(state, "long_line_open", open);
+        report(state, "long_line_unban_tab", tab);
     }
 }
 
@@ -181,6 +217,7 @@ void WholeListWritten(benchmark::State& state) {
 // The first open first: it is the program's first window of the kind.
 BENCHMARK(FirstOpenWith64Players)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(LongBanList)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(LongLineBanList)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(WholeListWritten)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -6,19 +6,17 @@
 #include "ui/list_fill.h"
 
 #include "gui_main.h"
+#include "waits.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QListWidget>
 #include <QTemporaryDir>
 
-#include <algorithm>
-#include <cstdio>
 #include <functional>
 
 namespace {
@@ -33,24 +31,13 @@ QStringList longLines(const char* stem) {
     return lines;
 }
 
-double timed(const std::function<void()>& step) {
-    QElapsedTimer wall;
-    wall.start();
-    step();
-    return double(wall.nsecsElapsed()) / 1e6;
-}
-
 // The step, then turns of the loop until nothing is left to do: the worst and the whole.
 void measure(benchmark::State& state, const char* what, const std::function<void()>& step) {
-    double worst = timed(step);
-    double total = worst;
-    for (int i = 0; i < 2000; ++i) {
-        const double turn = timed([] { QApplication::processEvents(); });
-        worst = std::max(worst, turn);
-        total += turn;
-    }
-    state.counters[std::string(what) + "_worst_ms"] = worst;
-    std::printf("%s: the longest wait %.1f ms, %.1f ms in all\n", what, worst, total);
+    Waits waits;
+    waits.add(timed(step));
+    for (int i = 0; i < 2000; ++i)
+        waits.add(timed([] { QApplication::processEvents(); }));
+    report(state, what, waits);
 }
 
 void LongHistory(benchmark::State& state) {

@@ -8,19 +8,18 @@
 #include "ui/controls.h"
 #include "ui/forms.h"
 #include "ui/history_field.h"
+#include "ui/long_list_view.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTreeWidget>
 
-#include <algorithm>
 #include <array>
 #include <string_view>
 #include <vector>
@@ -142,7 +141,7 @@ constexpr ui::ControlRow<W> kAfterActions[] = {
     {BindTo<&W::Label1>, "Label1", K::Label, "frameUnban",
      "This list contains the people you banned when using this tool.",
      ui::DesignPlace{120, 120, 9360, 255}, ui::RowOptions{.follow = ui::GrowWidth}},
-    {BindTo<&W::lstLocalBans>, "lstLocalBans", K::List, "frameUnban", nullptr,
+    {BindTo<&W::lstLocalBans>, "lstLocalBans", K::Own, "frameUnban", nullptr,
      ui::DesignPlace{120, 480, 4935, 5160},
      ui::RowOptions{.accessibleName = "Local bans", .follow = ui::GrowWidth | ui::GrowHeight}},
     {BindTo<&W::cmdLocalUnban>, "cmdLocalUnban", K::Button, "frameUnban", "Unban",
@@ -173,19 +172,21 @@ std::vector<ui::ControlRow<W>> controlRows() {
 }  // namespace
 
 frmDialogKickCenter::frmDialogKickCenter(platform::Services& services, ui::Forms& forms,
-                                         AdminLink& link)
+                                         AdminLink& link, base::ListFileSaves& banFile)
     : ToolWindow(kName, QStringLiteral("Kick Center"), kWidth, kHeight, CloseBox::Shown, services,
                  forms, ToolSize::Grows),
       tmrFormFunctions(*services.clock, kTimerIntervalMs),
       tmrLocalBans(*services.clock, kTimerIntervalMs),
       tmrGetPlayerInfo(*services.clock, kGetPlayerInfoMs),
       m_link(link),
-      m_bans(services.folder.path(QStringLiteral("Bans.lst"))) {
+      m_bans(banFile) {
     // Closed during an action, the window is hidden and the action finishes what it began: its
     // command goes and what the server took is recorded.
     setChainsAtUnload(ui::ChainsAtUnload::Finish);
     const std::vector<ui::ControlRow<W>> rows = controlRows();
-    const QHash<QString, QWidget*> made = ui::MakeControls(*this, this, rows);
+    const QHash<QString, QWidget*> made = ui::MakeControls(
+        *this, this, rows,
+        [](const ui::ControlRow<W>&, QWidget* parent) { return new ui::LongListView(parent); });
     ui::PlaceControls<W>(made, rows);
 
     ts1->setExpanding(false);
@@ -196,8 +197,7 @@ frmDialogKickCenter::frmDialogKickCenter(platform::Services& services, ui::Forms
 
     connect(cmdGetPlayerInfo, &QPushButton::clicked, this,
             &frmDialogKickCenter::cmdGetPlayerInfo_Click);
-    // One line of text a name: the list need not measure each of a long list's names.
-    lstLocalBans->setUniformItemSizes(true);
+    lstLocalBans->setModel(&m_banRows);
     pbGetPlayerInfo->setValue(0);
     pbGetPlayerInfo->hide();
     cbReason->setEditable(true);
@@ -237,8 +237,7 @@ void frmDialogKickCenter::Form_Load() {
     cbReason->clearEditText();
 
     // A long-running server's list is long: it is read and shown a slice at a time.
-    lstLocalBans->clear();
-    m_bans.startLoad();
+    m_banRows.startLoad();
     showMoreBans();
 
     tmrFormFunctions.setEnabled(true);
@@ -263,26 +262,13 @@ void frmDialogKickCenter::tmrLocalBans_Timer() {
 }
 
 void frmDialogKickCenter::showMoreBans() {
-    m_bans.loadSome(kBanBytesPerSlice);
-    const qsizetype shown = lstLocalBans->count();
-    const qsizetype end = std::min(m_bans.names().size(), shown + kBanRowsPerSlice);
-    QStringList rows;
-    rows.reserve(end - shown);
-    for (qsizetype i = shown; i < end; ++i)
-        rows.append(m_bans.shownName(i));
-    lstLocalBans->addItems(rows);
-    if (m_banSlice || (!m_bans.loading() && lstLocalBans->count() == m_bans.names().size()))
+    if (!m_banRows.showMore(kBanBytesPerSlice, kBanRowsPerSlice) || m_banSlice)
         return;
     // The rest in the next turn of the loop: clicks and replies go first.
     m_banSlice = services().clock->schedule(kBanSliceGapMs, [this] {
         m_banSlice = 0;
         showMoreBans();
     });
-}
-
-void frmDialogKickCenter::dropShownBan(qsizetype index) {
-    if (index >= 0 && index < lstLocalBans->count())
-        delete lstLocalBans->takeItem(int(index));
 }
 
 void frmDialogKickCenter::cmdClose_Click() {

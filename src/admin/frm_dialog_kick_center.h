@@ -5,6 +5,7 @@
 
 #include "admin/model/admin_link.h"
 #include "admin/model/ban_list.h"
+#include "admin/model/ban_rows.h"
 #include "admin/model/kick_actions.h"
 #include "base/transport/request.h"
 
@@ -22,14 +23,21 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QProgressBar;
 class QPushButton;
 class QTabBar;
 class QTreeWidget;
 
+namespace base {
+class ListFileSaves;
+}
+
 namespace lang {
 struct Text;
+}
+
+namespace ui {
+class LongListView;
 }
 
 namespace admin {
@@ -44,10 +52,15 @@ public:
     static constexpr qsizetype kBanRowsPerSlice = 5000;
     static constexpr int kBanSliceGapMs = 1;
 
-    frmDialogKickCenter(platform::Services& services, ui::Forms& forms, AdminLink& link);
+    // banFile is Bans.lst's, one for the program, and outlives the window.
+    frmDialogKickCenter(platform::Services& services, ui::Forms& forms, AdminLink& link,
+                        base::ListFileSaves& banFile);
     ~frmDialogKickCenter() override;
 
     void Form_Load() override;
+
+    // The local ban list's rows as lstLocalBans shows them.
+    const BanRows& banRows() const { return m_banRows; }
 
     // tabIndex counts from 1: 1 shows the Kick/Ban panel, 2 the Unban panel.
     void ts1_Click(int tabIndex);
@@ -87,7 +100,8 @@ public:
     QLineEdit* txtKickBanTime = nullptr;
     QPushButton* cmdKickBanTime = nullptr;
 
-    QListWidget* lstLocalBans = nullptr;
+    // Over banRows(): a long-running server's list is hundreds of thousands of names.
+    ui::LongListView* lstLocalBans = nullptr;
     QLabel* Label1 = nullptr;
     QPushButton* cmdLocalUnban = nullptr;
     QLineEdit* txtUnbanName = nullptr;
@@ -130,11 +144,11 @@ private:
     // Reads and shows the next slice of the local ban list, and leaves the rest to a later turn
     // of the loop; the rows are always the first names of the list, in its order.
     void showMoreBans();
-    void dropShownBan(qsizetype index);
     void send(const QString& command);
 
     AdminLink& m_link;
     BanList m_bans;
+    BanRows m_banRows{m_bans};
     int m_playerInfoStep = 0;
     platform::Clock::TaskId m_banSlice = 0;
     base::Ticket m_playerInfo;

@@ -16,11 +16,12 @@
 #include "lang/texts.h"
 #include "platform/dialogs.h"
 #include "platform/services.h"
+#include "ui/long_list_view.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QItemSelectionModel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QProgressBar>
 #include <QTreeWidget>
 
@@ -96,7 +97,7 @@ void frmDialogKickCenter::recordReason(const QString& reason) {
 }
 
 void frmDialogKickCenter::addLocalBan(const QString& name) {
-    if (!m_bans.add(name)) {
+    if (!m_banRows.add(name)) {
         base::ShowRefused(services(), base::Refusal::NotKept, texts::kNotKeptInLocalBans, name);
         return;
     }
@@ -310,14 +311,15 @@ void frmDialogKickCenter::unban(const QString& name, std::function<void()> lifte
 }
 
 void frmDialogKickCenter::cmdLocalUnban_Click() {
-    const QListWidgetItem* selected = lstLocalBans->currentItem();
-    const int row = selected && selected->isSelected() ? lstLocalBans->row(selected) : -1;
+    const QModelIndex selected = lstLocalBans->currentIndex();
+    const int row = selected.isValid() && lstLocalBans->selectionModel()->isSelected(selected)
+                        ? selected.row()
+                        : -1;
     const QString entry = row >= 0 && row < m_bans.names().size() ? m_bans.names()[row] : QString();
     if (!entry.isEmpty() && !BanList::Keeps(entry)) {
         // Kept by an older copy of the program: no unban can lift the ban by this name, so the
         // entry only stands in the way.
-        m_bans.removeAt(row);
-        dropShownBan(row);
+        m_banRows.removeAt(row);
         base::ShowRefused(services(), base::Refusal::NotSent, texts::kDroppedFromLocalBans, entry);
         return;
     }
@@ -326,8 +328,7 @@ void frmDialogKickCenter::cmdLocalUnban_Click() {
         const int at = m_bans.names().indexOf(entry);
         if (at < 0)
             return;
-        m_bans.removeAt(at);
-        dropShownBan(at);
+        m_banRows.removeAt(at);
     });
 }
 

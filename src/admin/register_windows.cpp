@@ -7,7 +7,11 @@
 #include "admin/frm_dialog_war_center.h"
 #include "admin/frm_ingame.h"
 
+#include "base/helpers/list_file_saves.h"
+#include "platform/services.h"
 #include "ui/forms.h"
+
+#include <memory>
 
 namespace admin {
 
@@ -24,7 +28,18 @@ void registerWindow(ui::Forms& forms, AdminLink& link) {
 }  // namespace
 
 void RegisterWindows(ui::Forms& forms, AdminLink& link) {
-    registerWindow<frmDialogKickCenter>(forms, link);
+    // Bans.lst's saves live as long as the registry, made with the first Kick Center: one opened
+    // again while the last one's list is still being written reads the list it handed over.
+    auto banFile = std::make_shared<std::unique_ptr<base::ListFileSaves>>();
+    forms.registerForm(QLatin1String(frmDialogKickCenter::kName),
+                       [&link, banFile](platform::Services& services, ui::Forms& registry) {
+                           if (!*banFile) {
+                               *banFile = std::make_unique<base::ListFileSaves>(
+                                   *services.files,
+                                   services.folder.path(QStringLiteral("Bans.lst")));
+                           }
+                           return new frmDialogKickCenter(services, registry, link, **banFile);
+                       });
     registerWindow<frmDialogPunkbuster>(forms, link);
     registerWindow<frmIngame>(forms, link);
     registerWindow<frmDialogMessagingCenter>(forms, link);

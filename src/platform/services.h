@@ -34,8 +34,8 @@ struct Services {
     InstanceLock* instance = nullptr;
     ProgramFolder folder;
     Tray* tray = nullptr;
-    // Replaces files apart from the event loop (the console logger's snapshots); required where
-    // the logger runs.
+    // Replaces files apart from the event loop (the console logger's snapshots, Kick Center's
+    // ban list); required where either runs.
     FileWriter* files = nullptr;
     // Starts outside programs; null where none may be started (then every start fails).
     ProcessLauncher* process = nullptr;

@@ -11,11 +11,12 @@
 #include "admin/frm_dialog_kick_center.h"
 #include "admin/model/admin_link.h"
 #include "admin/register_windows.h"
+#include "ui/long_list_view.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFile>
-#include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -26,11 +27,30 @@
 #include <source_location>
 
 // The texts of a list box's or a combo box's entries, in order.
-inline QStringList items(const QListWidget& list) {
+inline QStringList items(const QAbstractItemView& list) {
     QStringList texts;
-    for (int i = 0; i < list.count(); ++i)
-        texts.append(list.item(i)->text());
+    const QAbstractItemModel& model = *list.model();
+    for (int i = 0; i < model.rowCount(); ++i)
+        texts.append(model.index(i, 0).data().toString());
     return texts;
+}
+
+inline int rowCount(const QAbstractItemView& list) {
+    return list.model()->rowCount();
+}
+
+// Makes the row current and selected, as a click on it does.
+inline void selectRow(QAbstractItemView& list, int row) {
+    list.setCurrentIndex(list.model()->index(row, 0));
+}
+
+// The same for the first row that shows text; false when none does.
+inline bool selectRow(QAbstractItemView& list, const QString& text) {
+    const int row = int(items(list).indexOf(text));
+    if (row < 0)
+        return false;
+    selectRow(list, row);
+    return true;
 }
 
 inline QStringList items(const QComboBox& combo) {

@@ -188,7 +188,7 @@ TEST(KickCenterActions, WhatTheServerRefusedStaysOutOfTheLocalBanList) {
     listed.rig.actionEnded();
     listed.rig.world.run(1500);
     ASSERT_EQ(items(*window.lstLocalBans), QStringList{QStringLiteral("Bob")});
-    window.lstLocalBans->setCurrentRow(0);
+    selectRow(*window.lstLocalBans, 0);
     window.cmdLocalUnban->click();
     listed.rig.actionEnded();
     listed.rig.world.run(1500);
@@ -306,7 +306,7 @@ TEST(KickCenterActions, ABanWithColoursHiddenIsLiftedAtTheServer) {
     EXPECT_EQ(listed.rig.server.bannedNames(), QStringList{QStringLiteral("^1Bob")});
     EXPECT_EQ(listed.rig.file(QStringLiteral("Bans.lst")), QStringLiteral("^1Bob\r\n"));
     ASSERT_EQ(items(*window.lstLocalBans), QStringList{QStringLiteral("Bob")});
-    window.lstLocalBans->setCurrentRow(0);
+    selectRow(*window.lstLocalBans, 0);
     listed.rig.received();
     window.cmdLocalUnban->click();
     listed.rig.actionEnded();

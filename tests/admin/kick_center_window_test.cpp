@@ -12,7 +12,6 @@
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabBar>
@@ -24,11 +23,7 @@ using admin::frmDialogKickCenter;
 using simserver::Game;
 
 bool selectBan(frmDialogKickCenter& window, const QString& name) {
-    const QList<QListWidgetItem*> found = window.lstLocalBans->findItems(name, Qt::MatchExactly);
-    if (found.isEmpty())
-        return false;
-    window.lstLocalBans->setCurrentItem(found.first());
-    return true;
+    return selectRow(*window.lstLocalBans, name);
 }
 
 TEST(KickCenterWindow, LoadsTheReasonHistoryAndTheLocalBansAndSendsNothing) {
@@ -297,7 +292,7 @@ TEST(KickCenterWindow, ALongLocalBanListFillsAsItIsShownAndActionsMeanwhileStayR
     // Closed before the list is whole: the rest is never shown on a window that is gone.
     frmDialogKickCenter* window = rig.kickCenter();
     ASSERT_NE(window, nullptr);
-    ASSERT_LT(window->lstLocalBans->count(), kept.size());
+    ASSERT_LT(rowCount(*window->lstLocalBans), kept.size());
     window->cmdClose->click();
     rig.world.clock.flushEvents();
     rig.world.run(100);
@@ -305,7 +300,7 @@ TEST(KickCenterWindow, ALongLocalBanListFillsAsItIsShownAndActionsMeanwhileStayR
 
     window = rig.kickCenter();
     ASSERT_NE(window, nullptr);
-    ASSERT_LT(window->lstLocalBans->count(), kept.size());
+    ASSERT_LT(rowCount(*window->lstLocalBans), kept.size());
     ASSERT_TRUE(selectBan(*window, QStringLiteral("P7")));
     window->cmdLocalUnban->click();
     rig.actionEnded();
@@ -315,9 +310,44 @@ TEST(KickCenterWindow, ALongLocalBanListFillsAsItIsShownAndActionsMeanwhileStayR
     shown.removeAt(7);
     EXPECT_EQ(items(*window->lstLocalBans), shown);
     QStringList read;
-    base::WaitForListWrites();
     base::LoadListFromFile(rig.world.services.folder.path(QStringLiteral("Bans.lst")), read);
     EXPECT_EQ(read, kept);
+}
+
+// The list is written apart from the window, here taking 10 s a write: closed and opened again
+// meanwhile, Kick Center shows the list its unban left, and a ban made before that write has
+// ended is written after it; the file changes only as each write ends.
+TEST(KickCenterWindow, OpenedAgainWhileItsListIsWrittenShowsAndKeepsWhatTheLastOneLeft) {
+    AdminRig rig;
+    rig.world.files.setWriteMs(10000);
+    rig.server.setPlayers({SimPlayer(3, QStringLiteral("Max"))});
+    rig.writeFile(QStringLiteral("Bans.lst"), "Bob\r\nEve\r\n");
+    frmDialogKickCenter* window = rig.kickCenter();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(selectBan(*window, QStringLiteral("Bob")));
+    window->cmdLocalUnban->click();
+    rig.actionEnded();
+    EXPECT_EQ(items(*window->lstLocalBans), QStringList{QStringLiteral("Eve")});
+    window->cmdClose->click();
+    rig.world.clock.flushEvents();
+    ASSERT_EQ(rig.forms.find(QLatin1String(frmDialogKickCenter::kName)), nullptr);
+    EXPECT_EQ(rig.file(QStringLiteral("Bans.lst")), QStringLiteral("Bob\r\nEve\r\n"));
+
+    window = rig.kickCenter();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(items(*window->lstLocalBans), QStringList{QStringLiteral("Eve")});
+    AdminRig::listPlayers(rig.world, *window);
+    ASSERT_TRUE(AdminRig::select(*window, QStringLiteral("3")));
+    window->cmdClientBan->click();
+    rig.actionEnded();
+    EXPECT_EQ(items(*window->lstLocalBans),
+              (QStringList{QStringLiteral("Eve"), QStringLiteral("Max")}));
+    EXPECT_EQ(rig.file(QStringLiteral("Bans.lst")), QStringLiteral("Bob\r\nEve\r\n"));
+    rig.world.run(10000);
+    EXPECT_EQ(rig.file(QStringLiteral("Bans.lst")), QStringLiteral("Eve\r\n"));
+    rig.world.run(10000);
+    EXPECT_EQ(rig.file(QStringLiteral("Bans.lst")), QStringLiteral("Eve\r\nMax\r\n"));
+    EXPECT_EQ(rig.world.files.written().size(), 2u);
 }
 
 TEST(KickCenterWindow, WhileNotConnectedTheLocalUnbanIsOffAndUnbanNameMeetsTheMessage) {

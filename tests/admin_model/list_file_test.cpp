@@ -1,5 +1,6 @@
-// The list files: what a file's text reads back as, what a list writes, the files that are
-// missing, empty or cannot be written, and a save that a kill stops half-way.
+// The list files: what a file's text reads back as, also handed over in parts cut anywhere, what
+// a list writes, the files that are missing, empty or cannot be written, and a save that a kill
+// stops half-way.
 #include "support/qt_printers.h"
 
 #include <QDir>
@@ -7,11 +8,15 @@
 
 #include <gtest/gtest.h>
 
+#include "ban_file.h"
+
 #include "admin/model/ban_list.h"
 #include "admin/model/message_list_file.h"
 #include "base/helpers/list_file.h"
+#include "base/helpers/list_text_reader.h"
 #include "support/killed_during.h"
 
+#include "platform/ansi.h"
 #include "platform/file_replace.h"
 
 #include <QDateTime>
@@ -47,13 +52,19 @@ TEST_P(ListFileRead, GivesTheItems) {
     QStringList items;
     base::LoadListFromFile(path, items);
     EXPECT_EQ(items, GetParam().items);
-    // Kick Center reads its list a piece at a time: the pieces read as the whole.
-    for (const qsizetype piece : {1, 2, 5}) {
-        admin::BanList bans(path);
-        bans.startLoad();
-        while (bans.loading())
-            bans.loadSome(piece);
-        EXPECT_EQ(bans.names(), GetParam().items) << "in pieces of " << piece;
+}
+
+// Kick Center reads its list a share at a time, cut anywhere: in a field, in a quote, between CR
+// and LF. Every cut reads as the whole.
+TEST_P(ListFileRead, CutAnywhereGivesTheSameItems) {
+    const QString text = platform::fromAnsi(GetParam().text);
+    for (qsizetype cut = 0; cut <= text.size(); ++cut) {
+        QStringList items;
+        base::ListTextReader reader;
+        reader.read(QStringView(text).first(cut), items);
+        reader.read(QStringView(text).sliced(cut), items);
+        reader.end(items);
+        EXPECT_EQ(items, GetParam().items) << "cut after " << cut << " characters";
     }
 }
 
@@ -83,71 +94,12 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"OpenQuoteEndsWithItsLine",
                  "\"open, quote\r\nnext\r\n",
                  {QStringLiteral("open, quote"), QStringLiteral("next")}},
-        ReadCase{"Windows1252", "caf\xe9 \x80\r\n", {QStringLiteral("caf\u00e9 \u20ac")}}),
+        ReadCase{"Windows1252", "caf\xe9 \x80\r\n", {QStringLiteral("caf\u00e9 \u20ac")}},
+        ReadCase{"CommaAtTheVeryEnd", "a,", {QStringLiteral("a"), QString()}},
+        ReadCase{"BlanksAfterTheLastLineEnd", "a\r\n  ", {QStringLiteral("a"), QString()}},
+        ReadCase{"QuoteThenMoreOfTheField", " \"a, b\" c \r\n", {QStringLiteral("a, b c")}},
+        ReadCase{"CrCrLf", "a\r\r\nb", {QStringLiteral("a"), QString(), QStringLiteral("b")}}),
     [](const testing::TestParamInfo<ReadCase>& info) { return info.param.name; });
-
-// A change made while the list is still being read acts on the whole list: the file keeps
-// the names not read yet, and the new name comes last.
-TEST(BanListRead, AChangeWhileReadingActsOnTheWholeList) {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("Bans.lst"));
-    const QStringList names = {QStringLiteral("Ann"), QStringLiteral("Bob"), QStringLiteral("Cid"),
-                               QStringLiteral("Dan")};
-    const struct Change {
-        const char* name;
-        std::function<void(admin::BanList&)> change;
-        QStringList after;
-    } changes[] = {
-        {"a ban added", [](admin::BanList& b) { ASSERT_TRUE(b.add(QStringLiteral("Eve"))); },
-         names + QStringList{QStringLiteral("Eve")}},
-        {"the first name removed", [](admin::BanList& b) { b.removeAt(0); }, names.mid(1)},
-    };
-    for (const Change& change : changes) {
-        SCOPED_TRACE(change.name);
-        base::SaveListToFile(path, names);
-        admin::BanList bans(path);
-        bans.startLoad();
-        bans.loadSome(1);
-        ASSERT_EQ(bans.names(), names.mid(0, 1));
-        change.change(bans);
-        EXPECT_FALSE(bans.loading());
-        EXPECT_EQ(bans.names(), change.after);
-        base::WaitForListWrites();
-        QStringList read;
-        base::LoadListFromFile(path, read);
-        EXPECT_EQ(read, change.after);
-    }
-}
-
-// A list too long to write while a window waits is written apart from it, in order: the file
-// ends as the last change left it.
-TEST(BanListRead, ALongListIsWrittenApartAndEndsAsTheLastChangeLeftIt) {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("Bans.lst"));
-    QStringList names;
-    for (int i = 0; i <= admin::BanList::kWrittenApartAbove; ++i)
-        names.append(QStringLiteral("Player %1").arg(i));
-    base::SaveListToFile(path, names);
-    admin::BanList bans(path);
-    bans.load();
-    ASSERT_EQ(bans.names().size(), names.size());
-    for (const char* name : {"Eve", "Max", "Zed"})
-        ASSERT_TRUE(bans.add(QLatin1String(name)));
-    bans.removeAt(0);
-    const QStringList expected =
-        names.mid(1) +
-        QStringList{QStringLiteral("Eve"), QStringLiteral("Max"), QStringLiteral("Zed")};
-    EXPECT_EQ(bans.names(), expected);
-    // Shrunk below the bound, the next save waits for those on their way, or they would land
-    // after it.
-    while (bans.names().size() > admin::BanList::kWrittenApartAbove - 1)
-        bans.removeAt(bans.names().size() - 1);
-    const QStringList shortList = bans.names();
-    base::WaitForListWrites();
-    QStringList read;
-    base::LoadListFromFile(path, read);
-    EXPECT_EQ(read, shortList);
-}
 
 class ListFileRoundTrip : public testing::Test {
 protected:
@@ -229,7 +181,6 @@ using killtest::KillPoint;
 
 TEST(ListFileSave, AKillAtAnyStepLeavesTheOldListOrTheNewOne) {
     QTemporaryDir dir;
-    const QString bans = dir.filePath(QStringLiteral("Bans.lst"));
     const QString words = dir.filePath(QStringLiteral("Badwords.lst"));
     const QString messages = dir.filePath(QStringLiteral("Logs/MessagingCenter/Rotation.log"));
     ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("Logs/MessagingCenter")));
@@ -240,9 +191,12 @@ TEST(ListFileSave, AKillAtAnyStepLeavesTheOldListOrTheNewOne) {
         names.append(QStringLiteral("^%1Player, %2").arg(i % 10).arg(i));
         pairs.append({QStringLiteral("Message %1, read the rules").arg(i), QStringLiteral("30")});
     }
-    admin::BanList banList(bans);
+    BanFile banFile;
+    const QString bans = banFile.path;
+    admin::BanList banList(banFile.saves);
     for (const QString& name : names.mid(0, 1999))
         ASSERT_TRUE(banList.add(name));
+    banFile.run(1);
     base::SaveListToFile(words, names.mid(0, 1999));
     admin::SaveMessageList(messages, pairs.mid(0, 1999));
 
@@ -252,7 +206,12 @@ TEST(ListFileSave, AKillAtAnyStepLeavesTheOldListOrTheNewOne) {
         std::function<void()> save;
         QByteArray written;  // the new list's bytes
     } saves[] = {
-        {"a ban added", bans, [&] { banList.add(names.last()); }, base::ListFileBytes(names)},
+        {"a ban added", bans,
+         [&] {
+             banList.add(names.last());
+             banFile.run(1);
+         },
+         base::ListFileBytes(names)},
         {"a word list applied", words, [&] { base::SaveListToFile(words, names); },
          base::ListFileBytes(names)},
         {"a message list saved", messages, [&] { admin::SaveMessageList(messages, pairs); },
@@ -287,8 +246,9 @@ TEST(ListFileSave, AKillAtAnyStepLeavesTheOldListOrTheNewOne) {
                 EXPECT_EQ(after, save.written);
             }
             // The next start removes what the kill left beside the file.
-            platform::RemoveStaleReplacements(dir.path(),
-                                              QDateTime::currentDateTime().addSecs(3600));
+            for (const QString& folder : {dir.path(), banFile.dir.path()})
+                platform::RemoveStaleReplacements(folder,
+                                                  QDateTime::currentDateTime().addSecs(3600));
             QFile::remove(save.path);
             QFile out(save.path);
             ASSERT_TRUE(out.open(QIODevice::WriteOnly));
@@ -296,7 +256,9 @@ TEST(ListFileSave, AKillAtAnyStepLeavesTheOldListOrTheNewOne) {
         }
     }
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
-              (QStringList{QStringLiteral("Badwords.lst"), QStringLiteral("Bans.lst")}));
+              QStringList{QStringLiteral("Badwords.lst")});
+    EXPECT_EQ(QDir(banFile.dir.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("Bans.lst")});
 }
 
 }  // namespace

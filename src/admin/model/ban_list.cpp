@@ -1,7 +1,7 @@
 #include "ban_list.h"
 
 #include "admin/model/kick_actions.h"
-#include "base/helpers/list_file.h"
+#include "base/helpers/list_file_saves.h"
 
 #include "base/transport/rcon_text.h"
 #include "platform/ansi.h"
@@ -18,12 +18,16 @@ void BanList::load() {
 }
 
 void BanList::startLoad() {
-    // What an earlier window saved, whole.
-    base::WaitForListWrites();
     m_names.clear();
     m_bytes.clear();
     m_unread = 0;
-    QFile file(m_path);
+    m_reader = base::ListTextReader();
+    // What an earlier window saved and the writer has not yet written.
+    if (const QStringList* saved = m_saves.onItsWay()) {
+        m_names = *saved;
+        return;
+    }
+    QFile file(m_saves.path());
     if (file.open(QIODevice::ReadOnly))
         m_bytes = file.readAll();
 }
@@ -31,17 +35,13 @@ void BanList::startLoad() {
 void BanList::loadSome(qsizetype bytes) {
     if (!loading())
         return;
-    // To just past a line feed: no item runs across one, so the pieces read as the whole.
-    qsizetype end = m_bytes.size();
-    if (m_unread + bytes < end) {
-        const qsizetype feed = m_bytes.indexOf('\n', m_unread + std::max<qsizetype>(bytes, 1) - 1);
-        if (feed >= 0)
-            end = feed + 1;
-    }
-    base::AppendListItems(
-        platform::fromAnsi(QByteArrayView(m_bytes).sliced(m_unread, end - m_unread)), m_names);
+    // One byte is one character (Windows-1252), so a cut anywhere cuts no character.
+    const qsizetype end = std::min(m_bytes.size(), m_unread + std::max<qsizetype>(bytes, 1));
+    m_reader.read(platform::fromAnsi(QByteArrayView(m_bytes).sliced(m_unread, end - m_unread)),
+                  m_names);
     m_unread = end;
     if (!loading()) {
+        m_reader.end(m_names);
         m_bytes.clear();
         m_unread = 0;
     }
@@ -68,7 +68,7 @@ bool BanList::add(const QString& name) {
         return false;
     finishLoad();
     m_names.append(name);
-    save();
+    m_saves.save(m_names);
     return true;
 }
 
@@ -77,17 +77,7 @@ void BanList::removeAt(qsizetype index) {
     if (index < 0 || index >= m_names.size())
         return;
     m_names.removeAt(index);
-    save();
-}
-
-void BanList::save() const {
-    if (m_names.size() > kWrittenApartAbove) {
-        base::SaveListToFileLater(m_path, m_names);
-        return;
-    }
-    // After any longer list of the file still on its way, or that one would be the last.
-    base::WaitForListWrites();
-    base::SaveListToFile(m_path, m_names);
+    m_saves.save(m_names);
 }
 
 }  // namespace admin

@@ -5,21 +5,31 @@
 // window shows it without them. A name with a comma or a blank at either end is written between
 // double quotes, so that it reads back whole.
 
+#include "base/helpers/list_text_reader.h"
+
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
+
+namespace base {
+class ListFileSaves;
+}
 
 namespace admin {
 
 class BanList {
 public:
-    explicit BanList(QString path) : m_path(std::move(path)) {}
+    // saves is the file's, one for the program, and outlives the list.
+    explicit BanList(base::ListFileSaves& saves) : m_saves(saves) {}
 
-    // The file read afresh; a missing one gives an empty list.
+    // The file read afresh; a missing one gives an empty list. While a list saved is still on
+    // its way to the file, that list: it is what the file is about to hold.
     void load();
     // The same a piece at a time, for a window that must not wait for a long list: the file's
-    // bytes are taken now, and each loadSome reads at least about that many more of them into
-    // names, whole lines at a time. A change (add, removeAt) reads what is left first, so it
-    // always acts on the whole list and the file never loses what was not read yet.
+    // bytes are taken now, and each loadSome reads at most that many more of them into names (at
+    // least one), cut anywhere: a name across a cut is read on in the next piece, never cut in
+    // two. A change (add, removeAt) reads what is left first, so it always acts on the whole
+    // list and the file never loses what was not read yet.
     void startLoad();
     bool loading() const { return m_unread < m_bytes.size(); }
     void loadSome(qsizetype bytes);
@@ -29,12 +39,10 @@ public:
     QStringList shownNames() const;
     QString shownName(qsizetype index) const;
 
-    // A longer list is written apart from the event loop (base::SaveListToFileLater): the
-    // whole file takes longer than a window may wait.
-    static constexpr qsizetype kWrittenApartAbove = 20000;
-
-    // Each change is saved at once; a file that cannot be written is not reported. A name that
-    // unbanuser could not take (see Keeps) is not added: false.
+    // Each change is handed to the file's saves at once, which write it apart from the event
+    // loop (a long-running server's list takes longer than a window may wait); a file that
+    // cannot be written is not reported. A name that unbanuser could not take (see Keeps) is not
+    // added: false.
     bool add(const QString& name);
     void removeAt(qsizetype index);
 
@@ -42,15 +50,15 @@ public:
     static bool Keeps(const QString& name);
 
 private:
-    void save() const;
-
     void finishLoad() { loadSome(m_bytes.size()); }
 
-    QString m_path;
+    base::ListFileSaves& m_saves;
     QStringList m_names;
-    // The file's bytes while startLoad's reading goes on, and how far it has read.
+    // The file's bytes while startLoad's reading goes on, how far it has read, and the name a
+    // cut left open.
     QByteArray m_bytes;
     qsizetype m_unread = 0;
+    base::ListTextReader m_reader;
 };
 
 }  // namespace admin
