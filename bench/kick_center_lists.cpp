@@ -11,11 +11,11 @@
 #include "platform/file_replace.h"
 
 #include "gui_main.h"
+#include "loop_turns.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QListWidget>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -49,31 +49,6 @@ QByteArray longBanList() {
         bytes += name + "\r\n";
     }
     return bytes;
-}
-
-struct Waits {
-    double worst = 0;
-    double total = 0;
-    void add(double ms) {
-        worst = std::max(worst, ms);
-        total += ms;
-    }
-};
-
-double timed(const std::function<void()>& step) {
-    QElapsedTimer wall;
-    wall.start();
-    step();
-    return double(wall.nsecsElapsed()) / 1e6;
-}
-
-// One turn of the loop: what is due on the window's clock in the next millisecond, then the
-// events Qt has waiting (layouts, paints).
-double turn(AdminRig& rig) {
-    return timed([&rig] {
-        rig.world.run(1);
-        QApplication::processEvents();
-    });
 }
 
 // Turns until done holds (and a few more, for the layouts and paints that follow).
