@@ -51,15 +51,6 @@ QByteArray longBanList() {
     return bytes;
 }
 
-// One turn of the loop: what is due on the window's clock in the next millisecond, then the
-// events Qt has waiting (layouts, paints, what the writer thread told back).
-Took turn(AdminRig& rig) {
-    return timed([&rig] {
-        rig.world.run(1);
-        QApplication::processEvents();
-    });
-}
-
 // Turns until done holds (and a few more, for the layouts and paints that follow).
 void turnsUntil(AdminRig& rig, Waits& waits, const std::function<bool()>& done) {
     for (int i = 0; i < 100'000 && !done(); ++i)

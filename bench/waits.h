@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
 #include <QElapsedTimer>
 
 #include <time.h>
@@ -36,12 +37,25 @@ inline Took timed(const std::function<void()>& step) {
 struct Waits {
     Took worst;
     double totalMs = 0;
+    int turns = 0;
     void add(const Took& took) {
         worst.wallMs = std::max(worst.wallMs, took.wallMs);
         worst.cpuMs = std::max(worst.cpuMs, took.cpuMs);
         totalMs += took.wallMs;
+        ++turns;
     }
 };
+
+// One turn of the loop on a rig of the tests' simulated world: what is due on the window's clock
+// in the next millisecond, then the events Qt has waiting (layouts, paints, what the writer
+// thread told back).
+template <typename Rig>
+Took turn(Rig& rig) {
+    return timed([&rig] {
+        rig.world.run(1);
+        QApplication::processEvents();
+    });
+}
 
 // The counters <what>_worst_ms (wall), <what>_worst_cpu_ms and <what>_total_ms, and a line.
 inline void report(benchmark::State& state, const char* what, const Waits& waits) {

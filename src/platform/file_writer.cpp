@@ -20,6 +20,7 @@ Replaced RunReplacement(const Replacement& job) {
     if (kept == KeptReplace::Replaced) {
         result.written = true;
         result.kept = true;
+        result.bytesKept = job.keep->to - job.keep->from;
     } else if (kept == KeptReplace::NotTheSame) {
         // A failed kept replacement is not tried again whole: the same disk would refuse it.
         result.bytesHanded = 0;

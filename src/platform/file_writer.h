@@ -35,6 +35,9 @@ struct Replaced {
     bool kept = false;
     // The bytes the job's functions wrote (the kernel's copy not counted).
     qint64 bytesHanded = 0;
+    // The old file's bytes that went into the new one, copied by the kernel (through a buffer
+    // only where the file system cannot copy).
+    qint64 bytesKept = 0;
     // The new file's, once written.
     std::optional<FileIdentity> file;
 };

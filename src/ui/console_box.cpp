@@ -58,9 +58,14 @@ void ConsoleBox::setStore(const base::LineStore* store) {
     textReset();
 }
 
+void ConsoleBox::setKeepsPlace(bool keeps) {
+    m_keepsPlace = keeps;
+    textReset();
+}
+
 void ConsoleBox::textAppended() {
     // A text box's append moves its caret to the end, and the selection goes with it.
-    if (hasSelection())
+    if (hasSelection() && !m_keepsPlace)
         clearSelection();
     scheduleChanges();
     if (m_clock)
@@ -70,7 +75,7 @@ void ConsoleBox::textAppended() {
 void ConsoleBox::textReset() {
     m_report.reset();
     m_layout.reset();
-    m_follow = true;
+    m_follow = !m_keepsPlace;
     m_anchor = m_end = m_store ? m_store->firstPosition() : 0;
     m_top = m_store ? m_store->firstLine() : 0;
     scheduleChanges();
@@ -269,7 +274,7 @@ void ConsoleBox::updateScrollBar() {
     // At the bottom, whether scrolled there or left there by lines that went, it follows.
     if (m_follow || m_top >= last) {
         m_top = last;
-        m_follow = true;
+        m_follow = !m_keepsPlace;
     }
     m_top = std::max(m_top, first);
     m_settingScrollBar = true;
@@ -287,7 +292,7 @@ void ConsoleBox::scrollTo(qint64 top) {
         return;
     const qint64 last = lastTop();
     m_top = std::clamp(top, m_store->firstLine(), last);
-    m_follow = m_top == last;
+    m_follow = m_top == last && !m_keepsPlace;
     updateScrollBar();
     viewport()->update();
 }
@@ -296,7 +301,7 @@ void ConsoleBox::scrollContentsBy(int, int) {
     if (!m_settingScrollBar && m_store) {
         const QScrollBar* bar = verticalScrollBar();
         m_top = m_store->firstLine() + bar->value();
-        m_follow = bar->value() == bar->maximum();
+        m_follow = bar->value() == bar->maximum() && !m_keepsPlace;
     }
     viewport()->update();
 }

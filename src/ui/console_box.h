@@ -7,11 +7,11 @@
 // and no undo.
 //
 // The store's owner calls textAppended() or textReset() after each change. An append drops the
-// selection at once, as a text box's own append does; the scroll and the painting follow once
-// per pass of the event loop, however many appends came in it, and with a clock at most once
-// every kShowEveryMs: a flood of datagrams, one a pass, costs a paint an interval, not a pass.
-// While the appends keep coming past a show that had to wait, the interval is
-// kShowUnderFloodMs: the box still moves ten times a second, at less than half the paints.
+// selection at once, as a text box's own append does (a box that keeps its place keeps it too); the
+// scroll and the painting follow once per pass of the event loop, however many appends came in it,
+// and with a clock at most once every kShowEveryMs: a flood of datagrams, one a pass, costs a paint
+// an interval, not a pass. While the appends keep coming past a show that had to wait, the interval
+// is kShowUnderFloodMs: the box still moves ten times a second, at less than half the paints.
 //
 // It answers assistive technology as a read-only text (ConsoleBoxAccessible); what came in and
 // what went is announced with each show, not with each append.
@@ -54,6 +54,9 @@ public:
     void setClock(platform::Clock* clock) { m_clock = clock; }
     void textAppended();
     void textReset();
+    // A box that shows a file as it is read in keeps its place: it starts at the top and keeps
+    // the lines in sight and the selection as text comes in, where the console follows the end.
+    void setKeepsPlace(bool keeps);
 
     // The text as shown, every line end a LF; positions count from its start.
     QString toPlainText() const;
@@ -135,6 +138,7 @@ private:
     qint64 m_end = 0;
     qint64 m_top = 0;
     bool m_follow = true;
+    bool m_keepsPlace = false;
     bool m_pending = false;
     bool m_settingScrollBar = false;
     bool m_selecting = false;

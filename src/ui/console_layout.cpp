@@ -163,12 +163,19 @@ ConsoleLayout::PlainRun ConsoleLayout::plainRun(qint64 line, qint64 from, qint64
 
 // --- Laid-out lines ----------------------------------------------------------------------
 
+qsizetype ConsoleLayout::laidAtMost() const {
+    const qreal blank = std::max<qreal>(glyphs().advance[std::size_t(' ')], 1);
+    return qsizetype(kLaidRowsAtMost) * (qsizetype(m_width / blank) + 1);
+}
+
 std::shared_ptr<const ConsoleLayout::Laid> ConsoleLayout::laidOut(qint64 line) const {
     std::shared_ptr<Laid>& slot = m_layouts[line];
+    const QByteArrayView bytes = m_store->lineBytes(line);
+    const qsizetype length = std::min(bytes.size(), laidAtMost());
     // Only the last line grows, so a line of the same length is the line laid out before.
-    if (slot && slot->length == m_store->lineBytes(line).size())
+    if (slot && slot->length == length)
         return slot;
-    const QString text = m_store->lineText(line);
+    const QString text = platform::fromAnsi(bytes.first(length));
     slot = std::make_shared<Laid>();
     slot->length = text.size();
     slot->layout = std::make_unique<QTextLayout>(text, glyphs().font);

@@ -10,6 +10,9 @@
 // (QTextLayout) and kept for the next ask. The two agree character for character, as the text
 // font shapes nothing and kerns nothing: each character is its own glyph at its own advance.
 //
+// The box scrolls by whole lines and shows a line taller than itself from its top, so a line is
+// laid out only as far as kLaidRowsAtMost rows hold it: a line of megabytes costs a screenful.
+//
 // Only the last line of the store grows, so a line laid out before, of the same length, is the
 // same line; the last page keeps the measures of its lines, and the next ask measures only the
 // lines added since and the last line if it grew.
@@ -35,8 +38,13 @@ namespace ui {
 
 class ConsoleLayout {
 public:
+    // Rows enough for any screen: a line is laid out as far as the characters that fill as many
+    // rows of blanks at the width (more rows where its characters are narrower).
+    static constexpr int kLaidRowsAtMost = 256;
+
     struct Laid {
         std::unique_ptr<QTextLayout> layout;
+        // The characters laid out: the line's, or its first where it is longer than a screenful.
         qsizetype length = 0;
         int height = 0;
     };
@@ -111,6 +119,7 @@ private:
     Measured measure(qint64 line) const;
     bool fitsAsItIs(QByteArrayView bytes) const;
     std::shared_ptr<const Laid> laidOut(qint64 line) const;
+    qsizetype laidAtMost() const;
     int laidHeight(qreal rows) const;
     qreal plainX(QByteArrayView bytes, qsizetype column) const;
     qsizetype plainColumnAt(QByteArrayView bytes, qreal x) const;

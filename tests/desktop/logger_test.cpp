@@ -4,12 +4,14 @@
 
 #include "desktop/log/frm_log.h"
 #include "desktop/log/frm_log_viewer.h"
+#include "platform/ansi.h"
+#include "ui/console_box.h"
 
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPlainTextEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
@@ -221,7 +223,7 @@ TEST(Logger, ListsTheLogsAtLoadAndViewsAndRemovesTheSelectedOne) {
     EXPECT_TRUE(viewer->isVisible());
     EXPECT_EQ(viewer->sb1Panel1->text(), "Commands");
     EXPECT_EQ(viewer->rtb1->toPlainText(), "status\nkick 3\n");
-    EXPECT_TRUE(viewer->rtb1->isReadOnly());
+    EXPECT_FALSE(viewer->filling());
 
     // The one viewer shows the next log in place of the first.
     log->lstLogs->setCurrentRow(1);
@@ -362,6 +364,84 @@ TEST(LogViewer, OpensALogChosenInTheDialogAndKeepsItsTextWhenCancelled) {
     viewer->mnuExit->trigger();
     rig.world.clock.flushEvents();
     EXPECT_EQ(rig.forms.find(QLatin1String(frmLogViewer::kName)), nullptr);
+}
+
+// A log of 3.5 slices: short lines up to a CR LF cut between the first two slices, a line of
+// 2.5 slices that holds every byte from 0x80 up (the code page's own and its five undefined
+// ones), and a last line. The viewer shows its first slice at once, then a slice a turn of the
+// loop, each at most a slice of the file, from its top, the admin's selection kept; whole, it
+// is the file as Windows-1252 with one line for each of the file's.
+TEST(LogViewer, ReadsALongLogASliceATurnAndShowsItWhole) {
+    constexpr qint64 kSlice = desktop::LogFill::kSliceBytes;
+    QByteArray file;
+    int shortLines = 0;
+    while (file.size() + 20 < kSlice)
+        file += "line " + QByteArray::number(shortLines++) + "\r\n";
+    file += QByteArray(kSlice - 1 - file.size(), 'x') + "\r\n";
+    ASSERT_EQ(file.indexOf('\n', kSlice - 1), kSlice);
+    QByteArray high;
+    for (int byte = 0x80; byte < 0x100; ++byte)
+        high += char(byte);
+    QByteArray longLine;
+    while (longLine.size() < kSlice * 5 / 2)
+        longLine += high;
+    file += longLine + "\r\nlast\r\n";
+
+    DesktopRig rig;
+    rig.writeFile("Logs/Console/long.log", file);
+    auto* viewer = rig.show<frmLogViewer>();
+    viewer->openLog(rig.path("Logs/Console/long.log"));
+    EXPECT_TRUE(viewer->filling());
+    // The CR that ends the first slice waits for its LF.
+    EXPECT_EQ(viewer->log().length(), kSlice - 1 - shortLines);
+    viewer->rtb1->setSelection(0, 6);
+    int turns = 0;
+    for (qint64 shown = viewer->log().length(); viewer->filling() && turns < 10; ++turns) {
+        rig.world.run(frmLogViewer::kFillGapMs);
+        EXPECT_LE(viewer->log().length() - shown, kSlice + 1);
+        shown = viewer->log().length();
+    }
+    EXPECT_EQ(turns, 3);
+    EXPECT_FALSE(viewer->filling());
+    EXPECT_TRUE(rig.world.dialogs.shown().empty());
+
+    const base::LineStore& log = viewer->log();
+    EXPECT_EQ(log.text(), platform::fromAnsi(file));
+    ASSERT_EQ(log.lineCount(), shortLines + 4);
+    EXPECT_EQ(log.lineBytes(log.firstLine() + shortLines + 1), longLine);
+    EXPECT_EQ(log.lineText(log.firstLine() + shortLines + 1).left(3), u"\u20ac\u0081\u201a");
+    EXPECT_EQ(viewer->rtb1->selectedText(), "line 0");
+    EXPECT_EQ(viewer->rtb1->topLine(), log.firstLine());
+    EXPECT_FALSE(viewer->rtb1->followsEnd());
+}
+
+// Another log opened while one is read in takes its place, and closing the viewer ends the
+// read: nothing of the viewer is left to run.
+TEST(LogViewer, AnotherLogOrTheCloseBoxEndsALogStillBeingRead) {
+    DesktopRig rig;
+    const QByteArray big(desktop::LogFill::kSliceBytes * 4, 'a');
+    rig.writeFile("Logs/Console/big.log", big);
+    rig.writeFile("Logs/Console/small.log", "small\r\n");
+    auto* viewer = rig.show<frmLogViewer>();
+    const std::size_t tasks = rig.world.clock.pendingTasks();
+    viewer->openLog(rig.path("Logs/Console/big.log"));
+    rig.world.run(frmLogViewer::kFillGapMs);
+    ASSERT_TRUE(viewer->filling());
+    viewer->openLog(rig.path("Logs/Console/small.log"));
+    EXPECT_FALSE(viewer->filling());
+    rig.world.run(100);
+    EXPECT_EQ(viewer->rtb1->toPlainText(), "small\n");
+
+    viewer->openLog(rig.path("Logs/Console/big.log"));
+    rig.world.run(frmLogViewer::kFillGapMs);
+    ASSERT_TRUE(viewer->filling());
+    QPointer<frmLogViewer> shown(viewer);
+    viewer->close();
+    rig.world.clock.flushEvents();
+    EXPECT_TRUE(shown.isNull());
+    EXPECT_EQ(rig.forms.find(QLatin1String(frmLogViewer::kName)), nullptr);
+    EXPECT_EQ(rig.world.clock.pendingTasks(), tasks);
+    EXPECT_TRUE(rig.world.dialogs.shown().empty());
 }
 
 }  // namespace

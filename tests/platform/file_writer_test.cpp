@@ -76,6 +76,7 @@ TEST(RunReplacement, KeepsARangeOfTheOldFileOnlyWhileItIsTheSameFile) {
         if (c.written) {
             EXPECT_EQ(result.bytesHanded, c.kept ? 5 : 9);
         }
+        EXPECT_EQ(result.bytesKept, c.kept ? c.to - c.from : 0);
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"log1.log"});
     }
     // Nothing kept asked: the whole, or nothing at all where it cannot be made.

@@ -72,6 +72,22 @@ TEST_F(ConsoleLayoutTest, ALineTakesTheRowsItNeeds) {
     }
 }
 
+// A line far longer than a screenful (a log's may be megabytes), which the box shows from its
+// top, is laid out only as far as a screenful of rows; as it grows, the layout stays the one made.
+TEST_F(ConsoleLayoutTest, ALongLineIsLaidOutAsFarAsAScreenful) {
+    hold({QString(400'000, u'x')});
+    const auto place = placed(store.firstLine());
+    ASSERT_NE(place.laid, nullptr);
+    EXPECT_LT(place.laid->length, 100'000);
+    const int rows = place.laid->layout->lineCount();
+    EXPECT_GE(rows, ui::ConsoleLayout::kLaidRowsAtMost);
+    EXPECT_LE(rows, 2 * ui::ConsoleLayout::kLaidRowsAtMost);
+    EXPECT_NEAR(place.height, rows * row, rows);
+
+    store.append(QString(100'000, u'y'));
+    EXPECT_EQ(placed(store.firstLine()).laid, place.laid);
+}
+
 // A line drawn as it is and the same characters laid out (a tab after them) put every column in
 // the same place, hit it at the same points, and a plain line's glyphs stand there too.
 TEST_F(ConsoleLayoutTest, AColumnStandsWhereItIsHitAndDrawn) {

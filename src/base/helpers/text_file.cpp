@@ -11,18 +11,18 @@ namespace base {
 namespace {
 
 // These boxes have no key in the language files: they are English in every language.
-void showFailure(platform::Dialogs& dialogs, const QFile& file) {
-    dialogs.messageBox(QStringLiteral("Error %1\r\n%2").arg(file.error()).arg(file.errorString()),
-                       QStringLiteral("Error"), platform::MsgIcon::Critical,
-                       platform::MsgButtons::Ok);
-}
-
 void showSorry(platform::Dialogs& dialogs, const QString& text) {
     dialogs.messageBox(text, QStringLiteral("Sorry"), platform::MsgIcon::Critical,
                        platform::MsgButtons::Ok);
 }
 
 }  // namespace
+
+void ShowFileFailure(platform::Dialogs& dialogs, const QFile& file) {
+    dialogs.messageBox(QStringLiteral("Error %1\r\n%2").arg(file.error()).arg(file.errorString()),
+                       QStringLiteral("Error"), platform::MsgIcon::Critical,
+                       platform::MsgButtons::Ok);
+}
 
 bool FileExists(const QString& path) {
     if (path.isEmpty())
@@ -31,20 +31,26 @@ bool FileExists(const QString& path) {
     return info.exists() && info.isFile();
 }
 
-QString LoadTextFile(platform::Dialogs& dialogs, const QString& path) {
-    if (!FileExists(path)) {
+bool OpenTextFile(platform::Dialogs& dialogs, QFile& file) {
+    if (!FileExists(file.fileName())) {
         showSorry(dialogs,
                   QStringLiteral("File not found. Check if the file is Currently exists."));
-        return {};
+        return false;
     }
-    QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        showFailure(dialogs, file);
-        return {};
+        ShowFileFailure(dialogs, file);
+        return false;
     }
+    return true;
+}
+
+QString LoadTextFile(platform::Dialogs& dialogs, const QString& path) {
+    QFile file(path);
+    if (!OpenTextFile(dialogs, file))
+        return {};
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        showFailure(dialogs, file);
+        ShowFileFailure(dialogs, file);
         return {};
     }
     return platform::fromAnsi(bytes);
@@ -54,13 +60,13 @@ void AppendTextFile(platform::Dialogs& dialogs, const QString& text, const QStri
     {
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) {
-            showFailure(dialogs, file);
+            ShowFileFailure(dialogs, file);
             return;
         }
         QByteArray bytes = platform::toAnsi(text);
         bytes.append("\r\n");
         if (file.write(bytes) != bytes.size()) {
-            showFailure(dialogs, file);
+            ShowFileFailure(dialogs, file);
             return;
         }
     }

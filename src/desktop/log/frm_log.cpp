@@ -5,7 +5,6 @@
 #include "desktop/log/console_log.h"
 #include "desktop/log/frm_log_viewer.h"
 
-#include "base/helpers/text_file.h"
 #include "base/transport/rcon_transport.h"
 #include "platform/dialogs.h"
 #include "platform/services.h"
@@ -293,8 +292,7 @@ void frmLog::viewLog(const QString& name) {
     if (!viewer)
         return;
     viewer->setLogName(name);
-    viewer->showLog(
-        base::LoadTextFile(*services().dialogs, ConsoleLogPath(services().folder, name)));
+    viewer->openLog(ConsoleLogPath(services().folder, name));
 }
 
 }  // namespace desktop

@@ -2,10 +2,11 @@
 
 #include "desktop/log/console_log.h"
 
-#include "base/helpers/text_file.h"
+#include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/services.h"
 #include "ui/apply_language.h"
+#include "ui/console_box.h"
 #include "ui/control_rows.h"
 #include "ui/forms.h"
 #include "ui/mnemonics.h"
@@ -13,10 +14,10 @@
 #include "ui/window_frame.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
@@ -31,7 +32,7 @@ using W = frmLogViewer;
 // Laid out by the window: the box fills the client area between its menu and its status bar.
 constexpr ui::ControlRow<W> kControls[] = {
     {BindTo<&W::menuBar>, "menuBar", K::Own, nullptr, nullptr, std::nullopt},
-    {BindTo<&W::rtb1>, "rtb1", K::TextBox, nullptr, nullptr, std::nullopt,
+    {BindTo<&W::rtb1>, "rtb1", K::ConsoleBox, nullptr, nullptr, std::nullopt,
      ui::RowOptions{.accessibleName = "Log"}},
     {BindTo<&W::sb1>, "sb1", K::Own, nullptr, nullptr, std::nullopt},
     {BindTo<&W::sb1Panel1>, "sb1Panel1", K::Label, "sb1", nullptr, std::nullopt},
@@ -68,9 +69,10 @@ frmLogViewer::frmLogViewer(platform::Services& services, ui::Forms& forms)
     mnuExit = menuItem(file, "mnuExit", QStringLiteral("Exit"));
     ui::MarkMnemonics(menuBar);
 
-    rtb1->setReadOnly(true);
-    rtb1->setUndoRedoEnabled(false);
     rtb1->setFont(ui::CourierNew());
+    rtb1->setClock(services.clock);
+    rtb1->setStore(&m_log);
+    rtb1->setKeepsPlace(true);
 
     sb1->setSizeGripEnabled(true);
     sb1->setFixedHeight(ui::TwipsToPixels(300));
@@ -89,6 +91,10 @@ frmLogViewer::frmLogViewer(platform::Services& services, ui::Forms& forms)
     connect(mnuExit, &QAction::triggered, this, [this] { mnuExit_Click(); });
 }
 
+frmLogViewer::~frmLogViewer() {
+    stopFill();
+}
+
 void frmLogViewer::Form_Load() {
     ui::ApplyLanguage(*this);
 }
@@ -99,7 +105,7 @@ void frmLogViewer::mnuOpen_Click() {
     // Cancelled: the log shown stays.
     if (!chosen)
         return;
-    showLog(base::LoadTextFile(*services().dialogs, *chosen));
+    openLog(*chosen);
 }
 
 void frmLogViewer::mnuExit_Click() {
@@ -110,8 +116,40 @@ void frmLogViewer::setLogName(const QString& name) {
     sb1Panel1->setText(name);
 }
 
-void frmLogViewer::showLog(const QString& text) {
-    rtb1->setPlainText(text);
+void frmLogViewer::closeEvent(QCloseEvent* event) {
+    // The close box unloads the viewer as Exit does, and a log still being read in with it.
+    event->accept();
+    mnuExit_Click();
+}
+
+void frmLogViewer::openLog(const QString& path) {
+    stopFill();
+    m_log.clear();
+    rtb1->textReset();
+    if (m_fill.start(*services().dialogs, path))
+        fillSlice();
+}
+
+void frmLogViewer::fillSlice() {
+    const bool more = m_fill.readSlice(*services().dialogs);
+    rtb1->textAppended();
+    if (!more)
+        return;
+    m_fillTask = services().clock->schedule(kFillGapMs, [this] {
+        m_fillTask = 0;
+        // Unloaded while a box keeps it: it reads no more.
+        if (loadedGuard())
+            fillSlice();
+        else
+            stopFill();
+    });
+}
+
+void frmLogViewer::stopFill() {
+    if (m_fillTask)
+        services().clock->cancel(m_fillTask);
+    m_fillTask = 0;
+    m_fill.stop();
 }
 
 }  // namespace desktop
