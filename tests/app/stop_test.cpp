@@ -8,10 +8,10 @@
 #include "admin/frm_dialog_kick_center.h"
 #include "base/transport/rcon_transport.h"
 #include "platform/fake_stop_signals.h"
+#include "ui/long_list_view.h"
 
 #include <QCheckBox>
 #include <QFile>
-#include <QListWidget>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTreeWidget>
@@ -63,7 +63,7 @@ public:
 
     // The program's end writes what is still handed to the file writer.
     QByteArray bans() {
-        world.services.files->finish();
+        world.files.finish();
         QFile file(world.services.folder.path(QStringLiteral("Bans.lst")));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
@@ -140,8 +140,8 @@ TEST(ProgramStop, WhatTheServerTookBeforeAStopIsRecordedAndNothingMoreGoes) {
             (c.action == Action::Ban ? window->cmdClientBan : window->cmdIPBan)->click();
         } else {
             window->ts1->setCurrentIndex(1);
-            ASSERT_EQ(window->lstLocalBans->count(), 1);
-            window->lstLocalBans->setCurrentRow(0);
+            ASSERT_EQ(window->lstLocalBans->model()->rowCount(), 1);
+            window->lstLocalBans->setCurrentIndex(window->lstLocalBans->model()->index(0, 0));
             window->cmdLocalUnban->click();
         }
         ASSERT_TRUE(rig.runPast(c.stopAfter, c.stopAfterMs));
