@@ -24,7 +24,6 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
-#include <source_location>
 
 // The texts of a list box's or a combo box's entries, in order.
 inline QStringList items(const QAbstractItemView& list) {
@@ -93,12 +92,11 @@ public:
 
     // A window's action goes on after its click has returned, until what it asked has ended;
     // what it did is read from then on, as when the click held until then.
-    void settle(const QPointer<const ui::Form>& window,
-                std::source_location where = std::source_location::current()) {
+    void settle(const QPointer<const ui::Form>& window, TestPlace where = TestPlace::here()) {
         SettleChains(world.clock, window, where);
     }
     // The same for Kick Center's.
-    void actionEnded(std::source_location where = std::source_location::current()) {
+    void actionEnded(TestPlace where = TestPlace::here()) {
         settle(forms.find(QLatin1String(admin::frmDialogKickCenter::kName)), where);
     }
 

@@ -39,16 +39,13 @@
 #include <QTest>
 #include <QTreeWidget>
 
-#include <source_location>
-
 namespace {
 
 using simserver::Game;
 
 // A window's action goes on after its click has returned, until what it asked has ended; what
 // it did is read from then on, as when the click held until then.
-void Settle(ProgramRig& rig, core::frmMain& main,
-            std::source_location where = std::source_location::current()) {
+void Settle(ProgramRig& rig, core::frmMain& main, TestPlace where = TestPlace::here()) {
     RunUntilSettled(
         rig.world.clock, [&main] { return main.transport().queue().idle(); },
         "what the transport's queue holds was", where);

@@ -11,16 +11,13 @@
 #include <QAction>
 #include <QPointer>
 
-#include <source_location>
-
 namespace {
 
 using simserver::Game;
 
 // The join goes on after the item's handler has returned, once the private-slot password's
 // reply has come: until the main window's chain has ended (or the window has gone).
-void Joined(JoinUpdateRig& rig, core::frmMain& main,
-            std::source_location where = std::source_location::current()) {
+void Joined(JoinUpdateRig& rig, core::frmMain& main, TestPlace where = TestPlace::here()) {
     SettleChains(rig.world.clock, QPointer<const ui::Form>(&main), where);
 }
 

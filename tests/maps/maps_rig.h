@@ -17,8 +17,6 @@
 
 #include <gtest/gtest.h>
 
-#include <source_location>
-
 class MapsRig : public TransportRig, public base::ServerLink {
 public:
     explicit MapsRig(simserver::Game game = simserver::Game::CoD,
@@ -52,8 +50,7 @@ public:
     }
 
     // Until what the window's actions asked has ended (their replies read).
-    void settle(const QPointer<const ui::Form>& window,
-                std::source_location where = std::source_location::current()) {
+    void settle(const QPointer<const ui::Form>& window, TestPlace where = TestPlace::here()) {
         SettleChains(world.clock, window, where);
     }
 

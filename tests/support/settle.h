@@ -14,16 +14,24 @@
 
 #include <cstdint>
 #include <functional>
-#include <source_location>
 #include <string>
+
+// Where a test waited, as the call's default argument gives it (std::source_location is not had
+// with every compiler the sanitizer builds use).
+struct TestPlace {
+    const char* file;
+    int line;
+    static TestPlace here(const char* file = __builtin_FILE(), int line = __builtin_LINE()) {
+        return {file, line};
+    }
+};
 
 inline constexpr std::int64_t kSettleBoundMs = 10 * 60 * 1000;
 inline constexpr std::uint64_t kSettleBoundTasks = 200000;
 
 // Runs the clock until done() holds; false, with a failure at where, when a bound came first.
 inline bool RunUntilSettled(platform::SimClock& clock, const std::function<bool()>& done,
-                            const char* what,
-                            std::source_location where = std::source_location::current()) {
+                            const char* what, TestPlace where = TestPlace::here()) {
     const std::uint64_t start = clock.tasksRun();
     bool tooManyTasks = false;
     const bool ended = clock.runUntil(
@@ -36,7 +44,7 @@ inline bool RunUntilSettled(platform::SimClock& clock, const std::function<bool(
         kSettleBoundMs);
     if (ended && !tooManyTasks)
         return true;
-    ADD_FAILURE_AT(where.file_name(), static_cast<int>(where.line()))
+    ADD_FAILURE_AT(where.file, where.line)
         << what << " still under way after "
         << (tooManyTasks ? std::to_string(kSettleBoundTasks) + " tasks of the clock"
                          : std::to_string(kSettleBoundMs) + " ms of virtual time");
@@ -45,7 +53,7 @@ inline bool RunUntilSettled(platform::SimClock& clock, const std::function<bool(
 
 // Until the window's chains have ended, or the window has gone.
 inline bool SettleChains(platform::SimClock& clock, const QPointer<const ui::Form>& window,
-                         std::source_location where = std::source_location::current()) {
+                         TestPlace where = TestPlace::here()) {
     return RunUntilSettled(
         clock, [&window] { return !window || !window->chains().underWay(); },
         "the window's chains were", where);
