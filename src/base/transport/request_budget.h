@@ -15,9 +15,9 @@
 //
 // Only a request without any datagram back is a drop: a reply that comes after the request was
 // taken for dropped, before its second try went, shows it arrived, and undoes the drop. A limit
-// is a guess from the drops, so it is let go again once requests are answered in a row: as many
-// as kBurst for each drop it was shown by, so a server that keeps dropping keeps it longer each
-// time it comes back.
+// is a guess from the drops, so it is let go again once requests are answered in a row: kBurst of
+// them after one drop, twice as many for each further drop that showed it, so a server that keeps
+// dropping keeps it longer each time it comes back.
 
 #include <cstdint>
 #include <optional>
