@@ -8,6 +8,11 @@ UdpChannel::~UdpChannel() {
     *m_alive = false;
 }
 
+void UdpChannel::readWaiting() {
+    if (m_reading == 0 && state() == State::Open)
+        read(false);
+}
+
 void UdpChannel::read(bool atHoldsEnd) {
     holdReads(0);
     const std::shared_ptr<bool> alive = m_alive;

@@ -60,6 +60,11 @@ public:
     void setOnDatagram(DatagramHandler handler) { m_onDatagram = std::move(handler); }
     // The length of the next hold.
     int holdMs() const { return m_holdMs; }
+    // Reads now what the socket holds (a share), before the program judges a request unanswered:
+    // a program stalled past a reply's wait finds its timer due before the datagram the socket
+    // has held meanwhile, whose readiness the event loop would only see after it. Nothing while
+    // a read is under way (its next datagrams follow it) or the channel is closed.
+    void readWaiting();
 
 protected:
     struct Received {

@@ -464,7 +464,10 @@ void SettingsWindow::queryStep(const ReadBackRow& row) {
     m_queried = queryOf(row);
     base::RconTransport& rcon = transport();
     if (rcon.connected()) {
-        m_query = rcon.send({.command = m_queried, .settleMs = RetrieveRun::kIntervalMs});
+        m_query = rcon.send({.command = m_queried,
+                             .settleMs = RetrieveRun::kIntervalMs,
+                             .owner = this,
+                             .done = [this](const base::CaptureReply&) { m_run.answerCame(); }});
         return;
     }
     // One not-connected box ends the run: every later query would meet the same closed channel.

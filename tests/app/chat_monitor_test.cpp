@@ -140,6 +140,8 @@ TEST(ChatMonitor, ListedWordsDrawTheWarningAndTwoSecondsLaterTheKickOrTheBan) {
          {{"status", 0}, {"clientkick \"1\"", 2000}, {"status", 2600}},
          "\n KICKED: Player2 for using noob\n BANNED: Player2 for using noob (not sent: no single "
          "player of that name)"},
+        // The second warning's status, asked as the first warning went, goes at the gap after it
+        // and keeps its whole second for the reply.
         {"bad word before advertising",
          {{"IngameChatBadWords Settings", "WarnPlayer"},
           {"IngameChatAdvertising Settings", "WarnPlayer"}},
@@ -147,7 +149,7 @@ TEST(ChatMonitor, ListedWordsDrawTheWarningAndTwoSecondsLaterTheKickOrTheBan) {
          {{"status", 0},
           {kSay + "^7Watch your language (using: noob) Player2!", 1000},
           {"status", 1600},
-          {kSay + "^7Do not advertise Player2!", 2200}},
+          {kSay + "^7Do not advertise Player2!", 2600}},
          "\n WARNED: Player2 for using noob\n WARNED: Player2 for advertising: www."},
         {"nothing set", {}, "noob", {}, ""},
     };

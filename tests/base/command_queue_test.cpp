@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -31,7 +32,9 @@ void PrintTo(const Sent& sent, std::ostream* out) {
 }
 
 // answers: the server answers every request 10 ms after it (an empty print), as the servers do
-// for every request they take, unless it is muted; otherwise only replyIn answers.
+// for every request they take, unless it is muted; otherwise only replyIn answers. A reply lands
+// in the socket, which the program reads wakeMs later (at once: as soon as the event loop comes
+// round), or when the queue drains it.
 struct Rig {
     explicit Rig(bool answers = false)
         : answers(answers),
@@ -52,6 +55,7 @@ struct Rig {
                      },
                  .clearReplies = [this] { ++clears; },
                  .silent = [this] { return silent; },
+                 .drain = [this] { readSocket(); },
                  .unanswered =
                      [this](const QString& c, const std::shared_ptr<base::Unanswered>& tally) {
                          if (tally)
@@ -68,10 +72,22 @@ struct Rig {
     }
     // A reply datagram from the server, at ms from now.
     void replyIn(std::int64_t ms, const QString& text) {
-        clock.schedule(ms, [this, text] { queue.replyArrived(text.toLatin1()); });
+        clock.schedule(ms, [this, text] {
+            socket.push_back(text.toLatin1());
+            clock.schedule(wakeMs, [this] { readSocket(); });
+        });
+    }
+    void readSocket() {
+        while (!socket.empty()) {
+            const QByteArray datagram = socket.front();
+            socket.pop_front();
+            queue.replyArrived(datagram);
+        }
     }
 
     platform::SimClock clock;
+    std::deque<QByteArray> socket;
+    std::int64_t wakeMs = 0;
     bool answers;
     QStringList mute;
     QStringList named;
@@ -253,7 +269,7 @@ TEST(CommandQueue, ResetDropsEverythingAndForgetsTheServer) {
     Rig rig;
     const base::Ticket capture = rig.queue.add({.command = "x", .settleMs = 300});
     // Unanswered twice: its second try a period after the first.
-    rig.clock.advance(RequestBudget::kPeriodMs + 400);
+    rig.clock.advance(RequestBudget::kPeriodMs + RequestBudget::kGapMs + 10);
     ASSERT_TRUE(rig.queue.budget().limited());
     // The limited budget holds these back.
     const base::Ticket queued = rig.queue.add({.command = "queued"});
@@ -416,18 +432,127 @@ TEST(CommandQueue, AnOwnersRequestGoesWithoutItButItsCallbacksDoNot) {
     EXPECT_FALSE(called);
 }
 
-TEST(CommandQueue, AQueryReadFromWhenItWasAskedWaitsItsTurnYetNotTwice) {
-    // Asked at 0 behind a command, read a second later though it went at 600, and no sooner than
-    // the floor after it went.
-    for (const std::int64_t settle : {1000, 500}) {
-        SCOPED_TRACE(settle);
+TEST(CommandQueue, AQueryKeepsItsWholeWaitFromWhenItWentWhateverItWaitedForItsTurn) {
+    // A long listing on a slow link needs its whole wait: one that waited behind a command, or
+    // behind a query's second try (which goes a period after its first), is read no sooner. One
+    // read from when it was asked keeps the window's own timing where that leaves the wait whole.
+    struct Case {
+        const char* name;
+        std::int64_t settle;
+        bool fromAsked;
+        // The query ahead of it gets no answer to its first send.
+        bool aheadAskedAgain;
+        std::int64_t readAfterItWent;
+    };
+    const Case cases[] = {
+        {"behind a command", 1000, false, false, 1000},
+        {"a short wait behind a command", 500, false, false, 500},
+        {"behind a second try", 1000, false, true, 1000},
+        {"from the asking, behind a second try", 1000, true, true, 1000},
+        {"from the asking, behind a command", 1000, true, false, 1000},
+        // Asked at 0, it went at the gap: two seconds from the asking.
+        {"two seconds from the asking", 2000, true, false, 2000 - RequestBudget::kGapMs},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         Rig rig(true);
-        rig.queue.add({.command = "say hi"});
-        const base::Ticket query =
-            rig.queue.add({.command = "status", .settleMs = settle, .fromAsked = true});
+        if (c.aheadAskedAgain)
+            rig.mute = {"mapname"};
+        const base::Ticket ahead = rig.queue.add(
+            {.command = c.aheadAskedAgain ? "mapname" : "say hi",
+             .settleMs = c.aheadAskedAgain ? std::optional<std::int64_t>(1000) : std::nullopt,
+             .went = [&] { rig.mute.clear(); }});
+        std::int64_t wentAt = -1;
+        const base::Ticket query = rig.queue.add({.command = "dir maps/mp bsp",
+                                                  .settleMs = c.settle,
+                                                  .fromAsked = c.fromAsked,
+                                                  .went = [&] { wentAt = rig.clock.nowMs(); }});
         ASSERT_TRUE(query.wait());
-        EXPECT_EQ(rig.clock.nowMs(), std::max<std::int64_t>(settle, 600 + 300));
+        ASSERT_GE(wentAt, 0);
+        EXPECT_EQ(rig.clock.nowMs() - wentAt, c.readAfterItWent);
         EXPECT_TRUE(query.reply()->replied);
+        EXPECT_EQ(rig.secondTries, c.aheadAskedAgain ? 1 : 0);
+    }
+}
+
+TEST(CommandQueue, ADatagramThatCameAsTheWaitEndedIsReadBeforeTheVerdict) {
+    // The request goes once (but where its second try is due): taken for unanswered, it would be
+    // named and its window would say it did not take.
+    struct Case {
+        const char* name;
+        bool query;
+        // When the reply lands in the socket, and how long after that the program notices it.
+        std::int64_t replyAt;
+        std::int64_t wakeMs = 0;
+        // The program busy (a large file saved on a loaded machine) from 5 ms on.
+        std::int64_t stallMs = 0;
+        bool resent = false;
+    };
+    const Case cases[] = {
+        {"a command's datagram in the turn its gap ends", false, RequestBudget::kGapMs},
+        {"a query's reply in the turn its wait ends", true, RequestBudget::kGapMs},
+        {"noticed after the timers", false, RequestBudget::kGapMs - 10, 50},
+        {"the program stalled past the wait", false, 40, 0, 2000},
+        {"in the turn its second try is due", true, RequestBudget::kPeriodMs, 0, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Rig rig;
+        rig.wakeMs = c.wakeMs;
+        std::optional<base::CaptureReply> got;
+        const base::Ticket ticket =
+            rig.queue.add({.command = "unbanUser Bob",
+                           .settleMs = c.query ? std::optional<std::int64_t>(300) : std::nullopt,
+                           .resends = c.resent ? 1 : 0,
+                           .done = [&](const base::CaptureReply& reply) { got = reply; }});
+        // Sent by the server once the request reached it: after the queue set its wait.
+        rig.replyIn(c.replyAt, "print\n");
+        if (c.stallMs > 0)
+            rig.clock.schedule(5, [&] { rig.clock.spend(c.stallMs); });
+        rig.clock.advance(c.stallMs + 3000);
+        ASSERT_TRUE(got.has_value());
+        EXPECT_TRUE(got->replied);
+        EXPECT_EQ(got->sends, 1);
+        EXPECT_TRUE(rig.named.isEmpty());
+        // Answered: the server dropped nothing, and what comes next keeps only the gap.
+        EXPECT_FALSE(rig.queue.budget().limited());
+        const std::int64_t asked = rig.clock.nowMs();
+        rig.queue.add({.command = "next"});
+        EXPECT_EQ(rig.sent.back(), (Sent{asked, "next"}));
+    }
+}
+
+TEST(CommandQueue, AReplyThatComesLateIsNoDrop) {
+    // A server far away: every reply takes lateMs. Queries asked back to back, each as the one
+    // before was read, keep the gap and the link's time; none is asked twice, and no limit
+    // slows the next ones.
+    for (const std::int64_t lateMs : {350, 590, 900}) {
+        SCOPED_TRACE(lateMs);
+        Rig rig;
+        std::vector<std::int64_t> readAt;
+        base::Ticket current;
+        std::function<void()> ask = [&] {
+            current =
+                rig.queue.add({.command = "g_gametype",
+                               .settleMs = 300,
+                               .went = [&] { rig.replyIn(lateMs, "\"g_gametype\" is: \"sd^7\""); },
+                               .done =
+                                   [&](const base::CaptureReply& reply) {
+                                       EXPECT_TRUE(reply.replied);
+                                       readAt.push_back(rig.clock.nowMs());
+                                       if (readAt.size() < 30)
+                                           ask();
+                                   }});
+        };
+        ask();
+        rig.clock.advance(60000);
+        ASSERT_EQ(readAt.size(), 30u);
+        EXPECT_EQ(rig.secondTries, 0);
+        EXPECT_FALSE(rig.queue.budget().limited());
+        for (std::size_t i = 1; i < rig.sent.size(); ++i)
+            EXPECT_EQ(rig.sent[i].atMs - rig.sent[i - 1].atMs,
+                      std::max<std::int64_t>(RequestBudget::kGapMs, lateMs))
+                << i;
     }
 }
 
@@ -519,6 +644,101 @@ TEST(RequestBudget, OnceLimitedTheServersBucketIsKept) {
     for (int i = 1; i < RequestBudget::kBurst; ++i)
         EXPECT_EQ(times[i] - times[i - 1], RequestBudget::kGapMs) << i;
     EXPECT_EQ(times[39] - times[38], RequestBudget::kPeriodMs);
+}
+
+TEST(RequestBudget, ALimitIsLetGoAfterAnswersInARowLongerEachTimeItCameBack) {
+    // A limit shown by one drop holds for kBurst answers in a row, by two for twice as many; a
+    // server whose limit comes back once let go keeps it twice as long again.
+    struct Drop {
+        // The requests sent before it, this far apart (0: as early as the budget lets them).
+        int sends;
+        std::int64_t spacingMs;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Drop> drops;
+        int answersToLetGo;
+    };
+    const Case cases[] = {
+        {"one the bucket explains", {{RequestBudget::kBurst + 1, 50}}, RequestBudget::kBurst},
+        {"two in a row", {{3, 0}, {1, 0}}, 2 * RequestBudget::kBurst},
+        {"one more while it held",
+         {{RequestBudget::kBurst + 1, 50}, {2, 0}},
+         2 * RequestBudget::kBurst},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RequestBudget budget;
+        std::int64_t at = 0;
+        const auto send = [&](std::int64_t spacingMs = 0) {
+            at = spacingMs > 0 ? at + spacingMs : budget.earliest(at);
+            budget.sent(at);
+        };
+        for (const Drop& drop : c.drops) {
+            for (int i = 0; i < drop.sends; ++i)
+                send(drop.spacingMs);
+            budget.dropped(at);
+        }
+        ASSERT_TRUE(budget.limited());
+        for (int i = 1; i <= c.answersToLetGo; ++i) {
+            send();
+            budget.answered();
+            EXPECT_EQ(budget.limited(), i < c.answersToLetGo) << i;
+        }
+        // The gap again.
+        EXPECT_EQ(budget.earliest(at), at + RequestBudget::kGapMs);
+        // The bucket was kept: filled again, the next drop it explains brings the limit back,
+        // for twice as many answers.
+        for (int i = 0; i <= RequestBudget::kBurst; ++i)
+            send(50);
+        budget.dropped(at);
+        ASSERT_TRUE(budget.limited());
+        for (int i = 0; i < 2 * c.answersToLetGo - 1; ++i) {
+            send();
+            budget.answered();
+        }
+        EXPECT_TRUE(budget.limited());
+        send();
+        budget.answered();
+        EXPECT_FALSE(budget.limited());
+    }
+}
+
+TEST(RequestBudget, AReplyBeforeTheSecondTryUndoesTheDrop) {
+    // Whatever the drop had shown, the spacing after it and the limit go with it.
+    struct Case {
+        const char* name;
+        // Requests sent within a period before the drop.
+        int sent;
+        bool limitedBefore;
+    };
+    const Case cases[] = {
+        {"one the gap would explain", 3, false},
+        {"one the bucket would explain", RequestBudget::kBurst + 1, false},
+        {"while limited", RequestBudget::kBurst + 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RequestBudget budget;
+        std::int64_t at = 0;
+        if (c.limitedBefore) {
+            for (int i = 0; i < 2; ++i) {
+                at = budget.earliest(at);
+                budget.sent(at);
+                budget.dropped(at);
+            }
+        }
+        for (int i = 0; i < c.sent; ++i) {
+            at = c.limitedBefore ? budget.earliest(at) : i * 50;
+            budget.sent(at);
+        }
+        const std::int64_t before = budget.earliest(at);
+        budget.dropped(at);
+        EXPECT_EQ(budget.earliest(at), std::max(before, at + RequestBudget::kPeriodMs));
+        budget.answeredLate();
+        EXPECT_EQ(budget.limited(), c.limitedBefore);
+        EXPECT_EQ(budget.earliest(at), before);
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "base/transport/refusal_box.h"
 #include "base/transport/request_chains.h"
 #include "base/transport/send_checks.h"
+#include "base/transport/silence_watch.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@
 #include <QRegularExpression>
 
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -420,6 +422,84 @@ TEST(RconTransport, ACvarQueryReadsTheServersValue) {
     EXPECT_EQ(rig.server.commands().back(), "sv_hostname");
     // Read after the query's second.
     EXPECT_EQ(rig.world.clock.nowMs(), 1000);
+}
+
+TEST(RconTransport, AnAnswerThatWaitedInTheSocketIsReadBeforeTheVerdict) {
+    // The server unbans the name and says so; the answer must not be taken for none, which Kick
+    // Center would show as "did not take" and keep the name in its local list. Its unban is read
+    // a second after it went and never sent twice.
+    struct Case {
+        const char* name;
+        // The server's answer leaves this much later than the network's own time.
+        std::int64_t serverMs = 0;
+        // Another sender's datagram reaches the program then: the channel holds its next read.
+        std::optional<std::int64_t> strangerAt{};
+        // The program is busy (a large file saved on a loaded machine) from the moment the answer
+        // lands.
+        std::int64_t stallMs = 0;
+    };
+    const Case cases[] = {
+        {"it lands as the read is due", base::Request::kReplyWaitMs - 40},
+        {"it waits while the channel holds its reads", base::Request::kReplyWaitMs - 42,
+         base::Request::kReplyWaitMs - 3},
+        {"the program was stalled past the wait", 0, std::nullopt, 2000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Rig rig;
+        rig.server.setPlayerNames({QStringLiteral("Bob")});
+        rig.server.execute(QStringLiteral("banUser Bob"));
+        ASSERT_EQ(rig.server.bannedNames(), QStringList({"Bob"}));
+        static_cast<simserver::SimServerPeer*>(rig.world.network.peerAt(kServer))
+            ->setExtraLatencyMs(c.serverMs);
+        std::optional<base::Judgement> judged;
+        const base::Ticket unban = rig.transport->SendCommand(
+            {.command = QStringLiteral("unbanUser Bob"),
+             .settleMs = base::Request::kReplyWaitMs,
+             .fromAsked = true,
+             .resends = 0,
+             .done = [&](const base::CaptureReply& reply) {
+                 judged = rig.transport->judge(QStringLiteral("unbanUser Bob"), reply);
+             }});
+        if (c.strangerAt)
+            rig.world.clock.schedule(*c.strangerAt, [&] {
+                rig.world.network.send({kServer.address, 40000}, rig.client(), "x", 0);
+            });
+        if (c.stallMs > 0)
+            rig.world.clock.schedule(2 * rig.world.network.latencyMs(),
+                                     [&] { rig.world.clock.spend(c.stallMs); });
+        rig.world.run(c.stallMs + 3000);
+        ASSERT_TRUE(judged.has_value());
+        EXPECT_TRUE(judged->taken());
+        EXPECT_TRUE(rig.server.bannedNames().isEmpty());
+        EXPECT_EQ(rig.server.commands(), QStringList({"unbanUser Bob"}));
+        EXPECT_FALSE(rig.console.text().contains("did not answer"))
+            << rig.console.text().toStdString();
+    }
+}
+
+TEST(SilenceWatch, ADatagramTheSocketHeldAsTheSilenceFellDueKeepsItAway) {
+    // Two sends without a datagram for five seconds are a silence, unless the socket holds one
+    // that the program, busy, has not read yet.
+    for (const bool held : {false, true}) {
+        SCOPED_TRACE(held ? "held" : "none");
+        platform::SimClock clock;
+        std::vector<bool> told;
+        base::SilenceWatch* watching = nullptr;
+        base::SilenceWatch watch(
+            clock, [&](bool silent) { told.push_back(silent); },
+            [&] {
+                if (held)
+                    watching->datagramReceived();
+            });
+        watching = &watch;
+        watch.requestSent();
+        clock.advance(600);
+        watch.requestSent();
+        clock.advance(base::SilenceWatch::kSilenceMs);
+        EXPECT_EQ(watch.silent(), !held);
+        EXPECT_EQ(told, held ? std::vector<bool>() : std::vector<bool>({true}));
+    }
 }
 
 TEST(RconTransport, LongReplyInSeveralDatagramsKeepsEveryRow) {

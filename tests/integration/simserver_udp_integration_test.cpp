@@ -161,6 +161,48 @@ TEST_F(SimserverProgram, LogsEveryDatagramWithItsPasswordsMasked) {
     EXPECT_FALSE(lines.join(u'\n').contains(QStringLiteral("hidden")));
 }
 
+TEST_F(SimserverProgram, AFarServerSendsItsRepliesLaterInTheirOrder) {
+    // A long reply's datagrams keep their order, and none leaves before the delay.
+    constexpr int kDelayMs = 300;
+    ASSERT_NO_FATAL_FAILURE(
+        start({QStringLiteral("--game"), QStringLiteral("cod2"), QStringLiteral("--players"),
+               QStringLiteral("8"), QStringLiteral("--chunk-size"), QStringLiteral("200"),
+               QStringLiteral("--reply-delay"), QString::number(kDelayMs)}));
+    QElapsedTimer sinceSent;
+    sinceSent.start();
+    ASSERT_TRUE(channel.send(rcon("secret", "status")));
+    std::optional<qint64> firstAfter;
+    ASSERT_TRUE(waitFor(
+        [&] {
+            if (!replies.isEmpty() && !firstAfter)
+                firstAfter = sinceSent.elapsed();
+            return replies.size() >= 4 && replies.last().endsWith("\n\n");
+        },
+        5000));
+    EXPECT_GE(*firstAfter, kDelayMs);
+    QByteArray text;
+    for (const QByteArray& reply : replies)
+        text += reply.mid(kPrint.size());
+    EXPECT_TRUE(text.startsWith("map: mp_toujane\n"));
+    EXPECT_TRUE(text.contains(" Player8^7 "));
+}
+
+TEST(SimserverOptions, AReplyDelayIsANumberOfMilliseconds) {
+    const QString program = qEnvironmentVariable("REZUV_SIMSERVER");
+    if (program.isEmpty())
+        GTEST_SKIP() << "REZUV_SIMSERVER is not set";
+    for (const char* delay : {"-1", "soon", "60001"}) {
+        SCOPED_TRACE(delay);
+        QProcess process;
+        process.start(program,
+                      {QStringLiteral("--game"), QStringLiteral("cod4"), QStringLiteral("--port"),
+                       QStringLiteral("0"), QStringLiteral("--reply-delay"), QLatin1String(delay)});
+        ASSERT_TRUE(process.waitForFinished(5000));
+        EXPECT_EQ(process.exitCode(), 2);
+        EXPECT_TRUE(process.readAllStandardError().contains("--reply-delay"));
+    }
+}
+
 TEST_F(SimserverProgram, RefusesAWrongPassword) {
     ASSERT_NO_FATAL_FAILURE(start({QStringLiteral("--game"), QStringLiteral("coduo")}));
     ASSERT_TRUE(channel.send(rcon("guess", "status")));
@@ -344,6 +386,30 @@ TEST(QtUdpChannel, TalksToAnIPv6PeerAndStillHearsIPv4Senders) {
     // A plain IPv4 sender, not ::ffff:127.0.0.1.
     EXPECT_TRUE(senders.contains(
         platform::Endpoint{QHostAddress(QStringLiteral("127.0.0.1")), peer4.localPort()}));
+}
+
+TEST(QtUdpChannel, ReadsWhatTheSocketHoldsWhenAskedWithoutTheEventLoop) {
+    // A program stalled past a reply's wait asks before it judges: the datagram is there.
+    platform::QtUdpChannel channel;
+    QList<QByteArray> got;
+    channel.setOnDatagram(
+        [&](const QByteArray& datagram, const platform::Endpoint&) { got.append(datagram); });
+    channel.open(QStringLiteral("127.0.0.1"), 9);
+    QUdpSocket sender;
+    ASSERT_TRUE(sender.bind(QHostAddress::LocalHost, 0));
+    sender.writeDatagram(QByteArrayLiteral("print\n"), QHostAddress::LocalHost,
+                         channel.localPort());
+    // No event is handled meanwhile: only the asked read can deliver it.
+    QElapsedTimer elapsed;
+    elapsed.start();
+    while (got.isEmpty() && elapsed.elapsed() < 3000)
+        channel.readWaiting();
+    EXPECT_EQ(got, QList<QByteArray>({"print\n"}));
+    // Closed, it reads nothing.
+    sender.writeDatagram(QByteArrayLiteral("late"), QHostAddress::LocalHost, channel.localPort());
+    channel.close();
+    channel.readWaiting();
+    EXPECT_EQ(got.size(), 1);
 }
 
 TEST(QtUdpChannel, AHandlerMayDestroyItsChannelFromAReadAtOnceOrAtAHoldsEnd) {

@@ -15,6 +15,7 @@
 #include <QProgressBar>
 #include <QSlider>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -53,6 +54,21 @@ std::vector<simserver::SimGameServer::Request> OwnRequests(const SettingsRig& ri
     return own;
 }
 
+// The server's end of the simulated link, whose replies can be made to take longer.
+simserver::SimServerPeer& ServerEnd(SettingsRig& rig) {
+    return *static_cast<simserver::SimServerPeer*>(
+        rig.world.network.peerAt({QHostAddress(QStringLiteral("127.0.0.1")), 28960}));
+}
+
+// Every reply takes roundTripMs from the request's send: a server on another continent.
+void SetRoundTrip(SettingsRig& rig, std::int64_t roundTripMs) {
+    ServerEnd(rig).setExtraLatencyMs(roundTripMs - 2 * rig.world.network.latencyMs());
+}
+
+// Lets time pass until the server has received `count` of the program's requests (at most a
+// minute); false when it did not.
+bool RunUntilReceived(SettingsRig& rig, std::size_t count);
+
 // Their commands: all of them, or those the server dropped.
 QStringList OwnCommands(const SettingsRig& rig, bool droppedOnly) {
     QStringList commands;
@@ -61,6 +77,18 @@ QStringList OwnCommands(const SettingsRig& rig, bool droppedOnly) {
             commands.append(request.command);
     }
     return commands;
+}
+
+bool RunUntilReceived(SettingsRig& rig, std::size_t count) {
+    return rig.world.clock.runUntil([&] { return OwnRequests(rig).size() >= count; }, 60000);
+}
+
+// The read-back's queries the server received since the last look, the status at a run's end
+// left out.
+std::vector<simserver::SimGameServer::Request> FreshQueries(SettingsRig& rig) {
+    std::vector<simserver::SimGameServer::Request> queries = rig.fresh();
+    std::erase_if(queries, [](const auto& request) { return request.command == "status"; });
+    return queries;
 }
 
 TEST(CommandRoad, TwoAnnouncedClicksEndOnTheLastInEveryGame) {
@@ -411,13 +439,14 @@ TEST(CommandRoad, ABatchCommandTheServerDroppedGoesAgainAndIsNamedOnlyWhenThatWa
             }
         }
         EXPECT_EQ(window.control<QProgressBar>("pbWeaponType")->value(), 0);
-        // One drop costs the batch the tick its second try takes, a refill period after the
-        // first, and no more: its last step reaches the server one tick late at most. Two in a
+        // One drop costs the batch its second try, a refill period after the first, and the
+        // refill period after that, no more: the steps after it keep their interval. Two in a
         // row show a server that drops requests, which sets the pace from then on.
         const auto own = OwnRequests(rig);
-        const int steps = static_cast<int>(own.size()) - 1;
+        const int gaps = static_cast<int>(own.size()) - 1;
         if (c.tries == 1) {
-            EXPECT_LE(own.back().atMs - own.front().atMs, steps * 800 + 100)
+            EXPECT_LE(own.back().atMs - own.front().atMs,
+                      (gaps - 2) * 800 + 2 * base::RequestBudget::kPeriodMs + 100)
                 << own.back().atMs - own.front().atMs;
         }
         // The console tells each step once; a second try is marked as such.
@@ -533,6 +562,154 @@ TEST(CommandRoad, ASetAnotherSendersFullLimitDroppedGoesAgainWhenTheLimitHasRoom
             else
                 EXPECT_LE(apart, base::RequestBudget::kPeriodMs) << i;
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CommandRoad, AReadBackFromAServerFarAwayKeepsItsPaceAndTheLinksTime) {
+    // Every reply takes 350 ms: a query is read as its reply comes and the next goes a tick
+    // after that. None is taken for dropped, and no limit slows the next run.
+    for (const char* windowName : {"frmDialogGeneral", "frmDialogCoD4"}) {
+        SCOPED_TRACE(windowName);
+        SettingsRig rig(simserver::Game::CoD4, "cod4");
+        SetRoundTrip(rig, 350);
+        auto& window = rig.show<SettingsWindow>(name(windowName));
+        for (int run = 0; run < 2; ++run) {
+            SCOPED_TRACE(run);
+            rig.fresh();
+            SettingsRig::click(window, "cmdGetServerInfo");
+            ASSERT_TRUE(RunRetrieve(rig, window));
+            rig.world.run(1000);
+            const auto queries = FreshQueries(rig);
+            ASSERT_GT(queries.size(), 10u);
+            for (std::size_t i = 1; i < queries.size(); ++i)
+                EXPECT_EQ(queries[i].atMs - queries[i - 1].atMs, 350 + 300)
+                    << queries[i].command.toStdString();
+            EXPECT_TRUE(AllAnswered(rig.server));
+            EXPECT_FALSE(rig.transport().queue().budget().limited());
+            const QString console = rig.console.text();
+            EXPECT_FALSE(console.contains("Not read from the server")) << console.toStdString();
+        }
+    }
+}
+
+TEST(CommandRoad, ALongReadBackComesBackToItsPaceAfterALateOrALostReply) {
+    // In the second half of a Call of Duty 4 read-back, where the program's own requests would
+    // have filled a Quake-3 server's limit: a reply that comes late is no drop; a lost one slows
+    // the next queries only until the server has answered enough of them in a row.
+    struct Case {
+        const char* name;
+        // The queries (counted from 0) whose reply comes 700 ms late, or is lost.
+        std::vector<std::size_t> late;
+        std::vector<std::size_t> lost;
+        // Of the next run's queries, how many go at the pace from its start.
+        std::size_t atPaceFrom;
+    };
+    const Case cases[] = {
+        {"a late reply", {24}, {}, 0},
+        {"a late reply, then a second", {24, 30}, {}, 0},
+        {"a lost reply", {}, {24}, 0},
+        {"two lost within 11 s", {}, {24, 30}, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameRig rig("frmDialogCoD4");
+        const auto rows = rig.table().readBack;
+        GiveDistinctValues(rig.server, rows);
+        SettingsWindow& window = rig.window();
+        rig.fresh();
+        SettingsRig::click(window, "cmdGetServerInfo");
+        for (std::size_t query = 0; query < rows.size(); ++query) {
+            const bool late = std::ranges::count(c.late, query) > 0;
+            const bool lost = std::ranges::count(c.lost, query) > 0;
+            if (!late && !lost)
+                continue;
+            ASSERT_TRUE(RunUntilReceived(rig, query));
+            if (late)
+                ServerEnd(rig).setExtraLatencyMs(700);
+            rig.server.setSilent(lost);
+            ASSERT_TRUE(RunUntilReceived(rig, query + 1));
+            ServerEnd(rig).setExtraLatencyMs(0);
+            rig.server.setSilent(false);
+        }
+        ASSERT_TRUE(RunRetrieve(rig, window));
+        ExpectDistinctValuesShown(window, rows);
+        const auto first = FreshQueries(rig);
+        // A lost query was asked again, a late one was not.
+        EXPECT_EQ(first.size(), rows.size() + c.lost.size());
+        EXPECT_FALSE(rig.console.text().contains("Not read from the server"))
+            << rig.console.text().toStdString();
+        if (c.lost.size() < 2) {
+            // The run's last queries are back at its pace.
+            for (std::size_t i = first.size() - 5; i < first.size(); ++i)
+                EXPECT_EQ(first[i].atMs - first[i - 1].atMs, 600) << i;
+        }
+
+        SettingsRig::click(window, "cmdGetServerInfo");
+        ASSERT_TRUE(RunRetrieve(rig, window));
+        const auto next = FreshQueries(rig);
+        ASSERT_EQ(next.size(), rows.size());
+        for (std::size_t i = std::max<std::size_t>(1, c.atPaceFrom); i < next.size(); ++i)
+            EXPECT_EQ(next[i].atMs - next[i - 1].atMs, 600) << i;
+        EXPECT_FALSE(rig.transport().queue().budget().limited());
+        EXPECT_TRUE(AllAnswered(rig.server) == c.lost.empty());
+    }
+}
+
+TEST(CommandRoad, ABatchStepNeverGoesSoonerThanItsIntervalAfterTheStepBefore) {
+    // Whatever delayed a step (its second try, a reply that came while that waited, a slow
+    // link, another sender's burst into the server's limit), the next keeps the batch's pace.
+    struct Case {
+        const char* name;
+        std::function<void(GameRig&)> before;
+        // What happens just before the third step reaches the server.
+        std::function<void(GameRig&)> disturb;
+    };
+    const auto nothing = [](GameRig&) {};
+    const Case cases[] = {
+        {"a step dropped once", nothing, [](GameRig& rig) { AnotherClientAsks(rig); }},
+        {"a step's reply late while its second try waits", nothing,
+         [](GameRig& rig) {
+             ServerEnd(rig).setExtraLatencyMs(700);
+             rig.world.clock.schedule(100, [&rig] { ServerEnd(rig).setExtraLatencyMs(0); });
+         }},
+        {"every reply 350 ms late", [](GameRig& rig) { SetRoundTrip(rig, 350); }, nothing},
+        {"another sender's burst into the limit",
+         [](GameRig& rig) {
+             rig.server.setThrottle(false);
+             rig.server.setRateLimit(true);
+         },
+         [](GameRig& rig) { AForeignSenderFillsTheLimit(rig); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameRig rig("frmDialogCoD2");
+        c.before(rig);
+        SettingsWindow& window = rig.window();
+        rig.fresh();
+        SettingsRig::click(window, "cmdSniperOnly");
+        ASSERT_TRUE(RunUntilReceived(rig, 2));
+        rig.world.clock.advance(780);
+        c.disturb(rig);
+        rig.world.run(60000);
+        const auto own = OwnRequests(rig);
+        ASSERT_EQ(window.control<QProgressBar>("pbWeaponType")->value(), 0);
+        for (std::size_t i = 1; i < own.size(); ++i) {
+            const bool again = own[i].command == own[i - 1].command;
+            EXPECT_GE(own[i].atMs - own[i - 1].atMs, again ? base::RequestBudget::kPeriodMs : 800)
+                << own[i].command.toStdString();
+        }
+        // Every step holds on the server.
+        for (const auto& request : own) {
+            const QStringList words = request.command.split(u' ');
+            ASSERT_EQ(words.size(), 2) << request.command.toStdString();
+            EXPECT_EQ(rig.server.cvar(words[0]), words[1]) << request.command.toStdString();
+        }
+        EXPECT_FALSE(rig.console.text().contains("did not answer"))
+            << rig.console.text().toStdString();
     }
 }
 

@@ -209,7 +209,8 @@ TEST(WeaponBatch, ARunningBatchGoesOnThroughARetrieveRun) {
     rig.world.run(1500);
     SettingsRig::click(window, "cmdGetServerInfo");
     EXPECT_FALSE(window.isEnabled());
-    rig.world.run(15000);
+    // A step that waited for its turn behind a query keeps the batch's interval to the next.
+    rig.world.run(20000);
     QStringList batchCommands;
     QStringList queries;
     for (const QString& command : rig.received())

@@ -1,6 +1,6 @@
 // simserver --game cod|coduo|cod2|cod4 --port N --rcon PASSWORD [--players N | --names FILE]
 //           [--bind ADDRESS]
-//           [--chunk-size BYTES] [--no-throttle] [--rate-limit] [--log FILE]
+//           [--chunk-size BYTES] [--no-throttle] [--rate-limit] [--reply-delay MS] [--log FILE]
 //           [--say SLOT:TEXT]... [--farewell SLOT:TEXT]... [--file PATH]...
 //           [--remoteip PORT] [--flood | --console] [--lacks CVAR]...
 // A simulated game server on real UDP, for the integration tests and for trying the program
@@ -55,6 +55,8 @@ bool readSays(const QStringList& values, std::vector<Say>& says) {
 // later.
 constexpr int kFirstSayMs = 4000;
 constexpr int kSayGapMs = 3000;
+// A minute: longer than any link, and within a timer's reach.
+constexpr int kLongestReplyDelayMs = 60000;
 
 }  // namespace
 
@@ -93,6 +95,11 @@ int main(int argc, char** argv) {
         QStringLiteral("Also keep the Quake-3 engine's rcon limit: a burst of ten requests, then "
                        "one a second, for each sender address (all its ports together: two "
                        "programs on one machine, or behind one router, share it)."));
+    const QCommandLineOption replyDelayOption(
+        QStringLiteral("reply-delay"),
+        QStringLiteral("Every datagram the server sends (its replies, the chat stream) leaves MS "
+                       "milliseconds later, in order: the link of a server on another continent."),
+        QStringLiteral("ms"));
     const QCommandLineOption logOption(
         QStringLiteral("log"),
         QStringLiteral("Appends a line for every datagram received: time, whether the password "
@@ -137,9 +144,9 @@ int main(int argc, char** argv) {
                        "\"unknown command: CVAR\"; repeatable."),
         QStringLiteral("cvar"));
     parser.addOptions({gameOption, portOption, rconOption, playersOption, namesOption, bindOption,
-                       chunkOption, noThrottleOption, rateLimitOption, logOption, sayOption,
-                       farewellOption, fileOption, remoteIpOption, floodOption, consoleOption,
-                       lacksOption});
+                       chunkOption, noThrottleOption, rateLimitOption, replyDelayOption, logOption,
+                       sayOption, farewellOption, fileOption, remoteIpOption, floodOption,
+                       consoleOption, lacksOption});
     parser.process(app);
 
     simserver::Game game;
@@ -223,6 +230,13 @@ int main(int argc, char** argv) {
                             .arg(parser.value(logOption), log.errorString()));
     }
     simserver::UdpServerHost host(server);
+    if (parser.isSet(replyDelayOption)) {
+        const int delay = parser.value(replyDelayOption).toInt(&ok);
+        if (!ok || delay < 0 || delay > kLongestReplyDelayMs)
+            return fail(QStringLiteral("--reply-delay must be a number from 0 to %1")
+                            .arg(kLongestReplyDelayMs));
+        host.setReplyDelayMs(delay);
+    }
     if (log.isOpen()) {
         host.setLog([&log](const QString& line) {
             log.write(line.toUtf8() + '\n');

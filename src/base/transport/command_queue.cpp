@@ -55,6 +55,10 @@ struct CommandQueue::Entry {
     std::int64_t sentAt = 0;
     // The datagrams that came since it first went.
     int replies = 0;
+    // How far the last look for its datagram has come since its wait ended or its second try's
+    // turn came (see lastLook).
+    enum class Look { None, TurnOver, SocketRead };
+    Look look = Look::None;
     ConsoleBuffer text;
 
     bool givenUp() const { return ticket && ticket->givenUp; }
@@ -167,7 +171,7 @@ Ticket CommandQueue::add(Request request) {
     entry->ticket = state;
     if (entry->query) {
         const std::int64_t settle = *request.settleMs;
-        entry->settleMs = request.fromAsked ? Request::kReplyFloorMs : settle;
+        entry->settleMs = request.fromAsked ? std::min(settle, Request::kReplyWaitMs) : settle;
         entry->readAt = request.fromAsked ? m_clock.nowMs() + settle : 0;
         entry->resendsLeft = request.resends.value_or(Request::kResends);
     } else {
@@ -262,7 +266,16 @@ void CommandQueue::pump() {
         m_stepping = false;
         if (!runAll(after) || outcome == Outcome::Waiting)
             return;
+        if (outcome == Outcome::Drain && !drain())
+            return;
     }
+}
+
+bool CommandQueue::drain() {
+    // Outside a step: what the socket held comes in through replyArrived, which may pump.
+    const std::shared_ptr<bool> alive = m_alive;
+    m_wire.drain();
+    return *alive;
 }
 
 CommandQueue::Outcome CommandQueue::step(Afters& after) {
@@ -292,10 +305,7 @@ std::optional<CommandQueue::Outcome> CommandQueue::endHold(Entry& head, std::int
                                                            Afters& after) {
     const bool givenUp = head.givenUp();
     const bool answered = head.replies > 0;
-    // A command is done with its datagram once its own hold (an announcement's wait) is
-    // over, and waits for one no longer than the server's gap.
-    const std::int64_t until =
-        head.query || answered ? head.holdUntil : std::max(head.holdUntil, head.answerBy);
+    const std::int64_t until = waitsUntil(head);
     if (now < until && !givenUp) {
         arm(until);
         return Outcome::Waiting;
@@ -304,6 +314,8 @@ std::optional<CommandQueue::Outcome> CommandQueue::endHold(Entry& head, std::int
         finish(after);
         return Outcome::Again;
     }
+    if (const std::optional<Outcome> looking = lastLook(head, now))
+        return *looking;
     // No reply: the server drops requests, so from now on they keep within the limit such a
     // server keeps; the request is asked once more when that is safe, a refill period after it
     // went. A server known to be silent tells nothing by it.
@@ -318,21 +330,26 @@ std::optional<CommandQueue::Outcome> CommandQueue::endHold(Entry& head, std::int
     }
     --head.resendsLeft;
     head.stage = Entry::Stage::Second;
+    head.look = Entry::Look::None;
     return std::nullopt;
 }
 
 CommandQueue::Outcome CommandQueue::sendHead(Entry& head, std::int64_t now, Afters& after) {
+    const bool first = head.stage == Entry::Stage::Start;
+    if (!first && head.replies > 0) {
+        // The reply came late, while the second try waited for its turn.
+        finish(after);
+        return Outcome::Again;
+    }
     const std::int64_t at = m_budget.earliest(now);
     if (at > now) {
         arm(at);
         return Outcome::Waiting;
     }
-    if (head.stage == Entry::Stage::Second && head.replies > 0) {
-        // The reply came late, while the second try waited for its turn.
-        finish(after);
-        return Outcome::Again;
+    if (!first) {
+        if (const std::optional<Outcome> looking = lastLook(head, now))
+            return *looking;
     }
-    const bool first = head.stage == Entry::Stage::Start;
     if (head.query && first)
         m_wire.clearReplies();
     // The server's gap counts from when the datagram was handed over; the hold from when the
@@ -360,21 +377,61 @@ CommandQueue::Outcome CommandQueue::sendHead(Entry& head, std::int64_t now, Afte
     head.sentAt = gone;
     const std::int64_t hold = head.query ? head.settleMs : head.holdAfterMs;
     head.stage = Entry::Stage::Hold;
+    head.look = Entry::Look::None;
     head.holdUntil = std::max(gone + hold, head.readAt);
     head.answerBy = gone + RequestBudget::kGapMs;
     return Outcome::Again;
 }
 
-void CommandQueue::tickRead(const Ticket::State& state) {
+CommandQueue::Entry* CommandQueue::holding(const Ticket::State& state) const {
     if (m_entries.empty())
-        return;
+        return nullptr;
     Entry& head = *m_entries.front();
-    if (head.ticket.get() != &state || head.stage != Entry::Stage::Hold)
+    return head.ticket.get() == &state && head.stage == Entry::Stage::Hold ? &head : nullptr;
+}
+
+void CommandQueue::tickRead(const Ticket::State& state) {
+    // A reply due at the tick may wait in the socket while the tick runs first.
+    if (const Entry* held = holding(state); held && held->replies == 0 && !drain())
         return;
+    Entry* held = holding(state);
+    if (!held)
+        return;
+    Entry& head = *held;
     const std::int64_t now = m_clock.nowMs();
     if (head.replies > 0 || head.holdUntil - now <= kTickSlackMs)
         head.holdUntil = std::min(head.holdUntil, now);
+    // The tick is the window's own look: what it has not found now is not there.
+    if (head.replies == 0 && now >= waitsUntil(head))
+        head.look = Entry::Look::SocketRead;
     pump();
+}
+
+std::int64_t CommandQueue::waitsUntil(const Entry& head) const {
+    // A request is done with its datagram once its own hold (an announcement's wait, a query's
+    // read) is over, and waits for one until the server's gap has passed since it went: a slow
+    // link's reply comes after a read's 300 ms, and is no drop. A server known to be silent
+    // sends none.
+    const bool awaits = head.replies == 0 && !(head.query && m_wire.silent());
+    return awaits ? std::max(head.holdUntil, head.answerBy) : head.holdUntil;
+}
+
+std::optional<CommandQueue::Outcome> CommandQueue::lastLook(Entry& head, std::int64_t now) {
+    switch (head.look) {
+        case Entry::Look::None:
+            // First the rest of this turn: a datagram due at the same moment comes in it.
+            head.look = Entry::Look::TurnOver;
+            arm(now);
+            return Outcome::Waiting;
+        case Entry::Look::TurnOver:
+            // Then the socket: a program stalled past the wait finds its timer due before the
+            // datagram the socket has held meanwhile.
+            head.look = Entry::Look::SocketRead;
+            return Outcome::Drain;
+        case Entry::Look::SocketRead:
+            break;
+    }
+    return std::nullopt;
 }
 
 void CommandQueue::finish(Afters& after) {
@@ -408,14 +465,33 @@ void CommandQueue::replyArrived(QByteArrayView cleaned) {
     Entry& head = *m_entries.front();
     if (head.stage == Entry::Stage::Start)
         return;
-    ++head.replies;
+    const bool first = ++head.replies == 1;
     // A command keeps its answer too: a datagram back says only that it arrived, and its text
     // says whether it was taken.
     head.text.appendReplyAnsi(cleaned);
-    if (head.query)
+    const bool late = head.stage == Entry::Stage::Second;
+    if (first) {
+        if (late)
+            m_budget.answeredLate();
+        else
+            m_budget.answered();
+    }
+    // It came while its second try waited: that need not go, nor wait for its turn.
+    if (late) {
+        pump();
         return;
-    // A command's datagram ends its wait at once (its announcement's hold aside).
-    if (head.stage == Entry::Stage::Hold && m_clock.nowMs() >= head.holdUntil)
+    }
+    // The wait for a datagram is over: its own hold alone is left.
+    if (m_clock.nowMs() < head.holdUntil) {
+        if (first)
+            arm(head.holdUntil);
+        return;
+    }
+    // A command's datagram ends its wait at once (its announcement's hold aside); a query's, once
+    // its read is due, after the datagrams that came with it: a reply of several comes together.
+    if (head.query)
+        arm(m_clock.nowMs());
+    else
         pump();
 }
 

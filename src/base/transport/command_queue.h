@@ -51,6 +51,9 @@ public:
         // The server has stopped answering: a query without a reply is not asked again, and
         // tells nothing of a limit.
         std::function<bool()> silent = [] { return false; };
+        // Reads what the socket holds now, each datagram through replyArrived: done before a
+        // request is taken for unanswered and before its second try goes.
+        std::function<void()> drain = [] {};
         // A command got no datagram back, also after its second try, or could not be tried
         // again; tally is its run's, when it was asked for in one.
         std::function<void(const QString& command, const std::shared_ptr<Unanswered>& tally)>
@@ -93,7 +96,8 @@ private:
     friend class Ticket;
     struct Entry;
     using Afters = std::vector<std::function<void()>>;
-    enum class Outcome { Waiting, Again };
+    // Again: step once more; Drain: read the socket first, then step once more.
+    enum class Outcome { Waiting, Again, Drain };
 
     // One step of the head of the queue: it leaves, holds the wire on, or goes.
     Outcome step(Afters& after);
@@ -107,6 +111,15 @@ private:
     void dropAll(Afters& after);
     // Runs what a step left to run after it; false when one of them ended the queue.
     bool runAll(const Afters& after);
+    // The wire's drain; false when what came ended the queue.
+    bool drain();
+    // The head, when it is the request of state and holds the wire.
+    Entry* holding(const Ticket::State& state) const;
+    // Until when the head holding the wire waits for its datagram.
+    std::int64_t waitsUntil(const Entry& head) const;
+    // Before the head is taken for unanswered, or its second try goes: the rest of the turn runs,
+    // then the socket is read; none once both were done.
+    std::optional<Outcome> lastLook(Entry& head, std::int64_t now);
     void arm(std::int64_t at);
     void disarm();
     // The say line of an announced unit and its tail, both at once; false, pushing nothing, when

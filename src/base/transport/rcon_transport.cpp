@@ -24,20 +24,23 @@ RconTransport::RconTransport(const platform::Services& services, platform::UdpCh
       m_console(console),
       m_replyBuffer(replyBuffer),
       m_fields(std::move(fields)),
-      m_silence(*services.clock,
-                [this](bool silent) {
-                    // The requests lost to the silence tell nothing of the server's limit.
-                    if (silent)
-                        m_queue.budget().forgetLimit();
-                    if (m_onSilence)
-                        m_onSilence(silent);
-                }),
+      m_silence(
+          *services.clock,
+          [this](bool silent) {
+              // The requests lost to the silence tell nothing of the server's limit.
+              if (silent)
+                  m_queue.budget().forgetLimit();
+              if (m_onSilence)
+                  m_onSilence(silent);
+          },
+          [this] { m_udp.readWaiting(); }),
       m_queue(
           *services.clock,
           {.open = [this] { return connected(); },
            .send = [this](const QString& command, bool again) { return sendNow(command, again); },
            .clearReplies = [this] { m_replyBuffer.clear(); },
            .silent = [this] { return m_silence.silent(); },
+           .drain = [this] { m_udp.readWaiting(); },
            .unanswered =
                [this](const QString& command, const std::shared_ptr<Unanswered>& tally) {
                    unanswered(command, tally);

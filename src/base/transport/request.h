@@ -63,11 +63,10 @@ using Lifetime = std::weak_ptr<const void>;
 struct Request {
     // An announced unit's wait between its say line and its command.
     static constexpr std::int64_t kAnnouncementMs = 2000;
-    // A query read from when it was asked is still read no sooner than this after it went.
-    static constexpr std::int64_t kReplyFloorMs = 300;
     // A query without a reply is asked this many times more.
     static constexpr int kResends = 1;
-    // A window that waits for a reply reads it a second after it asked.
+    // A window that waits for a reply reads it a second after it asked; a query read from when it
+    // was asked still has this long for its reply after it went.
     static constexpr std::int64_t kReplyWaitMs = 1000;
 
     QString command{};
@@ -79,8 +78,9 @@ struct Request {
     // so every datagram in that time is its reply. None: a command, done with its datagram or
     // the server's gap.
     std::optional<std::int64_t> settleMs{};
-    // The reply is read settleMs after it was asked for, not after it went (it may have waited
-    // its turn), and at least kReplyFloorMs after it went.
+    // The reply is read settleMs after it was asked for, not after it went (a window's own timing
+    // from the asking, as the two seconds between a warning and its kick), yet no sooner than a
+    // whole reply wait (kReplyWaitMs, or settleMs when shorter) after it went.
     bool fromAsked = false;
     // Tries after the first when no datagram came back. None: a query kResends; a command once
     // more when a second send leaves the server as one would (RepeatsSafely), else never.

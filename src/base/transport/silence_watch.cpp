@@ -4,8 +4,9 @@
 
 namespace base {
 
-SilenceWatch::SilenceWatch(platform::Clock& clock, std::function<void(bool silent)> changed)
-    : m_clock(clock), m_changed(std::move(changed)) {}
+SilenceWatch::SilenceWatch(platform::Clock& clock, std::function<void(bool silent)> changed,
+                           std::function<void()> drain)
+    : m_clock(clock), m_changed(std::move(changed)), m_drain(std::move(drain)) {}
 
 SilenceWatch::~SilenceWatch() {
     m_clock.cancel(m_task);
@@ -48,6 +49,12 @@ void SilenceWatch::arm(std::int64_t ms) {
 
 void SilenceWatch::expire() {
     m_task = 0;
+    if (m_drain) {
+        m_drain();
+        // A datagram the socket held: no silence (its arrival armed nothing).
+        if (m_unanswered == 0)
+            return;
+    }
     if (m_unanswered < 2) {
         // One send lost: the next one tells.
         m_due = true;

@@ -3,7 +3,8 @@
 // kSilenceMs. One request alone is no proof: a busy server drops one that comes too soon after
 // another client's, and answers the next. So the silence begins only once a second send, too,
 // has had no datagram: at kSilenceMs when it went before, else kConfirmMs after it went. The
-// first datagram that comes back ends the silence.
+// first datagram that comes back ends the silence, and one the socket holds when the silence is
+// due (the program was stalled) keeps it from beginning.
 
 #include <cstdint>
 #include <functional>
@@ -20,8 +21,10 @@ public:
     // How long the second send of a silence that is due waits for its datagram.
     static constexpr std::int64_t kConfirmMs = 1000;
 
-    // changed(true) when the silence begins, changed(false) when a datagram ends it.
-    SilenceWatch(platform::Clock& clock, std::function<void(bool silent)> changed);
+    // changed(true) when the silence begins, changed(false) when a datagram ends it. drain reads
+    // what the socket holds, each datagram through datagramReceived.
+    SilenceWatch(platform::Clock& clock, std::function<void(bool silent)> changed,
+                 std::function<void()> drain = {});
     ~SilenceWatch();
     SilenceWatch(const SilenceWatch&) = delete;
     SilenceWatch& operator=(const SilenceWatch&) = delete;
@@ -39,6 +42,7 @@ private:
 
     platform::Clock& m_clock;
     std::function<void(bool)> m_changed;
+    std::function<void()> m_drain;
     // The sends since the last datagram came.
     int m_unanswered = 0;
     // kSilenceMs have passed since the first of them.

@@ -22,6 +22,7 @@ void RetrieveRun::begin() {
     m_running = true;
     m_endAtNextTick = false;
     m_finishAsked = false;
+    m_held = false;
     show(0);
     if (!m_turns) {
         start();
@@ -58,10 +59,15 @@ void RetrieveRun::tick() {
         finish();
         return;
     }
-    // A step that reads an answer holds until there is one to read.
+    // A step that reads an answer holds until there is one to read. Asking may read the reply
+    // in (answerCame): this tick reads it.
     const int next = m_step + 1;
-    if (next % 2 == 0 && !m_endAtNextTick && next <= 2 * static_cast<int>(m_rows.size()) &&
-        m_handlers.answered && !m_handlers.answered())
+    const bool reads =
+        next % 2 == 0 && !m_endAtNextTick && next <= 2 * static_cast<int>(m_rows.size());
+    m_asking = true;
+    m_held = reads && m_handlers.answered && !m_handlers.answered();
+    m_asking = false;
+    if (m_held)
         return;
     show(m_step + 1);
     if (m_endAtNextTick) {
@@ -87,6 +93,15 @@ void RetrieveRun::tick() {
     }
     if (m_running && m_step == m_lastStep)
         finish();
+}
+
+void RetrieveRun::answerCame() {
+    // A reply that came a moment late (a server far away) costs the run that moment, not a tick.
+    if (!m_running || !m_held || m_asking)
+        return;
+    m_timer.setEnabled(false);
+    m_timer.setEnabled(true);
+    tick();
 }
 
 void RetrieveRun::show(int step) {

@@ -2,7 +2,8 @@
 // A settings window's read-back as a step machine on its 300 ms timer: each tick is one step,
 // odd steps query a cvar, even steps read its answer, and the step after the last row ends it.
 // A run waits for its turn behind another window's run, and a step that reads an answer waits
-// until the query has had its reply read (the query may have waited its own turn on the wire).
+// until the query has had its reply read (the query may have waited its own turn on the wire, or
+// its reply the link's time): it then runs as the reply comes, and the ticks count from there.
 
 #include "settings/model/window_table.h"
 
@@ -47,6 +48,9 @@ public:
     // Ends the run at its next step, whatever that step would have waited for (the window's
     // close box).
     void finishAtNextStep() { m_finishAsked = m_running; }
+    // The last query's reply has been read: a step that waited for it runs now, and the next
+    // tick comes an interval later.
+    void answerCame();
 
     bool running() const { return m_running; }
     bool waitingTurn() const { return m_running && m_turn.active() && !m_turn.granted(); }
@@ -68,6 +72,9 @@ private:
     // The short run has had its last step: the next tick only ends it.
     bool m_endAtNextTick = false;
     bool m_finishAsked = false;
+    // A step waits for the last query's reply; a tick asks whether it came.
+    bool m_held = false;
+    bool m_asking = false;
     int m_step = 0;
     int m_lastStep = 0;
 };

@@ -89,8 +89,16 @@ void WeaponBatches::tick(Batch& batch) {
     m_link.send(
         Command(*batch.row, step),
         [alive, sending] {
-            if (*alive)
-                sending->waiting = false;
+            if (!*alive)
+                return;
+            sending->waiting = false;
+            // The next step an interval after this one went, however long this one waited for
+            // its turn on the wire (behind a second try, or the server's limit): a step sent
+            // closer after it would be dropped by the server.
+            if (sending->timer->enabled()) {
+                sending->timer->setEnabled(false);
+                sending->timer->setEnabled(true);
+            }
         },
         m_steps, batch.tally);
     if (*alive && step == steps) {

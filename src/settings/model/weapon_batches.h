@@ -1,7 +1,7 @@
 #pragma once
 // The weapon batches of a window: each runs on a timer of its own and sends one command a tick,
-// and the batches of one group count their steps on the group's one progress bar, whose value
-// is their whole run state.
+// the next an interval after the one before went, and the batches of one group count their
+// steps on the group's one progress bar, whose value is their whole run state.
 
 #include "settings/model/window_table.h"
 

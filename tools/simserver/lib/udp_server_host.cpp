@@ -3,6 +3,7 @@
 #include "request_log.h"
 
 #include <QNetworkDatagram>
+#include <QTimer>
 #include <QUdpSocket>
 
 namespace simserver {
@@ -14,7 +15,7 @@ UdpServerHost::UdpServerHost(SimGameServer& server)
                      [this] { readPending(); });
     // The chat stream leaves from the server's own socket, as its replies do.
     m_server.setUconSender([this](const SimGameServer::UconDatagram& datagram) {
-        m_socket->writeDatagram(datagram.bytes, datagram.address, datagram.port);
+        send(datagram.bytes, {datagram.address, datagram.port});
     });
 }
 
@@ -52,11 +53,21 @@ void UdpServerHost::readPending() {
                            : StrangerLogLine(now, request.data().size()));
         }
         for (const QByteArray& reply : replies)
-            m_socket->writeDatagram(reply, request.senderAddress(), request.senderPort());
+            send(reply, {request.senderAddress(), quint16(request.senderPort())});
     }
 }
 
 void UdpServerHost::send(const QByteArray& datagram, const Client& to) {
+    if (m_replyDelayMs <= 0) {
+        write(datagram, to);
+        return;
+    }
+    // Precise timers of one delay fire in the order they were started.
+    QTimer::singleShot(m_replyDelayMs, Qt::PreciseTimer, m_socket.get(),
+                       [this, datagram, to] { write(datagram, to); });
+}
+
+void UdpServerHost::write(const QByteArray& datagram, const Client& to) {
     m_socket->writeDatagram(datagram, to.address, to.port);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Puts a SimGameServer on a real UDP socket: every datagram in goes to the server with the
-// time since start, every reply goes back to its sender.
+// time since start, every reply goes back to its sender (a set delay later, as from a server far
+// away).
 
 #include "sim_game_server.h"
 
@@ -26,6 +27,9 @@ public:
     bool listen(const QHostAddress& address, quint16 port, QString* error);
     // Called with a line for every datagram received (RequestLogLine).
     void setLog(std::function<void(const QString& line)> log) { m_log = std::move(log); }
+    // Every datagram the server sends (replies, the chat stream) leaves this much later, in the
+    // order it was sent: the link of a server on another continent. 0 (the default): at once.
+    void setReplyDelayMs(int ms) { m_replyDelayMs = ms; }
     QHostAddress address() const;
     quint16 port() const;
 
@@ -41,12 +45,14 @@ public:
 
 private:
     void readPending();
+    void write(const QByteArray& datagram, const Client& to);
 
     SimGameServer& m_server;
     std::unique_ptr<QUdpSocket> m_socket;
     QElapsedTimer m_sinceStart;
     std::function<void(const QString&)> m_log;
     Client m_client;
+    int m_replyDelayMs = 0;
 };
 
 }  // namespace simserver
